@@ -1,0 +1,33 @@
+# One library per layer folder: every .cpp under the folder is a source, the repository root
+# is the include root (#include "engine/core/Object.h"). A folder without sources yet becomes an
+# interface library so the layers above can already name it.
+function(tarn_layer target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    if(ARGN)
+      target_link_libraries(${target} PUBLIC ${ARGN})
+    endif()
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    if(ARGN)
+      target_link_libraries(${target} INTERFACE ${ARGN})
+    endif()
+  endif()
+endfunction()
+
+# One test binary per layer: tests/<folder>/**/*.cpp, each test its own CTest entry (and so its
+# own process, which keeps process-wide singletons fresh).
+function(tarn_tests folder lib)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${folder}_tests)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${lib} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE TARN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
