@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/core/Object.h"
 #include "framework/Logger/EmptyLoggerSettings.h"
 
 namespace Basalt {
@@ -17,6 +18,10 @@ ILoggerSettings*& Installed() {
 std::string Sized(std::string_view inner) {
     if (Logger::Setting()->GetFontSize() == Logger::DEFAULT_SIZE) return std::string(inner) + "\n";
     return Engine::Format("<size={0}>{1}</size>\n", Logger::Setting()->GetFontSize(), inner);
+}
+// A context that has been destroyed is shown as none.
+const Engine::Object* Live(const Engine::Object* context) {
+    return context && context->IsAlive() ? context : nullptr;
 }
 }  // namespace
 
@@ -117,15 +122,15 @@ std::string Logger::ApplyItalic(std::string_view message) {
 }
 
 void Logger::DoLog(std::string_view text, const Engine::Object* context) {
-    Engine::Debug::Log(text, context);
+    Engine::Debug::Log(text, Live(context));
 }
 
 void Logger::DoLogWarning(std::string_view text, const Engine::Object* context) {
-    Engine::Debug::LogWarning(text, context);
+    Engine::Debug::LogWarning(text, Live(context));
 }
 
 void Logger::DoLogError(std::string_view text, const Engine::Object* context) {
-    Engine::Debug::LogError(text, context);
+    Engine::Debug::LogError(text, Live(context));
 }
 
 void Logger::DoLogException(const std::exception& exception) {

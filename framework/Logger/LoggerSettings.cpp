@@ -70,8 +70,7 @@ void LoggerSettings::ClearInfos() {
 void LoggerSettings::Setup() {
     OverrideEnabled = false;
     LoadFilter();
-    // The settings asset is the one instance of this class, so it installs itself.
-    Logger::Init(this);
+    Logger::Init(I());
 }
 
 void LoggerSettings::OnEnable() {

@@ -12,12 +12,15 @@
 
 #include "engine/math/Color.h"
 #include "framework/Logger/ILoggerSettings.h"
+#include "framework/Utilities/ScriptableSingleton.h"
 
 namespace Basalt {
 
-class LoggerSettings : public ILoggerSettings {
+class LoggerSettings : public BasaltScriptableSingleton<LoggerSettings>, public ILoggerSettings {
 public:
     static constexpr std::string_view GameCacheKey = "Logger.Filter";
+
+    std::string_view GetTypeName() const override { return "LoggerSettings"; }
 
     struct Info {
         int m_filter = 0;
@@ -67,8 +70,8 @@ public:
     // Every filter of every group model.
     void SetEnabled(bool enabled, bool saveToCache = true);
     void ClearInfos();
-    // Loads the stored table and installs these settings in the logger. Turns OverrideEnabled
-    // off, so afterwards every filter reads as disabled.
+    // Loads the stored table and installs the settings singleton in the logger (when there is
+    // one). Turns OverrideEnabled off, so afterwards every filter reads as disabled.
     void Setup();
 
     // The engine's notification when the asset is loaded: rebuilds the lookup from the list.

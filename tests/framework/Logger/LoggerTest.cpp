@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/ScriptableObject.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "framework/Logger/EmptyLoggerSettings.h"
@@ -23,13 +24,16 @@ public:
     int GetFontSize() override { return size; }
 };
 
-const Engine::Object* FakeContext() {
-    static int anchor;
-    return reinterpret_cast<const Engine::Object*>(&anchor);
-}
 }  // namespace
 
-TEST(LoggerTest, StartsWithEmptySettingsThatWarnOnEveryCheck) {
+// Puts the start-up settings back, so no test leaves a dangling settings object installed.
+class LoggerTest : public ::testing::Test {
+protected:
+    void TearDown() override { Logger::Init(m_initial); }
+    ILoggerSettings* m_initial = Logger::Setting();
+};
+
+TEST_F(LoggerTest, StartsWithEmptySettingsThatWarnOnEveryCheck) {
     EXPECT_TRUE(Logger::HasSetting());
     LogCapture log;
     Logger::Log(10000, "x");
@@ -46,7 +50,7 @@ TEST(LoggerTest, StartsWithEmptySettingsThatWarnOnEveryCheck) {
     EXPECT_EQ(Logger::Setting(), &settings);
 }
 
-TEST(LoggerTest, RichTextWrappingTable) {
+TEST_F(LoggerTest, RichTextWrappingTable) {
     FixedSettings settings;
     Logger::Init(&settings);
     struct Case {
@@ -87,7 +91,7 @@ TEST(LoggerTest, RichTextWrappingTable) {
     }
 }
 
-TEST(LoggerTest, DisabledFiltersComposeNothing) {
+TEST_F(LoggerTest, DisabledFiltersComposeNothing) {
     FixedSettings settings;
     settings.disabled = {5, Logger::DefaultFilter};
     Logger::Init(&settings);
@@ -100,20 +104,24 @@ TEST(LoggerTest, DisabledFiltersComposeNothing) {
     EXPECT_THROW(Logger::LogFormat(6, "{0", 1), Engine::FormatException);
 }
 
-TEST(LoggerTest, ContextGoesWithTheMessage) {
+TEST_F(LoggerTest, ContextGoesWithTheMessage) {
     FixedSettings settings;
     Logger::Init(&settings);
+    Engine::ScriptableObject context;
     LogCapture log;
-    Logger::LogError(5, FakeContext(), "m");
+    Logger::LogError(5, &context, "m");
     Logger::LogError(5, "m");
-    Logger::LogFormat(FakeContext(), "{0}", 1);
-    ASSERT_EQ(log.Entries().size(), 3u);
-    EXPECT_EQ(log.Entries()[0].context, FakeContext());
+    Logger::LogFormat(&context, "{0}", 1);
+    Engine::Object::Destroy(&context);
+    Logger::LogWarning(5, &context, "m");  // a destroyed context counts as none
+    ASSERT_EQ(log.Entries().size(), 4u);
+    EXPECT_EQ(log.Entries()[0].context, &context);
     EXPECT_EQ(log.Entries()[1].context, nullptr);
-    EXPECT_EQ(log.Entries()[2].context, FakeContext());
+    EXPECT_EQ(log.Entries()[2].context, &context);
+    EXPECT_EQ(log.Entries()[3].context, nullptr);
 }
 
-TEST(LoggerTest, ExceptionsConsultOnlyTheExceptionFilter) {
+TEST_F(LoggerTest, ExceptionsConsultOnlyTheExceptionFilter) {
     FixedSettings settings;
     settings.disabled = {Logger::DefaultFilter};
     Logger::Init(&settings);
