@@ -49,11 +49,14 @@ bool RefuseUnsafe(const std::string& relativePath) {
 }
 
 std::string RandomFileName() {
+    // Eight characters, a dot and three more, like the platform's random file names.
     static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device device;
     std::string name;
-    for (int i = 0; i < 12; ++i) name.push_back(kChars[device() % 36]);
-    name.insert(8, ".");
+    for (int i = 0; i < 12; ++i) {
+        if (i == 8) name.push_back('.');
+        name.push_back(kChars[device() % 36]);
+    }
     return name;
 }
 }  // namespace
