@@ -1,21 +1,12 @@
 #include "framework/Logger/LoggerSettings.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Format.h"
 #include "framework/Logger/Logger.h"
 #include "framework/Utilities/DeviceCache.h"
 
 namespace Basalt {
-namespace {
-// A channel as the engine's 8-bit colour: clamped to [0, 1], scaled and rounded.
-int Channel(float v) {
-    if (!(v > 0)) return 0;
-    if (v >= 1) return 255;
-    return static_cast<int>(std::round(v * 255.0f));
-}
-}  // namespace
 
 bool LoggerSettings::IsEnabled(int filter) {
     if (!OverrideEnabled) return false;
@@ -23,9 +14,9 @@ bool LoggerSettings::IsEnabled(int filter) {
 }
 
 std::string LoggerSettings::GetColorHex(int filter) {
-    const Engine::Color c = GetInfo(filter)->Color;
-    return Engine::Format("#{0:X2}{1:X2}{2:X2}{3:X2}", Channel(c.r), Channel(c.g), Channel(c.b),
-                          Channel(c.a));
+    // The engine's 8-bit colour: channels clamped, scaled and rounded.
+    const Engine::Color32 c = GetInfo(filter)->Color;
+    return Engine::Format("#{0:X2}{1:X2}{2:X2}{3:X2}", c.r, c.g, c.b, c.a);
 }
 
 int LoggerSettings::GetFontSize() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/app/Screen.h"
 #include "engine/core/Exceptions.h"
 #include "engine/random/Random.h"
 
@@ -167,6 +168,39 @@ float Float() {
 float Float(float minimal, float maximal) {
     EnsureSeeded();
     return Engine::Random::Range(minimal, maximal);
+}
+
+Engine::Vector3 Vector3(Engine::Vector3 range) {
+    const float x = Float(-range.x, range.x);
+    const float y = Float(-range.y, range.y);
+    const float z = Float(-range.z, range.z);
+    return {x, y, z};
+}
+
+Engine::Vector3 Vector3(Engine::Vector3 min, Engine::Vector3 max) {
+    const float x = Float(min.x, max.x);
+    const float y = Float(min.y, max.y);
+    const float z = Float(min.z, max.z);
+    return {x, y, z};
+}
+
+Engine::Vector3 Vector3(float xRange, float yRange, float zRange) {
+    return Vector3(Engine::Vector3(xRange, yRange, zRange));
+}
+
+Engine::Vector3 OutScreenPosition(float offsetW, float offsetH, float multiplier) {
+    const float u = Float();
+    const float w = (static_cast<float>(Engine::Screen::width()) + offsetW) * multiplier;
+    const float h = (static_cast<float>(Engine::Screen::height()) + offsetH) * multiplier;
+    float x, y;
+    if (u > 0.5f) {
+        x = Float(-w, w);
+        y = Float() > 0.5f ? -h : h;
+    } else {
+        x = Float() > 0.5f ? -w : w;
+        y = Float(-h, h);
+    }
+    return {x, y, 0};
 }
 
 }  // namespace Basalt::RandomHelper

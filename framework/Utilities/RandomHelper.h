@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vector3.h"
+
 namespace Basalt::RandomHelper {
 
 int RandomSeed();
@@ -39,6 +41,15 @@ int GaussianNumber(int lower, int upper);
 bool Bool();
 float Float();
 float Float(float minimal, float maximal);
+
+// Components drawn x first, each in [-range, range] or between the matching bounds.
+Engine::Vector3 Vector3(Engine::Vector3 range);
+Engine::Vector3 Vector3(Engine::Vector3 min, Engine::Vector3 max);
+Engine::Vector3 Vector3(float xRange, float yRange, float zRange);
+
+// A point on the border of a rectangle of half-size (screen + offset) × multiplier around the
+// screen: on the top or bottom edge or on the left or right edge, with even chance.
+Engine::Vector3 OutScreenPosition(float offsetW, float offsetH, float multiplier = 1);
 
 // The swap pass: for each position i in order, exchange it with a position drawn from the whole
 // list (not Fisher-Yates).

@@ -6,6 +6,7 @@
 #include <list>
 #include <numeric>
 
+#include "engine/app/Screen.h"
 #include "engine/core/Exceptions.h"
 #include "engine/random/Random.h"
 #include "framework/Utilities/RandomHelper.h"
@@ -152,4 +153,26 @@ TEST_F(RandomHelperTest, LettersBoolsAndFloats) {
         ASSERT_LE(f, 1.0f);
     }
     EXPECT_NEAR(trues / 2000.0, 0.5, 0.05);
+}
+
+TEST_F(RandomHelperTest, VectorsAndOffScreenPositions) {
+    for (int i = 0; i < 500; ++i) {
+        auto v = RH::Vector3(1, 2, 0);
+        ASSERT_LE(std::fabs(v.x), 1.0f);
+        ASSERT_LE(std::fabs(v.y), 2.0f);
+        ASSERT_EQ(v.z, 0.0f);
+        auto b = RH::Vector3(Engine::Vector3(1, 1, 1), Engine::Vector3(2, 3, 1));
+        ASSERT_TRUE(b.x >= 1 && b.x <= 2 && b.y >= 1 && b.y <= 3 && b.z == 1);
+    }
+    Engine::Screen::SetResolution(100, 50);
+    int onVertical = 0;
+    for (int i = 0; i < 2000; ++i) {
+        auto p = RH::OutScreenPosition(10, 0, 2);  // W = 220, H = 100
+        ASSERT_EQ(p.z, 0.0f);
+        const bool vertical = std::fabs(p.x) == 220.0f && std::fabs(p.y) <= 100.0f;
+        const bool horizontal = std::fabs(p.y) == 100.0f && std::fabs(p.x) <= 220.0f;
+        ASSERT_TRUE(vertical || horizontal) << p.x << "," << p.y;
+        onVertical += vertical;
+    }
+    EXPECT_NEAR(onVertical / 2000.0, 0.5, 0.05);
 }
