@@ -10,7 +10,7 @@ namespace {
 const char* kBadFormat = "Input string was not in a correct format.";
 
 std::string Article(std::string_view typeName) {
-    bool vowel = !typeName.empty() && std::string_view("AEIOU").find(typeName[0]) != std::string_view::npos;
+    bool vowel = !typeName.empty() && std::string_view("AEIO").find(typeName[0]) != std::string_view::npos;
     return vowel ? "an" : "a";
 }
 
