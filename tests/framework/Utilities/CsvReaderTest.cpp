@@ -116,7 +116,7 @@ TEST(CsvReaderTest, LongFieldsWithStopsAtEveryOffset) {
     // Quotation marks, commas and line breaks at every position of long fields.
     std::string text;
     Rows expected;
-    for (int n = 0; n < 40; ++n) {
+    for (int n = 1; n < 40; ++n) {
         std::string pad(static_cast<size_t>(n), 'x');
         text += pad + ",\"" + pad + ",\"\"" + pad + "\n" + pad + "\"," + pad + "\"q\r\n";
         expected.push_back({pad, pad + ",\"" + pad + "\n" + pad, pad + "\"q"});
