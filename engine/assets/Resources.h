@@ -1,0 +1,35 @@
+#pragma once
+// The resources folder: assets loaded by path. The content layer installs the loader; without
+// one, or for a path it does not know, Load yields null without a message (callers fall back
+// to defaults).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
+
+namespace Engine {
+
+class Resources {
+public:
+    // (path inside the resources folder, requested type name without namespace) -> asset or null.
+    using Loader = std::function<std::shared_ptr<Object>(std::string_view path, std::string_view typeName)>;
+    static void SetLoader(Loader loader) { LoaderRef() = std::move(loader); }
+
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        auto& loader = LoaderRef();
+        if (!loader) return nullptr;
+        return std::dynamic_pointer_cast<T>(loader(path, TypeName<T>()));
+    }
+
+private:
+    static Loader& LoaderRef() {
+        static Loader* loader = new Loader();
+        return *loader;
+    }
+};
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#pragma once
+// A callback with identity: (target, operation). Two callbacks are equal when they are bound to
+// the same target and the same operation, which is what register/unregister pairs rely on.
+// Bound member functions and free functions call through a plain function pointer (no heap);
+// a lambda needs an explicit identity (target and a key) so that it can be removed again.
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+namespace detail {
+template <auto M>
+struct OperationTag {
+    static constexpr char id = 0;
+};
+template <class C>
+std::weak_ptr<ObjState> LifeOf(C* target) {
+    if constexpr (std::is_base_of_v<Object, C>) {
+        return target ? std::weak_ptr<ObjState>(target->State()) : std::weak_ptr<ObjState>();
+    } else if constexpr (requires(C * c) { c->GetLifetime().State(); }) {
+        return target ? std::weak_ptr<ObjState>(target->GetLifetime().State()) : std::weak_ptr<ObjState>();
+    } else {
+        return {};
+    }
+}
+}  // namespace detail
+
+template <class... Args>
+class Callback {
+public:
+    Callback() = default;
+
+    // Callback<int>::Bind<&Foo::OnValue>(foo)
+    template <auto Method, class C>
+    static Callback Bind(C* target) {
+        Callback cb;
+        cb.m_target = target;
+        cb.m_operation = &detail::OperationTag<Method>::id;
+        cb.m_thunk = [](void* t, const void*, Args... args) { (static_cast<C*>(t)->*Method)(args...); };
+        cb.m_life = detail::LifeOf(target);
+        cb.m_hasLife = !cb.m_life.expired();
+        return cb;
+    }
+
+    // Callback<>::Static<&FreeFunction>()
+    template <auto Fn>
+    static Callback Static() {
+        Callback cb;
+        cb.m_operation = &detail::OperationTag<Fn>::id;
+        cb.m_thunk = [](void*, const void*, Args... args) { Fn(args...); };
+        return cb;
+    }
+
+    // A lambda or other callable, identified by (target, key). The key is any stable address
+    // (a static variable, a member) that tells this operation apart from others of the target.
+    template <class F, class C = void>
+    static Callback Make(C* target, const void* key, F&& fn) {
+        Callback cb;
+        cb.m_target = const_cast<std::remove_const_t<C>*>(target);
+        cb.m_operation = key;
+        auto holder = std::make_shared<std::function<void(Args...)>>(std::forward<F>(fn));
+        cb.m_fn = holder;
+        cb.m_thunk = [](void*, const void* f, Args... args) {
+            (*static_cast<const std::function<void(Args...)>*>(f))(args...);
+        };
+        if constexpr (!std::is_void_v<C>) {
+            cb.m_life = detail::LifeOf(const_cast<std::remove_const_t<C>*>(target));
+            cb.m_hasLife = !cb.m_life.expired();
+        }
+        return cb;
+    }
+
+    // A callable with no target whose identity is the key alone.
+    template <class F>
+    static Callback Make(const void* key, F&& fn) {
+        return Make<F, void>(static_cast<void*>(nullptr), key, std::forward<F>(fn));
+    }
+
+    void operator()(Args... args) const {
+        if (m_thunk) m_thunk(m_target, m_fn.get(), args...);
+    }
+    explicit operator bool() const { return m_thunk != nullptr; }
+
+    void* Target() const { return m_target; }
+    const void* Operation() const { return m_operation; }
+    // The target's lifetime (engine objects and plain objects with GetLifetime()).
+    bool HasLifetime() const { return m_hasLife; }
+    const std::weak_ptr<ObjState>& Life() const { return m_life; }
+    // False once a target with a lifetime is gone (destroyed object, ended Lifetime).
+    bool TargetAlive() const {
+        if (!m_hasLife) return true;
+        auto s = m_life.lock();
+        return s && s->alive;
+    }
+
+    friend bool operator==(const Callback& a, const Callback& b) {
+        return a.m_target == b.m_target && a.m_operation == b.m_operation;
+    }
+
+private:
+    void* m_target = nullptr;
+    const void* m_operation = nullptr;
+    void (*m_thunk)(void*, const void*, Args...) = nullptr;
+    std::shared_ptr<const void> m_fn;
+    std::weak_ptr<ObjState> m_life;
+    bool m_hasLife = false;
+};
+
+using Action = Callback<>;
+
+}  // namespace Engine

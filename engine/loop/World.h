@@ -1,0 +1,205 @@
+#pragma once
+// The world: every scene object, the loaded scenes and the frame loop.
+//
+// One frame (Tick) runs these phases in order:
+//   time -> input hooks -> Start -> Update -> due routines, then due tasks -> after-update hooks
+//   (tweens, animators, per-frame streams) -> LateUpdate -> render hooks -> end-of-frame waits
+//   and hooks -> deferred destruction -> scene loads asked for during the frame.
+// An exception escaping one hook is logged with its component and the others still run.
+#include <coroutine>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/async/Routine.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+enum class FramePhase { Input, AfterUpdate, Render, EndOfFrame };
+
+class World {
+public:
+    static World& Get();
+
+    // ---- the loop
+    void Tick(float deltaTime = 1.0f / 60.0f);
+    void RunFrames(int frames, float deltaTime = 1.0f / 60.0f);
+    // Ticks until at least `seconds` of unscaled time have passed.
+    void RunFor(float seconds, float deltaTime = 1.0f / 60.0f);
+    int AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+
+    // ---- application
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool isPaused);
+    // Application end: OnApplicationQuit, then every object (persistent ones too) is destroyed,
+    // and pending routines and tasks are dropped.
+    void Shutdown();
+    bool IsShutDown() const { return m_shutDown; }
+
+    // ---- objects
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    void QueueDestroy(Object* obj);
+    void MarkSurvive(GameObject* go);
+    void ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachGameObject(
+            [&](GameObject* go) {
+                for (auto& c : go->Components())
+                    if (c->IsAlive())
+                        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            },
+            includeInactive);
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        ForEachGameObject(
+            [&](GameObject* go) {
+                if (found) return;
+                for (auto& c : go->Components())
+                    if (c->IsAlive())
+                        if (auto* t = dynamic_cast<T*>(c.get())) {
+                            found = t;
+                            return;
+                        }
+            },
+            includeInactive);
+        return found;
+    }
+    size_t ObjectCount() const { return m_objects.size(); }
+
+    // ---- routines and tasks (used by MonoBehaviour and the awaitables)
+    Coroutine StartRoutine(MonoBehaviour* host, Routine routine);
+    void StopRoutine(const std::shared_ptr<RoutineState>& state);
+    void StopRoutinesOf(const MonoBehaviour* host);
+    void SuspendRoutine(RoutineState* root, std::coroutine_handle<> h, WaitKind kind, double seconds,
+                        std::function<bool()> until);
+    void WaitForRoutine(RoutineState* root, std::coroutine_handle<> h,
+                        const std::shared_ptr<RoutineState>& target);
+    void SuspendTask(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,
+                     bool* canceledFlag, const void* token);
+    void TrackTaskFrame(void* frame) { m_taskFrames.insert(frame); }
+    void UntrackTaskFrame(void* frame) { m_taskFrames.erase(frame); }
+    size_t PendingTaskCount() const { return m_taskFrames.size(); }
+
+    // ---- scenes (SceneManager forwards here)
+    void RegisterScene(std::string name, SceneManager::Builder builder);
+    bool HasScene(std::string_view name) const { return m_sceneBuilders.count(std::string(name)) > 0; }
+    void LoadScene(std::string_view name, LoadSceneMode mode);
+    bool UnloadScene(std::string_view name);
+    Scene GetActiveScene() const { return Scene(m_activeScene); }
+    bool SetActiveScene(Scene scene);
+    Scene GetSceneByName(std::string_view name) const;
+    int SceneCount() const { return static_cast<int>(m_scenes.size()); }
+    Scene GetSceneAt(int index) const;
+    int AddSceneLoaded(std::function<void(Scene, LoadSceneMode)> cb);
+    void RemoveSceneLoaded(int id);
+    // Scene facts for Scene's accessors.
+    bool SceneValid(int handle) const;
+    const std::string& SceneName(int handle) const;
+    std::vector<GameObject*> SceneRoots(int handle) const;
+    int SceneOf(const GameObject* go) const;
+
+    static constexpr int kPersistentScene = -1;
+
+    // ---- used by GameObject/Behaviour
+    void OnAttached(GameObject* go, Component* c);
+    void OnSetActive(GameObject* go);
+    void OnEnabledChanged(Behaviour* b);
+    void OnParentChanged(GameObject* go, Transform* oldParent);
+
+private:
+    World();
+    struct SceneData {
+        int handle;
+        std::string name;
+        std::vector<GameObject*> roots;
+    };
+    struct TaskWait {
+        std::coroutine_handle<> handle;
+        WaitKind kind;
+        double resumeAt;
+        int queuedFrame;
+        bool queuedAtEndOfFrame;
+        std::function<bool()> until;
+        bool* canceledFlag;
+        std::shared_ptr<void> token;  // CancellationToken copy
+    };
+
+    void RefreshActive(GameObject* go, bool parentActive);
+    void Enable(MonoBehaviour* mb);
+    void Disable(MonoBehaviour* mb);
+    void AddToList(std::vector<MonoBehaviour*>& list, int& index, MonoBehaviour* mb);
+    void RemoveFromList(std::vector<MonoBehaviour*>& list, int& index, int& holes);
+    void CompactList(std::vector<MonoBehaviour*>& list, bool late);
+    void RunStart();
+    void RunUpdate(bool late);
+    void RunRoutines(bool endOfFrame);
+    void RunTasks(bool endOfFrame);
+    void RunHooks(FramePhase phase);
+    void ResumeRoutine(const std::shared_ptr<RoutineState>& state);
+    void FinishRoutine(const std::shared_ptr<RoutineState>& state);
+    void ProcessDestroys();
+    void DestroyGameObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void DoLoadScene(const std::string& name, LoadSceneMode mode);
+    void DoUnloadScene(int handle);
+    SceneData* FindScene(int handle);
+    const SceneData* FindScene(int handle) const;
+    std::vector<GameObject*>* RootListOf(int sceneHandle);
+    template <class F>
+    void Guard(const Object* context, F&& f);
+
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> m_objects;
+    std::vector<SceneData> m_scenes;
+    std::vector<GameObject*> m_persistentRoots;
+    std::map<std::string, SceneManager::Builder, std::less<>> m_sceneBuilders;
+    std::map<int, std::function<void(Scene, LoadSceneMode)>> m_sceneLoaded;
+    int m_nextSceneHandle = 1;
+    int m_activeScene = 0;
+    int m_loadingScene = 0;  // scene that new roots join while its builder runs
+
+    std::vector<MonoBehaviour*> m_updaters;
+    std::vector<MonoBehaviour*> m_lateUpdaters;
+    int m_updaterHoles = 0;
+    int m_lateUpdaterHoles = 0;
+    std::vector<Ref<MonoBehaviour>> m_startQueue;
+
+    std::vector<std::shared_ptr<RoutineState>> m_routines;
+    std::vector<TaskWait> m_taskWaits;
+    std::unordered_set<void*> m_taskFrames;
+    bool m_inEndOfFrame = false;
+
+    std::vector<Ref<Object>> m_destroyQueue;
+    std::vector<std::function<void()>> m_pendingSceneOps;
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<std::shared_ptr<Hook>> m_hooks;
+    int m_nextId = 1;
+    bool m_shutDown = false;
+};
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Get().FindObjectsOfType<T>(includeInactive);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::Get().FindObjectOfType<T>(includeInactive);
+}
+
+}  // namespace Engine
