@@ -49,10 +49,13 @@ public:
 
     Subscription Subscribe(const Observer<T>& observer) const {
         if (!m_subscribe) return {};
-        // The sink stops the subscriber after an error, a completion or a dispose; upstream is
-        // disposed with it, also when the stream ends while it is still being subscribed.
+        // The sink stops the subscriber after an error, a completion or a dispose, and disposes
+        // upstream with it (also when the stream ends while it is still being subscribed). The
+        // returned handle owns upstream; the sink, which the notification path keeps, can only
+        // dispose it, so what upstream owns for this subscriber (a forwarding object) lasts as
+        // long as the handle, or until the dispose.
         struct Sink {
-            Subscription upstream;
+            Subscription::Disposer upstream;
             bool stopped = false;
             bool subscribed = false;
             void Stop() {
@@ -75,15 +78,11 @@ public:
             sink->Stop();
             observer.OnCompleted();
         };
-        sink->upstream = (*m_subscribe)(guarded);
+        Subscription upstream = (*m_subscribe)(guarded);
+        sink->upstream = upstream.AsDisposer();
         sink->subscribed = true;
-        if (sink->stopped) sink->upstream.Dispose();
-        std::weak_ptr<Sink> weak = sink;
-        return Subscription::Create(
-            [weak] {
-                if (auto s = weak.lock()) s->Stop();
-            },
-            sink);
+        if (sink->stopped) upstream.Dispose();
+        return Subscription::Create([sink] { sink->Stop(); }, std::make_shared<Subscription>(upstream));
     }
     template <class OnNext>
     requires(!std::is_same_v<std::decay_t<OnNext>, Observer<T>>) Subscription Subscribe(OnNext&& onNext)

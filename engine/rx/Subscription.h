@@ -1,7 +1,8 @@
 #pragma once
 // A disposable subscription. Copies share one state: disposing any of them disposes the
 // subscription, and disposing it again does nothing. A subscription can own the objects that
-// exist only for it (a forwarding object); they are released when it is disposed.
+// exist only for it (a forwarding object); they go when it is disposed or when its last handle
+// is dropped. Dropping the handles without a dispose does not unsubscribe by itself.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,18 @@ namespace Engine::Rx {
 class CompositeDisposable;
 
 class Subscription {
+    struct Core {
+        std::function<void()> onDispose;
+        bool disposed = false;
+        void Dispose() {
+            if (disposed) return;
+            disposed = true;
+            auto fn = std::move(onDispose);
+            onDispose = nullptr;
+            if (fn) fn();
+        }
+    };
+
 public:
     // An empty subscription: disposing it does nothing.
     Subscription() = default;
@@ -22,20 +35,34 @@ public:
     static Subscription Create(std::function<void()> onDispose, std::shared_ptr<void> owned = {}) {
         Subscription s;
         s.m_state = std::make_shared<State>();
-        s.m_state->onDispose = std::move(onDispose);
+        s.m_state->core = std::make_shared<Core>();
+        s.m_state->core->onDispose = std::move(onDispose);
         s.m_state->owned = std::move(owned);
         return s;
     }
 
     void Dispose() const {
-        if (!m_state || m_state->disposed) return;
-        m_state->disposed = true;
-        auto onDispose = std::move(m_state->onDispose);
-        m_state->onDispose = nullptr;
+        if (!m_state) return;
+        m_state->core->Dispose();
         auto owned = std::move(m_state->owned);  // released after the dispose action has run
-        if (onDispose) onDispose();
     }
-    bool IsDisposed() const { return !m_state || m_state->disposed; }
+    bool IsDisposed() const { return !m_state || m_state->core->disposed; }
+
+    // Disposes the subscription without owning what it owns (the stream's own path back to its
+    // source keeps one of these, so a forwarding object never owns itself through it).
+    class Disposer {
+    public:
+        Disposer() = default;
+        void Dispose() const {
+            if (m_core) m_core->Dispose();
+        }
+
+    private:
+        friend class Subscription;
+        explicit Disposer(std::shared_ptr<Core> c) : m_core(std::move(c)) {}
+        std::shared_ptr<Core> m_core;
+    };
+    Disposer AsDisposer() const { return m_state ? Disposer(m_state->core) : Disposer(); }
 
     // Disposed when the component's destruction is processed.
     const Subscription& AddTo(MonoBehaviour* component) const;
@@ -43,9 +70,8 @@ public:
 
 private:
     struct State {
-        std::function<void()> onDispose;
+        std::shared_ptr<Core> core;
         std::shared_ptr<void> owned;
-        bool disposed = false;
     };
     std::shared_ptr<State> m_state;
 };
