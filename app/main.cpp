@@ -1,2 +1,104 @@
+// tarn: boots the platform on a content pack, runs the frame loop and exits cleanly.
 #include <cstdio>
-int main() { return 0; }
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/loop/World.h"
+#include "game/Utilities/UpdateManager.h"
+
+namespace {
+
+struct Options {
+    std::string content = "content/demo";
+    int frames = 0;
+    float seconds = 1.0f;
+    float frameTime = 1.0f / 60.0f;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N]\n"
+                 "  --content DIR  content pack to run (default content/demo)\n"
+                 "  --frames N     run N frames, then quit\n"
+                 "  --seconds S    run S seconds of game time, then quit (default 1)\n"
+                 "  --fps N        frames per second of the simulated clock (default 60)\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "tarn: %s needs a value\n", what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--content") {
+            const char* v = next("--content");
+            if (!v) return false;
+            o.content = v;
+        } else if (a == "--frames") {
+            const char* v = next("--frames");
+            if (!v) return false;
+            o.frames = std::atoi(v);
+        } else if (a == "--seconds") {
+            const char* v = next("--seconds");
+            if (!v) return false;
+            o.seconds = static_cast<float>(std::atof(v));
+        } else if (a == "--fps") {
+            const char* v = next("--fps");
+            if (!v) return false;
+            int fps = std::atoi(v);
+            if (fps <= 0) return false;
+            o.frameTime = 1.0f / static_cast<float>(fps);
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "tarn: unknown option %s\n", a.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        Usage();
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    if (!fs::is_directory(options.content)) {
+        std::fprintf(stderr, "tarn: content pack not found: %s\n", options.content.c_str());
+        return 1;
+    }
+    Engine::Debug::SetEcho(false);
+    Engine::Debug::AddListener([](const Engine::LogEntry& e) {
+        const char* tag = e.type == Engine::LogType::Log       ? ""
+                          : e.type == Engine::LogType::Warning ? "warning: "
+                                                               : "error: ";
+        std::fprintf(stderr, "%s%s\n", tag, e.message.c_str());
+    });
+
+    auto& world = Engine::World::Get();
+    Tarn::UpdateManager::I();
+    std::printf("%s\n", Engine::Format("Tarn: content pack {0}", options.content).c_str());
+    if (options.frames > 0)
+        world.RunFrames(options.frames, options.frameTime);
+    else
+        world.RunFor(options.seconds, options.frameTime);
+    std::printf("%s\n", Engine::Format("Ran {0} frames ({1:F2} s of game time), tick {2}.",
+                                       Engine::Time::frameCount(), Engine::Time::time(),
+                                       Tarn::UpdateManager::CurrentTick())
+                            .c_str());
+    world.Shutdown();
+    return 0;
+}

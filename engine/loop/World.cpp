@@ -77,23 +77,23 @@ void World::RunFor(float seconds, float deltaTime) {
 
 int World::AddHook(FramePhase phase, std::function<void()> hook) {
     int id = m_nextId++;
-    m_hooks.push_back(Hook{id, phase, std::move(hook)});
+    m_hooks.push_back(std::make_shared<Hook>(Hook{id, phase, std::move(hook)}));
     return id;
 }
 
 void World::RemoveHook(int id) {
     for (auto& h : m_hooks)
-        if (h.id == id) h.fn = nullptr;
+        if (h->id == id) h->fn = nullptr;
 }
 
 void World::RunHooks(FramePhase phase) {
     size_t n = m_hooks.size();
     for (size_t i = 0; i < n && i < m_hooks.size(); ++i) {
-        if (m_hooks[i].phase != phase || !m_hooks[i].fn) continue;
-        auto fn = m_hooks[i].fn;  // a hook may add hooks (reallocating the list) or remove itself
-        Guard(nullptr, fn);
+        std::shared_ptr<Hook> h = m_hooks[i];  // a hook may add hooks (reallocating the list)
+        if (h->phase != phase || !h->fn) continue;
+        Guard(nullptr, h->fn);
     }
-    std::erase_if(m_hooks, [](const Hook& h) { return !h.fn; });
+    std::erase_if(m_hooks, [](const std::shared_ptr<Hook>& h) { return !h->fn; });
 }
 
 void World::RunStart() {

@@ -188,7 +188,7 @@ private:
         FramePhase phase;
         std::function<void()> fn;
     };
-    std::vector<Hook> m_hooks;
+    std::vector<std::shared_ptr<Hook>> m_hooks;
     int m_nextId = 1;
     bool m_shutDown = false;
 };

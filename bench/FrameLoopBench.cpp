@@ -1,0 +1,117 @@
+// One frame of the loop with 1,000 per-frame components, against a plain loop of 1,000 virtual
+// calls (the limit); the UpdateManager broadcast against a vector of std::function. The counters
+// report heap allocations per frame, which must stay at zero.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/World.h"
+#include "game/Utilities/UpdateManager.h"
+
+// The counting allocator pairs malloc with free; GCC cannot see that through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+int g_sink = 0;
+
+struct Spinner : Engine::MonoBehaviour {
+    int n = 0;
+    void Update() override { g_sink += ++n; }
+};
+
+struct Plain {
+    virtual ~Plain() = default;
+    virtual void Update() = 0;
+};
+struct PlainSpinner : Plain {
+    int n = 0;
+    void Update() override { g_sink += ++n; }
+};
+
+struct Target {
+    int n = 0;
+    void Tick() { g_sink += ++n; }
+};
+
+void BM_LoopFrame1000Components(benchmark::State& state) {
+    Engine::Debug::SetEcho(false);
+    static bool built = false;
+    if (!built) {
+        for (int i = 0; i < 1000; ++i) Engine::GameObject::Create("spinner")->AddComponent<Spinner>();
+        Engine::World::Get().Tick();  // Start them
+        built = true;
+    }
+    long before = g_allocations.load();
+    for (auto _ : state) Engine::World::Get().Tick();
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LoopFrame1000Components);
+
+void BM_Limit1000VirtualCalls(benchmark::State& state) {
+    std::vector<std::unique_ptr<Plain>> items;
+    for (int i = 0; i < 1000; ++i) items.push_back(std::make_unique<PlainSpinner>());
+    for (auto _ : state)
+        for (auto& p : items) p->Update();
+    benchmark::DoNotOptimize(g_sink);
+}
+BENCHMARK(BM_Limit1000VirtualCalls);
+
+void BM_UpdateManagerBroadcast100(benchmark::State& state) {
+    Engine::Debug::SetEcho(false);
+    static std::vector<Target> targets(100);
+    static bool built = false;
+    auto* manager = Tarn::UpdateManager::I();
+    if (!built) {
+        for (auto& t : targets) Tarn::UpdateManager::RegisterUpdate(Engine::Action::Bind<&Target::Tick>(&t));
+        built = true;
+    }
+    long before = g_allocations.load();
+    for (auto _ : state) manager->Update();
+    state.counters["allocs/broadcast"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UpdateManagerBroadcast100);
+
+void BM_LimitStdFunction100(benchmark::State& state) {
+    std::vector<Target> targets(100);
+    std::vector<std::function<void()>> fns;
+    for (auto& t : targets) fns.emplace_back([&t] { t.Tick(); });
+    for (auto _ : state)
+        for (auto& f : fns) f();
+    benchmark::DoNotOptimize(g_sink);
+}
+BENCHMARK(BM_LimitStdFunction100);
+
+}  // namespace
