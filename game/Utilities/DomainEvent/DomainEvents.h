@@ -101,7 +101,22 @@ public:
     }
     template <auto Method, class C>
     static Handler<typename detail::MemberEventOf<decltype(Method)>::Event> Bind(C* target) {
-        using T = MemberEvent<Method>;
+        return Bind<MemberEvent<Method>, Method>(target);
+    }
+
+    // A member handler on another event type than its parameter's, such as a handler of the
+    // audio senders' base registered for each kind of sender:
+    //   DomainEvents::Register<ItemAudioEvent, &GameFlowBase::TryTriggerAudioEvent>(this);
+    template <IDomainEvent T, auto Method, class C>
+    static void Register(C* target) {
+        Register<T>(Bind<T, Method>(target));
+    }
+    template <IDomainEvent T, auto Method, class C>
+    static void Unregister(C* target) {
+        Unregister<T>(Bind<T, Method>(target));
+    }
+    template <IDomainEvent T, auto Method, class C>
+    static Handler<T> Bind(C* target) {
         static_assert(ValueDomainEvent<T> || detail::HasLifetime<C>,
                       "a class-event handler needs a target with a lifetime (an engine object, or a "
                       "GetLifetime() returning an Engine::Lifetime); without one it is never called");
