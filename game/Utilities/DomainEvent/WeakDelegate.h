@@ -84,6 +84,8 @@ public:
     // The live entries as one snapshot (nothing when none is live); dead entries are pruned.
     std::optional<Snapshot> Target() {
         Snapshot result;
+        result.m_elements.reserve(m_targets.size());
+        result.m_holds.reserve(m_targets.size());
         size_t kept = 0;
         for (size_t i = 0; i < m_targets.size(); ++i) {
             auto& entry = m_targets[i];
