@@ -82,6 +82,15 @@ public:
     }
     explicit operator bool() const { return m_thunk != nullptr; }
 
+    // A callback equal to this one that calls nothing and keeps nothing alive (for removing a
+    // registration later without holding on to what the callable captured).
+    Callback Identity() const {
+        Callback id = *this;
+        id.m_fn.reset();
+        id.m_thunk = [](void*, const void*, Args...) {};
+        return id;
+    }
+
     void* Target() const { return m_target; }
     const void* Operation() const { return m_operation; }
     // The target's lifetime (engine objects and plain objects with GetLifetime()).

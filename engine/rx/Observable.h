@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/rx/Observer.h"
 #include "engine/rx/Subscription.h"
 
@@ -28,6 +29,17 @@ class ArgumentOutOfRangeException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What the from-event bridge keeps to unregister a handler: the handler itself, or for an
+// Engine::Callback its identity alone.
+template <class H>
+H RemovalKey(const H& handler) {
+    return handler;
+}
+template <class... A>
+Callback<A...> RemovalKey(const Callback<A...>& handler) {
+    return handler.Identity();
+}
 
 namespace detail {
 // Frame-loop services for the timed operators (kept out of this header).
@@ -292,7 +304,9 @@ public:
                 o.OnError(std::current_exception());
                 return Subscription();
             }
-            return Subscription::Create([handler = handler, remove] { remove(handler); }, owner);
+            // The dispose keeps only the handler's identity: the handler itself may own (through
+            // what it captured) the very objects whose subscription this is.
+            return Subscription::Create([key = RemovalKey(handler), remove] { remove(key); }, owner);
         });
     }
 

@@ -57,3 +57,16 @@ TEST(CallbackTest, TheTargetsLifetimeIsObservedDeterministically) {
     EXPECT_TRUE(onBare.TargetAlive());
     EXPECT_FALSE(Callback<int>::Static<&Free>().HasLifetime());
 }
+
+TEST(CallbackTest, AnIdentityEqualsItsCallbackButCallsAndKeepsNothing) {
+    auto kept = std::make_shared<int>(0);
+    static const char key = 0;
+    Plain a;
+    auto cb = Callback<int>::Make(&a, &key, [kept](int v) { *kept += v; });
+    auto id = cb.Identity();
+    EXPECT_TRUE(id == cb);
+    id(5);
+    EXPECT_EQ(0, *kept);
+    EXPECT_EQ(2, kept.use_count());  // only cb holds the closure besides the test
+    EXPECT_TRUE(id.HasLifetime());
+}
