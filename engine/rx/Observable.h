@@ -1,4 +1,7 @@
 #pragma once
+// The reactive pieces of the platform live in namespace Engine::Rx: Observable (this file),
+// Subject, ReactiveProperty, ReactiveCollection, Subscription, Unit.
+//
 // A cold stream: subscribing runs its subscribe function for that subscriber. Each subscriber
 // is detached after an error or completion, and hears nothing after its subscription is
 // disposed. Operators return new observables; nothing happens until a subscription.
@@ -20,15 +23,11 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Exceptions.h"
 #include "engine/rx/Observer.h"
 #include "engine/rx/Subscription.h"
 
 namespace Engine::Rx {
-
-class ArgumentOutOfRangeException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // What the from-event bridge keeps to unregister a handler: the handler itself, or for an
 // Engine::Callback its identity alone.
@@ -185,7 +184,8 @@ public:
             up.onError = [o](std::exception_ptr e) { o.OnError(e); };
             up.onCompleted = [o, done] {
                 if (*done) return;
-                o.OnError(std::make_exception_ptr(std::runtime_error("Sequence contains no elements.")));
+                o.OnError(
+                    std::make_exception_ptr(InvalidOperationException("Sequence contains no elements.")));
             };
             return src.Subscribe(up);
         });

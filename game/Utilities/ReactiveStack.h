@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Exceptions.h"
 #include "engine/rx/ReactiveCollection.h"
 
 namespace Tarn {
@@ -27,7 +28,7 @@ public:
     // Removes and returns the top; throws when there is none.
     T Pop() {
         std::optional<T> top = Peek();
-        if (!top) throw Engine::Rx::ArgumentOutOfRangeException("Stack is empty and you are trying to pop");
+        if (!top) throw Engine::ArgumentOutOfRangeException("Stack is empty and you are trying to pop");
         this->RemoveAt(this->Count() - 1);
         return std::move(*top);
     }

@@ -26,13 +26,13 @@ TEST(ReactiveStackTest, PopOnAnEmptyStackThrows) {
     try {
         empty.Pop();
         FAIL() << "expected a throw";
-    } catch (const Engine::Rx::ArgumentOutOfRangeException& e) {
+    } catch (const Engine::ArgumentOutOfRangeException& e) {
         EXPECT_STREQ("Stack is empty and you are trying to pop", e.what());
     }
     // An empty handle on top reads as an empty stack.
     ReactiveStack<std::shared_ptr<int>> handles;
     handles.Push(nullptr);
     EXPECT_FALSE(handles.Peek().has_value());
-    EXPECT_THROW(handles.Pop(), Engine::Rx::ArgumentOutOfRangeException);
+    EXPECT_THROW(handles.Pop(), Engine::ArgumentOutOfRangeException);
     EXPECT_EQ(1, handles.Count());
 }
