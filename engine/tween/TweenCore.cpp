@@ -182,6 +182,7 @@ void TweenCore::KillNow() {
     if (!active) return;
     active = false;
     playing = false;
+    ++s_listChanges;
     if (m_isSequence) static_cast<SequenceCore*>(this)->KillNested();
     Invoke(onKill);
     ResolveWaiters();

@@ -63,6 +63,9 @@ public:
     int createdFrame = 0;
     SequenceCore* parent = nullptr;
 
+    // Bumped whenever a core dies or moves into a sequence: the manager then tidies its list.
+    static inline unsigned s_listChanges = 0;
+
     bool IsNested() const { return parent != nullptr; }
     bool IsSequence() const { return m_isSequence; }
     int EffectiveLoops() const;   // -1 for infinite

@@ -54,13 +54,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenManager::Compact() {
-    bool any = false;
-    for (auto& core : m_roots)
-        if (!core->active || core->IsNested()) {
-            any = true;
-            break;
-        }
-    if (!any) return;
+    if (TweenCore::s_listChanges == m_seenChanges) return;
+    m_seenChanges = TweenCore::s_listChanges;
     for (auto& core : m_roots)
         if (!core->active) m_released.push_back(core);
     std::erase_if(m_roots, [](const std::shared_ptr<TweenCore>& c) { return !c->active || c->IsNested(); });

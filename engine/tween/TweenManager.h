@@ -33,6 +33,7 @@ private:
     std::vector<std::shared_ptr<TweenCore>> m_released;  // reused scratch list
     // Killed roots stay listed until the end of the next pass: a kill may come from inside a
     // setter or callback of the very tween it ends.
+    unsigned m_seenChanges = 0;
     Ease m_defaultEase = Ease::OutQuad;
     bool m_updating = false;
 };
