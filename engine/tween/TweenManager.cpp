@@ -34,11 +34,12 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     size_t n = m_roots.size();
     for (size_t i = 0; i < n; ++i) {
         TweenCore* core = m_roots[i].get();
-        if (!core->active || core->IsNested() || !core->playing || core->createdFrame >= frame) continue;
+        if (!core->active || core->IsNested()) continue;
         if (!core->TreeTargetsAlive()) {
             core->KillNow();
             continue;
         }
+        if (!core->playing || core->createdFrame >= frame) continue;
         try {
             core->Advance(core->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
         } catch (const std::exception& e) {

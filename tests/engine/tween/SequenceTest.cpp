@@ -63,6 +63,28 @@ TEST_F(SequenceTest, AppendJoinAndInsertPlaceTweensOnTheTimeline) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(SequenceTest, SequencesNestAndPrependMovesEverythingBack) {
+    float a = 0, b = 0, c = 0;
+    Sequence inner = Tweens::NewSequence();
+    inner.Append(Linear(b, 1, 1)).AppendInterval(0.5f);  // 1.5 long
+    Sequence outer = Tweens::NewSequence();
+    outer.Append(Linear(a, 1, 1)).Append(inner).Prepend(Linear(c, 1, 0.5f));
+    // c 0 .. 0.5, a 0.5 .. 1.5, inner 1.5 .. 3 (b 1.5 .. 2.5)
+    EXPECT_FLOAT_EQ(outer.Duration(), 3);
+    Frame(0.25f);
+    EXPECT_NEAR(c, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(a, 0);
+    Frame(1.5f);
+    EXPECT_FLOAT_EQ(a, 1);
+    EXPECT_NEAR(b, 0.25f, 1e-4f);
+    Frame(1);
+    EXPECT_FLOAT_EQ(b, 1);
+    EXPECT_TRUE(outer.IsActive());
+    Frame(0.25f);
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_FALSE(inner.IsActive());
+}
+
 TEST_F(SequenceTest, ALaterTweenOfTheSamePropertyStartsWhereTheEarlierEnded) {
     float x = 0;
     Sequence s = Tweens::NewSequence();
