@@ -8,9 +8,12 @@
 
 namespace Engine {
 
-void Transform::SetParent(Transform* parent, bool /*worldPositionStays*/) {
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent) return;
     if (parent && (parent == this || parent->IsChildOf(this))) return;  // no cycles
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
     Transform* old = m_parent;
     if (old) std::erase(old->m_children, this);
     m_parent = parent;
@@ -19,7 +22,60 @@ void Transform::SetParent(Transform* parent, bool /*worldPositionStays*/) {
         // A root moved under another tree leaves its own scene's root list.
         if (!old) gameObject()->m_sceneHandle = parent->root()->gameObject()->m_sceneHandle;
     }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
     World::Get().OnParentChanged(gameObject(), old);
+}
+
+Vector3 Transform::position() const {
+    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::rotation() const {
+    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->rotation()) * q : q;
+}
+
+Vector3 Transform::lossyScale() const {
+    return m_parent ? Vector3::Scale(m_parent->lossyScale(), m_localScale) : m_localScale;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+}
+
+void Transform::Translate(Vector3 t, Space relativeTo) {
+    if (relativeTo == Space::World)
+        SetPosition(position() + t);
+    else
+        SetPosition(position() + TransformDirection(t));
+}
+
+void Transform::Rotate(Vector3 eulers, Space relativeTo) {
+    Quaternion e = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self)
+        m_localRotation = m_localRotation * e;
+    else
+        SetRotation(e * rotation());
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    Vector3 dir = worldPosition - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
 Transform* Transform::root() const {

@@ -87,15 +87,22 @@ TEST(MonoSingletonTest, DestroyedInstanceYieldsNothingUntilAnotherRegisters) {
 }
 
 TEST(MonoSingletonTest, InstanceFoundBeforeItsCreationHandlerSurvivesSingleLoads) {
-    // An instance on an inactive object has not run its creation handler; once active, I finds it.
+    // On activation the first component's Awake asks for the manager whose own Awake has not
+    // run yet: I finds it by search and registers it.
+    struct Caller : MonoBehaviour {
+        Manager* found = nullptr;
+        void Awake() override { found = Manager::I(); }
+    };
     GameObject* go = GameObject::Create("placed");
     go->SetActive(false);
-    go->AddComponent<Manager>();
-    go->SetActive(true);  // Awake registers; now reset to the found-first path with a fresh type
+    auto* caller = go->AddComponent<Caller>();
+    Manager* placed = go->AddComponent<Manager>();
+    go->SetActive(true);
+    ASSERT_EQ(placed, caller->found);
+    EXPECT_FALSE(placed->IsDuplicate());
     SceneManager::RegisterScene("Next", [](Scene) {});
-    Manager* m = Manager::I();
     SceneManager::LoadScene("Next");
-    EXPECT_EQ(m, Manager::I());
+    EXPECT_EQ(placed, Manager::I());
     EXPECT_FALSE(Manager::IsDestroyed());
 }
 
