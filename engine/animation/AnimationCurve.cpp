@@ -5,8 +5,13 @@
 #include <string>
 
 #include "engine/math/IndexOutOfRangeException.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace Engine {
+
+void AnimationCurve::Reflect(TypeBuilder<AnimationCurve>& t) {
+    t.Field("keys", &AnimationCurve::m_keys);
+}
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
     : AnimationCurve(std::vector<Keyframe>(keys)) {}

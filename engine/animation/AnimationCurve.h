@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class AnimationCurve {
 public:
     AnimationCurve() = default;
@@ -42,6 +45,10 @@ public:
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
     friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
+
+    // Stored as {"keys": [...]}; keys read from a file are sorted and de-duplicated afterwards.
+    static void Reflect(TypeBuilder<AnimationCurve>& t);
+    void OnAfterDeserialize() { SetKeys(std::move(m_keys)); }
 
 private:
     void CheckIndex(int index) const;

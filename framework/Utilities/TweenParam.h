@@ -10,6 +10,11 @@ public:
     explicit TweenParam(float _time) { Time = _time; }
 
     float Delay = 0;  // seconds
+
+    static void Reflect(Engine::TypeBuilder<TweenParam>& t) {
+        t.Base<TweenParamNoDelay>();
+        t.Field("Delay", &TweenParam::Delay);
+    }
 };
 
 }  // namespace Tarn::Utilities

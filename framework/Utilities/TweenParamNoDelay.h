@@ -3,6 +3,7 @@
 // default curve is flat at both ends (3t^2 - 2t^3), not a straight line. Each record holds its
 // own curve.
 #include "engine/animation/AnimationCurve.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace Tarn::Utilities {
 
@@ -13,6 +14,11 @@ public:
 
     float Time = 1;  // seconds
     Engine::AnimationCurve Curve = DefaultCurve();
+
+    static void Reflect(Engine::TypeBuilder<TweenParamNoDelay>& t) {
+        t.Field("Time", &TweenParamNoDelay::Time);
+        t.Field("Curve", &TweenParamNoDelay::Curve);
+    }
 
     // Keys (0, 0) and (1, 1), every tangent 0.
     static Engine::AnimationCurve DefaultCurve() { return Engine::AnimationCurve::EaseInOut(0, 0, 1, 1); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/reflection/JsonUtility.h"
 #include "framework/Utilities/TweenParam.h"
 #include "framework/Utilities/TweenPingPongParam.h"
 
@@ -49,4 +50,22 @@ TEST(TweenParamTest, EveryRecordOwnsItsCurves) {
     p.CurveIn.RemoveKey(0);
     EXPECT_EQ(p.CurveOut.length(), 2);
     ExpectDefaultCurve(TweenParam().Curve);
+}
+
+TEST(TweenParamTest, ReadsFromSettingsJsonOverTheDefaults) {
+    // Keys out of order in the file; the curve sorts them.
+    auto param = Engine::JsonUtility::FromJson<TweenParam>(
+        R"({"Time": 0.5, "Curve": {"keys": [{"time": 1, "value": 2}, {"time": 0, "value": 0,)"
+        R"( "inTangent": 2, "outTangent": 2}]}})");
+    EXPECT_FLOAT_EQ(param.Time, 0.5f);
+    EXPECT_FLOAT_EQ(param.Delay, 0) << "absent: the default";
+    ASSERT_EQ(param.Curve.length(), 2);
+    EXPECT_EQ(param.Curve[0], Keyframe(0, 0, 2, 2));
+    EXPECT_EQ(param.Curve[1], Keyframe(1, 2, 0, 0));
+
+    TweenPingPongParam pingPong;
+    pingPong.TimeWaiting = 3;
+    auto copy = Engine::JsonUtility::FromJson<TweenPingPongParam>(Engine::JsonUtility::ToJson(pingPong));
+    EXPECT_FLOAT_EQ(copy.TimeWaiting, 3);
+    ExpectDefaultCurve(copy.CurveOut);
 }
