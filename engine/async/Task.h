@@ -3,6 +3,11 @@
 // (callers rely on work that needs no wait finishing inside the call). Waiting is co_await;
 // fire-and-forget is an explicit Forget(), which logs an exception nobody observes.
 //
+// GCC 12 destroys a lambda that is written inside a co_await expression twice
+// (co_await WaitUntilTask([p] { ... })). Name the lambda first, then await:
+//   auto ready = [p] { return p->done; };
+//   co_await Engine::WaitUntilTask(ready);
+//
 //   Engine::Task<int> LoadAsync(CancellationToken ct) {
 //       co_await Engine::Delay(0.5f, false, ct);
 //       co_return 42;
