@@ -146,7 +146,8 @@ std::vector<std::string> FullNames(std::tuple<Es...>*) {
 }  // namespace
 
 TEST(EventCatalogueTest, EveryTypeHasItsExactName) {
-    // The names as the original spells them ("TARN.Common" and "Tarn.Common" are one namespace).
+    // The names as the content and tools spell them ("TARN.Common" and "Tarn.Common" are one
+    // namespace).
     const std::vector<std::string> expected = {
         "Tarn.Datatable.DatatableEvent",
         "Tarn.Resolution.ResolutionChangeEvent",
