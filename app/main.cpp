@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
+#include "game/Settings/StartupSettings.h"
 #include "game/Utilities/UpdateManager.h"
 
 namespace {
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
     auto& world = Engine::World::Get();
     Tarn::UpdateManager::I();
     std::printf("%s\n", Engine::Format("Tarn: content pack {0}", options.content).c_str());
+    if (!Engine::ContentPack::Mount(options.content) || !Tarn::Settings::LoadStartupSettings()) return 1;
     if (options.frames > 0)
         world.RunFrames(options.frames, options.frameTime);
     else
