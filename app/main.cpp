@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
+#include "game/Settings/StartupSettings.h"
 #include "game/Utilities/UpdateManager.h"
 
 namespace {
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", Engine::Format("Tarn: content pack {0} ({1} assets)", options.content,
                                        Engine::ContentPack::Addresses().size())
                             .c_str());
+    if (!Tarn::Settings::LoadStartupSettings()) return 1;
     if (Engine::GameObject* drawer = Engine::Addressables::InstantiateSync("Templates/Ch1/Drawer"))
         std::printf("%s\n", Engine::Format("Placed {0} with {1} parts.", drawer->name(),
                                            drawer->transform()->childCount())
