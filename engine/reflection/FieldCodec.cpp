@@ -35,6 +35,26 @@ bool Magnitude(std::string_view digits, uint64_t& out, bool& overflow) {
 }
 }  // namespace
 
+namespace {
+thread_local bool t_enumsAsNumbers = false;
+thread_local bool t_strictRead = false;
+}  // namespace
+
+bool WriteEnumsAsNumbers() {
+    return t_enumsAsNumbers;
+}
+bool StrictJsonRead() {
+    return t_strictRead;
+}
+JsonSwitchScope::JsonSwitchScope(Switch which, bool on) : m_which(which) {
+    bool& flag = which == EnumsAsNumbers ? t_enumsAsNumbers : t_strictRead;
+    m_previous = flag;
+    flag = on;
+}
+JsonSwitchScope::~JsonSwitchScope() {
+    (m_which == EnumsAsNumbers ? t_enumsAsNumbers : t_strictRead) = m_previous;
+}
+
 void JsonSetString(Json& out, std::string_view v) {
     out = std::string(v);
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -78,6 +79,23 @@ float JsonGetFloat(const Json& in);
 double JsonGetDouble(const Json& in);
 void WriteObjectJson(const TypeInfo& type, const void* obj, Json& out);
 void ReadObjectJson(const TypeInfo& type, void* obj, const Json& in);
+
+// Switches of the JSON write or read in progress on this thread (see EnumsAsNumbers and
+// JsonUtility::TryFromJsonStrict); each scope restores the previous setting.
+bool WriteEnumsAsNumbers();
+bool StrictJsonRead();
+class JsonSwitchScope {
+public:
+    enum Switch { EnumsAsNumbers, StrictRead };
+    JsonSwitchScope(Switch which, bool on);
+    ~JsonSwitchScope();
+    JsonSwitchScope(const JsonSwitchScope&) = delete;
+    JsonSwitchScope& operator=(const JsonSwitchScope&) = delete;
+
+private:
+    Switch m_which;
+    bool m_previous;
+};
 
 // Invariant text rules: integers are trimmed, optionally signed decimals.
 int64_t ParseInteger(std::string_view text, int64_t min, int64_t max, std::string_view typeName);
@@ -153,7 +171,8 @@ requires std::integral<V> &&(!std::same_as<V, bool>)struct FieldCodec<V> {
 };
 
 // Enumerations are stored by name ("Click, Drag" for flags) and read from a name, a comma list
-// or a number; a value without a name is stored as its number.
+// or a number; a value without a name, or any value inside a field registered with
+// EnumsAsNumbers(), is stored as its number.
 template <RegisteredEnum E>
 struct FieldCodec<E> {
     using U = std::underlying_type_t<E>;
@@ -161,7 +180,9 @@ struct FieldCodec<E> {
     static std::string DisplayName() { return std::string(TypeName<E>()); }
     static void FromText(E& v, std::string_view text) { v = EnumParse<E>(text); }
     static void ToJson(const E& v, Json& out) {
-        if (auto text = EnumTryFormat(v))
+        std::optional<std::string> text;
+        if (!detail::WriteEnumsAsNumbers()) text = EnumTryFormat(v);
+        if (text)
             detail::JsonSetString(out, *text);
         else if constexpr (std::is_signed_v<U>)
             detail::JsonSetInt(out, static_cast<U>(v));

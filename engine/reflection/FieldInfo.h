@@ -59,7 +59,13 @@ public:
     // Sets the field from text with the invariant rules (see FromText); throws on bad text and
     // leaves the field unchanged then.
     void SetFromText(void* obj, std::string_view text) const { m_ops->fromText(Address(obj), text); }
-    void WriteJson(const void* obj, Json& out) const { m_ops->toJson(Address(obj), out); }
+    // Enumerations inside this field are written as their numbers (EnumsAsNumbers()).
+    bool WritesEnumsAsNumbers() const { return m_enumsAsNumbers; }
+    void WriteJson(const void* obj, Json& out) const {
+        if (!m_enumsAsNumbers) return m_ops->toJson(Address(obj), out);
+        detail::JsonSwitchScope numbers(detail::JsonSwitchScope::EnumsAsNumbers, true);
+        m_ops->toJson(Address(obj), out);
+    }
     // Throws on a value of the wrong shape; the field may then hold part of it.
     void ReadJson(void* obj, const Json& in) const { m_ops->fromJson(Address(obj), in); }
 
@@ -76,6 +82,7 @@ private:
     std::function<void*(void*)> m_address;
     const TypeInfo* m_declaringType = nullptr;
     bool m_isStatic = false;
+    bool m_enumsAsNumbers = false;
     std::vector<std::string> m_formerNames;
     std::vector<std::any> m_attributes;
 };

@@ -33,4 +33,21 @@ bool FromJsonOverwrite(std::string_view json, const TypeInfo& type, void* obj) {
     return true;
 }
 
+bool TryFromJsonStrict(std::string_view json, const TypeInfo& type, void* obj, std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    Json in = Json::parse(json.begin(), json.end(), nullptr, false);
+    if (in.is_discarded()) return fail("the text is not valid JSON");
+    if (!in.is_object()) return fail(Format("expected an object, found {0}", in.type_name()));
+    try {
+        detail::JsonSwitchScope strict(detail::JsonSwitchScope::StrictRead, true);
+        type.ReadJson(obj, in);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    return true;
+}
+
 }  // namespace Engine::JsonUtility

@@ -44,6 +44,18 @@ std::optional<T> TryFromJson(std::string_view json) {
     return obj;
 }
 
+// Strict and quiet, for stored data whose caller handles damage itself: true only when the text
+// is a JSON object whose present keys all have the right shape; otherwise false, nothing
+// logged, `error` (when given) says why, and `obj` may hold part of the text.
+bool TryFromJsonStrict(std::string_view json, const TypeInfo& type, void* obj, std::string* error = nullptr);
+
+template <class T>
+std::optional<T> TryFromJsonStrict(std::string_view json, std::string* error = nullptr) {
+    T obj{};
+    if (!TryFromJsonStrict(json, TypeOf<T>(), &obj, error)) return std::nullopt;
+    return obj;
+}
+
 // The text of any JSON value, as ToJson writes it.
 std::string Dump(const Json& value, bool prettyPrint = false);
 

@@ -37,6 +37,13 @@ public:
         m_fields[m_index].m_formerNames.push_back(std::move(oldName));
         return *this;
     }
+    // Enumeration values in this field (its elements and nested records included) are written
+    // as their numbers rather than their names, as stored records and flow content keep them.
+    // Reading accepts either.
+    FieldOptions& EnumsAsNumbers() {
+        m_fields[m_index].m_enumsAsNumbers = true;
+        return *this;
+    }
     // A marker or data attribute, read back with FieldInfo::GetAttribute<A>().
     template <class A>
     FieldOptions& Attribute(A value = A{}) {

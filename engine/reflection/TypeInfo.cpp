@@ -81,6 +81,7 @@ void TypeInfo::ReadJson(void* obj, const Json& in) const {
         try {
             f.ReadJson(obj, *it);
         } catch (const std::exception& e) {
+            if (detail::StrictJsonRead()) throw;
             Debug::LogWarning(Format("[Json] {0}.{1} could not be read ({2}); it keeps its value.", m_name,
                                      f.Name(), e.what()));
         }
