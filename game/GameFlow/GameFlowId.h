@@ -1,10 +1,15 @@
 #pragma once
-// A flow node id: chapter × OFFSET_CHAPTER + step × OFFSET_STEP + group, with the node's current
-// action index (runtime only). Handed around by reference: a node's id and its progress are one
-// object. Minimal for now: the flow work adds the chapter and the text constructor.
+// A flow node id: chapter × OFFSET_CHAPTER + step × OFFSET_STEP + group (step and group two
+// decimal digits each; 0 means no node), with the node's current action index. The index is
+// run-time state and is never stored. Ids are handed around as std::shared_ptr and have no
+// value equality: a node's id and its progress are one object, and code that meets ids of
+// different origin compares Id.
+#include <charconv>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/reflection/Reflection.h"
+#include "game/Common/Chapters/Chapter.h"
 
 namespace Tarn::GameFlow {
 
@@ -15,7 +20,21 @@ public:
 
     GameFlowId() = default;
     explicit GameFlowId(int32_t id) : Id(id) {}
+    // Decimal text; Id stays 0 when the text is not a whole integer.
+    explicit GameFlowId(std::string_view text) {
+        int32_t value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc() && end == text.data() + text.size()) Id = value;
+    }
+    GameFlowId(Common::Chapter chapter, int32_t step, int32_t group, int32_t pointer = 0)
+        : Id(static_cast<int32_t>(chapter) * OFFSET_CHAPTER + step * OFFSET_STEP + group),
+          m_pointer(pointer) {}
 
+    // Not copyable: a copy would split a node's progress from its id.
+    GameFlowId(const GameFlowId&) = delete;
+    GameFlowId& operator=(const GameFlowId&) = delete;
+
+    Common::Chapter Chapter() const { return static_cast<Common::Chapter>(Id / OFFSET_CHAPTER); }
     int32_t Step() const { return (Id % OFFSET_CHAPTER) / OFFSET_STEP; }
     int32_t Group() const { return Id % OFFSET_STEP; }
     bool IsNull() const { return Id == 0; }

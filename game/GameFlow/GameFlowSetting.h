@@ -1,12 +1,13 @@
 #pragma once
-// The branch's flow graph: the nodes of every chapter in one flat list.
-// Minimal for now: the node list; the flow work adds its lookups.
+// The branch's flow graph: the nodes of every chapter in one flat list. Node ids are unique;
+// where they are not, the engine keeps the first node of an id.
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/ScriptableObject.h"
 #include "engine/reflection/Reflection.h"
+#include "game/Common/Chapters/Chapter.h"
 #include "game/GameFlow/GameFlowInfo.h"
 
 namespace Tarn::GameFlow {
@@ -16,6 +17,11 @@ public:
     std::string_view GetTypeName() const override { return "GameFlowSetting"; }
 
     std::vector<std::shared_ptr<GameFlowInfo>> Infos;
+
+    // The chapter's nodes in the graph's order (the nodes themselves, not copies).
+    std::vector<std::shared_ptr<GameFlowInfo>> GetGameFlowInfo(Common::Chapter chapter) const;
+    // Orders the nodes by ascending id (an authoring command).
+    void Sort();
 
     static void Reflect(Engine::TypeBuilder<GameFlowSetting>& t) {
         t.Base<Engine::ScriptableObject>();

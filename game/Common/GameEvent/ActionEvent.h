@@ -1,10 +1,12 @@
 #pragma once
 // The flow's message: what (Type), which phase (State), the interactive point whose tap made it
 // (PrevNP, empty when none) and the argument (Value, read per type). A class event: handlers
-// get the raiser's object, and flow content keeps messages after their raise.
+// get the raiser's object, and flow content keeps messages after their raise, with both
+// enumerations as their numbers.
 #include <string>
 #include <utility>
 
+#include "engine/reflection/Reflection.h"
 #include "game/Common/GameEvent/ActionState.h"
 #include "game/Common/GameEvent/ActionType.h"
 #include "game/Utilities/DomainEvent/IDomainEvent.h"
@@ -24,6 +26,13 @@ public:
     ActionState State = ActionState::Unknown;
     std::string PrevNP;
     std::string Value;
+
+    static void Reflect(Engine::TypeBuilder<ActionEvent>& t) {
+        t.Field("Type", &ActionEvent::Type).EnumsAsNumbers();
+        t.Field("State", &ActionEvent::State).EnumsAsNumbers();
+        t.Field("PrevNP", &ActionEvent::PrevNP);
+        t.Field("Value", &ActionEvent::Value);
+    }
 };
 
 }  // namespace Tarn::Common

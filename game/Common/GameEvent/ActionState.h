@@ -2,6 +2,8 @@
 // The phase of a flow message. The numbers are stored in content and saves.
 #include <cstdint>
 
+#include "engine/reflection/EnumInfo.h"
+
 namespace Tarn::Common {
 
 enum class ActionState : int32_t {
@@ -14,3 +16,14 @@ enum class ActionState : int32_t {
 };
 
 }  // namespace Tarn::Common
+
+namespace Engine {
+template <>
+struct EnumInfo<Tarn::Common::ActionState> {
+    using enum Tarn::Common::ActionState;
+    static constexpr EnumEntry<Tarn::Common::ActionState> entries[] = {
+        {"Unknown", Unknown}, {"Start", Start}, {"Skip", Skip},
+        {"Pending", Pending}, {"End", End},     {"Preload", Preload},
+    };
+};
+}  // namespace Engine

@@ -2,6 +2,8 @@
 // What a flow message is about. The numbers are stored in content and saves; the gaps are unused.
 #include <cstdint>
 
+#include "engine/reflection/EnumInfo.h"
+
 namespace Tarn::Common {
 
 enum class ActionType : int32_t {
@@ -37,3 +39,41 @@ enum class ActionType : int32_t {
 };
 
 }  // namespace Tarn::Common
+
+namespace Engine {
+template <>
+struct EnumInfo<Tarn::Common::ActionType> {
+    using enum Tarn::Common::ActionType;
+    static constexpr EnumEntry<Tarn::Common::ActionType> entries[] = {
+        {"Unknown", Unknown},
+        {"Transfer", Transfer},
+        {"NP_Click", NP_Click},
+        {"Talk", Talk},
+        {"Flag", Flag},
+        {"Layout", Layout},
+        {"OS_Lower", OS_Lower},
+        {"OS_Middle", OS_Middle},
+        {"OS_Upper", OS_Upper},
+        {"Text_Show", Text_Show},
+        {"Puzzle", Puzzle},
+        {"Cinema", Cinema},
+        {"Panorama_Enter_Walk", Panorama_Enter_Walk},
+        {"Panorama_End", Panorama_End},
+        {"Panorama_Enter_NormalFade", Panorama_Enter_NormalFade},
+        {"Input_Lock", Input_Lock},
+        {"BGM", BGM},
+        {"SFX", SFX},
+        {"LookAtNP", LookAtNP},
+        {"LookAtNP_Immediately", LookAtNP_Immediately},
+        {"Preload_NextStep", Preload_NextStep},
+        {"Preload_Cinema", Preload_Cinema},
+        {"LetterBox_Common", LetterBox_Common},
+        {"LetterBox_Cinema", LetterBox_Cinema},
+        {"CameraIcon", CameraIcon},
+        {"ItemStorage", ItemStorage},
+        {"Overlay", Overlay},
+        {"Queue_BackCommand_Delay", Queue_BackCommand_Delay},
+        {"Unlock_Achievement", Unlock_Achievement},
+    };
+};
+}  // namespace Engine

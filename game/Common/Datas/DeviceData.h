@@ -1,0 +1,38 @@
+#pragma once
+// The device options kept in the save file: languages (empty until chosen), motion control,
+// channel volumes, haptics, the collection unlock and the rating-prompt counter.
+#include <cstdint>
+#include <string>
+
+#include "engine/reflection/Reflection.h"
+
+namespace Tarn::Common {
+
+class DeviceData {
+public:
+    std::string Language;
+    std::string VoiceLanguage;
+    bool IsMotion = false;
+    float MusicVolume = 0.5f;
+    float SoundVolume = 0.5f;
+    float VoiceVolume = 0.5f;
+    float AmbienceVolume = 0.5f;
+    bool IsVibration = false;
+    bool IsCollectionUnlock = false;
+    int32_t RateMeCount = 0;
+
+    static void Reflect(Engine::TypeBuilder<DeviceData>& t) {
+        t.Field("Language", &DeviceData::Language);
+        t.Field("VoiceLanguage", &DeviceData::VoiceLanguage);
+        t.Field("IsMotion", &DeviceData::IsMotion);
+        t.Field("MusicVolume", &DeviceData::MusicVolume);
+        t.Field("SoundVolume", &DeviceData::SoundVolume);
+        t.Field("VoiceVolume", &DeviceData::VoiceVolume);
+        t.Field("AmbienceVolume", &DeviceData::AmbienceVolume);
+        t.Field("IsVibration", &DeviceData::IsVibration);
+        t.Field("IsCollectionUnlock", &DeviceData::IsCollectionUnlock);
+        t.Field("RateMeCount", &DeviceData::RateMeCount);
+    }
+};
+
+}  // namespace Tarn::Common

@@ -1,0 +1,334 @@
+#include "game/Common/DeviceCacher/DeviceCacher.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/Object.h"
+#include "game/Common/DeviceCacher/DeviceRecordHelper.h"
+#include "game/Photo/PhotoFactory.h"
+#include "game/Photo/PhotoSetting.h"
+#include "game/Settings/SettingManager.h"
+#include "game/Settings/SettingNotFoundException.h"
+
+namespace Tarn::Common {
+
+using PhotographySystem::Photo;
+using PhotographySystem::PhotoData;
+using PhotographySystem::PhotoFactory;
+using PhotographySystem::PhotoType;
+
+DeviceCacher::State& DeviceCacher::s() {
+    static State state;
+    return state;
+}
+
+void DeviceCacher::Init(Branchs::Branch branch, BuildEnvironment environment, bool isWriteToFile) {
+    s().branch = branch;
+    s().environment = environment;
+    s().isWriteToFile = isWriteToFile;
+    // The plain values of other parts ("MazeA_Count") live in the current pair's file.
+    DeviceRecordHelper::InitFileBaseDeviceCache(branch, environment);
+    s().deviceData = GetDeviceData(branch, environment);
+    GetBranchData(branch, environment)->Init(isWriteToFile);
+}
+
+void DeviceCacher::Reset() {
+    s() = State{};
+    DeviceRecordHelper::Reset();
+    FileBaseDeviceCache::CloseAll();
+}
+
+// ---- device options
+
+Common::DeviceData DeviceCacher::GetDeviceData(Branchs::Branch branch, BuildEnvironment environment) {
+    return DeviceRecordHelper::GetDeviceData(branch, environment);
+}
+
+void DeviceCacher::SaveLanguage(std::string_view lang) {
+    Common::DeviceData stored = GetDeviceData(Branch(), Environment());
+    stored.Language = std::string(lang);
+    s().deviceData.Language = std::string(lang);
+    SetDeviceData(stored);
+}
+
+void DeviceCacher::SaveVoiceLanguage(std::string_view lang) {
+    Common::DeviceData stored = GetDeviceData(Branch(), Environment());
+    stored.VoiceLanguage = std::string(lang);
+    s().deviceData.VoiceLanguage = std::string(lang);
+    SetDeviceData(stored);
+}
+
+void DeviceCacher::SaveMotion(bool isMotion) {
+    Common::DeviceData stored = GetDeviceData(Branch(), Environment());
+    stored.IsMotion = isMotion;
+    SetDeviceData(stored);
+}
+
+void DeviceCacher::SetDeviceData(const Common::DeviceData& data) {
+    SetDeviceData(Branch(), Environment(), data);
+}
+
+void DeviceCacher::SetDeviceData(Branchs::Branch branch, BuildEnvironment environment,
+                                 const Common::DeviceData& data) {
+    DeviceRecordHelper::SaveDeviceData(branch, environment, data);
+}
+
+// ---- flow record
+
+Common::Chapter DeviceCacher::IngameChapter() {
+    return GetBranchData(Branch(), Environment())->Chapter();
+}
+
+std::shared_ptr<GameFlow::GameFlowBranch> DeviceCacher::GetBranchData(Branchs::Branch branch) {
+    return GetBranchData(branch, Environment());
+}
+
+std::shared_ptr<GameFlow::GameFlowBranch> DeviceCacher::GetBranchData(Branchs::Branch branch,
+                                                                      BuildEnvironment environment) {
+    auto& holder = s().m_branchs[branch][environment];
+    if (!holder) {
+        holder = std::make_shared<GameFlow::GameFlowBranch>(
+            [branch, environment] { return DeviceRecordHelper::GetFlowData(branch, environment); },
+            [branch, environment](const std::shared_ptr<Common::FlowData>& data) {
+                if (data) DeviceRecordHelper::SaveFlowData(branch, environment, *data);
+            });
+    }
+    return holder;
+}
+
+void DeviceCacher::SetFlowData(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data) {
+    SetFlowData(branch, std::move(data), IsWriteToFile());
+}
+
+void DeviceCacher::SetFlowData(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data,
+                               bool isRecord) {
+    GetBranchData(branch)->SetFlowData(std::move(data), isRecord && IsWriteToFile());
+}
+
+// ---- game record
+
+Common::GameData DeviceCacher::GetGameData(Branchs::Branch branch, BuildEnvironment environment) {
+    return DeviceRecordHelper::GetGameData(branch, environment);
+}
+
+void DeviceCacher::SaveGameData(Branchs::Branch branch, BuildEnvironment environment,
+                                const Common::GameData& data) {
+    if (IsWriteToFile()) DeviceRecordHelper::SaveGameData(branch, environment, data);
+}
+
+bool DeviceCacher::IsAllPass() {
+    auto chapters = GetPassChapters();
+    return std::find(chapters.begin(), chapters.end(), Common::Chapter::Ch10) != chapters.end();
+}
+
+std::vector<Common::Chapter> DeviceCacher::GetPassChapters() {
+    return GetPassChapters(Branch(), Environment());
+}
+
+std::vector<Common::Chapter> DeviceCacher::GetPassChapters(Branchs::Branch branch,
+                                                           BuildEnvironment environment) {
+    return GetGameData(branch, environment).PassChapter;
+}
+
+void DeviceCacher::AppendGameTime(float playedTime) {
+    Common::GameData data = GetGameData(Branch(), Environment());
+    data.GameTime += playedTime;
+    SaveGameData(Branch(), Environment(), data);
+}
+
+float DeviceCacher::GetSavedGameTime() {
+    return GetGameData(Branch(), Environment()).GameTime;
+}
+
+void DeviceCacher::ResetGameTime(Branchs::Branch branch) {
+    Common::GameData data = GetGameData(branch, Environment());
+    data.GameTime = 0;
+    SaveGameData(branch, Environment(), data);
+}
+
+void DeviceCacher::SavePassChapter(Branchs::Branch branch, Common::Chapter chapter) {
+    SavePassChapter(branch, Environment(), chapter);
+}
+
+void DeviceCacher::SavePassChapter(Branchs::Branch branch, BuildEnvironment environment,
+                                   Common::Chapter chapter) {
+    std::vector<Common::Chapter> chapters = GetGameData(branch, environment).PassChapter;
+    if (chapter != Common::Chapter::Unknown) {
+        Engine::Debug::Log(Engine::Format("SavePassChapter: {0}", chapter));
+        if (std::find(chapters.begin(), chapters.end(), chapter) == chapters.end())
+            chapters.push_back(chapter);
+    } else {
+        Engine::Debug::Log("SavePassChapter: Clear all");
+        chapters.clear();
+    }
+    if (!IsWriteToFile()) return;
+    Common::GameData data = GetGameData(branch, environment);
+    data.PassChapter = std::move(chapters);
+    SaveGameData(branch, environment, data);
+}
+
+void DeviceCacher::SavePassChapter(Branchs::Branch branch, BuildEnvironment environment,
+                                   std::vector<Common::Chapter> chapters) {
+    Common::GameData data = GetGameData(branch, environment);
+    data.PassChapter = std::move(chapters);
+    SaveGameData(branch, environment, data);
+}
+
+// ---- photo index
+
+PhotoData& DeviceCacher::photoSavefile() {
+    std::string env = Engine::Format("{0}_{1}", Branch(), Environment());
+    if (env != s().s_currentSavefileEnv) {
+        s().s_currentSavefileEnv = env;
+        s().s_photoSavefile.reset();
+    }
+    if (!s().s_photoSavefile) {
+        s().s_photoSavefile = DeviceRecordHelper::GetPhotoData(Branch(), Environment());
+        SetupEasterEggPhotos(*s().s_photoSavefile);
+    }
+    return *s().s_photoSavefile;
+}
+
+void DeviceCacher::SetupEasterEggPhotos(PhotoData& data) {
+    for (const auto& p : data.photoes)
+        if (p->Type == PhotoType::EasterEgg) return;
+    // Not written now: the slots reach the file with the next write of the index.
+    for (const PhotoInfo* info : setting().Infos())
+        data.photoes.push_back(PhotoFactory::CreatePhotoEmptyEntry(PhotoType::EasterEgg, info->NP,
+                                                                   Engine::Format("{0}", info->Chapter)));
+}
+
+PhotoSetting& DeviceCacher::setting() {
+    Branchs::BranchInfo* branch = Settings::SettingManager::I()->Branch();
+    if (!branch || !branch->Photo)
+        throw Settings::SettingNotFoundException("The branch has no photo settings.");
+    return *branch->Photo;
+}
+
+std::string DeviceCacher::currentChapter() {
+    return Engine::Format("{0}", IngameChapter());
+}
+
+void DeviceCacher::SavePhotoData() {
+    DeviceRecordHelper::SavePhotoData(Branch(), Environment(), photoSavefile());
+}
+
+void DeviceCacher::AddToPhotoIndex(const PhotoPtr& photo) {
+    photoSavefile().photoes.push_back(photo);
+    SavePhotoData();
+}
+
+int DeviceCacher::GetNextLandscapeSerialNumber() {
+    PhotoData& data = photoSavefile();
+    int serial = data.lastLandscapeSerialNumber;
+    data.lastLandscapeSerialNumber = serial + 1;
+    SavePhotoData();
+    return serial;
+}
+
+std::vector<DeviceCacher::PhotoPtr> DeviceCacher::GetAllLandscape() {
+    std::vector<PhotoPtr> photos;
+    bool missing = false;
+    for (const auto& p : photoSavefile().photoes) {
+        if (p->Type != PhotoType::Landscape) continue;
+        if (p->IsExist())
+            photos.push_back(p);
+        else
+            missing = true;
+    }
+    if (missing) Engine::Debug::LogWarning("There are some landscape photo not exist, please check");
+    return photos;
+}
+
+std::vector<DeviceCacher::PhotoPtr> DeviceCacher::GetAllExistEasterEggs() {
+    std::vector<PhotoPtr> photos;
+    for (const auto& p : photoSavefile().photoes)
+        if (p->Type == PhotoType::EasterEgg && p->IsExist()) photos.push_back(p);
+    return photos;
+}
+
+int DeviceCacher::GetEasterEggCount() {
+    return static_cast<int>(GetAllExistEasterEggs().size());
+}
+
+int DeviceCacher::GetEasterEggCapacity() {
+    const auto& photos = photoSavefile().photoes;
+    return static_cast<int>(std::count_if(photos.begin(), photos.end(),
+                                          [](const auto& p) { return p->Type == PhotoType::EasterEgg; }));
+}
+
+int DeviceCacher::GetLandscapeCount() {
+    const auto& photos = photoSavefile().photoes;
+    return static_cast<int>(std::count_if(photos.begin(), photos.end(), [](const auto& p) {
+        return p->Type == PhotoType::Landscape && p->IsExist();
+    }));
+}
+
+int DeviceCacher::GetLandscapeCapacity() {
+    return setting().landscapeCapacity;
+}
+
+bool DeviceCacher::IsLandscapeFull() {
+    return GetLandscapeCount() >= GetLandscapeCapacity();
+}
+
+void DeviceCacher::SaveLandscape(const Engine::Texture2D* newPhoto) {
+    AddToPhotoIndex(PhotoFactory::CreatePhotoOnDisk(PhotoType::Landscape, newPhoto, "", currentChapter()));
+}
+
+void DeviceCacher::SaveEasterEgg(const Engine::Texture2D* newPhoto, std::string_view npKey) {
+    std::string chapter = currentChapter();
+    auto key = Photo::ConstructPhotoKey(PhotoType::EasterEgg, std::string(npKey), chapter);
+    if (!key) {
+        Engine::Debug::LogWarning(Engine::Format(
+            "SaveEasterEgg: {0} has no row in the photo catalogue; the photo is not kept.", npKey));
+        return;
+    }
+    PhotoPtr photo;
+    if (photoSavefile().FindPhotoByKey(*key, photo)) {
+        photo->ReplacePhoto(newPhoto, std::string(npKey), chapter);
+        photo->SetIsDirty(true);
+        SavePhotoData();
+        return;
+    }
+    AddToPhotoIndex(
+        PhotoFactory::CreatePhotoOnDisk(PhotoType::EasterEgg, newPhoto, std::string(npKey), chapter));
+}
+
+bool DeviceCacher::DeletePhoto(const PhotoPtr& p) {
+    try {
+        if (!p) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        auto& photos = photoSavefile().photoes;
+        auto it = std::find(photos.begin(), photos.end(), p);
+        if (it != photos.end()) photos.erase(it);
+        p->Delete();
+        SavePhotoData();
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning(std::string("Try to delete photo not exist, e : ") + e.what());
+        return false;
+    }
+}
+
+void DeviceCacher::DeleteAllPhoto() {
+    auto& photos = photoSavefile().photoes;
+    for (const auto& p : photos) p->Delete();
+    photos.clear();
+    SavePhotoData();
+}
+
+void DeviceCacher::DeleteAllLandscape() {
+    for (const auto& p : GetAllLandscape()) p->Delete();
+    std::erase_if(photoSavefile().photoes, [](const auto& p) { return p->Type == PhotoType::Landscape; });
+    SavePhotoData();
+}
+
+void DeviceCacher::DeleteAllEasterEgg() {
+    for (const auto& p : GetAllExistEasterEggs()) p->Delete();
+    std::erase_if(photoSavefile().photoes, [](const auto& p) { return p->Type == PhotoType::EasterEgg; });
+    SavePhotoData();
+}
+
+}  // namespace Tarn::Common

@@ -1,0 +1,132 @@
+#pragma once
+// The only way to persistent player data: the device options, the flow record of each branch
+// and build environment, the game record (completed chapters, play time) and the photo index.
+// One save file per branch and environment (DeviceRecordHelper).
+//
+// What is written when: device options and the photo index always; the flow record only when
+// the caller asks and IsWriteToFile is on; the game record only when IsWriteToFile is on.
+// Everything runs on the main thread.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+#include "game/Branchs/Branch.h"
+#include "game/Common/Chapters/Chapter.h"
+#include "game/Common/Configs/BuildEnvironment.h"
+#include "game/Common/Datas/DeviceData.h"
+#include "game/Common/Datas/FlowData.h"
+#include "game/Common/Datas/GameData.h"
+#include "game/GameFlow/GameFlowBranch.h"
+#include "game/Photo/Photo.h"
+#include "game/Photo/PhotoData.h"
+
+namespace Tarn {
+class PhotoSetting;
+}
+
+namespace Tarn::Common {
+
+class DeviceCacher {
+public:
+    using PhotoPtr = std::shared_ptr<PhotographySystem::Photo>;
+
+    // Start-up: the pair and the write switch; reads the device options, and the flow record
+    // (written straight back when writing is on, so its key exists from then on).
+    static void Init(Branchs::Branch branch, BuildEnvironment environment, bool isWriteToFile);
+
+    static Branchs::Branch Branch() { return s().branch; }
+    static void SetBranch(Branchs::Branch branch) { s().branch = branch; }
+    static bool IsWriteToFile() { return s().isWriteToFile; }
+    static void SetIsWriteToFile(bool value) { s().isWriteToFile = value; }
+    static BuildEnvironment Environment() { return s().environment; }
+
+    // ---- device options (always written)
+    static const std::string& Language() { return s().deviceData.Language; }
+    static const std::string& VoiceLanguage() { return s().deviceData.VoiceLanguage; }
+    static bool IsMotion() { return s().deviceData.IsMotion; }
+    // The options in memory; callers change fields in place and then call SetDeviceData.
+    static Common::DeviceData& DeviceData() { return s().deviceData; }
+    static void SaveLanguage(std::string_view lang);
+    static void SaveVoiceLanguage(std::string_view lang);
+    // Writes the switch into the stored options only (the settings page changed memory already).
+    static void SaveMotion(bool isMotion);
+    static void SetDeviceData(const Common::DeviceData& data);
+    static void SetDeviceData(Branchs::Branch branch, BuildEnvironment environment,
+                              const Common::DeviceData& data);
+
+    // ---- flow record
+    static Common::Chapter IngameChapter();
+    // The holder of the pair, made on first use (it reads its record once) and kept for good.
+    static std::shared_ptr<GameFlow::GameFlowBranch> GetBranchData(Branchs::Branch branch);
+    static std::shared_ptr<GameFlow::GameFlowBranch> GetBranchData(Branchs::Branch branch,
+                                                                   BuildEnvironment environment);
+    static void SetFlowData(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data);
+    static void SetFlowData(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data, bool isRecord);
+
+    // ---- game record (written only when IsWriteToFile; read afresh every time)
+    static bool IsAllPass();
+    static std::vector<Common::Chapter> GetPassChapters();
+    static std::vector<Common::Chapter> GetPassChapters(Branchs::Branch branch, BuildEnvironment environment);
+    static void AppendGameTime(float playedTime);
+    static float GetSavedGameTime();
+    static void ResetGameTime(Branchs::Branch branch);
+    static void SavePassChapter(Branchs::Branch branch, Common::Chapter chapter);
+    // Adds the chapter once ("SavePassChapter: {0}"), or clears the list for Unknown
+    // ("SavePassChapter: Clear all").
+    static void SavePassChapter(Branchs::Branch branch, BuildEnvironment environment,
+                                Common::Chapter chapter);
+    static void SavePassChapter(Branchs::Branch branch, BuildEnvironment environment,
+                                std::vector<Common::Chapter> chapters);
+
+    // ---- photo index of the current pair (always written)
+    static int GetNextLandscapeSerialNumber();
+    // The landscape entries whose file exists; warns when some file is missing.
+    static std::vector<PhotoPtr> GetAllLandscape();
+    static std::vector<PhotoPtr> GetAllExistEasterEggs();
+    static int GetEasterEggCount();
+    static int GetEasterEggCapacity();
+    static int GetLandscapeCount();
+    static int GetLandscapeCapacity();
+    static bool IsLandscapeFull();
+    static void SaveLandscape(const Engine::Texture2D* newPhoto);
+    // Fills or replaces the slot of the point; a point without a catalogue row is logged and
+    // its photo ignored.
+    static void SaveEasterEgg(const Engine::Texture2D* newPhoto, std::string_view npKey);
+    static bool DeletePhoto(const PhotoPtr& p);
+    static void DeleteAllPhoto();
+    static void DeleteAllLandscape();
+    static void DeleteAllEasterEgg();
+
+    // Back to the state before Init, every store closed: what a restart of the game sees.
+    static void Reset();
+
+private:
+    struct State {
+        bool isWriteToFile = true;
+        Branchs::Branch branch = Branchs::Branch::Production;
+        BuildEnvironment environment = BuildEnvironment::Develop;
+        Common::DeviceData deviceData;
+        std::map<Branchs::Branch, std::map<BuildEnvironment, std::shared_ptr<GameFlow::GameFlowBranch>>>
+            m_branchs;
+        std::shared_ptr<PhotographySystem::PhotoData> s_photoSavefile;
+        std::string s_currentSavefileEnv;
+    };
+    static State& s();
+
+    static Common::DeviceData GetDeviceData(Branchs::Branch branch, BuildEnvironment environment);
+    static Common::GameData GetGameData(Branchs::Branch branch, BuildEnvironment environment);
+    static void SaveGameData(Branchs::Branch branch, BuildEnvironment environment,
+                             const Common::GameData& data);
+
+    static PhotographySystem::PhotoData& photoSavefile();
+    static void SetupEasterEggPhotos(PhotographySystem::PhotoData& data);
+    static PhotoSetting& setting();
+    static std::string currentChapter();
+    static void AddToPhotoIndex(const PhotoPtr& photo);
+    static void SavePhotoData();
+};
+
+}  // namespace Tarn::Common

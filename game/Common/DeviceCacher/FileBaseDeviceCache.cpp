@@ -1,0 +1,92 @@
+#include "game/Common/DeviceCacher/FileBaseDeviceCache.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/files/FileSystem.h"
+#include "engine/text/Base64.h"
+
+namespace Tarn::Common {
+namespace {
+
+struct Stores {
+    std::map<std::string, std::unique_ptr<FileBaseDeviceCache::Store>> open;
+    FileBaseDeviceCache::Store* current = nullptr;
+};
+
+Stores& S() {
+    static Stores stores;
+    return stores;
+}
+
+}  // namespace
+
+FileBaseDeviceCache::Settings FileBaseDeviceCache::DefaultSettings() {
+    return Settings{Engine::FileSystem::PersistentDataPath(), "DeviceCache", true, true};
+}
+
+FileBaseDeviceCache::Store& FileBaseDeviceCache::Open(const Settings& settings) {
+    const std::string path = (settings.folder / settings.fileName).lexically_normal().string();
+    auto& slot = S().open[path];
+    if (!slot) slot = std::make_unique<Store>(settings);
+    return *slot;
+}
+
+void FileBaseDeviceCache::Init(const Settings& settings) {
+    S().current = &Open(settings);
+}
+
+void FileBaseDeviceCache::Init() {
+    Init(DefaultSettings());
+}
+
+FileBaseDeviceCache::Store& FileBaseDeviceCache::Current() {
+    if (!S().current) Init();
+    return *S().current;
+}
+
+void FileBaseDeviceCache::CloseAll() {
+    S().current = nullptr;
+    S().open.clear();
+}
+
+std::string FileBaseDeviceCache::Encode(const Engine::TypeInfo& type, const void* obj) {
+    return Engine::Base64::Encode(Engine::JsonUtility::ToJson(type, obj));
+}
+
+bool FileBaseDeviceCache::Decode(std::string_view text, const Engine::TypeInfo& type, void* obj,
+                                 std::string* error) {
+    std::string json;
+    try {
+        json = Engine::Base64::Decode(text);
+    } catch (const Engine::Base64FormatException& e) {
+        if (error) *error = std::string("not Base64: ") + e.what();
+        return false;
+    }
+    // The JSON reader refuses text that is not UTF-8.
+    return Engine::JsonUtility::TryFromJsonStrict(json, type, obj, error);
+}
+
+bool FileBaseDeviceCache::Read(Store& store, std::string_view key, const Engine::TypeInfo& type, void* obj) {
+    if (!store.HasKey(key)) return false;
+    std::optional<std::string> text = store.GetString(key);
+    std::string why;
+    if (text) {
+        if (text->empty()) return false;
+        if (Decode(*text, type, obj, &why)) return true;
+    } else {
+        why = "a number where a record belongs";
+    }
+    auto copy = store.KeepAside();
+    store.Forget(key);
+    Engine::Debug::LogError(Engine::Format(
+        "[FileBaseDeviceCache] {0} in {1} could not be read as {2} ({3}); the default is used. {4}", key,
+        store.FilePath().string(), type.Name(), why,
+        copy ? "The damaged file is kept at " + copy->string() + "."
+             : std::string("The damaged file could not be copied aside.")));
+    return false;
+}
+
+}  // namespace Tarn::Common

@@ -1,0 +1,23 @@
+#include "game/GameFlow/GameFlowSetting.h"
+
+#include <algorithm>
+
+namespace Tarn::GameFlow {
+
+std::vector<std::shared_ptr<GameFlowInfo>> GameFlowSetting::GetGameFlowInfo(Common::Chapter chapter) const {
+    std::vector<std::shared_ptr<GameFlowInfo>> nodes;
+    for (const auto& info : Infos)
+        if (info && info->GameFlowId->Id / GameFlowId::OFFSET_CHAPTER == static_cast<int32_t>(chapter))
+            nodes.push_back(info);
+    return nodes;
+}
+
+void GameFlowSetting::Sort() {
+    std::stable_sort(Infos.begin(), Infos.end(), [](const auto& a, const auto& b) {
+        int32_t x = a ? a->GameFlowId->Id : 0;
+        int32_t y = b ? b->GameFlowId->Id : 0;
+        return x < y;
+    });
+}
+
+}  // namespace Tarn::GameFlow

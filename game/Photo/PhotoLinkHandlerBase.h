@@ -1,0 +1,35 @@
+#pragma once
+// How a photo's picture is reached. The base does nothing of it: every operation fails.
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/Texture2D.h"
+#include "game/Photo/PhotoLinkData.h"
+
+namespace Tarn::PhotographySystem {
+
+class NotImplementedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class PhotoLinkHandlerBase {
+public:
+    explicit PhotoLinkHandlerBase(std::shared_ptr<PhotoLinkData> data) : m_data(std::move(data)) {}
+    virtual ~PhotoLinkHandlerBase() = default;
+
+    virtual bool Exist() const { throw NotImplementedException("PhotoLinkHandlerBase.Exist"); }
+    virtual void Save(const Engine::Texture2D*) {
+        throw NotImplementedException("PhotoLinkHandlerBase.Save");
+    }
+    virtual void UpdatePhoto(const Engine::Texture2D*) {
+        throw NotImplementedException("PhotoLinkHandlerBase.UpdatePhoto");
+    }
+    virtual void Delete() { throw NotImplementedException("PhotoLinkHandlerBase.Delete"); }
+
+protected:
+    std::shared_ptr<PhotoLinkData> m_data;
+};
+
+}  // namespace Tarn::PhotographySystem

@@ -1,0 +1,44 @@
+#include "game/Photo/PhotoLinkHandler_FileIO.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Object.h"
+#include "game/Photo/PhotoPathHelper.h"
+#include "game/Utilities/TextureIOHelper.h"
+
+namespace Tarn::PhotographySystem {
+
+std::string PhotoLinkHandler_FileIO::Path() const {
+    if (!m_data) return {};
+    return PhotoPathHelper::PhotoPath(m_data->photoName).value_or(std::string());
+}
+
+bool PhotoLinkHandler_FileIO::Exist() const {
+    std::string path = Path();
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+void PhotoLinkHandler_FileIO::Save(const Engine::Texture2D* texture) {
+    if (!m_data || m_data->photoName.empty())
+        throw Engine::NullReferenceException("fileName is null or empty");
+    std::string path = Path();
+    if (path.empty()) {
+        Engine::Debug::LogError("Photo file name refused (outside the photo folder): " + m_data->photoName);
+        return;
+    }
+    Engine::Debug::Log("Save photo to disk: " + path);
+    Utilities::TextureIOHelper::SaveTex2DPNGAsync(texture, path);
+}
+
+void PhotoLinkHandler_FileIO::Delete() {
+    std::string path = Path();
+    if (path.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec) throw std::runtime_error("cannot delete " + path + ": " + ec.message());
+}
+
+}  // namespace Tarn::PhotographySystem

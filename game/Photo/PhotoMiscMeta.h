@@ -1,0 +1,26 @@
+#pragma once
+// When and on what a shot was taken: whole seconds since 1970 (UTC) as decimal text, the
+// build's version text and the platform's name.
+#include <string>
+
+#include "engine/reflection/Reflection.h"
+
+namespace Tarn::PhotographySystem {
+
+class PhotoMiscMeta {
+public:
+    std::string timestamp;
+    std::string gameVersion;
+    std::string platform;
+
+    // The facts of now.
+    static PhotoMiscMeta Now();
+
+    static void Reflect(Engine::TypeBuilder<PhotoMiscMeta>& t) {
+        t.Field("timestamp", &PhotoMiscMeta::timestamp);
+        t.Field("gameVersion", &PhotoMiscMeta::gameVersion);
+        t.Field("platform", &PhotoMiscMeta::platform);
+    }
+};
+
+}  // namespace Tarn::PhotographySystem
