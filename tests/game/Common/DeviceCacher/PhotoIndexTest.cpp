@@ -1,0 +1,253 @@
+// The photo index of the save store: easter-egg slots from the catalogue, landscape serials,
+// counts, replacing and deleting, and photo files kept inside their folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ContentPack.h"
+#include "engine/core/Debug.h"
+#include "engine/time/Clock.h"
+#include "game/Common/DeviceCacher/DeviceCacher.h"
+#include "game/Photo/PhotoPathHelper.h"
+#include "game/Utilities/TextureIOHelper.h"
+#include "tests/game/Common/DeviceCacher/SaveFixture.h"
+
+namespace fs = std::filesystem;
+using Tarn::Common::Chapter;
+using Tarn::Common::DeviceCacher;
+using Tarn::Common::FlowData;
+using Tarn::PhotographySystem::Photo;
+using Tarn::PhotographySystem::PhotoData;
+using Tarn::PhotographySystem::PhotoType;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Settings with a photo catalogue of three easter eggs and room for three landscapes.
+class PhotoIndexTest : public TarnTest::SaveFixture {
+protected:
+    PhotoIndexTest() {
+        const std::map<std::string, std::string> assets = {
+            {"Settings/Game/GameSetting.asset",
+             R"({"$type": "GameSetting", "Debugger": {"$ref": "Debugger"}})"},
+            {"Debugger", R"({"$type": "DebuggerSetting", "Mode": "Production"})"},
+            {"Settings/BranchSetting.asset",
+             R"({"$type": "BranchSetting", "Infos": [{"Branch": "Production", "Path": "Production"}]})"},
+            {"Production", R"({"$type": "BranchInfo", "Photo": {"$ref": "Photo"}})"},
+            {"Photo", R"({"$type": "PhotoSetting", "landscapeCapacity": 3, "Groups": [
+                 {"Group": "Ch1", "Infos": [{"Target": "Window", "NP": "NPO/Ch1/Window", "Chapter": "Ch1"},
+                                            {"Target": "Clock", "NP": "NPO/Ch1/Clock", "Chapter": "Ch1"}]},
+                 {"Group": "Ch2", "Infos": [{"Target": "Boat", "NP": "NPO/Ch2/Boat", "Chapter": "Ch2"}]}]})"},
+        };
+        std::string catalog = R"({"assets": [)";
+        int n = 0;
+        for (const auto& [address, json] : assets) {
+            std::string path = "a" + std::to_string(n++) + ".json";
+            std::ofstream(m_pack.Path() / path) << json;
+            catalog += (n > 1 ? "," : "") + std::string(R"({"address": ")") + address + R"(", "path": ")" +
+                       path + R"("})";
+        }
+        std::ofstream(m_pack.Path() / "catalog.json") << catalog << "]}";
+        EXPECT_TRUE(Engine::ContentPack::Mount(m_pack.Path().string()));
+        Engine::Clock::SetUtcNow(Engine::DateTime(2024, 5, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
+        // A stand-in encoder: the file holds the picture's width, enough to tell pictures apart.
+        Tarn::Utilities::TextureIOHelper::SetPngEncoder([](const Engine::Texture2D& t) {
+            std::string text = "png " + std::to_string(t.width());
+            return std::vector<uint8_t>(text.begin(), text.end());
+        });
+    }
+    ~PhotoIndexTest() override {
+        Tarn::Utilities::TextureIOHelper::SetPngEncoder(nullptr);
+        Engine::Clock::UseSystemTime();
+        Engine::ContentPack::Unmount();
+    }
+
+    void Start(Chapter chapter, Env env = Env::Release) {
+        DeviceCacher::Init(Branch::Production, env, true);
+        DeviceCacher::SetFlowData(Branch::Production, std::make_shared<FlowData>(chapter), true);
+    }
+    fs::path PhotoFile(const std::string& name) const { return m_temp.Path() / "Photo" / (name + ".png"); }
+    std::vector<std::string> Keys(const std::vector<DeviceCacher::PhotoPtr>& photos) const {
+        std::vector<std::string> keys;
+        for (const auto& p : photos) keys.push_back(p->key());
+        return keys;
+    }
+
+    TarnTest::TempFolder m_pack;
+    Engine::Texture2D m_picture{4, 2};
+    Engine::Texture2D m_otherPicture{8, 2};
+};
+
+}  // namespace
+
+TEST_F(PhotoIndexTest, FreshIndexHasOneEmptySlotPerCatalogueRowWrittenWithTheFirstChange) {
+    Start(Chapter::Ch1);
+    EXPECT_EQ(DeviceCacher::GetEasterEggCapacity(), 3);
+    EXPECT_EQ(DeviceCacher::GetEasterEggCount(), 0);
+    EXPECT_TRUE(DeviceCacher::GetAllExistEasterEggs().empty());
+    EXPECT_EQ(DeviceCacher::GetLandscapeCapacity(), 3);
+    EXPECT_FALSE(StoredJson("Production_Release_PhotoData"));
+
+    EXPECT_EQ(DeviceCacher::GetNextLandscapeSerialNumber(), 0);
+    auto stored = StoredJson("Production_Release_PhotoData");
+    ASSERT_TRUE(stored);
+    // Slots in catalogue order; the stored form keeps the members in declared order, the kind
+    // as a number, unset texts as "", and an empty texture reference.
+    const std::string slot =
+        R"({"Type":10,"m_key":"Photo/Ch1/Window","photoDataLinkage":{"photoName":"","texture":{"instanceID":0}},)"
+        R"("gameMeta":{"sceneName":"","chapter":"Ch1","npKey":"NPO/Ch1/Window"},)"
+        R"("miscMeta":{"timestamp":"1714564800","gameVersion":"","platform":"LinuxPlayer"}})";
+    EXPECT_EQ(stored->substr(0, 12 + slot.size()), R"({"photoes":[)" + slot);
+    EXPECT_NE(stored->find(R"("m_key":"Photo/Ch1/Clock")"), std::string::npos);
+    EXPECT_NE(stored->find(R"("m_key":"Photo/Ch2/Boat")"), std::string::npos);
+    EXPECT_TRUE(stored->ends_with(R"(}],"lastLandscapeSerialNumber":1})"));
+}
+
+TEST_F(PhotoIndexTest, LandscapeSerialsOnlyGrow) {
+    Start(Chapter::Ch2);
+    for (int i = 0; i < 3; ++i) DeviceCacher::SaveLandscape(&m_picture);
+    auto landscapes = DeviceCacher::GetAllLandscape();
+    EXPECT_EQ(Keys(landscapes), (std::vector<std::string>{"photo/landscape/Ch2/0", "photo/landscape/Ch2/1",
+                                                          "photo/landscape/Ch2/2"}));
+    EXPECT_EQ(ReadAll(PhotoFile("photo_landscape_Ch2_1")), "png 4");
+    EXPECT_TRUE(DeviceCacher::IsLandscapeFull());
+
+    EXPECT_TRUE(DeviceCacher::DeletePhoto(landscapes[1]));
+    EXPECT_FALSE(fs::exists(PhotoFile("photo_landscape_Ch2_1")));
+    EXPECT_FALSE(DeviceCacher::IsLandscapeFull());
+    DeviceCacher::SaveLandscape(&m_picture);
+    EXPECT_EQ(Keys(DeviceCacher::GetAllLandscape()).back(), "photo/landscape/Ch2/3");
+
+    // After a restart the index reads back whole, files found again.
+    Restart();
+    Start(Chapter::Ch2);
+    EXPECT_EQ(Keys(DeviceCacher::GetAllLandscape()),
+              (std::vector<std::string>{"photo/landscape/Ch2/0", "photo/landscape/Ch2/2",
+                                        "photo/landscape/Ch2/3"}));
+    EXPECT_EQ(DeviceCacher::GetAllLandscape()[0]->photoDataLinkage->photoName, "photo_landscape_Ch2_0");
+    EXPECT_EQ(DeviceCacher::GetEasterEggCapacity(), 3);
+    EXPECT_EQ(DeviceCacher::GetNextLandscapeSerialNumber(), 4);
+}
+
+TEST_F(PhotoIndexTest, MissingFilesLeaveCountsAndWarnOnLandscapeLists) {
+    Start(Chapter::Ch1);
+    for (int i = 0; i < 3; ++i) DeviceCacher::SaveLandscape(&m_picture);
+    ASSERT_TRUE(DeviceCacher::IsLandscapeFull());
+    fs::remove(PhotoFile("photo_landscape_Ch1_0"));
+
+    Engine::LogCapture log;
+    EXPECT_EQ(DeviceCacher::GetLandscapeCount(), 2);
+    EXPECT_FALSE(DeviceCacher::IsLandscapeFull());
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(DeviceCacher::GetAllLandscape().size(), 2u);
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning),
+              std::vector<std::string>{"There are some landscape photo not exist, please check"});
+
+    // Bulk delete: files gone, every landscape entry gone, serial kept.
+    DeviceCacher::DeleteAllLandscape();
+    EXPECT_FALSE(fs::exists(PhotoFile("photo_landscape_Ch1_2")));
+    EXPECT_EQ(DeviceCacher::GetEasterEggCapacity(), 3);
+    DeviceCacher::SaveLandscape(&m_picture);
+    EXPECT_EQ(Keys(DeviceCacher::GetAllLandscape()), std::vector<std::string>{"photo/landscape/Ch1/3"});
+}
+
+TEST_F(PhotoIndexTest, EasterEggFillsItsSlotAndIsReplacedInPlace) {
+    Start(Chapter::Ch1);
+    DeviceCacher::SaveEasterEgg(&m_picture, "NPO/Ch1/Clock");
+    auto eggs = DeviceCacher::GetAllExistEasterEggs();
+    ASSERT_EQ(eggs.size(), 1u);
+    EXPECT_EQ(eggs[0]->key(), "Photo/Ch1/Clock");
+    EXPECT_EQ(eggs[0]->photoDataLinkage->photoName, "Photo_Ch1_Clock");
+    EXPECT_EQ(ReadAll(PhotoFile("Photo_Ch1_Clock")), "png 4");
+    // Filling a seeded slot is a replacement too.
+    EXPECT_TRUE(eggs[0]->IsDirty());
+    eggs[0]->SetIsDirty(false);
+    EXPECT_EQ(DeviceCacher::GetEasterEggCount(), 1);
+    EXPECT_EQ(DeviceCacher::GetEasterEggCapacity(), 3);
+
+    DeviceCacher::SaveEasterEgg(&m_otherPicture, "NPO/Ch1/Clock");
+    auto again = DeviceCacher::GetAllExistEasterEggs();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0], eggs[0]);
+    EXPECT_TRUE(again[0]->IsDirty());
+    EXPECT_EQ(ReadAll(PhotoFile("Photo_Ch1_Clock")), "png 8");
+    EXPECT_EQ(DeviceCacher::GetEasterEggCapacity(), 3);
+    EXPECT_EQ(StoredJson("Production_Release_PhotoData")->find("Dirty"), std::string::npos);
+
+    // A point without a catalogue row keeps nothing.
+    Engine::LogCapture log;
+    DeviceCacher::SaveEasterEgg(&m_picture, "NPO/Ch1/Nothing");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+    EXPECT_EQ(DeviceCacher::GetEasterEggCapacity(), 3);
+
+    Restart();
+    Start(Chapter::Ch1);
+    ASSERT_EQ(DeviceCacher::GetEasterEggCount(), 1);
+    EXPECT_FALSE(DeviceCacher::GetAllExistEasterEggs()[0]->IsDirty());
+
+    DeviceCacher::DeleteAllEasterEgg();
+    EXPECT_EQ(DeviceCacher::GetEasterEggCapacity(), 0);
+    EXPECT_FALSE(fs::exists(PhotoFile("Photo_Ch1_Clock")));
+}
+
+TEST_F(PhotoIndexTest, DeletingNothingWarnsAndFails) {
+    Start(Chapter::Ch1);
+    Engine::LogCapture log;
+    EXPECT_FALSE(DeviceCacher::DeletePhoto(nullptr));
+    ASSERT_EQ(log.Messages(Engine::LogType::Warning).size(), 1u);
+    EXPECT_EQ(log.Messages(Engine::LogType::Warning)[0].rfind("Try to delete photo not exist, e : ", 0), 0u);
+}
+
+TEST_F(PhotoIndexTest, StoredFileNamesThatLeaveThePhotoFolderAreIgnored) {
+    // A file outside the photo folder that a damaged or edited save points at.
+    std::ofstream(m_temp.Path() / "outside.png") << "keep";
+    fs::create_directories(m_temp.Path() / "Photo");
+    PhotoData edited;
+    for (const char* name : {"../outside", "..", "sub\\..\\..\\outside", "/outside"}) {
+        auto p = std::make_shared<Photo>();
+        p->Type = PhotoType::Landscape;
+        p->SetFileName(name);
+        edited.photoes.push_back(p);
+    }
+    Tarn::Common::DeviceRecordHelper::SavePhotoData(Branch::Production, Env::Release, edited);
+    Restart();
+
+    Start(Chapter::Ch1);
+    EXPECT_EQ(DeviceCacher::GetLandscapeCount(), 0);
+    DeviceCacher::DeleteAllPhoto();
+    EXPECT_EQ(ReadAll(m_temp.Path() / "outside.png"), "keep");
+
+    using namespace Tarn::PhotographySystem::PhotoPathHelper;
+    EXPECT_EQ(PhotoNameOf("photo/landscape/Ch2/0"), "photo_landscape_Ch2_0");
+    for (const char* key : {"photo/../x", "/photo/x", "photo//x", "photo\\x", "photo/x/"})
+        EXPECT_FALSE(PhotoNameOf(key)) << key;
+}
+
+TEST_F(PhotoIndexTest, EachEnvironmentHasItsOwnIndex) {
+    Start(Chapter::Ch1);
+    DeviceCacher::SaveLandscape(&m_picture);
+    DeviceCacher::SaveEasterEgg(&m_picture, "NPO/Ch2/Boat");
+    Restart();
+
+    Start(Chapter::Ch1, Env::Test);
+    EXPECT_EQ(DeviceCacher::GetLandscapeCount(), 0);
+    EXPECT_EQ(DeviceCacher::GetEasterEggCount(), 0);
+    EXPECT_EQ(DeviceCacher::GetEasterEggCapacity(), 3);
+    EXPECT_EQ(DeviceCacher::GetNextLandscapeSerialNumber(), 0);
+    EXPECT_TRUE(StoredJson("Production_Test_PhotoData", Branch::Production, Env::Test));
+    EXPECT_FALSE(StoredJson("Production_Test_PhotoData"));
+
+    Restart();
+    Start(Chapter::Ch1);
+    EXPECT_EQ(DeviceCacher::GetLandscapeCount(), 1);
+    EXPECT_EQ(DeviceCacher::GetEasterEggCount(), 1);
+}
