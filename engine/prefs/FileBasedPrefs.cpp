@@ -1,9 +1,9 @@
 #include "engine/prefs/FileBasedPrefs.h"
 
+#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 
@@ -13,7 +13,6 @@
 
 namespace Engine {
 namespace fs = std::filesystem;
-using json = nlohmann::json;
 
 namespace {
 
@@ -33,6 +32,57 @@ void Scramble(std::string& bytes, size_t offset) {
     for (size_t i = 0; i < bytes.size(); ++i) {
         size_t n = offset + i;
         bytes[i] = static_cast<char>(static_cast<uint8_t>(bytes[i]) ^ static_cast<uint8_t>(0xA7 + n * 0x1F));
+    }
+}
+
+// The body: one entry per line, "<kind><key length>:<key><value length>:<value>\n", kind 's'
+// for a text and 'i' for an integer in decimal. Lengths make any key or text safe to store.
+void Append(std::string& out, char kind, std::string_view key, std::string_view value) {
+    out += kind;
+    out += std::to_string(key.size());
+    out += ':';
+    out += key;
+    out += std::to_string(value.size());
+    out += ':';
+    out += value;
+    out += '\n';
+}
+
+std::string_view TakeCounted(std::string_view body, size_t& pos) {
+    size_t colon = body.find(':', pos);
+    if (colon == std::string_view::npos || colon == pos || colon - pos > 10)
+        throw std::runtime_error("bad length");
+    size_t length = 0;
+    for (size_t i = pos; i < colon; ++i) {
+        if (body[i] < '0' || body[i] > '9') throw std::runtime_error("bad length");
+        length = length * 10 + static_cast<size_t>(body[i] - '0');
+    }
+    pos = colon + 1;
+    if (length > body.size() - pos) throw std::runtime_error("the file ends inside an entry");
+    std::string_view piece = body.substr(pos, length);
+    pos += length;
+    return piece;
+}
+
+void Parse(std::string_view body,
+           std::map<std::string, std::variant<std::string, int>, std::less<>>& entries) {
+    size_t pos = 0;
+    while (pos < body.size()) {
+        char kind = body[pos++];
+        if (kind != 's' && kind != 'i') throw std::runtime_error("bad entry kind");
+        std::string key(TakeCounted(body, pos));
+        std::string_view value = TakeCounted(body, pos);
+        if (pos >= body.size() || body[pos++] != '\n')
+            throw std::runtime_error("the file ends inside an entry");
+        if (kind == 's') {
+            entries.insert_or_assign(std::move(key), std::string(value));
+            continue;
+        }
+        int number = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (ec != std::errc() || end != value.data() + value.size() || value.empty())
+            throw std::runtime_error("bad integer for key " + key);
+        entries.insert_or_assign(std::move(key), number);
     }
 }
 
@@ -66,19 +116,7 @@ void FileBasedPrefs::Load() {
         std::string body = text.substr(eol + 1);
         if (mode == kScrambled) Scramble(body, 0);
 
-        json root = json::parse(body);
-        if (!root.is_object()) throw std::runtime_error("the top level is not an object");
-        for (auto& [key, value] : root.items()) {
-            if (value.is_string()) {
-                m_entries.emplace(key, value.get<std::string>());
-            } else if (value.is_number_integer()) {
-                auto v = value.get<int64_t>();
-                if (v < INT32_MIN || v > INT32_MAX) throw std::runtime_error("integer out of range: " + key);
-                m_entries.emplace(key, static_cast<int>(v));
-            } else {
-                throw std::runtime_error("bad value for key " + key);
-            }
-        }
+        Parse(body, m_entries);
     } catch (const std::exception& e) {
         m_entries.clear();
         auto copy = KeepAside();
@@ -147,19 +185,21 @@ void FileBasedPrefs::Changed() {
 }
 
 std::string FileBasedPrefs::Serialize() const {
-    json root = json::object();
-    for (const auto& [key, value] : m_entries) {
-        if (auto s = std::get_if<std::string>(&value))
-            root[key] = *s;
-        else
-            root[key] = std::get<int>(value);
-    }
-    std::string body = root.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (m_settings.scramble) Scramble(body, 0);
     std::string out(kMagic);
     out += m_settings.scramble ? kScrambled : kPlain;
     out += '\n';
-    out += body;
+    const size_t bodyStart = out.size();
+    for (const auto& [key, value] : m_entries) {
+        if (auto s = std::get_if<std::string>(&value))
+            Append(out, 's', key, *s);
+        else
+            Append(out, 'i', key, std::to_string(std::get<int>(value)));
+    }
+    if (m_settings.scramble) {
+        std::string body = out.substr(bodyStart);
+        Scramble(body, 0);
+        out.replace(bodyStart, body.size(), body);
+    }
     return out;
 }
 

@@ -63,9 +63,9 @@ TEST_F(FileBasedPrefsTest, EveryWriteSavesTheWholeFileAndAReopenReadsIt) {
 
 TEST_F(FileBasedPrefsTest, UnreadableFileIsKeptAsideLoggedOnceAndReadAsEmpty) {
     const std::string damaged[] = {
-        "TARNPREFS 1 P\n{\"DeviceData\":\"ey",  // truncated
+        "TARNPREFS 1 P\ns10:DeviceData12:eyJ",  // truncated
         std::string("\x89PNG\r\n\x1a\n\0\0garbage", 18),
-        "TARNPREFS 1 P\n{\"MazeA_Count\":[1]}",  // wrong shape
+        "TARNPREFS 1 P\ni11:MazeA_Count3:abc\n",  // a text where a number belongs
     };
     for (const auto& bytes : damaged) {
         fs::create_directories(Settings().folder);
