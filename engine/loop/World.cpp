@@ -241,18 +241,47 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
 // ---------------------------------------------------------------- objects
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    return CreateGameObject(std::move(name), parent, std::unique_ptr<Transform>(new Transform()),
+                            "Transform");
+}
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> t,
+                                    std::string_view typeName) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* go = owned.get();
     m_objects.emplace(go, std::move(owned));
-    auto t = std::unique_ptr<Transform>(new Transform());
     go->m_transform = t.get();
-    static_cast<Component*>(t.get())->m_typeName = "Transform";
+    static_cast<Component*>(t.get())->m_typeName = typeName;
     static_cast<Component*>(t.get())->m_gameObject = go;
     go->m_components.push_back(std::move(t));
     go->m_sceneHandle = m_loadingScene ? m_loadingScene : m_activeScene;
     if (auto* roots = RootListOf(go->m_sceneHandle)) roots->push_back(go);
     if (parent) go->m_transform->SetParent(parent, false);
     return go;
+}
+
+Transform* World::ReplaceTransform(GameObject* go, std::unique_ptr<Transform> t, std::string_view typeName) {
+    Transform* old = go->m_transform;
+    Transform* fresh = t.get();
+    static_cast<Component*>(fresh)->m_typeName = typeName;
+    static_cast<Component*>(fresh)->m_gameObject = go;
+    fresh->m_parent = old->m_parent;
+    fresh->m_children = std::move(old->m_children);
+    old->m_children.clear();
+    for (Transform* c : fresh->m_children) c->m_parent = fresh;
+    if (Transform* p = old->m_parent) std::replace(p->m_children.begin(), p->m_children.end(), old, fresh);
+    fresh->m_localPosition = old->m_localPosition;
+    fresh->m_localRotation = old->m_localRotation;
+    fresh->m_localScale = old->m_localScale;
+    old->m_parent = nullptr;
+    old->MarkDead();
+    for (auto& c : go->m_components)
+        if (c.get() == old) {
+            c = std::move(t);
+            break;
+        }
+    go->m_transform = fresh;
+    return fresh;
 }
 
 void World::QueueDestroy(Object* obj) {

@@ -45,6 +45,13 @@ public:
 
     // ---- objects
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    // The same with `transform` (a Transform subclass) as the object's transform.
+    GameObject* CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
+                                 std::string_view typeName);
+    // Puts `transform` in place of the object's transform: same parent, sibling place, children and
+    // local placement. Handles to the old transform read as destroyed.
+    Transform* ReplaceTransform(GameObject* go, std::unique_ptr<Transform> transform,
+                                std::string_view typeName);
     void QueueDestroy(Object* obj);
     void MarkSurvive(GameObject* go);
     void ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
