@@ -5,12 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics2d/BoxCollider2D.h"
-#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collision2D.h"
-#include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
-#include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/RaycastHit2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -71,37 +67,6 @@ Bounds Collider2D::bounds() const {
         }
     if (first) b = Bounds(transform()->position(), Vector3::zero());
     return b;
-}
-
-Collider2D::Shape BoxCollider2D::LocalShape() const {
-    Shape s;
-    s.kind = Shape::Kind::Polygon;
-    Vector2 h{m_size.x / 2, m_size.y / 2}, o = offset();
-    s.points = {
-        {o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
-    return s;
-}
-
-Collider2D::Shape CircleCollider2D::LocalShape() const {
-    Shape s;
-    s.kind = Shape::Kind::Circle;
-    s.points = {offset()};
-    s.radius = m_radius;
-    return s;
-}
-
-Collider2D::Shape PolygonCollider2D::LocalShape() const {
-    Shape s;
-    s.kind = Shape::Kind::Polygon;
-    for (Vector2 p : m_points) s.points.push_back(p + offset());
-    return s;
-}
-
-Collider2D::Shape EdgeCollider2D::LocalShape() const {
-    Shape s;
-    s.kind = Shape::Kind::Chain;
-    for (Vector2 p : m_points) s.points.push_back(p + offset());
-    return s;
 }
 
 GameObject* Collision2D::gameObject() const {
