@@ -3,7 +3,7 @@
 // its longitude (0 along +z, growing toward +x) and latitude (+90 up), and a bilinear read of
 // the image that wraps around horizontally and clamps at the poles. Directions are linear in
 // the pixel position, so each row starts from one base vector and steps along the camera's
-// right axis; the angles come from a polynomial arctangent (error below 1e-6 rad, a small
+// right axis; the angles come from a polynomial arctangent (error below 2e-6 rad, a small
 // fraction of a texel of any panorama we load).
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
