@@ -42,6 +42,7 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     image.width = static_cast<png_uint_32>(p.width());
     image.height = static_cast<png_uint_32>(p.height());
     image.format = rgb ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
     // Rows are stored bottom-up: a negative stride tells libpng so.
     const png_int_32 stride = -static_cast<png_int_32>(p.width() * channels);
     std::vector<uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(image));
