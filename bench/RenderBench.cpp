@@ -26,7 +26,8 @@ std::shared_ptr<Texture2D> MakePanorama(TextureFormat format) {
     for (int y = 0; y < p.height(); ++y) {
         uint8_t* row = p.Row8(y);
         for (int x = 0; x < p.width(); ++x)
-            for (int k = 0; k < ch; ++k) row[x * ch + k] = static_cast<uint8_t>((x * (k + 1) + y * (3 - k)) ^ (x >> 4));
+            for (int k = 0; k < ch; ++k)
+                row[x * ch + k] = static_cast<uint8_t>((x * (k + 1) + y * (3 - k)) ^ (x >> 4));
     }
     return t;
 }
@@ -44,7 +45,8 @@ Camera* MakeCamera(std::shared_ptr<Texture2D> panorama) {
 }
 
 void BM_PanoramaView(benchmark::State& state) {
-    Camera* cam = MakeCamera(MakePanorama(state.range(0) == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32));
+    Camera* cam =
+        MakeCamera(MakePanorama(state.range(0) == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32));
     for (auto _ : state) {
         cam->Render();
         benchmark::DoNotOptimize(cam->targetTexture()->pixelBuffer().Row8(0));
@@ -70,7 +72,8 @@ void BM_EncodeFramePng(benchmark::State& state) {
     cam->Render();
     Texture2D frame(kWidth, kHeight, state.range(0) == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32);
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) frame.pixelBuffer().Set32(x, y, cam->targetTexture()->pixelBuffer().Get32(x, y));
+        for (int x = 0; x < kWidth; ++x)
+            frame.pixelBuffer().Set32(x, y, cam->targetTexture()->pixelBuffer().Get32(x, y));
     size_t bytes = 0;
     for (auto _ : state) {
         std::vector<uint8_t> png = ImageConversion::EncodeToPNG(frame);

@@ -15,6 +15,15 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Get().CreateGameObject(std::move(name), parent);
 }
 
+GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent,
+                                            std::unique_ptr<Transform> transform, std::string_view typeName) {
+    return World::Get().CreateGameObject(std::move(name), parent, std::move(transform), typeName);
+}
+
+Transform* GameObject::SwapTransform(std::unique_ptr<Transform> transform, std::string_view typeName) {
+    return World::Get().ReplaceTransform(this, std::move(transform), typeName);
+}
+
 GameObject* GameObject::Find(std::string_view name) {
     GameObject* found = nullptr;
     World::Get().ForEachGameObject(

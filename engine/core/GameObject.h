@@ -21,6 +21,14 @@ public:
     // Creates an active object at the root of the active scene.
     static GameObject* Create(std::string name = "New Game Object");
     static GameObject* Create(std::string name, Transform* parent);
+    // Creates an object whose transform is a TTransform (a Transform subclass, such as the UI's
+    // RectTransform) in place of the plain Transform.
+    template <class TTransform>
+    static GameObject* Create(std::string name, Transform* parent = nullptr) {
+        static_assert(std::is_base_of_v<Transform, TTransform>);
+        return CreateWithTransform(std::move(name), parent, std::make_unique<TTransform>(),
+                                   TypeName<TTransform>());
+    }
     // The first active object with this name in the loaded scenes, else null.
     static GameObject* Find(std::string_view name);
 
@@ -38,10 +46,26 @@ public:
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
 
     // Adds a component; on an object active in the hierarchy its Awake and OnEnable run inside
-    // this call.
+    // this call. Adding a Transform subclass swaps it in for the object's transform (keeping the
+    // hierarchy and placement) and returns it; a component type that names a RequiredTransform
+    // gets that transform first.
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        if constexpr (std::is_base_of_v<Transform, T>) {
+            if (auto* t = dynamic_cast<T*>(m_transform)) return t;
+            return static_cast<T*>(
+                SwapTransform(std::make_unique<T>(std::forward<A>(args)...), TypeName<T>()));
+        } else {
+            if constexpr (requires { typename T::RequiredTransform; })
+                AddComponent<typename T::RequiredTransform>();
+            return AddNewComponent<T>(std::forward<A>(args)...);
+        }
+    }
+
+private:
+    template <class T, class... A>
+    T* AddNewComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* c = owned.get();
         static_cast<Component*>(c)->m_typeName = TypeName<T>();
@@ -54,6 +78,7 @@ public:
         return c;
     }
 
+public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : m_components)
@@ -102,6 +127,9 @@ private:
     friend class Transform;
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
+    static GameObject* CreateWithTransform(std::string name, Transform* parent,
+                                           std::unique_ptr<Transform> transform, std::string_view typeName);
+    Transform* SwapTransform(std::unique_ptr<Transform> transform, std::string_view typeName);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_activeInHierarchy) return;

@@ -173,6 +173,7 @@ void World::Disable(MonoBehaviour* mb) {
 }
 
 void World::OnAttached(GameObject* go, Component* c) {
+    ++m_hierarchyVersion;
     auto* mb = dynamic_cast<MonoBehaviour*>(c);
     if (!mb || !go->m_activeInHierarchy) return;
     Ref<MonoBehaviour> keep(mb);
@@ -182,6 +183,7 @@ void World::OnAttached(GameObject* go, Component* c) {
 }
 
 void World::OnEnabledChanged(Behaviour* b) {
+    ++m_hierarchyVersion;
     auto* mb = dynamic_cast<MonoBehaviour*>(b);
     if (!mb || !mb->m_awoken || !mb->gameObject()->m_activeInHierarchy) return;
     if (mb->enabled())
@@ -191,11 +193,13 @@ void World::OnEnabledChanged(Behaviour* b) {
 }
 
 void World::OnSetActive(GameObject* go) {
+    ++m_hierarchyVersion;
     Transform* p = go->m_transform->parent();
     RefreshActive(go, p ? p->gameObject()->m_activeInHierarchy : true);
 }
 
 void World::OnParentChanged(GameObject* go, Transform* oldParent) {
+    ++m_hierarchyVersion;
     Transform* p = go->m_transform->parent();
     if (!p && oldParent) {
         // Became a root: joins the scene of its former root.
@@ -241,18 +245,48 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
 // ---------------------------------------------------------------- objects
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    return CreateGameObject(std::move(name), parent, std::unique_ptr<Transform>(new Transform()),
+                            "Transform");
+}
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> t,
+                                    std::string_view typeName) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* go = owned.get();
     m_objects.emplace(go, std::move(owned));
-    auto t = std::unique_ptr<Transform>(new Transform());
     go->m_transform = t.get();
-    static_cast<Component*>(t.get())->m_typeName = "Transform";
+    static_cast<Component*>(t.get())->m_typeName = typeName;
     static_cast<Component*>(t.get())->m_gameObject = go;
     go->m_components.push_back(std::move(t));
     go->m_sceneHandle = m_loadingScene ? m_loadingScene : m_activeScene;
     if (auto* roots = RootListOf(go->m_sceneHandle)) roots->push_back(go);
     if (parent) go->m_transform->SetParent(parent, false);
     return go;
+}
+
+Transform* World::ReplaceTransform(GameObject* go, std::unique_ptr<Transform> t, std::string_view typeName) {
+    ++m_hierarchyVersion;
+    Transform* old = go->m_transform;
+    Transform* fresh = t.get();
+    static_cast<Component*>(fresh)->m_typeName = typeName;
+    static_cast<Component*>(fresh)->m_gameObject = go;
+    fresh->m_parent = old->m_parent;
+    fresh->m_children = std::move(old->m_children);
+    old->m_children.clear();
+    for (Transform* c : fresh->m_children) c->m_parent = fresh;
+    if (Transform* p = old->m_parent) std::replace(p->m_children.begin(), p->m_children.end(), old, fresh);
+    fresh->m_localPosition = old->m_localPosition;
+    fresh->m_localRotation = old->m_localRotation;
+    fresh->m_localScale = old->m_localScale;
+    old->m_parent = nullptr;
+    old->MarkDead();
+    for (auto& c : go->m_components)
+        if (c.get() == old) {
+            c = std::move(t);
+            break;
+        }
+    go->m_transform = fresh;
+    return fresh;
 }
 
 void World::QueueDestroy(Object* obj) {
@@ -302,6 +336,7 @@ void World::ProcessDestroys() {
 }
 
 void World::DestroyGameObjectNow(GameObject* go) {
+    ++m_hierarchyVersion;
     // The whole subtree, parents before children.
     std::vector<GameObject*> tree;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
@@ -348,6 +383,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    ++m_hierarchyVersion;
     GameObject* go = c->m_gameObject;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
         Ref<MonoBehaviour> keep(mb);

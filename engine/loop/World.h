@@ -7,6 +7,7 @@
 //   and hooks -> deferred destruction -> scene loads asked for during the frame.
 // An exception escaping one hook is logged with its component and the others still run.
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +46,13 @@ public:
 
     // ---- objects
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    // The same with `transform` (a Transform subclass) as the object's transform.
+    GameObject* CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
+                                 std::string_view typeName);
+    // Puts `transform` in place of the object's transform: same parent, sibling place, children and
+    // local placement. Handles to the old transform read as destroyed.
+    Transform* ReplaceTransform(GameObject* go, std::unique_ptr<Transform> transform,
+                                std::string_view typeName);
     void QueueDestroy(Object* obj);
     void MarkSurvive(GameObject* go);
     void ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
@@ -77,6 +85,10 @@ public:
         return found;
     }
     size_t ObjectCount() const { return m_objects.size(); }
+    // Changes whenever a parent, a sibling order or an activity changes, or a component is added,
+    // enabled, disabled or removed; caches of hierarchy lookups compare it.
+    uint64_t HierarchyVersion() const { return m_hierarchyVersion; }
+    void BumpHierarchyVersion() { ++m_hierarchyVersion; }
 
     // ---- routines and tasks (used by MonoBehaviour and the awaitables)
     Coroutine StartRoutine(MonoBehaviour* host, Routine routine);
@@ -191,6 +203,7 @@ private:
     std::vector<std::shared_ptr<Hook>> m_hooks;
     int m_nextId = 1;
     bool m_shutDown = false;
+    uint64_t m_hierarchyVersion = 1;
 };
 
 template <class T>

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 
@@ -17,7 +17,9 @@ std::vector<Camera*>& Registry() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 }  // namespace
 
 Camera::Camera() {
@@ -55,11 +57,13 @@ float Camera::FieldOfViewToFocalLength(float fieldOfView, float sensorSize) {
 }
 
 float Camera::HorizontalToVerticalFieldOfView(float horizontalFieldOfView, float aspectRatio) {
-    return 2.0f * std::atan(std::tan(horizontalFieldOfView * 0.5f * Mathf::Deg2Rad) / aspectRatio) * Mathf::Rad2Deg;
+    return 2.0f * std::atan(std::tan(horizontalFieldOfView * 0.5f * Mathf::Deg2Rad) / aspectRatio) *
+           Mathf::Rad2Deg;
 }
 
 float Camera::VerticalToHorizontalFieldOfView(float verticalFieldOfView, float aspectRatio) {
-    return 2.0f * std::atan(std::tan(verticalFieldOfView * 0.5f * Mathf::Deg2Rad) * aspectRatio) * Mathf::Rad2Deg;
+    return 2.0f * std::atan(std::tan(verticalFieldOfView * 0.5f * Mathf::Deg2Rad) * aspectRatio) *
+           Mathf::Rad2Deg;
 }
 
 Vector2 Camera::ProjectionTangents() const {
@@ -74,7 +78,8 @@ Vector2 Camera::ProjectionTangents() const {
     float sensorAspect = sh != 0 ? sw / sh : 1.0f;
     // Fill keeps the view inside the sensor, overscan the sensor inside the view.
     if (fit == GateFitMode::Fill) fit = a > sensorAspect ? GateFitMode::Horizontal : GateFitMode::Vertical;
-    if (fit == GateFitMode::Overscan) fit = a > sensorAspect ? GateFitMode::Vertical : GateFitMode::Horizontal;
+    if (fit == GateFitMode::Overscan)
+        fit = a > sensorAspect ? GateFitMode::Vertical : GateFitMode::Horizontal;
     switch (fit) {
         case GateFitMode::Horizontal: {
             float tx = sw / (2.0f * f);
@@ -108,8 +113,12 @@ float Camera::aspect() const {
 
 // ---- viewport
 
-int Camera::targetWidth() const { return m_targetTexture ? m_targetTexture->width() : Screen::width(); }
-int Camera::targetHeight() const { return m_targetTexture ? m_targetTexture->height() : Screen::height(); }
+int Camera::targetWidth() const {
+    return m_targetTexture ? m_targetTexture->width() : Screen::width();
+}
+int Camera::targetHeight() const {
+    return m_targetTexture ? m_targetTexture->height() : Screen::height();
+}
 
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
@@ -118,8 +127,12 @@ Rect Camera::pixelRect() const {
     return {x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h};
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 // ---- conversions
 
@@ -164,8 +177,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 position) const {
     Rect pr = pixelRect();
-    return {pr.width != 0 ? (position.x - pr.x) / pr.width : 0, pr.height != 0 ? (position.y - pr.y) / pr.height : 0,
-            position.z};
+    return {pr.width != 0 ? (position.x - pr.x) / pr.width : 0,
+            pr.height != 0 ? (position.y - pr.y) / pr.height : 0, position.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 position) const {
@@ -187,11 +200,21 @@ Ray Camera::ViewportPointToRay(Vector3 position) const {
     return Ray(origin, origin - transform()->position());
 }
 
-Ray Camera::ScreenPointToRay(Vector3 position) const { return ViewportPointToRay(ScreenToViewportPoint(position)); }
+Vector3 Camera::cameraPosition() const {
+    return transform()->position();
+}
+Quaternion Camera::cameraRotation() const {
+    return transform()->rotation();
+}
+
+Ray Camera::ScreenPointToRay(Vector3 position) const {
+    return ViewportPointToRay(ScreenToViewportPoint(position));
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform* t = transform();
-    return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+    return Matrix4x4::Scale({1, 1, -1}) *
+           Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
@@ -211,6 +234,8 @@ Matrix4x4 Camera::projectionMatrix() const {
     return p;
 }
 
-void Camera::Render() { SoftwareRenderer::Render(*this); }
+void Camera::Render() {
+    SoftwareRenderer::Render(*this);
+}
 
 }  // namespace Engine

@@ -2,7 +2,8 @@
 // A camera component: where it looks from (its transform), how it projects (perspective with a
 // vertical field of view, or orthographic; optionally from physical lens and sensor values), what
 // it draws (culling mask, clear flags) and where (a target texture, else the screen). Left-handed,
-// y up, looking along the transform's forward; screen pixels from the bottom-left corner.
+// y up, looking along the transform's forward; screen pixels from the bottom-left corner. Canvases
+// and the event system reach it as an IEventCamera.
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/IEventCamera.h"
 
 namespace Engine {
 
@@ -25,7 +27,7 @@ enum class GateFitMode { None = 0, Vertical = 1, Horizontal = 2, Fill = 3, Overs
 // cameras are only drawn through a base camera's stack.
 enum class CameraRenderType { Base = 0, Overlay = 1 };
 
-class Camera : public Behaviour {
+class Camera : public Behaviour, public IEventCamera {
 public:
     Camera();
     ~Camera() override;
@@ -42,9 +44,9 @@ public:
     // focal length for the sensor height.
     float fieldOfView() const;
     void SetFieldOfView(float degrees);
-    float nearClipPlane() const { return m_near; }
+    float nearClipPlane() const override { return m_near; }
     void SetNearClipPlane(float v) { m_near = v; }
-    float farClipPlane() const { return m_far; }
+    float farClipPlane() const override { return m_far; }
     void SetFarClipPlane(float v) { m_far = v; }
     bool orthographic() const { return m_orthographic; }
     void SetOrthographic(bool v) { m_orthographic = v; }
@@ -76,9 +78,9 @@ public:
     Vector2 ProjectionTangents() const;
 
     // ---- what and where it draws
-    float depth() const { return m_depth; }
+    float depth() const override { return m_depth; }
     void SetDepth(float v) { m_depth = v; }
-    int cullingMask() const { return m_cullingMask; }
+    int cullingMask() const override { return m_cullingMask; }
     void SetCullingMask(int mask) { m_cullingMask = mask; }
     CameraClearFlags clearFlags() const { return m_clearFlags; }
     void SetClearFlags(CameraClearFlags flags) { m_clearFlags = flags; }
@@ -103,8 +105,8 @@ public:
     int targetHeight() const;
 
     // ---- conversions (screen z and the depth argument: distance along the view axis)
-    Vector3 WorldToScreenPoint(Vector3 position) const;
-    Vector3 ScreenToWorldPoint(Vector3 position) const;
+    Vector3 WorldToScreenPoint(Vector3 position) const override;
+    Vector3 ScreenToWorldPoint(Vector3 position) const override;
     Vector3 WorldToViewportPoint(Vector3 position) const;
     Vector3 ViewportToWorldPoint(Vector3 position) const;
     Vector3 ScreenToViewportPoint(Vector3 position) const;
@@ -112,6 +114,9 @@ public:
     // From the near plane through the point: away from the camera position in perspective, along
     // the view axis in orthographic projection.
     Ray ScreenPointToRay(Vector3 position) const;
+    Ray ScreenPointToRay(Vector2 position) const override { return ScreenPointToRay(Vector3(position)); }
+    Vector3 cameraPosition() const override;
+    Quaternion cameraRotation() const override;
     Ray ViewportPointToRay(Vector3 position) const;
     // World to view space (the engine's convention: view space looks down -z) and projection
     // (depth to [-1, 1]).

@@ -22,8 +22,9 @@ bool CanvasRendererRegistry::IsRegistered(const ICanvasRenderer* canvas) {
 
 void CanvasRendererRegistry::DrawAll(RenderTarget& target, Camera* camera) {
     std::vector<ICanvasRenderer*> pass = s_canvases;
-    std::stable_sort(pass.begin(), pass.end(),
-                     [](const ICanvasRenderer* a, const ICanvasRenderer* b) { return a->RenderOrder() < b->RenderOrder(); });
+    std::stable_sort(pass.begin(), pass.end(), [](const ICanvasRenderer* a, const ICanvasRenderer* b) {
+        return a->RenderOrder() < b->RenderOrder();
+    });
     for (ICanvasRenderer* c : pass)
         if (IsRegistered(c)) c->Draw(target, camera);
 }

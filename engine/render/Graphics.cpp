@@ -13,8 +13,8 @@ void CopyRegion(const PixelBuffer& from, int sx, int sy, int w, int h, PixelBuff
     if (from.layout() == to.layout() && from.is8Bit()) {
         int ch = from.channels();
         for (int j = 0; j < h; ++j)
-            std::memcpy(to.Row8(dy + j) + static_cast<size_t>(dx) * ch, from.Row8(sy + j) + static_cast<size_t>(sx) * ch,
-                        static_cast<size_t>(w) * ch);
+            std::memcpy(to.Row8(dy + j) + static_cast<size_t>(dx) * ch,
+                        from.Row8(sy + j) + static_cast<size_t>(sx) * ch, static_cast<size_t>(w) * ch);
         return;
     }
     for (int j = 0; j < h; ++j)
@@ -28,7 +28,8 @@ void DoBlit(const Texture& source, const std::shared_ptr<RenderTexture>& dest, c
     bool sameSize = source.width() == target->width() && source.height() == target->height();
     bool custom = material && material->fragment();
     if (sameSize && !custom) {
-        if (&source != target.get()) CopyRegion(source.pixelBuffer(), 0, 0, source.width(), source.height(), to, 0, 0);
+        if (&source != target.get())
+            CopyRegion(source.pixelBuffer(), 0, 0, source.width(), source.height(), to, 0, 0);
         target->MarkUpdated();
         return;
     }
@@ -49,9 +50,12 @@ void DoBlit(const Texture& source, const std::shared_ptr<RenderTexture>& dest, c
 
 }  // namespace
 
-void Graphics::Blit(const Texture& source, const std::shared_ptr<RenderTexture>& dest) { DoBlit(source, dest, nullptr); }
+void Graphics::Blit(const Texture& source, const std::shared_ptr<RenderTexture>& dest) {
+    DoBlit(source, dest, nullptr);
+}
 
-void Graphics::Blit(const Texture& source, const std::shared_ptr<RenderTexture>& dest, const Material& material) {
+void Graphics::Blit(const Texture& source, const std::shared_ptr<RenderTexture>& dest,
+                    const Material& material) {
     DoBlit(source, dest, &material);
 }
 

@@ -16,7 +16,8 @@ public:
     // otherwise each destination pixel samples `source` at its centre with the source's filter
     // and wrap modes, or takes what the material's function returns.
     static void Blit(const Texture& source, const std::shared_ptr<RenderTexture>& dest);
-    static void Blit(const Texture& source, const std::shared_ptr<RenderTexture>& dest, const Material& material);
+    static void Blit(const Texture& source, const std::shared_ptr<RenderTexture>& dest,
+                     const Material& material);
 
     // Exact copies (no filtering, formats converted). A size mismatch or a region outside
     // either texture copies nothing and logs an error; only element and mip level 0 exist.

@@ -65,15 +65,16 @@ bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t 
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!data || size == 0 || !png_image_begin_read_from_memory(&image, data, size)) {
-        Debug::LogError(std::string("LoadImage: not a PNG image (") + (data && size ? image.message : "no data") + ")");
+        Debug::LogError(std::string("LoadImage: not a PNG image (") +
+                        (data && size ? image.message : "no data") + ")");
         png_image_free(&image);
         return false;
     }
     const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     const long long pixels = static_cast<long long>(image.width) * image.height;
     if (image.width == 0 || image.height == 0 || pixels > kMaxPixels) {
-        Debug::LogError("LoadImage: image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                        " pixels refused");
+        Debug::LogError("LoadImage: image of " + std::to_string(image.width) + " x " +
+                        std::to_string(image.height) + " pixels refused");
         png_image_free(&image);
         return false;
     }
@@ -95,7 +96,8 @@ bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t 
     }
     const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
     png_image_free(&image);
-    texture.Reinitialize(w, h, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, texture.mipmapCount() > 1);
+    texture.Reinitialize(w, h, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
+                         texture.mipmapCount() > 1);
     PixelBuffer& p = texture.pixelBuffer();
     std::memcpy(p.Row8(0), buffer.data(), buffer.size());
     texture.m_readable = true;

@@ -37,7 +37,8 @@ public:
     void SetFragment(Fragment fragment) { m_fragment = std::move(fragment); }
 
     bool HasProperty(const std::string& name) const {
-        return m_floats.count(name) || m_colors.count(name) || m_vectors.count(name) || m_textures.count(name);
+        return m_floats.count(name) || m_colors.count(name) || m_vectors.count(name) ||
+               m_textures.count(name);
     }
     // Missing properties read as zero, black or null.
     float GetFloat(const std::string& name) const { return Find(m_floats, name, 0.0f); }
@@ -49,7 +50,9 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& name) const {
         return Find(m_textures, name, std::shared_ptr<Texture>());
     }
-    void SetTexture(const std::string& name, std::shared_ptr<Texture> value) { m_textures[name] = std::move(value); }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
+        m_textures[name] = std::move(value);
+    }
 
     // "_Color" and "_MainTex", as the engine's shortcuts name them.
     Color color() const { return GetColor("_Color"); }

@@ -26,7 +26,8 @@ constexpr int kWeightOne = 1 << kWeightBits;
 inline float AtanUnit(float a) {
     float s = a * a;
     return a * (0.99997726f +
-                s * (-0.33262347f + s * (0.19354346f + s * (-0.11643287f + s * (0.05265332f + s * -0.01172120f)))));
+                s * (-0.33262347f +
+                     s * (0.19354346f + s * (-0.11643287f + s * (0.05265332f + s * -0.01172120f)))));
 }
 
 inline float Atan2Fast(float y, float x) {
@@ -42,16 +43,20 @@ inline float Atan2Fast(float y, float x) {
 
 // u and v of `count` pixels along a row whose direction at pixel i is
 // (bx + sx i, by + sy i, bz + sz i); `uOffset` lies in [0, 1) and u ends in [0, 1).
-void RowUV(float bx, float by, float bz, float sx, float sy, float sz, int count, float uOffset, float* us, float* vs) {
+void RowUV(float bx, float by, float bz, float sx, float sy, float sz, int count, float uOffset, float* us,
+           float* vs) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128 signMask = _mm_set1_ps(-0.0f), zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
     const __m128 c0 = _mm_set1_ps(0.99997726f), c1 = _mm_set1_ps(-0.33262347f), c2 = _mm_set1_ps(0.19354346f);
-    const __m128 c3 = _mm_set1_ps(-0.11643287f), c4 = _mm_set1_ps(0.05265332f), c5 = _mm_set1_ps(-0.01172120f);
+    const __m128 c3 = _mm_set1_ps(-0.11643287f), c4 = _mm_set1_ps(0.05265332f),
+                 c5 = _mm_set1_ps(-0.01172120f);
     const __m128 halfPi = _mm_set1_ps(kHalfPi), pi = _mm_set1_ps(kPi);
     const __m128 uBase = _mm_set1_ps(0.5f + uOffset), half = _mm_set1_ps(0.5f);
     const __m128 invTwoPi = _mm_set1_ps(kInvTwoPi), invPi = _mm_set1_ps(kInvPi);
-    auto select = [](__m128 mask, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); };
+    auto select = [](__m128 mask, __m128 a, __m128 b) {
+        return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
+    };
     // Atan2Fast, four at a time.
     auto atan2v = [&](__m128 y, __m128 x) {
         __m128 ax = _mm_andnot_ps(signMask, x), ay = _mm_andnot_ps(signMask, y);
@@ -102,12 +107,13 @@ inline uint32_t LoadTexel(const uint8_t* p) {
         return v;
     } else {
         // Assembled in registers: a three-byte copy into memory would stall the load after it.
-        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16;
+        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+               static_cast<uint32_t>(p[2]) << 16;
     }
 }
 
-// Texel coordinates of each pixel of a row, in 1/4096 texel (images up to 2^19 texels wide): x = u * width - 0.5 and
-// y = v * height - 0.5, so the integer part is the first of the two texels a bilinear read takes.
+// Texel coordinates of each pixel of a row, in 1/4096 texel (images up to 2^19 texels wide): x = u * width -
+// 0.5 and y = v * height - 0.5, so the integer part is the first of the two texels a bilinear read takes.
 // Computed exactly every half span and interpolated in between wherever the exact middle of a
 // span lies within kSpanTolerance texels of the interpolation; close to the poles, where the
 // angles bend fast, spans are computed exactly. Interpolated x may leave [0, width) by one wrap.
@@ -134,17 +140,20 @@ inline int32_t ToFixed(float texels) {
     return static_cast<int32_t>(f >= 0.0f ? f + 0.5f : f - 0.5f);
 }
 
-void RowCoordinates(float bx, float by, float bz, float sx, float sy, float sz, int count, float uOffset, int w, int h,
-                    RowScratch& r) {
+void RowCoordinates(float bx, float by, float bz, float sx, float sy, float sz, int count, float uOffset,
+                    int w, int h, RowScratch& r) {
     constexpr int half = kSpan / 2;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const int samples = (count - 1) / half + 2;  // every half span, plus the last pixel
-    RowUV(bx, by, bz, sx * half, sy * half, sz * half, samples - 1, uOffset, r.coarseU.data(), r.coarseV.data());
+    RowUV(bx, by, bz, sx * half, sy * half, sz * half, samples - 1, uOffset, r.coarseU.data(),
+          r.coarseV.data());
     const float last = static_cast<float>(count - 1);
     RowUV(bx + sx * last, by + sy * last, bz + sz * last, 0, 0, 0, 1, uOffset, r.coarseU.data() + samples - 1,
           r.coarseV.data() + samples - 1);
     const float tolU = kSpanTolerance / fw, tolV = kSpanTolerance / fh;
-    auto unwrap = [](float ref, float u) { return u - ref > 0.5f ? u - 1.0f : (ref - u > 0.5f ? u + 1.0f : u); };
+    auto unwrap = [](float ref, float u) {
+        return u - ref > 0.5f ? u - 1.0f : (ref - u > 0.5f ? u + 1.0f : u);
+    };
     for (int a = 0; a < count; a += kSpan) {
         const int end = std::min(a + kSpan, count);
         const int k = a / half;
@@ -224,8 +233,8 @@ void SampleRow(const PixelBuffer& src, const RowScratch& r, int count, uint8_t* 
         for (int k = 0; k < 3; ++k) {
             int bottom = r0[a0 + k] * (kWeightOne - wx) + r0[a1 + k] * wx;
             int top = r1[a0 + k] * (kWeightOne - wx) + r1[a1 + k] * wx;
-            c[k] = static_cast<uint8_t>((bottom * (kWeightOne - wy) + top * wy + (1 << (2 * kWeightBits - 1))) >>
-                                        (2 * kWeightBits));
+            c[k] = static_cast<uint8_t>(
+                (bottom * (kWeightOne - wy) + top * wy + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits));
         }
         c[3] = 0;
         std::memcpy(&px, c, 4);
@@ -237,7 +246,9 @@ void SampleRow(const PixelBuffer& src, const RowScratch& r, int count, uint8_t* 
 
 }  // namespace
 
-float PanoramaSampler::FastAtan2(float y, float x) { return Atan2Fast(y, x); }
+float PanoramaSampler::FastAtan2(float y, float x) {
+    return Atan2Fast(y, x);
+}
 
 Vector2 PanoramaSampler::DirectionToUV(Vector3 d) {
     float lon = Atan2Fast(d.x, d.z);
@@ -245,8 +256,8 @@ Vector2 PanoramaSampler::DirectionToUV(Vector3 d) {
     return {0.5f + lon * kInvTwoPi, 0.5f + lat * kInvPi};
 }
 
-void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, PixelBuffer& target, PixelRect viewport,
-                           Color tint, float rotationDegrees) {
+void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, PixelBuffer& target,
+                           PixelRect viewport, Color tint, float rotationDegrees) {
     viewport = viewport.Intersect({0, 0, target.width(), target.height()});
     if (viewport.empty() || panorama.width() <= 0 || panorama.height() <= 0) return;
     const int w = viewport.width, h = viewport.height;
@@ -258,14 +269,15 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
     if (!(uOffset >= 0.0f && uOffset < 1.0f)) uOffset = 0.0f;
 
     RowScratch scratch(w);
-    // Direction of pixel (i, j): forward + right * ((ndcX + shift.x) * tanX) + up * ((ndcY + shift.y) * tanY).
+    // Direction of pixel (i, j): forward + right * ((ndcX + shift.x) * tanX) + up * ((ndcY + shift.y) *
+    // tanY).
     const Vector3 step = view.right * (2.0f * view.tanX / static_cast<float>(w));
     const float x0 = (-1.0f + 1.0f / static_cast<float>(w) + view.ndcShift.x) * view.tanX;
     for (int j = 0; j < h; ++j) {
         float ndcY = (static_cast<float>(j) + 0.5f) * 2.0f / static_cast<float>(h) - 1.0f + view.ndcShift.y;
         Vector3 rowBase = view.forward + view.up * (ndcY * view.tanY) + view.right * x0;
-        RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, w, uOffset, src.width(), src.height(),
-                       scratch);
+        RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, w, uOffset, src.width(),
+                       src.height(), scratch);
         const int ty = viewport.y + j;
         if (fast) {
             const int oc = target.channels();
@@ -280,7 +292,8 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
                 for (int i = 0; i < w; ++i)
                     for (int k = 0; k < 3; ++k) {
                         float c = out[i * oc + k] * t[k];
-                        out[i * oc + k] = static_cast<uint8_t>(c >= 255.0f ? 255 : (c <= 0.0f ? 0 : c + 0.5f));
+                        out[i * oc + k] =
+                            static_cast<uint8_t>(c >= 255.0f ? 255 : (c <= 0.0f ? 0 : c + 0.5f));
                     }
             }
             continue;
@@ -288,9 +301,11 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
         // Float images or targets: the same taps, read in floats.
         for (int i = 0; i < w; ++i) {
             const Tap t = TapAt(scratch.fx[i], scratch.fy[i], src.width(), src.height());
-            const float wx = static_cast<float>(t.wx) / kWeightOne, wy = static_cast<float>(t.wy) / kWeightOne;
-            Color c = Color::LerpUnclamped(Color::LerpUnclamped(src.Get(t.x0, t.y0), src.Get(t.x1, t.y0), wx),
-                                           Color::LerpUnclamped(src.Get(t.x0, t.y1), src.Get(t.x1, t.y1), wx), wy);
+            const float wx = static_cast<float>(t.wx) / kWeightOne,
+                        wy = static_cast<float>(t.wy) / kWeightOne;
+            Color c =
+                Color::LerpUnclamped(Color::LerpUnclamped(src.Get(t.x0, t.y0), src.Get(t.x1, t.y0), wx),
+                                     Color::LerpUnclamped(src.Get(t.x0, t.y1), src.Get(t.x1, t.y1), wx), wy);
             c = c * tint;
             c.a = 1.0f;
             target.Set(viewport.x + i, ty, c);

@@ -24,8 +24,8 @@ class PanoramaSampler {
 public:
     // Fills `viewport` of `target` (opaque) with `panorama` multiplied by `tint`;
     // `rotationDegrees` turns the image about the up axis (content moves to the right).
-    static void Draw(const Texture& panorama, const PanoramaView& view, PixelBuffer& target, PixelRect viewport,
-                     Color tint = Color::white(), float rotationDegrees = 0);
+    static void Draw(const Texture& panorama, const PanoramaView& view, PixelBuffer& target,
+                     PixelRect viewport, Color tint = Color::white(), float rotationDegrees = 0);
     // Image coordinates of a direction: u = 0.5 + longitude / 360, v = 0.5 + latitude / 180.
     static Vector2 DirectionToUV(Vector3 direction);
     static float FastAtan2(float y, float x);

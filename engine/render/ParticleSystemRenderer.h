@@ -11,7 +11,9 @@ namespace Engine {
 class ParticleSystemRenderer : public Renderer {
 public:
     void SetBounds(Bounds worldBounds) { m_bounds = worldBounds; }
-    Bounds bounds() const override { return m_bounds ? *m_bounds : Bounds(transform()->position(), Vector3::zero()); }
+    Bounds bounds() const override {
+        return m_bounds ? *m_bounds : Bounds(transform()->position(), Vector3::zero());
+    }
     Bounds localBounds() const override {
         Bounds w = bounds();
         return Bounds(transform()->InverseTransformPoint(w.center), w.size());

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Screen.h"
 #include "engine/loop/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRendererRegistry.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 
@@ -22,13 +22,12 @@ void RenderPipeline::Install() {
 }
 
 std::shared_ptr<RenderTexture> RenderPipeline::screenBuffer() {
-    if (!s_screen || s_screenVersion != Screen::version() || s_screen->width() != Screen::width() ||
-        s_screen->height() != Screen::height()) {
-        s_screen = std::make_shared<RenderTexture>(Screen::width(), Screen::height(), 24, RenderTextureFormat::ARGB32);
+    if (!s_screen || s_screen->width() != Screen::width() || s_screen->height() != Screen::height()) {
+        s_screen = std::make_shared<RenderTexture>(Screen::width(), Screen::height(), 24,
+                                                   RenderTextureFormat::ARGB32);
         s_screen->SetName("Screen");
         s_screen->Create();
         s_screen->pixelBuffer().Fill(Color::black());
-        s_screenVersion = Screen::version();
     }
     return s_screen;
 }
@@ -41,7 +40,8 @@ void RenderPipeline::RenderFrame() {
     cameras.erase(std::remove_if(cameras.begin(), cameras.end(),
                                  [](Camera* c) { return c->renderType() != CameraRenderType::Base; }),
                   cameras.end());
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     for (Camera* c : cameras) c->Render();
     RenderTarget overlay(*screen);
     CanvasRendererRegistry::DrawAll(overlay, nullptr);

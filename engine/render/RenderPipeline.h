@@ -32,7 +32,6 @@ private:
     static inline bool s_everyFrame = false;
     static inline bool s_due = false;
     static inline int s_framesRendered = 0;
-    static inline int s_screenVersion = -1;
     static inline std::shared_ptr<RenderTexture> s_screen;
 };
 

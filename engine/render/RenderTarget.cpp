@@ -44,7 +44,8 @@ void RenderTarget::BlendPixel(int x, int y, Color c) {
 
 void RenderTarget::Clear(Color c) {
     for (int y = m_clip.y; y < m_clip.yMax(); ++y)
-        for (int x = m_clip.x; x < m_clip.xMax(); ++x) m_texture->pixelBuffer().Set(m_viewport.x + x, m_viewport.y + y, c);
+        for (int x = m_clip.x; x < m_clip.xMax(); ++x)
+            m_texture->pixelBuffer().Set(m_viewport.x + x, m_viewport.y + y, c);
 }
 
 PixelRect RenderTarget::Covered(float x0, float y0, float x1, float y1) const {
@@ -86,12 +87,14 @@ void RenderTarget::DrawQuad(Vector2 bottomLeft, Vector2 bottomRight, Vector2 top
     float inv = 1.0f / det;
     for (int y = r.y; y < r.yMax(); ++y) {
         for (int x = r.x; x < r.xMax(); ++x) {
-            Vector2 p{static_cast<float>(x) + 0.5f - bottomLeft.x, static_cast<float>(y) + 0.5f - bottomLeft.y};
+            Vector2 p{static_cast<float>(x) + 0.5f - bottomLeft.x,
+                      static_cast<float>(y) + 0.5f - bottomLeft.y};
             float s = (p.x * ay.y - p.y * ay.x) * inv;
             float t = (ax.x * p.y - ax.y * p.x) * inv;
             if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
             Color c = tint;
-            if (texture) c = texture->Sample(uvRect.x + s * uvRect.width, uvRect.y + t * uvRect.height) * tint;
+            if (texture)
+                c = texture->Sample(uvRect.x + s * uvRect.width, uvRect.y + t * uvRect.height) * tint;
             BlendPixel(x, y, c);
         }
     }

@@ -15,7 +15,8 @@ class RenderTarget {
 public:
     // The viewport is clipped to the texture.
     RenderTarget(Texture& texture, PixelRect viewport);
-    explicit RenderTarget(Texture& texture) : RenderTarget(texture, {0, 0, texture.width(), texture.height()}) {}
+    explicit RenderTarget(Texture& texture)
+        : RenderTarget(texture, {0, 0, texture.width(), texture.height()}) {}
 
     Texture& texture() { return *m_texture; }
     PixelRect viewport() const { return m_viewport; }

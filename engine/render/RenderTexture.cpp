@@ -41,7 +41,8 @@ void RenderTexture::Release() {
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
                                                            RenderTextureFormat format) {
     auto it = std::find_if(s_free.begin(), s_free.end(), [&](const std::shared_ptr<RenderTexture>& rt) {
-        return rt->width() == width && rt->height() == height && rt->m_depth == depth && rt->m_format == format;
+        return rt->width() == width && rt->height() == height && rt->m_depth == depth &&
+               rt->m_format == format;
     });
     std::shared_ptr<RenderTexture> rt;
     if (it != s_free.end()) {

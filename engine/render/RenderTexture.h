@@ -9,13 +9,21 @@
 namespace Engine {
 
 // ARGB32 and Default are 8-bit; the HDR and float formats keep float channels.
-enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, Default = 7, DefaultHDR = 9, ARGBFloat = 11 };
+enum class RenderTextureFormat {
+    ARGB32 = 0,
+    Depth = 1,
+    ARGBHalf = 2,
+    Default = 7,
+    DefaultHDR = 9,
+    ARGBFloat = 11
+};
 
 class RenderTexture : public Texture {
 public:
     // depth: bits of the depth buffer (0, 16, 24 or 32); kept as a property, colour is what is
     // drawn. Throws std::invalid_argument for a size below one pixel.
-    RenderTexture(int width, int height, int depth = 0, RenderTextureFormat format = RenderTextureFormat::Default);
+    RenderTexture(int width, int height, int depth = 0,
+                  RenderTextureFormat format = RenderTextureFormat::Default);
     std::string_view GetTypeName() const override { return "RenderTexture"; }
 
     int depth() const { return m_depth; }
@@ -33,8 +41,8 @@ public:
     static void SetActive(std::shared_ptr<RenderTexture> rt) { s_active = std::move(rt); }
 
     // A pooled target of this size, depth and format; its old contents are undefined.
-    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0,
-                                                       RenderTextureFormat format = RenderTextureFormat::Default);
+    static std::shared_ptr<RenderTexture> GetTemporary(
+        int width, int height, int depth = 0, RenderTextureFormat format = RenderTextureFormat::Default);
     // Returns a temporary target to the pool; anything else is refused with an error line.
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& rt);
     // Temporary targets handed out and not yet released.

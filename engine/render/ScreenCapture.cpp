@@ -14,11 +14,13 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSi
     RenderPipeline::EnsureFrame();
     std::shared_ptr<RenderTexture> screen = RenderPipeline::screenBuffer();
     int scale = superSize > 1 ? superSize : 1;
-    auto tex = std::make_shared<Texture2D>(screen->width() * scale, screen->height() * scale, TextureFormat::RGBA32);
+    auto tex =
+        std::make_shared<Texture2D>(screen->width() * scale, screen->height() * scale, TextureFormat::RGBA32);
     if (scale == 1) {
         Graphics::CopyTexture(*screen, *tex);
     } else {
-        auto big = std::make_shared<RenderTexture>(tex->width(), tex->height(), 0, RenderTextureFormat::ARGB32);
+        auto big =
+            std::make_shared<RenderTexture>(tex->width(), tex->height(), 0, RenderTextureFormat::ARGB32);
         std::shared_ptr<RenderTexture> previous = RenderTexture::active();
         Graphics::Blit(*screen, big);
         RenderTexture::SetActive(previous);

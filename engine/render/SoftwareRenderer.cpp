@@ -20,7 +20,8 @@ namespace {
 PixelRect ViewportOf(const Camera& camera, const Texture& target) {
     Rect pr = camera.pixelRect();
     int x0 = static_cast<int>(std::lround(pr.x)), y0 = static_cast<int>(std::lround(pr.y));
-    int x1 = static_cast<int>(std::lround(pr.x + pr.width)), y1 = static_cast<int>(std::lround(pr.y + pr.height));
+    int x1 = static_cast<int>(std::lround(pr.x + pr.width)),
+        y1 = static_cast<int>(std::lround(pr.y + pr.height));
     return PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, target.width(), target.height()});
 }
 
@@ -122,7 +123,8 @@ void SoftwareRenderer::RenderInto(Camera& camera, Texture& texture, bool overlay
     const Vector3 eye = camera.transform()->position(), forward = camera.transform()->forward();
     for (Renderer* r : Renderer::All()) {
         auto* sr = dynamic_cast<SpriteRenderer*>(r);
-        if (!sr || !sr->IsAlive() || !sr->isActiveAndEnabled() || !sr->sprite() || !sr->sprite()->texture()) continue;
+        if (!sr || !sr->IsAlive() || !sr->isActiveAndEnabled() || !sr->sprite() || !sr->sprite()->texture())
+            continue;
         if (!LayerMask::Contains(camera.cullingMask(), sr->gameObject()->layer())) continue;
         items.push_back({sr, Vector3::Dot(sr->bounds().center - eye, forward)});
     }
@@ -138,7 +140,8 @@ void SoftwareRenderer::RenderInto(Camera& camera, Texture& texture, bool overlay
     CanvasRendererRegistry::DrawAll(target, &camera);
 }
 
-void SoftwareRenderer::DrawSprite(const Camera& camera, RenderTarget& target, const SpriteRenderer& renderer) {
+void SoftwareRenderer::DrawSprite(const Camera& camera, RenderTarget& target,
+                                  const SpriteRenderer& renderer) {
     const Sprite& sprite = *renderer.sprite();
     const Texture& tex = *sprite.texture();
     const Matrix4x4 m = renderer.transform()->localToWorldMatrix();
@@ -163,7 +166,8 @@ void SoftwareRenderer::DrawSprite(const Camera& camera, RenderTarget& target, co
     }
     if (allInFront) {
         box = PixelRect{static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1,
-                        static_cast<int>(std::ceil(maxX - minX)) + 3, static_cast<int>(std::ceil(maxY - minY)) + 3}
+                        static_cast<int>(std::ceil(maxX - minX)) + 3,
+                        static_cast<int>(std::ceil(maxY - minY)) + 3}
                   .Intersect(box);
     }
     if (box.empty()) return;
@@ -199,7 +203,8 @@ void SoftwareRenderer::DrawSprite(const Camera& camera, RenderTarget& target, co
             if (renderer.flipX()) lx = -lx;
             if (renderer.flipY()) ly = -ly;
             float tx = rect.x + pivot.x + lx * ppu, ty = rect.y + pivot.y + ly * ppu;
-            if (tx < rect.x || tx >= rect.x + rect.width || ty < rect.y || ty >= rect.y + rect.height) continue;
+            if (tx < rect.x || tx >= rect.x + rect.width || ty < rect.y || ty >= rect.y + rect.height)
+                continue;
             target.BlendPixel(x, y, SampleSprite(tex, rect, tx, ty, point) * tint);
         }
     }

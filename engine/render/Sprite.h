@@ -51,7 +51,8 @@ public:
     // The quad's corners in local units: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector2, 4> vertices() const {
         Vector2 lo = {-pivot().x / m_pixelsPerUnit, -pivot().y / m_pixelsPerUnit};
-        Vector2 hi = {(m_rect.width - pivot().x) / m_pixelsPerUnit, (m_rect.height - pivot().y) / m_pixelsPerUnit};
+        Vector2 hi = {(m_rect.width - pivot().x) / m_pixelsPerUnit,
+                      (m_rect.height - pivot().y) / m_pixelsPerUnit};
         return {Vector2{lo.x, lo.y}, Vector2{lo.x, hi.y}, Vector2{hi.x, hi.y}, Vector2{hi.x, lo.y}};
     }
     // Local bounds of the quad (no depth).

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-Bounds SpriteRenderer::localBounds() const { return m_sprite ? m_sprite->bounds() : Bounds(); }
+Bounds SpriteRenderer::localBounds() const {
+    return m_sprite ? m_sprite->bounds() : Bounds();
+}
 
 Bounds SpriteRenderer::bounds() const {
     if (!m_sprite) return Bounds(transform()->position(), Vector3::zero());

@@ -39,8 +39,8 @@ int Texture2D::mipmapCount() const {
 
 void Texture2D::CheckReadable() const {
     if (!m_readable)
-        throw TextureNotReadableException("Texture '" + name() +
-                                          "' is not readable, the texture memory can not be accessed from scripts.");
+        throw TextureNotReadableException(
+            "Texture '" + name() + "' is not readable, the texture memory can not be accessed from scripts.");
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -59,7 +59,9 @@ void Texture2D::SetPixel(int x, int y, Color c) {
     m_pixels.Set(x, y, c);
 }
 
-std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width(), height()); }
+std::vector<Color> Texture2D::GetPixels() const {
+    return GetPixels(0, 0, width(), height());
+}
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
     CheckReadable();
@@ -140,7 +142,9 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
     }
 }
 
-bool Texture2D::Reinitialize(int width, int height) { return Reinitialize(width, height, m_format, m_mipChain); }
+bool Texture2D::Reinitialize(int width, int height) {
+    return Reinitialize(width, height, m_format, m_mipChain);
+}
 
 bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool hasMipMap) {
     if (width <= 0 || height <= 0) return false;

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/loop/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
 
 using namespace Engine;
 
@@ -156,4 +157,20 @@ TEST(CameraTest, PixelRectFollowsTheTargetAndTheAspectCanBeFixed) {
     EXPECT_FLOAT_EQ(1.0f, cam->aspect());
     cam->ResetAspect();
     EXPECT_FLOAT_EQ(1.5f, cam->aspect());
+}
+
+TEST(CameraTest, CanvasesHoldItAsTheirEventCamera) {
+    Screen::SetResolution(640, 480);
+    Camera* cam = MakeCamera();
+    auto* canvas = GameObject::Create("canvas")->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    EXPECT_EQ(static_cast<IEventCamera*>(cam), canvas->worldCamera());
+    const IEventCamera* ec = cam;
+    Vector3 p{0.5f, 1, 6};
+    ExpectNear(cam->WorldToScreenPoint(p), ec->WorldToScreenPoint(p));
+    ExpectNear(cam->transform()->position(), ec->cameraPosition());
+    Object::Destroy(cam->gameObject());
+    World::Get().Tick();
+    EXPECT_EQ(nullptr, canvas->worldCamera());
 }

@@ -13,7 +13,7 @@ namespace {
 std::shared_ptr<Texture2D> MakeImage(TextureFormat format) {
     auto t = std::make_shared<Texture2D>(3, 2, format);
     t->SetPixels({Color::red(), Color::green(), Color::blue(), Color(1, 1, 1, 0.4f), Color::black(),
-                 Color(Color32{128, 128, 128, 255})});
+                  Color(Color32{128, 128, 128, 255})});
     return t;
 }
 
@@ -83,7 +83,8 @@ TEST(ImageConversionTest, BadBytesAreRejectedWithALogLineAndTheTextureKept) {
 
 TEST(ImageConversionTest, LoadingCanDropCpuAccessAndAnUnreadableTextureIsNotEncoded) {
     Texture2D t(1, 1);
-    ASSERT_TRUE(ImageConversion::LoadImage(t, ImageConversion::EncodeToPNG(*MakeImage(TextureFormat::RGB24)), true));
+    ASSERT_TRUE(
+        ImageConversion::LoadImage(t, ImageConversion::EncodeToPNG(*MakeImage(TextureFormat::RGB24)), true));
     EXPECT_FALSE(t.isReadable());
     LogCapture log;
     EXPECT_TRUE(ImageConversion::EncodeToPNG(t).empty());

@@ -92,7 +92,11 @@ TEST(PanoramaRenderTest, ReadsWrapAroundTheSeamAndRotationTurnsTheImage) {
     auto strip = std::make_shared<Texture2D>(4, 2, TextureFormat::RGBA32);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x)
-            strip->SetPixel(x, y, x == 0 ? Color::red() : x == 1 ? Color::green() : x == 2 ? Color::blue() : Color::white());
+            strip->SetPixel(x, y,
+                            x == 0   ? Color::red()
+                            : x == 1 ? Color::green()
+                            : x == 2 ? Color::blue()
+                                     : Color::white());
     auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
     auto sky = cam->gameObject()->AddComponent<Skybox>();
     sky->SetMaterial(RenderSettings::CreatePanoramaMaterial(strip));
@@ -126,8 +130,8 @@ TEST(PanoramaRenderTest, TheSamplersArctangentIsCloseToTheLibrarys) {
         float a = i * 0.1f * Mathf::Deg2Rad;
         for (float r : {0.001f, 1.0f, 250.0f}) {
             float y = std::sin(a) * r, x = std::cos(a) * r;
-            worst = std::max(worst, std::fabs(std::remainder(PanoramaSampler::FastAtan2(y, x) - std::atan2(y, x),
-                                                             2 * Mathf::PI)));
+            worst = std::max(worst, std::fabs(std::remainder(
+                                        PanoramaSampler::FastAtan2(y, x) - std::atan2(y, x), 2 * Mathf::PI)));
         }
     }
     EXPECT_LT(worst, 2e-6f);
@@ -157,8 +161,8 @@ TEST(PanoramaRenderTest, TheFastPathMatchesAPlainPerPixelReference) {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             pano->SetPixel(x, y,
-                           Color(0.5f + 0.5f * std::sin(x * 3.0f * 2 * Mathf::PI / W), 0.5f + 0.5f * std::cos(y * 0.05f),
-                                 0.5f + 0.5f * std::sin(x * 0.4f), 1));
+                           Color(0.5f + 0.5f * std::sin(x * 3.0f * 2 * Mathf::PI / W),
+                                 0.5f + 0.5f * std::cos(y * 0.05f), 0.5f + 0.5f * std::sin(x * 0.4f), 1));
     auto texel = [&](int x, int y) {
         x = (x % W + W) % W;
         y = std::clamp(y, 0, H - 1);
@@ -179,7 +183,11 @@ TEST(PanoramaRenderTest, TheFastPathMatchesAPlainPerPixelReference) {
     struct Case {
         float yaw, pitch, fov;
         bool physical;
-    } cases[] = {{10, -89, 90, false}, {180, 0, 60, false}, {-60, 45, 30, false}, {0, 88, 120, false}, {75, -20, 0, true}};
+    } cases[] = {{10, -89, 90, false},
+                 {180, 0, 60, false},
+                 {-60, 45, 30, false},
+                 {0, 88, 120, false},
+                 {75, -20, 0, true}};
     for (const Case& k : cases) {
         cam->transform()->SetRotation(Quaternion::Euler(k.pitch, k.yaw, 0));
         cam->SetUsePhysicalProperties(k.physical);

@@ -6,7 +6,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/loop/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRendererRegistry.h"
@@ -15,6 +14,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Screen.h"
 
 using namespace Engine;
 
@@ -45,7 +45,9 @@ Camera* SolidCamera(Color color, float depth) {
     return cam;
 }
 
-Color ScreenAt(int x, int y) { return RenderPipeline::screenBuffer()->pixelBuffer().Get(x, y); }
+Color ScreenAt(int x, int y) {
+    return RenderPipeline::screenBuffer()->pixelBuffer().Get(x, y);
+}
 }  // namespace
 
 TEST(RenderPipelineTest, FramesAreDrawnWhenTheScreenIsRead) {
@@ -129,7 +131,8 @@ TEST(RenderPipelineTest, ScreenCaptureCopiesTheLastFrameToATextureOrAFile) {
     std::filesystem::remove(path);
 
     LogCapture log;
-    EXPECT_FALSE(ScreenCapture::CaptureScreenshot((std::filesystem::temp_directory_path() / "no/such/dir/x.png").string()));
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshot(
+        (std::filesystem::temp_directory_path() / "no/such/dir/x.png").string()));
     EXPECT_TRUE(log.Contains(LogType::Error, "cannot write"));
 }
 

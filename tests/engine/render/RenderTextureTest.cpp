@@ -33,9 +33,11 @@ TEST(RenderTextureTest, TemporaryTargetsComeBackFromThePool) {
 }
 
 TEST(RenderTextureTest, FormatsChooseEightBitOrFloatStorage) {
-    EXPECT_EQ(PixelLayout::RGBA8, RenderTexture(1, 1, 0, RenderTextureFormat::Default).pixelBuffer().layout());
+    EXPECT_EQ(PixelLayout::RGBA8,
+              RenderTexture(1, 1, 0, RenderTextureFormat::Default).pixelBuffer().layout());
     EXPECT_EQ(PixelLayout::RGBA8, RenderTexture(1, 1, 0, RenderTextureFormat::ARGB32).pixelBuffer().layout());
-    EXPECT_EQ(PixelLayout::RGBAF, RenderTexture(1, 1, 0, RenderTextureFormat::DefaultHDR).pixelBuffer().layout());
+    EXPECT_EQ(PixelLayout::RGBAF,
+              RenderTexture(1, 1, 0, RenderTextureFormat::DefaultHDR).pixelBuffer().layout());
     EXPECT_EQ(TextureWrapMode::Clamp, RenderTexture(1, 1).wrapMode);
 }
 

@@ -36,7 +36,9 @@ Camera* OrthoCamera() {
     return cam;
 }
 
-Color At(Camera* cam, int x, int y) { return cam->targetTexture()->pixelBuffer().Get(x, y); }
+Color At(Camera* cam, int x, int y) {
+    return cam->targetTexture()->pixelBuffer().Get(x, y);
+}
 }  // namespace
 
 TEST(SpriteRenderTest, ASpriteCoversThePixelsOfItsQuad) {

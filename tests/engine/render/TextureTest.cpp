@@ -45,8 +45,8 @@ TEST(TextureTest, OutOfRangeReadsFollowTheWrapMode) {
         int x;
         float red;
     } cases[] = {
-        {TextureWrapMode::Repeat, 3, 0}, {TextureWrapMode::Repeat, -1, 2}, {TextureWrapMode::Clamp, 7, 2},
-        {TextureWrapMode::Clamp, -4, 0}, {TextureWrapMode::Mirror, 3, 2},  {TextureWrapMode::Mirror, 5, 0},
+        {TextureWrapMode::Repeat, 3, 0},  {TextureWrapMode::Repeat, -1, 2}, {TextureWrapMode::Clamp, 7, 2},
+        {TextureWrapMode::Clamp, -4, 0},  {TextureWrapMode::Mirror, 3, 2},  {TextureWrapMode::Mirror, 5, 0},
         {TextureWrapMode::Mirror, -1, 0}, {TextureWrapMode::Mirror, -2, 1},
     };
     for (const Case& k : cases) {

@@ -1,0 +1,25 @@
+#pragma once
+// A stored copy of a 3-vector with plain fields. Conversion to and from the engine's Vector3
+// comes with engine/math/Vector3.h.
+#include "engine/reflection/Reflection.h"
+
+namespace Basalt {
+
+class SerializableVector3 {
+public:
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    SerializableVector3() = default;
+    SerializableVector3(float x, float y, float z) : x(x), y(y), z(z) {}
+    bool operator==(const SerializableVector3&) const = default;
+
+    static void Reflect(Engine::TypeBuilder<SerializableVector3>& t) {
+        t.Field("x", &SerializableVector3::x);
+        t.Field("y", &SerializableVector3::y);
+        t.Field("z", &SerializableVector3::z);
+    }
+};
+
+}  // namespace Basalt
