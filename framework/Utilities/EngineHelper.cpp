@@ -28,7 +28,8 @@ Routine Screenshot(std::string path, std::function<void()> callback) {
     std::vector<uint8_t> png = ImageConversion::EncodeToPNG(shot);
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (out)
+            out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         if (!out) throw FileWriteException("Could not write the screenshot to " + path);
     }
     if (callback) callback();
@@ -47,7 +48,8 @@ std::vector<std::string> GetFiles(const std::string& folder, const std::string& 
 
 std::vector<std::string> GetFilesByExt(const std::string& folder, const std::vector<std::string>& extName) {
     std::vector<std::string> out;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(fs::current_path().string() + "/" + folder)) {
+    for (const fs::directory_entry& e :
+         fs::recursive_directory_iterator(fs::current_path().string() + "/" + folder)) {
         if (!e.is_regular_file()) continue;
         std::string ext = e.path().extension().string();
         // A name like ".gitignore" has no extension for the file system, but one here.
@@ -58,6 +60,8 @@ std::vector<std::string> GetFilesByExt(const std::string& folder, const std::vec
     return out;
 }
 
-std::vector<std::string> GetPrefabs(const std::string& folder) { return GetFiles(folder, "prefab"); }
+std::vector<std::string> GetPrefabs(const std::string& folder) {
+    return GetFiles(folder, "prefab");
+}
 
 }  // namespace Basalt::EngineHelper

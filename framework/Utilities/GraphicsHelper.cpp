@@ -6,10 +6,12 @@ using namespace Engine;
 
 std::shared_ptr<Texture2D> GraphicsHelper::Sprite2Texture(const std::shared_ptr<Sprite>& sprite) {
     if (!sprite) return nullptr;
-    if (!sprite->texture()) throw NullReferenceException("Object reference not set to an instance of an object.");
+    if (!sprite->texture())
+        throw NullReferenceException("Object reference not set to an instance of an object.");
     const Rect r = sprite->rect();
     const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
-    std::vector<Color> pixels = sprite->texture()->GetPixels(static_cast<int>(r.x), static_cast<int>(r.y), w, h);
+    std::vector<Color> pixels =
+        sprite->texture()->GetPixels(static_cast<int>(r.x), static_cast<int>(r.y), w, h);
     auto texture = std::make_shared<Texture2D>(w, h);
     texture->SetPixels(pixels);
     texture->Apply();
@@ -18,8 +20,9 @@ std::shared_ptr<Texture2D> GraphicsHelper::Sprite2Texture(const std::shared_ptr<
 
 std::shared_ptr<Sprite> GraphicsHelper::Texture2Sprite(const std::shared_ptr<Texture2D>& texture) {
     if (!texture) return nullptr;
-    return Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-                          Vector2(0, 0));
+    return Sprite::Create(
+        texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        Vector2(0, 0));
 }
 
 }  // namespace Basalt

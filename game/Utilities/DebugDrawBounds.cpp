@@ -8,7 +8,9 @@ namespace Tarn {
 
 using namespace Engine;
 
-Camera* DebugDrawBounds::ActiveCamera() { return s_cameraProvider ? s_cameraProvider() : Camera::main(); }
+Camera* DebugDrawBounds::ActiveCamera() {
+    return s_cameraProvider ? s_cameraProvider() : Camera::main();
+}
 
 void DebugDrawBounds::GizmosDraw() {
     Renderer* renderer = m_renderer.get();
@@ -33,7 +35,8 @@ void DebugDrawBounds::DrawBounds(Bounds b, float delay) {
     for (float y : {lo.y, hi.y})
         for (int i = 0; i < 4; ++i)
             DebugLines::DrawLine({xs[i], y, zs[i]}, {xs[(i + 1) % 4], y, zs[(i + 1) % 4]}, magenta, delay);
-    for (int i = 0; i < 4; ++i) DebugLines::DrawLine({xs[i], lo.y, zs[i]}, {xs[i], hi.y, zs[i]}, magenta, delay);
+    for (int i = 0; i < 4; ++i)
+        DebugLines::DrawLine({xs[i], lo.y, zs[i]}, {xs[i], hi.y, zs[i]}, magenta, delay);
 }
 
 }  // namespace Tarn

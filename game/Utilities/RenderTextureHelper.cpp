@@ -21,7 +21,8 @@ std::shared_ptr<Texture2D> Resize(Texture& source, int newWidth, int newHeight) 
     return result;
 }
 
-std::shared_ptr<RenderTexture> CreateRT(int width, int height, bool stencilSupport, RenderTextureFormat format) {
+std::shared_ptr<RenderTexture> CreateRT(int width, int height, bool stencilSupport,
+                                        RenderTextureFormat format) {
     return std::make_shared<RenderTexture>(width, height, stencilSupport ? 24 : 0, format);
 }
 
@@ -31,7 +32,8 @@ std::shared_ptr<RenderTexture> CreateRT(const Texture& sizeSource, bool stencilS
 
 std::shared_ptr<Texture2D> Sprite2Texture(const std::shared_ptr<Sprite>& sprite) {
     if (!sprite) return nullptr;
-    if (!sprite->texture()) throw NullReferenceException("Object reference not set to an instance of an object.");
+    if (!sprite->texture())
+        throw NullReferenceException("Object reference not set to an instance of an object.");
     const Rect r = sprite->rect();
     const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
     const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);

@@ -16,7 +16,8 @@ std::shared_ptr<Engine::Texture2D> Resize(Engine::Texture& source, int newWidth,
 std::shared_ptr<Engine::RenderTexture> CreateRT(
     int width, int height, bool stencilSupport = false,
     Engine::RenderTextureFormat format = Engine::RenderTextureFormat::Default);
-std::shared_ptr<Engine::RenderTexture> CreateRT(const Engine::Texture& sizeSource, bool stencilSupport = false);
+std::shared_ptr<Engine::RenderTexture> CreateRT(const Engine::Texture& sizeSource,
+                                                bool stencilSupport = false);
 // The pixels of the sprite's rect (truncated to whole pixels); null for a null sprite. The
 // sprite's texture must be readable.
 std::shared_ptr<Engine::Texture2D> Sprite2Texture(const std::shared_ptr<Engine::Sprite>& sprite);

@@ -69,8 +69,10 @@ std::array<Vector3, 4> GetWorldCorners(const Renderer* renderer, const Camera* r
         const Bounds b = sr->sprite()->bounds();
         const Vector3 c = b.center, e = b.extents;
         const Transform* t = sr->transform();
-        return {t->TransformPoint({c.x - e.x, c.y + e.y, 0}), t->TransformPoint({c.x + e.x, c.y + e.y, c.z + e.z}),
-                t->TransformPoint({c.x + e.x, c.y - e.y, 0}), t->TransformPoint({c.x - e.x, c.y - e.y, c.z - e.z})};
+        return {t->TransformPoint({c.x - e.x, c.y + e.y, 0}),
+                t->TransformPoint({c.x + e.x, c.y + e.y, c.z + e.z}),
+                t->TransformPoint({c.x + e.x, c.y - e.y, 0}),
+                t->TransformPoint({c.x - e.x, c.y - e.y, c.z - e.z})};
     }
     if (const auto* mr = dynamic_cast<const MeshRenderer*>(renderer)) {
         const MeshFilter* filter = mr->GetComponent<MeshFilter>();
@@ -81,7 +83,8 @@ std::array<Vector3, 4> GetWorldCorners(const Renderer* renderer, const Camera* r
         const Transform* t = mr->transform();
         std::vector<Vector3> screen;
         screen.reserve(vertices.size());
-        for (const Vector3& v : vertices) screen.push_back(respectCamera->WorldToScreenPoint(t->TransformPoint(v)));
+        for (const Vector3& v : vertices)
+            screen.push_back(respectCamera->WorldToScreenPoint(t->TransformPoint(v)));
         const Vector3 s = respectCamera->WorldToScreenPoint(c);
         const Vector2 directions[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
         std::array<Vector3, 4> out;

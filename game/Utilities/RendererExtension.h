@@ -21,11 +21,13 @@ Engine::Bounds GetTightBounds(const Engine::Renderer* renderer);
 // way on screen from the box centre (the first on ties), brought back to the world at a camera
 // distance equal to the centre's world z. Anything else (null included) throws
 // NotSupportedException "Not support this renderer type now".
-std::array<Engine::Vector3, 4> GetWorldCorners(const Engine::Renderer* renderer, const Engine::Camera* respectCamera);
+std::array<Engine::Vector3, 4> GetWorldCorners(const Engine::Renderer* renderer,
+                                               const Engine::Camera* respectCamera);
 
 namespace detail {
 // World box of points given in the local space of `baseTransform`.
-Engine::Bounds GetBoundByVertice(const std::vector<Engine::Vector3>& vertices, const Engine::Transform* baseTransform);
+Engine::Bounds GetBoundByVertice(const std::vector<Engine::Vector3>& vertices,
+                                 const Engine::Transform* baseTransform);
 std::vector<Engine::Vector3> Vec2ArrToVec3Arr(const std::vector<Engine::Vector2>& vectors);
 // The eight corners: (+x,+y,+z), (+x,+y,-z), (+x,-y,+z), (+x,-y,-z), (-x,+y,+z), (-x,+y,-z),
 // (-x,-y,+z), (-x,-y,-z), each sign meaning centre plus or minus the extent on that axis.

@@ -14,19 +14,20 @@
 namespace Tarn::TextureConverter {
 
 // The whole of srcRt, point filtering.
-std::shared_ptr<Engine::Texture2D> RenderTex2Tex2D(const std::shared_ptr<Engine::RenderTexture>& srcRt,
-                                                   std::shared_ptr<Engine::Texture2D> referenceTexture = nullptr);
+std::shared_ptr<Engine::Texture2D> RenderTex2Tex2D(
+    const std::shared_ptr<Engine::RenderTexture>& srcRt,
+    std::shared_ptr<Engine::Texture2D> referenceTexture = nullptr);
 // The rectangle of srcRt in `referenceTexture` (a new RGBA32 texture of the rectangle's size
 // when none is given), which takes `filterMode`.
-std::shared_ptr<Engine::Texture2D> RenderTex2Tex2D(const std::shared_ptr<Engine::RenderTexture>& srcRt,
-                                                   Engine::Rect chopRect,
-                                                   std::shared_ptr<Engine::Texture2D> referenceTexture = nullptr,
-                                                   Engine::FilterMode filterMode = Engine::FilterMode::Point);
+std::shared_ptr<Engine::Texture2D> RenderTex2Tex2D(
+    const std::shared_ptr<Engine::RenderTexture>& srcRt, Engine::Rect chopRect,
+    std::shared_ptr<Engine::Texture2D> referenceTexture = nullptr,
+    Engine::FilterMode filterMode = Engine::FilterMode::Point);
 // The same, always through a read-back of the whole source.
-std::shared_ptr<Engine::Texture2D> RenderTex2Tex2D_CPU(const std::shared_ptr<Engine::RenderTexture>& srcRt,
-                                                       Engine::Rect chopRect,
-                                                       std::shared_ptr<Engine::Texture2D> referenceTexture = nullptr,
-                                                       Engine::FilterMode filterMode = Engine::FilterMode::Point);
+std::shared_ptr<Engine::Texture2D> RenderTex2Tex2D_CPU(
+    const std::shared_ptr<Engine::RenderTexture>& srcRt, Engine::Rect chopRect,
+    std::shared_ptr<Engine::Texture2D> referenceTexture = nullptr,
+    Engine::FilterMode filterMode = Engine::FilterMode::Point);
 // Renders targetCamera (then baseCamera, when given, into the same target) at superScale times
 // its pixel size and returns `screenChopRect` of that rendering, bilinear filtering. The
 // rectangle is in pixels of the enlarged rendering. Both cameras end without target.
