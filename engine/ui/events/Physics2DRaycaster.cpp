@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/events/PointerEventData.h"
 
 namespace Engine {
@@ -20,6 +21,10 @@ void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<
         r.worldNormal = Vector3(hit.normal.x, hit.normal.y, 0);
         r.screenPosition = eventData.position;
         r.index = static_cast<float>(out.size());
+        if (auto* renderer = hit.collider->gameObject()->GetComponent<Renderer>()) {
+            r.sortingLayer = renderer->sortingLayerID();
+            r.sortingOrder = renderer->sortingOrder();
+        }
         out.push_back(r);
     }
 }
