@@ -1,6 +1,7 @@
 #pragma once
 // Alpha, interactivity and hit blocking for everything under an object. Groups multiply down
 // the hierarchy until one that ignores its parent groups.
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 
@@ -28,11 +29,20 @@ public:
     // not interactable.
     static bool InheritedInteractable(const Transform* t);
 
+    static void Reflect(TypeBuilder<CanvasGroup>& t) {
+        t.Field("alpha", &CanvasGroup::m_alpha);
+        t.Field("interactable", &CanvasGroup::m_interactable);
+        t.Field("blocksRaycasts", &CanvasGroup::m_blocksRaycasts);
+        t.Field("ignoreParentGroups", &CanvasGroup::m_ignoreParentGroups);
+    }
+
 private:
     float m_alpha = 1.0f;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;
     bool m_ignoreParentGroups = false;
 };
+
+inline const RegisterComponent<CanvasGroup> kCanvasGroupComponent;
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 // its place in the draw order, and the hit test the event system asks.
 #include <cstdint>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Color.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +38,11 @@ public:
 
     // The size the graphic would have unstretched (sprite size, text size); zero by default.
     virtual Vector2 NativeSize() const { return Vector2::zero(); }
+
+    static void Reflect(TypeBuilder<Graphic>& t) {
+        t.Field("color", &Graphic::m_color);
+        t.Field("raycastTarget", &Graphic::m_raycastTarget);
+    }
 
 private:
     friend class Canvas;

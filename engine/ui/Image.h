@@ -3,6 +3,7 @@
 // threshold above 0, pointer hits on pixels more transparent than the threshold pass through.
 #include <memory>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
@@ -36,6 +37,13 @@ public:
     float preferredWidth() const override { return NativeSize().x; }
     float preferredHeight() const override { return NativeSize().y; }
 
+    static void Reflect(TypeBuilder<Image>& t) {
+        t.Base<Graphic>();
+        t.Field("preserveAspect", &Image::m_preserveAspect);
+        t.Field("fillAmount", &Image::m_fillAmount);
+        t.Field("alphaHitTestMinimumThreshold", &Image::m_alphaHitThreshold);
+    }
+
 private:
     std::shared_ptr<Sprite> m_sprite;
     Type m_type = Type::Simple;
@@ -43,5 +51,7 @@ private:
     float m_fillAmount = 1.0f;
     float m_alphaHitThreshold = 0.0f;
 };
+
+inline const RegisterComponent<Image> kImageComponent;
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 // children keep their anchored positions and size deltas, as the engine's layout does.
 #include <array>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -50,6 +51,15 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
 
+    // Content writes the anchors, pivot and size delta; the anchored position follows from the
+    // transform's position.
+    static void Reflect(TypeBuilder<RectTransform>& t) {
+        t.Field("anchorMin", &RectTransform::m_anchorMin);
+        t.Field("anchorMax", &RectTransform::m_anchorMax);
+        t.Field("pivot", &RectTransform::m_pivot);
+        t.Field("sizeDelta", &RectTransform::m_sizeDelta);
+    }
+
 private:
     Vector2 AnchorReference(Rect parent) const;
     // Runs `change`, then puts the anchored position back to `keep`; the children keep theirs.
@@ -65,5 +75,7 @@ private:
     Vector2 m_pivot{0.5f, 0.5f};
     Vector2 m_sizeDelta{100.0f, 100.0f};
 };
+
+inline const RegisterComponent<RectTransform> kRectTransformComponent;
 
 }  // namespace Engine

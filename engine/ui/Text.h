@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -44,6 +45,14 @@ public:
     float preferredHeight() const override;
     Vector2 NativeSize() const override { return {preferredWidth(), preferredHeight()}; }
 
+    static void Reflect(TypeBuilder<Text>& t) {
+        t.Base<Graphic>();
+        t.Field("text", &Text::m_text);
+        t.Field("fontSize", &Text::m_fontSize);
+        t.Field("supportRichText", &Text::m_richText);
+        t.Field("lineSpacing", &Text::m_lineSpacing);
+    }
+
 private:
     std::string m_text;
     std::shared_ptr<Font> m_font;
@@ -57,5 +66,7 @@ private:
     mutable TextGenerator m_generator;
     mutable TextGenerator m_layoutGenerator;
 };
+
+inline const RegisterComponent<Text> kTextComponent;
 
 }  // namespace Engine
