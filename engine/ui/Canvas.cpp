@@ -127,7 +127,18 @@ int Canvas::renderOrder() const {
 }
 
 void Canvas::SyncRootGeometry() {
-    if (!gameObject() || !isRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
+    if (!gameObject() || m_renderMode == RenderMode::WorldSpace) return;
+    // An overlay follows the screen only: nothing to do while neither it nor the tree changed.
+    bool overlay = IsOverlay();
+    uint64_t screen = Screen::Version(), tree = World::Get().HierarchyVersion();
+    if (overlay && m_syncedOverlay && m_syncedScreen == screen && m_syncedTree == tree &&
+        m_syncedScale == m_scaleFactor)
+        return;
+    if (!isRootCanvas()) return;
+    m_syncedOverlay = overlay;
+    m_syncedScreen = screen;
+    m_syncedTree = tree;
+    m_syncedScale = m_scaleFactor;
     RectTransform* rt = rectTransform();
     float w = static_cast<float>(Screen::width());
     float h = static_cast<float>(Screen::height());

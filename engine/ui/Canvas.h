@@ -79,6 +79,10 @@ private:
     float m_scaleFactor = 1.0f;
     float m_referencePixelsPerUnit = 100.0f;
 
+    bool m_syncedOverlay = false;
+    uint64_t m_syncedScreen = 0;
+    uint64_t m_syncedTree = 0;
+    float m_syncedScale = 0;
     mutable std::vector<Graphic*> m_graphics;
     mutable uint64_t m_drawVersion = 0;  // hierarchy version the draw order was built at (roots)
     mutable uint64_t m_drawBuild = 0;    // build that filled m_graphics

@@ -8,8 +8,11 @@ namespace Engine::RectTransformUtility {
 namespace {
 bool InverseStep(const Transform* t, Vector3& p, bool point) {
     if (point) p = p - t->localPosition();
-    p = Quaternion::Inverse(t->localRotation()) * p;
+    Quaternion q = t->localRotation();
     Vector3 s = t->localScale();
+    // Most UI is neither turned nor scaled.
+    if (q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && s.x == 1 && s.y == 1 && s.z == 1) return true;
+    p = Quaternion::Inverse(q) * p;
     if (s.x == 0 || s.y == 0 || s.z == 0) return false;
     p = {p.x / s.x, p.y / s.y, p.z / s.z};
     return true;

@@ -69,12 +69,57 @@ bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult&
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
-    for (BaseRaycaster* r : BaseRaycaster::All()) {
+    std::vector<BaseRaycaster*> raycasters = BaseRaycaster::All();
+    for (BaseRaycaster* r : raycasters) {
         Ref<BaseRaycaster> keep(r);
         if (!keep || !r->isActiveAndEnabled()) continue;
         r->Raycast(eventData, results);
     }
-    std::stable_sort(results.begin(), results.end(), RaycastComparer);
+    if (results.size() < 2) return;
+    // The comparer's module facts, asked once per module rather than per comparison.
+    struct Key {
+        const BaseRaycaster* module;
+        const BaseRaycaster* root;
+        bool hasCamera;
+        float cameraDepth;
+        int sortOrder, renderOrder;
+    };
+    std::vector<Key> keys;
+    keys.reserve(raycasters.size() + 1);
+    auto keyOf = [&](const BaseRaycaster* m) -> const Key& {
+        for (const Key& k : keys)
+            if (k.module == m) return k;
+        IEventCamera* cam = m ? m->eventCamera() : nullptr;
+        keys.push_back({m, m ? m->rootRaycaster() : nullptr, cam != nullptr, cam ? cam->depth() : 0.0f,
+                        m ? m->sortOrderPriority() : 0, m ? m->renderOrderPriority() : 0});
+        return keys.back();
+    };
+    std::vector<std::pair<const Key*, size_t>> order;
+    order.reserve(results.size());
+    for (const RaycastResult& r : results) keyOf(r.module.get());
+    for (size_t i = 0; i < results.size(); ++i) order.emplace_back(&keyOf(results[i].module.get()), i);
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        const RaycastResult& lhs = results[a.second];
+        const RaycastResult& rhs = results[b.second];
+        const Key& lk = *a.first;
+        const Key& rk = *b.first;
+        if (lk.module != rk.module && lk.module && rk.module) {
+            if (lk.hasCamera && rk.hasCamera && lk.cameraDepth != rk.cameraDepth)
+                return lk.cameraDepth > rk.cameraDepth;
+            if (lk.sortOrder != rk.sortOrder) return lk.sortOrder > rk.sortOrder;
+            if (lk.renderOrder != rk.renderOrder) return lk.renderOrder > rk.renderOrder;
+        }
+        if (lhs.sortingLayer != rhs.sortingLayer) return lhs.sortingLayer > rhs.sortingLayer;
+        if (lhs.sortingOrder != rhs.sortingOrder) return lhs.sortingOrder > rhs.sortingOrder;
+        if (lhs.depth != rhs.depth && lk.module && rk.module && lk.root == rk.root)
+            return lhs.depth > rhs.depth;
+        if (lhs.distance != rhs.distance) return lhs.distance < rhs.distance;
+        return lhs.index < rhs.index;
+    });
+    std::vector<RaycastResult> sorted;
+    sorted.reserve(results.size());
+    for (auto& [key, i] : order) sorted.push_back(results[i]);
+    results.swap(sorted);
 }
 
 }  // namespace Engine
