@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/assets/Addressables.h"
+#include "engine/assets/AssetReference.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableObject.h"

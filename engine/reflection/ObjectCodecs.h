@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/TypeInfo.h"
 
 namespace Engine {
 
