@@ -67,17 +67,22 @@ struct Animator::Runtime {
         std::vector<AnimationEvent> events;
     };
     struct Layer {
-        std::string name;
-        std::vector<State> states;
-        std::vector<Transition> transitions;
-        int defaultState = -1;
-        // playhead
+        // The playhead first: a frame's step reads these and the transitions only.
         int current = -1;
         double normalized = 0;
         bool includeStart = true;  // the next advance also sends events at its start point
         bool pending = false;
         int pendingState = -1;
         float pendingTime = 0;
+        // The current state's timing.
+        float length = 0;
+        float speed = 1;
+        bool loop = false;
+        bool hasEvents = false;
+        std::vector<Transition> transitions;
+        std::vector<State> states;
+        std::string name;
+        int defaultState = -1;
     };
     struct Parameter {
         std::string name;
@@ -87,8 +92,25 @@ struct Animator::Runtime {
         bool b = false;
     };
 
+    struct Hit {
+        double at;
+        size_t index;
+    };
+
     std::vector<Layer> layers;
     std::vector<Parameter> parameters;
+    std::vector<Hit> hits;  // scratch of SendEvents, kept for its capacity
+
+    static void Enter(Layer& layer, int state, double normalized) {
+        const State& s = layer.states[state];
+        layer.current = state;
+        layer.normalized = normalized;
+        layer.includeStart = true;
+        layer.length = s.length;
+        layer.speed = s.speed;
+        layer.loop = s.loop;
+        layer.hasEvents = !s.events.empty();
+    }
 
     int FindState(const Layer& layer, int hash) const {
         for (size_t s = 0; s < layer.states.size(); ++s)
@@ -126,8 +148,8 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) 
 }  // namespace
 
 // Builds the runtime view; content faults are logged and the faulty piece left out.
-static std::unique_ptr<Runtime> Compile(const AnimatorController& c, const Object* context) {
-    auto rt = std::make_unique<Runtime>();
+static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Object* context) {
+    auto rt = std::make_shared<Runtime>();
     const std::string asset = c.name().empty() ? std::string("AnimatorController") : c.name();
     for (const auto& p : c.parameters) {
         Runtime::Parameter v{p.name, p.type};
@@ -215,7 +237,7 @@ static std::unique_ptr<Runtime> Compile(const AnimatorController& c, const Objec
             }
             layer.transitions.push_back(std::move(tr));
         }
-        layer.current = layer.defaultState;
+        if (layer.defaultState >= 0) Runtime::Enter(layer, layer.defaultState, 0);
         rt->layers.push_back(std::move(layer));
     }
     return rt;
@@ -407,7 +429,6 @@ std::string Animator::GetLayerName(int layerIndex) const {
 void Animator::Update(float deltaTime) {
     if (m_evaluating || !m_runtime) return;
     if (!std::isfinite(deltaTime)) deltaTime = 0;
-    auto keep = m_controller;  // a receiver may assign another controller
     const unsigned generation = m_generation;
     m_evaluating = true;
     try {
@@ -429,25 +450,22 @@ void Animator::StepLayer(int layerIndex, float deltaTime, unsigned generation) {
     if (l->pending) {
         l->pending = false;
         bool keepTime = l->pendingState == l->current && std::isinf(l->pendingTime) && l->pendingTime < 0;
-        if (!keepTime) {
-            l->current = l->pendingState;
-            l->normalized = std::isinf(l->pendingTime) && l->pendingTime < 0 ? 0.0 : l->pendingTime;
-            l->includeStart = true;
-        }
+        if (!keepTime)
+            Runtime::Enter(*l, l->pendingState,
+                           std::isinf(l->pendingTime) && l->pendingTime < 0 ? 0.0 : l->pendingTime);
         from = to = l->normalized;
         includeStart = l->includeStart;
     } else {
-        const auto& s = l->states[l->current];
-        const double rate = static_cast<double>(deltaTime) * m_speed * s.speed;
+        const double rate = static_cast<double>(deltaTime) * m_speed * l->speed;
         if (rate != 0 && std::isfinite(rate)) {
-            if (s.length > 0)
-                to = from + rate / s.length;
+            if (l->length > 0)
+                to = from + rate / l->length;
             else
                 to = rate > 0 ? std::max(from, 1.0) : std::min(from, 0.0);
             l->normalized = to;
             if (to != from) {
                 l->includeStart = false;
-                if (!s.events.empty()) {
+                if (l->hasEvents) {
                     SendEvents(layerIndex, l->current, from, to, includeStart, generation);
                     if (m_generation != generation) return;
                     l = &m_runtime->layers[layerIndex];
@@ -455,12 +473,14 @@ void Animator::StepLayer(int layerIndex, float deltaTime, unsigned generation) {
             }
         }
     }
-    TryTransition(layerIndex, from, to, includeStart);
+    if (!l->transitions.empty()) TryTransition(layerIndex, from, to, includeStart);
 }
 
 void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to, bool includeStart,
                           unsigned generation) {
-    const auto& state = m_runtime->layers[layerIndex].states[stateIndex];
+    // Held so that the events stay valid when a receiver assigns another controller.
+    const std::shared_ptr<Runtime> runtime = m_runtime;
+    const auto& state = runtime->layers[layerIndex].states[stateIndex];
     const bool forward = to > from;
     const double lo = forward ? from : to;
     const double hi = forward ? to : from;
@@ -468,11 +488,8 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
         if (forward) return (includeStart ? x >= from : x > from) && x <= to;
         return (includeStart ? x <= from : x < from) && x >= to;
     };
-    struct Hit {
-        double at;
-        size_t index;
-    };
-    std::vector<Hit> hits;
+    auto& hits = runtime->hits;
+    hits.clear();
     for (size_t e = 0; e < state.events.size(); ++e) {
         const double p = state.length > 0 ? state.events[e].time / state.length : 0.0;
         if (!state.loop) {
@@ -490,28 +507,24 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
         for (double k = kMin; k <= kMax; ++k)
             if (inWindow(p + k)) hits.push_back({p + k, e});
     }
-    if (hits.empty()) return;
-    std::stable_sort(hits.begin(), hits.end(),
-                     [forward](const Hit& a, const Hit& b) { return forward ? a.at < b.at : a.at > b.at; });
-    // Copies: a receiver may replace the controller while they are sent.
-    std::vector<AnimationEvent> events;
-    events.reserve(hits.size());
-    for (const auto& h : hits) events.push_back(state.events[h.index]);
-    for (const auto& e : events) {
+    std::sort(hits.begin(), hits.end(), [forward](const Runtime::Hit& a, const Runtime::Hit& b) {
+        if (a.at != b.at) return forward ? a.at < b.at : a.at > b.at;
+        return a.index < b.index;
+    });
+    for (const auto& h : hits) {
         if (m_generation != generation || !IsAlive()) return;
-        SendEvent(e);
+        SendEvent(state.events[h.index]);
     }
 }
 
 void Animator::SendEvent(const AnimationEvent& event) {
     GameObject* go = gameObject();
     if (!go) return;
-    std::vector<Ref<Component>> components;
-    for (auto& c : go->Components()) components.emplace_back(c.get());
     bool received = false;
-    for (auto& ref : components) {
-        Component* c = ref.get();
-        if (!c) continue;
+    // By index: a receiver may add components (destruction waits for the end of the frame).
+    for (size_t i = 0; i < go->Components().size(); ++i) {
+        Component* c = go->Components()[i].get();
+        if (!c->IsAlive()) continue;
         const TypeInfo* type = FindType(typeid(*c));
         const MethodInfo* method = type ? type->FindMethod(event.functionName) : nullptr;
         if (!method) continue;
@@ -551,9 +564,8 @@ void Animator::SendEvent(const AnimationEvent& event) {
 
 bool Animator::TryTransition(int layerIndex, double from, double to, bool includeStart) {
     auto& l = m_runtime->layers[layerIndex];
-    const auto& state = l.states[l.current];
     auto exitReached = [&](float exitTime) {
-        if (!state.loop || exitTime >= 1) return to >= exitTime;
+        if (!l.loop || exitTime >= 1) return to >= exitTime;
         double k = std::floor(to - exitTime);
         if (k < 0) return false;
         double at = k + exitTime;
@@ -589,9 +601,7 @@ bool Animator::TryTransition(int layerIndex, double from, double to, bool includ
                 auto& p = m_runtime->parameters[c.parameter];
                 if (p.type == AnimatorControllerParameterType::Trigger) p.b = false;
             }
-            l.current = t.to;
-            l.normalized = 0;
-            l.includeStart = true;
+            Runtime::Enter(l, t.to, 0);
             return true;
         }
     }

@@ -86,7 +86,7 @@ private:
     bool TryTransition(int layerIndex, double from, double to, bool includeStart);
 
     std::shared_ptr<AnimatorController> m_controller;
-    std::unique_ptr<Runtime> m_runtime;
+    std::shared_ptr<Runtime> m_runtime;
     unsigned m_generation = 0;  // bumped by every controller assignment
     float m_speed = 1;
     bool m_evaluating = false;
