@@ -25,6 +25,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -67,6 +68,14 @@ public:
     float speed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }
 
+    // Content: {"$type": "Animator", "runtimeAnimatorController": {"$ref": address}, "speed": 1}.
+    static void Reflect(TypeBuilder<Animator>& t) {
+        t.Field("runtimeAnimatorController", &Animator::m_controller);
+        t.Field("speed", &Animator::m_speed);
+    }
+    // A controller read from content starts as an assignment does.
+    void OnAfterDeserialize() { SetRuntimeAnimatorController(m_controller); }
+
     // Evaluates this animator once by deltaTime seconds, enabled or not (manual stepping).
     // Ignored when called from inside this animator's own evaluation (an event receiver).
     void Update(float deltaTime);
@@ -92,5 +101,7 @@ private:
     bool m_evaluating = false;
     int m_listIndex = -1;
 };
+
+inline const RegisterComponent<Animator> kAnimatorComponent;
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Callback.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -31,7 +32,7 @@ public:
     }
 };
 
-// Registered at start-up so that animation events find its method table.
-inline const Engine::AutoRegister<AnimationEventListener> kAnimationEventListenerType;
+// Registered at start-up, so content can attach it and animation events find its method table.
+inline const Engine::RegisterComponent<AnimationEventListener> kAnimationEventListenerComponent;
 
 }  // namespace Basalt

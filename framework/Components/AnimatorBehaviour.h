@@ -28,6 +28,8 @@ public:
     // not called either).
     void Play(std::string state, Callback callback = {});
 
+    static void Reflect(Engine::TypeBuilder<AnimatorBehaviour>& t) { t.Base<BaseBehaviour>(); }
+
 protected:
     void Start() override;
 
@@ -39,5 +41,7 @@ private:
     bool WarnWithoutAnimator(const Callback& callback);
     Callback Finish(Callback callback);
 };
+
+inline const Engine::RegisterComponent<AnimatorBehaviour> kAnimatorBehaviourComponent;
 
 }  // namespace Basalt

@@ -1,5 +1,6 @@
 #pragma once
 // A scene component that remembers where its object started and can switch or remove it.
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector3.h"
@@ -20,9 +21,13 @@ public:
     // Destroys the whole scene object (at the end of the frame), not only this component.
     virtual void Destroy();
 
+    static void Reflect(Engine::TypeBuilder<BaseBehaviour>&) {}
+
 private:
     Engine::Vector3 m_originPosition;
     int m_originLayer = 0;
 };
+
+inline const Engine::RegisterComponent<BaseBehaviour> kBaseBehaviourComponent;
 
 }  // namespace Basalt

@@ -1,5 +1,6 @@
 #pragma once
 // An empty placeholder component that scene content can carry.
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -13,5 +14,7 @@ public:
         t.Field("thisIsADummy", &InfoDrawer::thisIsADummy);
     }
 };
+
+inline const Engine::RegisterComponent<InfoDrawer> kInfoDrawerComponent;
 
 }  // namespace Tarn
