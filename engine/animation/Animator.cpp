@@ -147,7 +147,7 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) 
 
 }  // namespace
 
-// Builds the runtime view; content faults are logged and the faulty piece left out.
+// Builds the runtime view; content faults are logged and the faulty entry left out.
 static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Object* context) {
     auto rt = std::make_shared<Runtime>();
     const std::string asset = c.name().empty() ? std::string("AnimatorController") : c.name();

@@ -12,7 +12,8 @@
 //      state's, each in listed order) switches to its target state at time 0.
 // An event calls the registered method `functionName` (reflection method table, see
 // TypeBuilder::Method) on every component of the animator's object whose registered type has
-// it, with the event's parameter of the kind the method takes. Without any receiver the warning
+// it, with the event's parameter of the kind the method takes (its type must be registered by
+// then: RegisterComponent or AutoRegister beside it). Without any receiver the warning
 // "AnimationEvent '<name>' has no receiver! Are you missing a component?" is logged; an
 // exception in a receiver is logged and the other receivers still run.
 //
