@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/assets/Addressables.h"
+#include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
@@ -90,7 +92,14 @@ int main(int argc, char** argv) {
 
     auto& world = Engine::World::Get();
     Tarn::UpdateManager::I();
-    std::printf("%s\n", Engine::Format("Tarn: content pack {0}", options.content).c_str());
+    if (!Engine::ContentPack::Mount(options.content)) return 1;
+    std::printf("%s\n", Engine::Format("Tarn: content pack {0} ({1} assets)", options.content,
+                                       Engine::ContentPack::Addresses().size())
+                            .c_str());
+    if (Engine::GameObject* drawer = Engine::Addressables::InstantiateSync("Templates/Ch1/Drawer"))
+        std::printf("%s\n", Engine::Format("Placed {0} with {1} parts.", drawer->name(),
+                                           drawer->transform()->childCount())
+                                .c_str());
     if (options.frames > 0)
         world.RunFrames(options.frames, options.frameTime);
     else

@@ -25,6 +25,10 @@ public:
         return std::dynamic_pointer_cast<T>(loader(path, TypeName<T>()));
     }
 
+    // Drops loaded assets that nothing refers to any more (addressable assets whose loads were
+    // all released, resources nobody holds).
+    static void UnloadUnusedAssets();
+
 private:
     static Loader& LoaderRef() {
         static Loader* loader = new Loader();

@@ -40,8 +40,7 @@ public:
         cb.m_target = target;
         cb.m_operation = &detail::OperationTag<Method>::id;
         cb.m_thunk = [](void* t, const void*, Args... args) { (static_cast<C*>(t)->*Method)(args...); };
-        cb.m_life = detail::LifeOf(target);
-        cb.m_hasLife = !cb.m_life.expired();
+        cb.SetLife(detail::LifeOf(target));
         return cb;
     }
 
@@ -67,8 +66,7 @@ public:
             (*static_cast<const std::function<void(Args...)>*>(f))(args...);
         };
         if constexpr (!std::is_void_v<C>) {
-            cb.m_life = detail::LifeOf(const_cast<std::remove_const_t<C>*>(target));
-            cb.m_hasLife = !cb.m_life.expired();
+            cb.SetLife(detail::LifeOf(const_cast<std::remove_const_t<C>*>(target)));
         }
         return cb;
     }
@@ -84,6 +82,15 @@ public:
     }
     explicit operator bool() const { return m_thunk != nullptr; }
 
+    // A callback equal to this one that calls nothing and keeps nothing alive (for removing a
+    // registration later without holding on to what the callable captured).
+    Callback Identity() const {
+        Callback id = *this;
+        id.m_fn.reset();
+        id.m_thunk = [](void*, const void*, Args...) {};
+        return id;
+    }
+
     void* Target() const { return m_target; }
     const void* Operation() const { return m_operation; }
     // The target's lifetime (engine objects and plain objects with GetLifetime()).
@@ -92,8 +99,9 @@ public:
     // False once a target with a lifetime is gone (destroyed object, ended Lifetime).
     bool TargetAlive() const {
         if (!m_hasLife) return true;
-        auto s = m_life.lock();
-        return s && s->alive;
+        // Single-threaded: while the weak handle has not expired the block it names is there,
+        // so the flag is read without taking a strong reference (raises check this per handler).
+        return !m_life.expired() && m_lifeState->alive;
     }
 
     friend bool operator==(const Callback& a, const Callback& b) {
@@ -101,11 +109,18 @@ public:
     }
 
 private:
+    void SetLife(std::weak_ptr<ObjState> life) {
+        m_lifeState = life.lock().get();
+        m_hasLife = m_lifeState != nullptr;
+        m_life = std::move(life);
+    }
+
     void* m_target = nullptr;
     const void* m_operation = nullptr;
     void (*m_thunk)(void*, const void*, Args...) = nullptr;
     std::shared_ptr<const void> m_fn;
     std::weak_ptr<ObjState> m_life;
+    const ObjState* m_lifeState = nullptr;  // read only while m_life has not expired
     bool m_hasLife = false;
 };
 

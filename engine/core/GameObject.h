@@ -144,6 +144,7 @@ private:
     Transform* m_transform = nullptr;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
+    bool m_pendingAwake = false;  // made inside a build scope: Awake waits for its end
     int m_layer = 0;
     int m_sceneHandle = 0;  // for roots; children follow their root
     std::string m_tag = "Untagged";

@@ -175,7 +175,7 @@ void World::Disable(MonoBehaviour* mb) {
 void World::OnAttached(GameObject* go, Component* c) {
     ++m_hierarchyVersion;
     auto* mb = dynamic_cast<MonoBehaviour*>(c);
-    if (!mb || !go->m_activeInHierarchy) return;
+    if (!mb || !go->m_activeInHierarchy || go->m_pendingAwake) return;
     Ref<MonoBehaviour> keep(mb);
     mb->m_awoken = true;
     Guard(mb, [mb] { mb->Awake(); });
@@ -216,6 +216,10 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
     bool now = parentActive && go->m_activeSelf;
     if (now == go->m_activeInHierarchy) return;
     go->m_activeInHierarchy = now;
+    if (go->m_pendingAwake) {
+        for (Transform* child : go->m_transform->Children()) RefreshActive(child->gameObject(), now);
+        return;
+    }
     Ref<GameObject> keep(go);
     std::vector<Ref<Component>> comps;
     comps.reserve(go->m_components.size());
@@ -259,9 +263,41 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, std::un
     static_cast<Component*>(t.get())->m_gameObject = go;
     go->m_components.push_back(std::move(t));
     go->m_sceneHandle = m_loadingScene ? m_loadingScene : m_activeScene;
+    go->m_pendingAwake = m_buildDepth > 0;
     if (auto* roots = RootListOf(go->m_sceneHandle)) roots->push_back(go);
     if (parent) go->m_transform->SetParent(parent, false);
     return go;
+}
+
+void World::EndBuild(const std::vector<GameObject*>& roots) {
+    if (m_buildDepth > 0) --m_buildDepth;
+    for (GameObject* r : roots)
+        if (r) m_pendingBuildRoots.emplace_back(r);
+    if (m_buildDepth > 0) return;  // an enclosing build wakes everything at its end
+    auto pendingRoots = std::move(m_pendingBuildRoots);
+    m_pendingBuildRoots.clear();
+    std::vector<Ref<GameObject>> order;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        if (!g->m_pendingAwake) return;
+        g->m_pendingAwake = false;
+        order.emplace_back(g);
+        for (Transform* child : g->m_transform->Children()) collect(child->gameObject());
+    };
+    for (auto& root : pendingRoots)
+        if (root) collect(root.get());
+    for (auto& ref : order) {
+        GameObject* go = ref.get();
+        if (!go || !go->m_activeInHierarchy) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : go->m_components) comps.emplace_back(c.get());
+        for (auto& cref : comps) {
+            auto* mb = dynamic_cast<MonoBehaviour*>(cref.get());
+            if (!mb || mb->m_awoken || mb->m_destroyQueued || !go->m_activeInHierarchy) continue;
+            mb->m_awoken = true;
+            Guard(mb, [mb] { mb->Awake(); });
+            if (cref && mb->enabled() && go->m_activeInHierarchy) Enable(mb);
+        }
+    }
 }
 
 Transform* World::ReplaceTransform(GameObject* go, std::unique_ptr<Transform> t, std::string_view typeName) {

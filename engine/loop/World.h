@@ -53,6 +53,13 @@ public:
     // local placement. Handles to the old transform read as destroyed.
     Transform* ReplaceTransform(GameObject* go, std::unique_ptr<Transform> transform,
                                 std::string_view typeName);
+    // Objects made between BeginBuild and EndBuild get no Awake/OnEnable until EndBuild, so a
+    // template's components have all their fields set first (as the engine's instantiate does).
+    // EndBuild wakes the given roots' trees, parents before children, each component's Awake
+    // followed by its OnEnable. Builds may nest.
+    void BeginBuild() { ++m_buildDepth; }
+    void EndBuild(const std::vector<GameObject*>& roots);
+    bool IsBuilding() const { return m_buildDepth > 0; }
     void QueueDestroy(Object* obj);
     void MarkSurvive(GameObject* go);
     void ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
@@ -204,6 +211,8 @@ private:
     int m_nextId = 1;
     bool m_shutDown = false;
     uint64_t m_hierarchyVersion = 1;
+    int m_buildDepth = 0;
+    std::vector<Ref<GameObject>> m_pendingBuildRoots;
 };
 
 template <class T>

@@ -3,15 +3,13 @@
 // errors of number texts reuse Engine::FormatException (engine/core/Format.h).
 #include <stdexcept>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 
 namespace Engine {
 
-// A text or argument that names nothing valid (enumeration parse, unknown field or method).
-class ArgumentException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// ArgumentException (engine/core/Exceptions.h): a text or argument that names nothing valid
+// (enumeration parse, unknown field or method).
 
 // A value asked for as a type it is not (typed field access, wrong JSON token kind).
 class InvalidCastException : public std::runtime_error {

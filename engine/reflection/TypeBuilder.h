@@ -22,6 +22,9 @@
 #include <utility>
 
 #include "engine/reflection/TypeInfo.h"
+// Value kinds every registration may use: math types and object references.
+#include "engine/reflection/MathCodecs.h"
+#include "engine/reflection/ObjectCodecs.h"
 
 namespace Engine {
 

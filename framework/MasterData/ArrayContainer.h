@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/ScriptableObject.h"
 #include "engine/reflection/Reflection.h"
 #include "framework/MasterData/IArrayContainer.h"
 #include "framework/MasterData/MasterModel.h"
@@ -19,7 +20,7 @@ template <class T = void>
 class ArrayContainer;
 
 template <>
-class ArrayContainer<void> {
+class ArrayContainer<void> : public Engine::ScriptableObject {
 public:
     std::string SheetName;
     std::string WorksheetName;
@@ -40,16 +41,6 @@ class ArrayContainer : public ArrayContainer<>, public IArrayContainer<T> {
     static_assert(std::is_base_of_v<MasterModel, T>, "rows derive from MasterModel");
 
 public:
-    ArrayContainer() = default;
-    // Copies take the rows only; the indexes point into their own table.
-    ArrayContainer(const ArrayContainer& other) : ArrayContainer<>(other), objectArray(other.objectArray) {}
-    ArrayContainer& operator=(const ArrayContainer& other) {
-        ArrayContainer<>::operator=(other);
-        objectArray = other.objectArray;
-        ClearIndexes();
-        return *this;
-    }
-
     const std::vector<T>& ObjectArray() const override { return objectArray; }
 
     const T* GetById(int id) const override {

@@ -13,13 +13,13 @@ class ArrayContainer<void>;
 
 class MasterReferences : public SOSingletonBase<MasterReferences> {
 public:
-    // The first registered table that is a T, or null.
+    // The first registered table that is a T and has not been destroyed, or null.
     template <class T>
     std::shared_ptr<T> GetContainer() {
         if (auto found = FirstOf<T>()) return found;
-        // Refresh: drop the entries that are gone and look again. Only missing entries are
-        // dropped, so one table type that is not registered leaves the others reachable.
-        std::erase(masterContainers, nullptr);
+        // Refresh: drop the entries that are gone and look again. Only those are dropped, so one
+        // table type that is not registered leaves the others reachable.
+        std::erase_if(masterContainers, [](const auto& c) { return !c || !c->IsAlive(); });
         FindAllContainers();
         return FirstOf<T>();
     }
@@ -39,7 +39,7 @@ private:
     template <class T>
     std::shared_ptr<T> FirstOf() const {
         for (const auto& c : masterContainers)
-            if (auto t = std::dynamic_pointer_cast<T>(c)) return t;
+            if (auto t = std::dynamic_pointer_cast<T>(c); t && t->IsAlive()) return t;
         return nullptr;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A stored copy of a 3-vector with plain fields. Conversion to and from the engine's Vector3
-// comes with engine/math/Vector3.h.
+// A stored copy of a 3-vector with plain fields.
+#include "engine/math/Vector3.h"
 #include "engine/reflection/Reflection.h"
 
 namespace Basalt {
@@ -13,6 +13,8 @@ public:
 
     SerializableVector3() = default;
     SerializableVector3(float x, float y, float z) : x(x), y(y), z(z) {}
+    SerializableVector3(const Engine::Vector3& v) : x(v.x), y(v.y), z(v.z) {}
+    operator Engine::Vector3() const { return {x, y, z}; }
     bool operator==(const SerializableVector3&) const = default;
 
     static void Reflect(Engine::TypeBuilder<SerializableVector3>& t) {

@@ -1,6 +1,8 @@
 #include "framework/Utilities/CsvReader.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -36,19 +38,52 @@ std::string Normalize(std::string_view word, enum QuotationEscape quotationEscap
     if (!doubled && !backslash) return std::string(inner);
     std::string out;
     out.reserve(inner.size());
-    for (size_t i = 0; i < inner.size();) {
-        if (i + 1 < inner.size() && inner[i + 1] == Quotation &&
-            ((doubled && inner[i] == Quotation) || (backslash && inner[i] == '\\'))) {
+    // Every escape ends in a quotation mark: copy the text up to the next mark in one piece.
+    size_t i = 0;
+    while (i < inner.size()) {
+        size_t q = inner.find(Quotation, i);
+        if (q == std::string_view::npos) {
+            out.append(inner.substr(i));
+            break;
+        }
+        if (backslash && q > i && inner[q - 1] == '\\') {
+            // A backslash escape starts one position earlier than a pair ending at q.
+            out.append(inner.substr(i, q - 1 - i));
             out += Quotation;
-            i += 2;
+            i = q + 1;
+        } else if (doubled && q + 1 < inner.size() && inner[q + 1] == Quotation) {
+            out.append(inner.substr(i, q - i + 1));
+            i = q + 2;
         } else {
-            out += inner[i++];
+            out.append(inner.substr(i, q - i + 1));
+            i = q + 1;
         }
     }
     return out;
 }
 
 namespace {
+// The characters that end a piece or count as a quotation mark; everything else is skipped.
+constexpr auto kStops = [] {
+    std::array<bool, 256> stops{};
+    stops[static_cast<unsigned char>(Separator)] = true;
+    stops[static_cast<unsigned char>(Quotation)] = true;
+    stops['\n'] = true;
+    stops['\r'] = true;
+    return stops;
+}();
+
+// Whether any of the next eight bytes is a stop character (a word-at-a-time zero-byte test).
+inline bool HasStop8(const char* p) {
+    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    auto zero = [](uint64_t x) { return (x - ones) & ~x & highs; };
+    return (zero(v ^ (ones * static_cast<unsigned char>(Separator))) |
+            zero(v ^ (ones * static_cast<unsigned char>(Quotation))) | zero(v ^ (ones * '\n')) |
+            zero(v ^ (ones * '\r'))) != 0;
+}
+
 std::vector<Row> ReadAll(std::string_view text, const Config& config) {
     std::vector<Row> result;
     bool haveRow = false;  // the last row of `result` is still being filled
@@ -57,36 +92,40 @@ std::vector<Row> ReadAll(std::string_view text, const Config& config) {
     std::string field;
     size_t lineNumber = 0, openedOnLine = 0;
 
+    size_t lastRowSize = 1;
     const char* p = text.data();
     const char* end = p + text.size();
     while (p < end) {
-        // One line: up to LF, CR or CRLF, terminator excluded.
-        const char* lineEnd = p;
-        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r') ++lineEnd;
-        std::string_view line(p, static_cast<size_t>(lineEnd - p));
-        p = lineEnd;
-        if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
         ++lineNumber;
-
-        size_t start = 0;
+        // Pieces of one line: up to a comma, or to LF, CR or CRLF (terminator excluded).
         while (true) {
-            size_t comma = line.find(Separator, start);
-            bool lastPiece = comma == std::string_view::npos;
-            std::string_view piece = line.substr(start, lastPiece ? std::string_view::npos : comma - start);
+            const char* pieceStart = p;
+            int pieceQuotes = 0;
+            while (true) {
+                while (end - p >= 8 && !HasStop8(p)) p += 8;
+                while (p < end && !kStops[static_cast<unsigned char>(*p)]) ++p;
+                if (p == end || *p != Quotation) break;
+                ++pieceQuotes;
+                ++p;
+            }
+            char c = p < end ? *p : 0;
+            std::string_view piece(pieceStart, static_cast<size_t>(p - pieceStart));
+            bool lastPiece = p == end || c != Separator;
+            if (!lastPiece) ++p;  // the comma
             bool plain = false;
             if (!open) {
-                quotes = CheckQuotation(piece);
+                quotes = piece.empty() || piece.front() != Quotation ? 0 : pieceQuotes;
                 if (quotes == 0)
                     plain = true;
                 else
                     field.assign(piece);
             } else {
                 field.append(piece);
-                quotes += CountQuotation(piece);
+                quotes += pieceQuotes;
             }
             if (quotes % 2 == 0) {
                 if (!haveRow) {
-                    result.emplace_back();
+                    result.emplace_back().reserve(lastRowSize);
                     haveRow = true;
                 }
                 if (plain)
@@ -101,12 +140,14 @@ std::vector<Row> ReadAll(std::string_view text, const Config& config) {
                 if (!lastPiece) field += Separator;
             }
             if (lastPiece) break;
-            start = comma + 1;
         }
-        if (open)
+        if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+        if (open) {
             field += ReturnCode;
-        else
+        } else {
+            lastRowSize = result.back().size();
             haveRow = false;
+        }
     }
     if (open) {
         Engine::Debug::LogWarning(Engine::Format(

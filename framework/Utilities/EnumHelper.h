@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/random/Random.h"
 #include "engine/reflection/EnumInfo.h"
 
 namespace Basalt::EnumHelper {
@@ -40,6 +41,14 @@ std::vector<std::string> GetStrings() {
 template <Engine::RegisteredEnum T>
 int Count() {
     return static_cast<int>(Engine::EnumEntries<T>().size());
+}
+
+// The entry at a position drawn uniformly from [0, count) by the engine's random generator.
+template <Engine::RegisteredEnum T>
+T CreateRandom() {
+    auto values = GetValues<T>();
+    if (values.empty()) return T{};
+    return values[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(values.size())))];
 }
 
 // The first entry; the value 0 when T declares nothing.

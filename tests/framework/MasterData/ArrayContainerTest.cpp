@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "framework/MasterData/ArrayContainer.h"
 
@@ -46,15 +47,12 @@ TEST(ArrayContainerTest, LookupsByIdAndNameLastRowWins) {
     EXPECT_EQ(table.GetById(1), nullptr);
     EXPECT_EQ(table.GetById(5)->icon, "d");
     EXPECT_EQ(table.GetByName("")->icon, "d");
-
-    Demo::CursorContainer copy = table;  // a copy looks up in its own rows
-    table.SetObjectArray({});
-    EXPECT_EQ(copy.GetById(5), &copy.ObjectArray()[0]);
 }
 
 TEST(ArrayContainerTest, LoadsFromJsonUnderTheFormerFieldName) {
-    auto table = Engine::JsonUtility::FromJson<Demo::CursorContainer>(
-        R"({"SheetName":"Cursor","ObjectArray":[{"id":7,"name":"hand","icon":"h"}]})");
+    Demo::CursorContainer table;
+    Engine::JsonUtility::FromJsonOverwrite(
+        R"({"SheetName":"Cursor","ObjectArray":[{"id":7,"name":"hand","icon":"h"}]})", table);
     EXPECT_EQ(table.SheetName, "Cursor");
     ASSERT_EQ(table.ObjectArray().size(), 1u);
     EXPECT_EQ(table.GetById(7)->icon, "h");
@@ -80,13 +78,14 @@ TEST(ArrayContainerTest, TablesAreFoundThroughTheRegistryAsset) {
 
     auto cursors = std::make_shared<Demo::CursorContainer>();
     cursors->SetObjectArray({Row(1, "hand", "a")});
+    auto references = std::make_shared<MasterReferences>();
+    references->SetMasterContainers({cursors});
     std::vector<std::string> asked;
-    SOSingletonResources::SetLoader([&](const std::string& path, const Engine::TypeInfo& wanted) {
-        asked.push_back(path);
-        auto refs = std::static_pointer_cast<MasterReferences>(wanted.Create());
-        refs->SetMasterContainers({cursors});
-        return SOSingletonResources::LoadedAsset{refs, &wanted};
-    });
+    Engine::Resources::SetLoader(
+        [&](std::string_view path, std::string_view) -> std::shared_ptr<Engine::Object> {
+            asked.emplace_back(path);
+            return references;
+        });
     ASSERT_NE(MasterReferences::I(), nullptr);
     EXPECT_EQ(ArrayContainer<Cursor>::Get(1)->icon, "a");
     EXPECT_EQ(ArrayContainer<Cursor>::Get("hand")->icon, "a");
@@ -103,14 +102,27 @@ TEST(ArrayContainerTest, TablesAreFoundThroughTheRegistryAsset) {
     EXPECT_EQ(ArrayContainer<Cursor>::Get(2)->icon, "b");
 }
 
-TEST(ArrayContainerTest, LoaderAnswersOfAnotherTypeAreRefused) {
-    SOSingletonResources::SetLoader([](const std::string&, const Engine::TypeInfo&) {
-        const auto& other = Engine::TypeOf<Demo::CursorContainer>();
-        return SOSingletonResources::LoadedAsset{other.Create(), &other};
+TEST(ArrayContainerTest, DestroyedTablesAndRegistriesAreNotUsed) {
+    auto cursors = std::make_shared<Demo::CursorContainer>();
+    auto references = std::make_shared<MasterReferences>();
+    references->SetMasterContainers({cursors});
+    Engine::Resources::SetLoader(
+        [&](std::string_view, std::string_view) -> std::shared_ptr<Engine::Object> { return references; });
+    EXPECT_EQ(MasterReferences::I()->GetContainer<Demo::CursorContainer>(), cursors);
+    Engine::Object::Destroy(cursors.get());
+    EXPECT_EQ(MasterReferences::I()->GetContainer<Demo::CursorContainer>(), nullptr);
+
+    Engine::Object::Destroy(references.get());  // I() loads again
+    auto fresh = std::make_shared<MasterReferences>();
+    references = fresh;
+    EXPECT_EQ(MasterReferences::I(), fresh.get());
+
+    // An asset of another type at the registry's path is not taken.
+    Engine::Resources::SetLoader([](std::string_view, std::string_view) -> std::shared_ptr<Engine::Object> {
+        return std::make_shared<Demo::CursorContainer>();
     });
-    EXPECT_EQ(
-        SOSingletonResources::Load("ScriptableObjects/MasterReferences", Engine::TypeOf<MasterReferences>()),
-        nullptr);
-    auto asBase = SOSingletonResources::Load("x", Engine::TypeOf<ArrayContainer<>>());
-    EXPECT_NE(asBase, nullptr);
+    Engine::Object::Destroy(fresh.get());
+    Engine::LogCapture log;
+    EXPECT_EQ(MasterReferences::I(), nullptr);
+    EXPECT_TRUE(log.Contains("SOSingletonBase Error: ScriptableObjects/MasterReferences not found."));
 }

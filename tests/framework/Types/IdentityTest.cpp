@@ -111,6 +111,9 @@ TEST(IdentityTest, RegisteredFieldsStoreIdentifiersAndVectors) {
     EXPECT_EQ(back.item, p.item);
     EXPECT_EQ(back.count, p.count);
     EXPECT_EQ(back.position, p.position);
+    Engine::Vector3 v = back.position;
+    EXPECT_EQ(v, Engine::Vector3(1, 2.5f, -3));
+    EXPECT_EQ(Basalt::SerializableVector3(Engine::Vector3(4, 5, 6)), Basalt::SerializableVector3(4, 5, 6));
     EXPECT_EQ(Engine::TypeOf<Demo::Pickup>().FindField("item")->Kind(), Engine::FieldKind::String);
     Engine::SetFieldFromText(back, "count", " 9 ");
     EXPECT_EQ(back.count.Id(), 9);

@@ -93,9 +93,33 @@ TEST(CsvReaderTest, EscapeKindsOnlyReplaceTheirOwnEscape) {
     EXPECT_EQ(Read(field, &none), (Rows{{"a\"\"b\\\"c\\\"d"}}));
 }
 
+TEST(CsvReaderTest, NormalizeScansEscapesFromTheLeft) {
+    using Basalt::CsvReader::Normalize;
+    EXPECT_EQ(Normalize("\"\\\"\"\"", QuotationEscape::Both), "\"\"");  // \" then a lone mark
+    EXPECT_EQ(Normalize("\"\"\"\"\"", QuotationEscape::Double),
+              "\"\"");                                                  // inner """: a pair, then a lone mark
+    EXPECT_EQ(Normalize("\"a\"\"\"", QuotationEscape::Double), "a\"");  // the last mark closes
+    EXPECT_EQ(Normalize("\"open", QuotationEscape::Double), "open");
+    EXPECT_EQ(Normalize("", QuotationEscape::Double), "");
+    EXPECT_EQ(Basalt::CsvReader::CheckQuotation("x\"\""), 0);
+    EXPECT_EQ(Basalt::CsvReader::CheckQuotation("\"x\"\""), 3);
+}
+
 TEST(CsvReaderTest, StreamAndDefaultConfigReadAlike) {
     const std::string text = "key,value\nk,\"x\"\"y\"\n";
     std::istringstream in(text);
     EXPECT_EQ(Read(in), Read(text, &Basalt::CsvReader::DefaultConfig()));
     EXPECT_EQ(Basalt::CsvReader::DefaultConfig().QuotationEscape(), QuotationEscape::Double);
+}
+
+TEST(CsvReaderTest, LongFieldsWithStopsAtEveryOffset) {
+    // Quotation marks, commas and line breaks at every position of long fields.
+    std::string text;
+    Rows expected;
+    for (int n = 1; n < 40; ++n) {
+        std::string pad(static_cast<size_t>(n), 'x');
+        text += pad + ",\"" + pad + ",\"\"" + pad + "\n" + pad + "\"," + pad + "\"q\r\n";
+        expected.push_back({pad, pad + ",\"" + pad + "\n" + pad, pad + "\"q"});
+    }
+    EXPECT_EQ(Read(text), expected);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 
+#include "engine/random/Random.h"
 #include "engine/reflection/JsonUtility.h"
 #include "framework/Utilities/EnumExtensions.h"
 #include "framework/Utilities/EnumHelper.h"
@@ -63,4 +65,17 @@ TEST(EnumHelperTest, StringifyEnumReadsItsStoredName) {
     EXPECT_EQ(Holder{}.GetEnum(), Priority::Low);
     EXPECT_EQ(Holder::StringToEnum(" High "), Priority::High);
     EXPECT_EQ(Engine::JsonUtility::ToJson(Holder{}), R"({"m_enumString":""})");
+}
+
+TEST(EnumHelperTest, CreateRandomDrawsEveryDeclaredValueFromTheEngineGenerator) {
+    using Basalt::EnumHelper::CreateRandom;
+    Engine::Random::InitState(7);
+    std::set<Demo::Priority> seen;
+    for (int i = 0; i < 400; ++i) seen.insert(CreateRandom<Demo::Priority>());
+    EXPECT_EQ(4u, seen.size());  // six names, four values
+    Engine::Random::InitState(7);
+    auto first = CreateRandom<Demo::Priority>();
+    Engine::Random::InitState(7);
+    EXPECT_EQ(first, CreateRandom<Demo::Priority>());
+    EXPECT_EQ(Demo::Nothing{}, CreateRandom<Demo::Nothing>());
 }

@@ -1,0 +1,66 @@
+// One frame of the loop with 1,000 running float tweens, against a plain loop that lerps 1,000
+// floats (the limit). The counter reports heap allocations per frame, which must stay at zero.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/loop/World.h"
+#include "engine/tween/Tweens.h"
+
+#include "bench/AllocationCounter.h"
+
+namespace {
+constexpr int kCount = 1000;
+
+void BM_Frame1000FloatTweens(benchmark::State& state) {
+    Engine::Debug::SetEcho(false);
+    static std::vector<float> values(kCount, 0.0f);
+    static bool built = false;
+    if (!built) {
+        for (int i = 0; i < kCount; ++i) {
+            float* v = &values[static_cast<size_t>(i)];
+            // Long enough never to finish while measured; each with its own callback too.
+            Engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1e6f)
+                .SetEase(Engine::Ease::InOutSine)
+                .OnUpdate([] {});
+        }
+        Engine::World::Get().Tick();  // the first frame starts them
+        built = true;
+    }
+    long before = g_allocations.load();
+    for (auto _ : state) Engine::World::Get().Tick();
+    benchmark::DoNotOptimize(values.data());
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["running"] = Engine::Tweens::TotalPlayingTweens();
+}
+BENCHMARK(BM_Frame1000FloatTweens);
+
+// The limit: the same eased lerps written as a plain loop over arrays (no frame, no callbacks).
+void BM_PlainLerp1000Floats(benchmark::State& state) {
+    struct Lerp {
+        float start, end, duration, elapsed;
+    };
+    std::vector<Lerp> lerps;
+    for (int i = 0; i < kCount; ++i) lerps.push_back({0.0f, 1.0f, 1e6f + static_cast<float>(i), 0.0f});
+    std::vector<float> values(kCount, 0.0f);
+    long before = g_allocations.load();
+    for (auto _ : state) {
+        for (size_t i = 0; i < lerps.size(); ++i) {
+            Lerp& l = lerps[i];
+            l.elapsed += 1.0f / 60.0f;
+            float e = Engine::Easing::Evaluate(Engine::Ease::InOutSine, l.elapsed / l.duration);
+            values[i] = l.start + (l.end - l.start) * e;
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PlainLerp1000Floats);
+
+}  // namespace

@@ -1,0 +1,494 @@
+#include "engine/assets/ContentPack.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/ScriptableObject.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Debug.h"
+#include "engine/loop/World.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CachedAsset {
+    std::shared_ptr<Object> strong;  // held while loads are outstanding, until unloaded
+    std::weak_ptr<Object> weak;
+    int references = 0;
+};
+
+struct PackState {
+    std::string folder;
+    bool mounted = false;
+    std::map<std::string, std::string, std::less<>> assets;  // address -> path in the pack
+    std::map<std::string, std::string, std::less<>> scenes;
+    std::map<std::string, ContentPack::Decoder> decoders;
+    std::map<std::string, CachedAsset, std::less<>> cache;  // by address
+    std::map<const Object*, std::string> addressOf;
+    std::map<std::string, std::shared_ptr<Object>, std::less<>> resources;  // by path
+    std::vector<std::shared_ptr<AssetOperationState>> pending;
+    int latencyFrames = 0;
+    int hook = 0;
+};
+
+PackState& State() {
+    static PackState* s = new PackState();
+    return *s;
+}
+
+// Paths in a catalog stay inside the pack.
+bool SafeRelative(const std::string& p) {
+    fs::path path(p);
+    if (p.empty() || path.is_absolute()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
+bool ReadFile(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+std::string Stem(const std::string& path) {
+    return fs::path(path).stem().string();
+}
+
+std::shared_ptr<Object> DecodeJson(const std::string& bytes, std::string_view, const std::string& source) {
+    Json json;
+    try {
+        json = Json::parse(bytes);
+    } catch (const std::exception& e) {
+        Debug::LogError("[Content] " + source + ": malformed JSON: " + e.what());
+        return nullptr;
+    }
+    if (!json.is_object()) {
+        Debug::LogError("[Content] " + source + ": an asset file must hold a JSON object");
+        return nullptr;
+    }
+    auto typeIt = json.find("$type");
+    bool isTree = typeIt == json.end() || (typeIt->is_string() && *typeIt == "GameObject");
+    if (isTree) {
+        auto prefab = std::make_shared<Prefab>(std::make_shared<const Json>(std::move(json)), source);
+        if (prefab->name().empty()) prefab->SetName(Stem(source));
+        return prefab;
+    }
+    if (!typeIt->is_string()) {
+        Debug::LogError("[Content] " + source + ": \"$type\" must be a type name");
+        return nullptr;
+    }
+    std::string typeName = typeIt->get<std::string>();
+    const TypeInfo* type = FindType(typeName);
+    if (!type) {
+        Debug::LogError("[Content] " + source + ": unknown asset type '" + typeName + "'");
+        return nullptr;
+    }
+    const TypeInfo& base = TypeOf<ScriptableObject>();
+    if (!type->IsA(base) || !type->CanCreate()) {
+        Debug::LogError("[Content] " + source + ": '" + typeName + "' is not a settings asset type");
+        return nullptr;
+    }
+    std::shared_ptr<void> raw = type->Create();
+    auto* so = static_cast<ScriptableObject*>(type->UpcastTo(base, raw.get()));
+    std::shared_ptr<Object> asset(raw, static_cast<Object*>(so));
+    so->SetName(Stem(source));
+    try {
+        type->ReadJson(raw.get(), json);
+    } catch (const std::exception& e) {
+        Debug::LogError("[Content] " + source + ": " + e.what());
+        return nullptr;
+    }
+    return asset;
+}
+
+std::shared_ptr<Object> DecodeText(const std::string& bytes, std::string_view, const std::string& source) {
+    auto t = std::make_shared<TextAsset>(bytes);
+    t->SetName(Stem(source));
+    return t;
+}
+
+void EnsureDecoders(PackState& s) {
+    if (!s.decoders.empty()) return;
+    for (const char* ext : {".json", ".asset", ".prefab"}) s.decoders[ext] = DecodeJson;
+    for (const char* ext : {".txt", ".csv", ".bytes"}) s.decoders[ext] = DecodeText;
+}
+
+std::shared_ptr<Object> LoadResource(std::string_view path) {
+    PackState& s = State();
+    if (!s.mounted) return nullptr;
+    if (auto it = s.resources.find(path); it != s.resources.end()) return it->second;
+    std::string rel = "resources/" + std::string(path);
+    if (!SafeRelative(rel)) return nullptr;
+    EnsureDecoders(s);
+    for (const auto& [ext, decoder] : s.decoders) {
+        fs::path file = fs::path(s.folder) / (rel + ext);
+        if (!fs::is_regular_file(file)) continue;
+        auto asset = ContentPack::LoadFile(rel + ext, "");
+        if (asset) s.resources.emplace(std::string(path), asset);
+        return asset;
+    }
+    return nullptr;
+}
+
+void Fail(AssetOperationState& op, std::string message) {
+    Debug::LogError(message);
+    op.status = AsyncOperationStatus::Failed;
+    op.error = std::move(message);
+}
+
+void RunLoad(AssetOperationState& op) {
+    PackState& s = State();
+    auto pathIt = s.assets.find(op.key);
+    if (op.key.empty() || pathIt == s.assets.end()) {
+        Fail(op, "[Content] No asset found for address '" + op.key + "'");
+        return;
+    }
+    CachedAsset& cached = s.cache[op.key];
+    std::shared_ptr<Object> asset = cached.weak.lock();
+    if (!asset || !asset->IsAlive()) {
+        asset = ContentPack::LoadFile(pathIt->second, op.typeName);
+        if (!asset) {
+            Fail(op, "[Content] The asset at '" + op.key + "' could not be loaded");
+            return;
+        }
+        cached.weak = asset;
+        s.addressOf[asset.get()] = op.key;
+    }
+    if (op.accept && !op.accept(asset.get())) {
+        const TypeInfo* actual = FindType(typeid(*asset));
+        Fail(op, "[Content] The asset at '" + op.key + "' is a " +
+                     std::string(actual ? actual->Name() : asset->GetTypeName()) + ", not a " + op.typeName);
+        return;
+    }
+    cached.strong = asset;
+    cached.references += 1;
+    op.result = asset;
+    op.status = AsyncOperationStatus::Succeeded;
+}
+
+void TickPending() {
+    PackState& s = State();
+    auto pending = s.pending;
+    for (auto& op : pending) {
+        if (op->status != AsyncOperationStatus::None) continue;
+        if (--op->framesLeft <= 0) Addressables::Finish(op);
+    }
+    std::erase_if(s.pending, [](const auto& op) { return op->status != AsyncOperationStatus::None; });
+}
+
+}  // namespace
+
+bool ContentPack::Mount(const std::string& folder) {
+    PackState& s = State();
+    EnsureDecoders(s);
+    std::string text;
+    fs::path catalog = fs::path(folder) / "catalog.json";
+    if (!ReadFile(catalog, text)) {
+        Debug::LogError("[Content] no catalog.json in '" + folder + "'");
+        return false;
+    }
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const std::exception& e) {
+        Debug::LogError("[Content] " + catalog.string() + ": malformed JSON: " + e.what());
+        return false;
+    }
+    if (!json.is_object()) {
+        Debug::LogError("[Content] " + catalog.string() + ": the catalog must be a JSON object");
+        return false;
+    }
+    Unmount();
+    s.folder = folder;
+    auto readList = [&](const char* key, const char* nameKey, auto& map) {
+        auto it = json.find(key);
+        if (it == json.end()) return;
+        if (!it->is_array()) {
+            Debug::LogError(std::string("[Content] catalog: \"") + key + "\" must be an array");
+            return;
+        }
+        for (const Json& e : *it) {
+            if (!e.is_object() || !e.contains(nameKey) || !e.contains("path") || !e[nameKey].is_string() ||
+                !e["path"].is_string()) {
+                Debug::LogError(std::string("[Content] catalog: an entry of \"") + key + "\" needs \"" +
+                                nameKey + "\" and \"path\" texts");
+                continue;
+            }
+            std::string name = e[nameKey].get<std::string>();
+            std::string path = e["path"].get<std::string>();
+            if (!SafeRelative(path)) {
+                Debug::LogError("[Content] catalog: '" + path + "' is not a path inside the pack");
+                continue;
+            }
+            if (!map.emplace(name, path).second)
+                Debug::LogWarning("[Content] catalog: '" + name +
+                                  "' is listed twice; the first entry is used");
+        }
+    };
+    readList("assets", "address", s.assets);
+    readList("scenes", "name", s.scenes);
+    s.mounted = true;
+    Resources::SetLoader([](std::string_view path, std::string_view) { return LoadResource(path); });
+    for (const auto& [name, path] : s.scenes) {
+        std::string file = path;
+        SceneManager::RegisterScene(name, [file](Scene) {
+            std::string bytes;
+            fs::path full = fs::path(State().folder) / file;
+            if (!ReadFile(full, bytes)) {
+                Debug::LogError("[Content] scene file '" + file + "' could not be read");
+                return;
+            }
+            Json scene;
+            try {
+                scene = Json::parse(bytes);
+            } catch (const std::exception& e) {
+                Debug::LogError("[Content] " + file + ": malformed JSON: " + e.what());
+                return;
+            }
+            auto roots = scene.is_object() ? scene.find("roots") : scene.end();
+            if (roots == scene.end() || !roots->is_array()) {
+                Debug::LogError("[Content] " + file + ": a scene file is {\"roots\": [...]}");
+                return;
+            }
+            std::vector<const Json*> trees;
+            for (const Json& r : *roots) trees.push_back(&r);
+            detail::BuildTrees(trees, nullptr, file);
+        });
+    }
+    if (!s.hook) s.hook = World::Get().AddHook(FramePhase::AfterUpdate, TickPending);
+    return true;
+}
+
+void ContentPack::Unmount() {
+    PackState& s = State();
+    s.assets.clear();
+    s.scenes.clear();
+    s.cache.clear();
+    s.addressOf.clear();
+    s.resources.clear();
+    s.pending.clear();
+    s.mounted = false;
+    s.folder.clear();
+}
+
+bool ContentPack::IsMounted() {
+    return State().mounted;
+}
+const std::string& ContentPack::Folder() {
+    return State().folder;
+}
+
+void ContentPack::RegisterDecoder(const std::string& extension, Decoder decoder) {
+    PackState& s = State();
+    EnsureDecoders(s);
+    s.decoders[extension] = std::move(decoder);
+}
+
+std::shared_ptr<Object> ContentPack::LoadFile(const std::string& relativePath,
+                                              std::string_view requestedType) {
+    PackState& s = State();
+    EnsureDecoders(s);
+    std::string ext = fs::path(relativePath).extension().string();
+    auto it = s.decoders.find(ext);
+    if (it == s.decoders.end()) {
+        Debug::LogError("[Content] " + relativePath + ": no reader for '" + ext + "' files");
+        return nullptr;
+    }
+    std::string bytes;
+    if (!ReadFile(fs::path(s.folder) / relativePath, bytes)) {
+        Debug::LogError("[Content] " + relativePath + ": the file could not be read");
+        return nullptr;
+    }
+    return it->second(bytes, requestedType, relativePath);
+}
+
+std::string ContentPack::PathOf(std::string_view address) {
+    auto& a = State().assets;
+    auto it = a.find(address);
+    return it == a.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> ContentPack::Addresses() {
+    std::vector<std::string> out;
+    for (const auto& [address, path] : State().assets) out.push_back(address);
+    return out;
+}
+
+// ---------------------------------------------------------------- Addressables
+
+std::shared_ptr<AssetOperationState> Addressables::StartLoad(std::string_view key, std::string_view typeName,
+                                                             bool (*accept)(const Object*)) {
+    auto op = std::make_shared<AssetOperationState>();
+    op->key = std::string(key);
+    op->typeName = std::string(typeName);
+    op->accept = accept;
+    PackState& s = State();
+    if (s.latencyFrames > 0) {
+        op->framesLeft = s.latencyFrames;
+        s.pending.push_back(op);
+    } else {
+        Finish(op);
+    }
+    return op;
+}
+
+void Addressables::Finish(const std::shared_ptr<AssetOperationState>& state) {
+    if (state->status != AsyncOperationStatus::None) return;
+    RunLoad(*state);
+    auto callbacks = std::move(state->completed);
+    state->completed.clear();
+    for (auto& cb : callbacks) {
+        try {
+            cb();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+bool Addressables::Exists(std::string_view key) {
+    return State().assets.count(key) > 0;
+}
+
+void Addressables::ReleaseState(const std::shared_ptr<AssetOperationState>& state) {
+    if (!state || state->released) return;
+    state->released = true;
+    if (state->status != AsyncOperationStatus::Succeeded) return;
+    auto it = State().cache.find(state->key);
+    if (it != State().cache.end() && it->second.references > 0) it->second.references -= 1;
+}
+
+void Addressables::Release(const Object* asset) {
+    std::string address = AddressOf(asset);
+    if (address.empty()) return;
+    auto it = State().cache.find(address);
+    if (it != State().cache.end() && it->second.references > 0) it->second.references -= 1;
+}
+
+std::string Addressables::AddressOf(const Object* asset) {
+    if (!asset) return {};
+    auto& map = State().addressOf;
+    auto it = map.find(asset);
+    return it == map.end() ? std::string() : it->second;
+}
+
+int Addressables::ReferenceCount(std::string_view key) {
+    auto it = State().cache.find(key);
+    return it == State().cache.end() ? 0 : it->second.references;
+}
+
+GameObject* Addressables::InstantiateSync(std::string_view key, Transform* parent) {
+    auto prefab = LoadAssetSync<Prefab>(key);
+    if (!prefab) return nullptr;
+    GameObject* go = Instantiate(*prefab, parent);
+    Release(prefab.get());
+    return go;
+}
+
+void Addressables::SetSimulatedLatencyFrames(int frames) {
+    State().latencyFrames = frames < 0 ? 0 : frames;
+}
+
+void Resources::UnloadUnusedAssets() {
+    PackState& s = State();
+    for (auto& [address, cached] : s.cache) {
+        if (cached.references > 0) continue;
+        cached.strong.reset();
+    }
+    std::erase_if(s.resources, [](const auto& kv) { return kv.second.use_count() == 1; });
+    std::erase_if(s.addressOf, [&](const auto& kv) {
+        auto it = s.cache.find(kv.second);
+        return it == s.cache.end() || it->second.weak.expired();
+    });
+}
+
+// ---------------------------------------------------------------- field codecs
+
+namespace detail {
+
+SharedJsonKind ClassifyShared(const Json& in, std::string& text) {
+    if (in.is_null()) return SharedJsonKind::Null;
+    if (in.is_string()) {
+        text = in.get<std::string>();
+        return text.empty() ? SharedJsonKind::Null : SharedJsonKind::Address;
+    }
+    if (in.is_object()) {
+        if (auto it = in.find("$ref"); it != in.end()) {
+            if (it->is_null()) return SharedJsonKind::Null;
+            if (!it->is_string()) throw JsonException("\"$ref\" must be an address");
+            text = it->get<std::string>();
+            return text.empty() ? SharedJsonKind::Null : SharedJsonKind::Address;
+        }
+        if (auto it = in.find("$type"); it != in.end()) {
+            if (!it->is_string()) throw JsonException("\"$type\" must be a type name");
+            text = it->get<std::string>();
+        }
+        return SharedJsonKind::Inline;
+    }
+    ThrowJsonExpected(in, "an object, an address or null");
+}
+
+std::shared_ptr<Object> LoadAssetForField(const std::string& address, std::string_view typeName) {
+    auto op = std::make_shared<AssetOperationState>();
+    op->key = address;
+    op->typeName = std::string(typeName);
+    RunLoad(*op);
+    return op->result;
+}
+
+const TypeInfo& InlineTypeFor(const TypeInfo& declared, const std::string& name) {
+    const TypeInfo* t = FindType(name);
+    if (!t) throw JsonException("unknown type '" + name + "'");
+    if (!t->IsA(declared)) throw JsonException("'" + name + "' is not a " + std::string(declared.Name()));
+    if (!t->CanCreate()) throw JsonException("'" + name + "' cannot be created");
+    return *t;
+}
+
+void ReadInline(const TypeInfo& type, void* obj, const Json& in) {
+    type.ReadJson(obj, in);
+}
+
+void WriteInline(const TypeInfo& type, const void* obj, bool writeTypeName, Json& out) {
+    Json fields;
+    type.WriteJson(obj, fields);
+    out = Json::object();
+    if (writeTypeName) out["$type"] = std::string(type.Name());
+    for (auto& [key, value] : fields.items()) out[key] = value;
+}
+
+void WriteAddress(const std::string& address, Json& out) {
+    out = Json::object();
+    out["$ref"] = address;
+}
+
+void WriteNull(Json& out) {
+    out = nullptr;
+}
+
+std::string AddressOf(const Object* obj) {
+    return Addressables::AddressOf(obj);
+}
+
+const TypeInfo* RegisteredDynamicType(const std::type_info& type) {
+    return FindType(type);
+}
+
+}  // namespace detail
+
+}  // namespace Engine

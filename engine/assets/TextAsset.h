@@ -1,0 +1,24 @@
+#pragma once
+// A text or binary file of a content pack (.txt, .csv, .bytes).
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class TextAsset : public Object {
+public:
+    TextAsset() = default;
+    explicit TextAsset(std::string content) : m_text(std::move(content)) {}
+    std::string_view GetTypeName() const override { return "TextAsset"; }
+    const std::string& text() const { return m_text; }
+    const std::string& bytes() const { return m_text; }
+
+protected:
+    void OnDestroyRequested() override { MarkDead(); }
+
+private:
+    std::string m_text;
+};
+
+}  // namespace Engine

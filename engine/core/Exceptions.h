@@ -1,0 +1,25 @@
+#pragma once
+// The runtime's argument and state errors, as typed exceptions: callers that the original would
+// have failed with one of these get the same class here instead of undefined behaviour.
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+class ArgumentException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Also what an indexer throws for an index outside the list.
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    using ArgumentException::ArgumentException;
+};
+
+class InvalidOperationException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace Engine

@@ -1,0 +1,151 @@
+#include "engine/files/FileSystem.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/core/Debug.h"
+#include "engine/files/AtomicFile.h"
+
+namespace Engine {
+namespace fs = std::filesystem;
+
+namespace {
+fs::path& Root() {
+    static fs::path root = fs::current_path() / "persistent";
+    return root;
+}
+
+bool EnsureParent(const fs::path& p) {
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    if (ec) {
+        Debug::LogError("[FileSystem] cannot create folder " + p.parent_path().string() + ": " +
+                        ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool WriteRaw(std::string_view relative, std::string_view bytes) {
+    auto p = FileSystem::Resolve(relative);
+    if (!p || !EnsureParent(*p)) return false;
+    std::string error;
+    if (!AtomicFile::Write(*p, bytes, &error)) {
+        Debug::LogError("[FileSystem] " + error);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+const fs::path& FileSystem::PersistentDataPath() {
+    return Root();
+}
+
+void FileSystem::SetPersistentDataPath(fs::path root) {
+    Root() = std::move(root);
+}
+
+bool FileSystem::IsSafeRelativePath(std::string_view relative) {
+    if (relative.empty()) return false;
+    if (relative.front() == '/' || relative.front() == '\\') return false;
+    if (relative.size() >= 2 && relative[1] == ':') return false;
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = relative.size();
+        if (relative.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<fs::path> FileSystem::Resolve(std::string_view relative) {
+    if (!IsSafeRelativePath(relative)) {
+        Debug::LogError("[FileSystem] refused path outside the persistent data folder: " +
+                        std::string(relative));
+        return std::nullopt;
+    }
+    return Root() / fs::path(std::string(relative));
+}
+
+std::optional<std::vector<uint8_t>> FileSystem::ReadBytes(std::string_view relative) {
+    auto text = ReadText(relative);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+std::optional<std::string> FileSystem::ReadText(std::string_view relative) {
+    auto p = Resolve(relative);
+    if (!p) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(*p, ec)) return std::nullopt;
+    std::ifstream in(*p, std::ios::binary);
+    if (!in) {
+        Debug::LogError("[FileSystem] cannot open " + p->string());
+        return std::nullopt;
+    }
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Debug::LogError("[FileSystem] cannot read " + p->string());
+        return std::nullopt;
+    }
+    return data;
+}
+
+bool FileSystem::WriteBytes(std::string_view relative, std::span<const uint8_t> bytes) {
+    return WriteRaw(relative, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool FileSystem::WriteText(std::string_view relative, std::string_view text) {
+    return WriteRaw(relative, text);
+}
+
+bool FileSystem::Exists(std::string_view relative) {
+    auto p = Resolve(relative);
+    std::error_code ec;
+    return p && fs::exists(*p, ec);
+}
+
+bool FileSystem::CreateDirectory(std::string_view relative) {
+    auto p = Resolve(relative);
+    if (!p) return false;
+    std::error_code ec;
+    fs::create_directories(*p, ec);
+    if (ec) {
+        Debug::LogError("[FileSystem] cannot create folder " + p->string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::Delete(std::string_view relative) {
+    auto p = Resolve(relative);
+    if (!p) return false;
+    std::error_code ec;
+    fs::remove_all(*p, ec);
+    if (ec) {
+        Debug::LogError("[FileSystem] cannot delete " + p->string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> FileSystem::List(std::string_view relative) {
+    std::vector<std::string> names;
+    fs::path folder = Root();
+    if (!relative.empty()) {
+        auto p = Resolve(relative);
+        if (!p) return names;
+        folder = *p;
+    }
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace Engine

@@ -1,0 +1,20 @@
+#include "engine/rx/Observable.h"
+
+#include "engine/core/Time.h"
+#include "engine/loop/World.h"
+
+namespace Engine::Rx::detail {
+
+int AddFrameHook(std::function<void()> hook) {
+    return World::Get().AddHook(FramePhase::AfterUpdate, std::move(hook));
+}
+
+void RemoveFrameHook(int id) {
+    World::Get().RemoveHook(id);
+}
+
+double Now() {
+    return Time::timeAsDouble();
+}
+
+}  // namespace Engine::Rx::detail

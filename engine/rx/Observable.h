@@ -1,0 +1,326 @@
+#pragma once
+// The reactive pieces of the platform live in namespace Engine::Rx: Observable (this file),
+// Subject, ReactiveProperty, ReactiveCollection, Subscription, Unit.
+//
+// A cold stream: subscribing runs its subscribe function for that subscriber. Each subscriber
+// is detached after an error or completion, and hears nothing after its subscription is
+// disposed. Operators return new observables; nothing happens until a subscription.
+//
+// Timed and per-frame operators run on the frame loop (after-update phase) and read the game's
+// scaled clock (Engine::Time), so a test drives them with World::Tick / RunFor.
+//
+//   auto s = subject.AsObservable().Where([](int v) { return v > 0; })
+//                .Select([](int v) { return v * 2; })
+//                .Subscribe([&](int v) { seen.push_back(v); });
+//   s.Dispose();
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Exceptions.h"
+#include "engine/rx/Observer.h"
+#include "engine/rx/Subscription.h"
+
+namespace Engine::Rx {
+
+// What the from-event bridge keeps to unregister a handler: the handler itself, or for an
+// Engine::Callback its identity alone.
+template <class H>
+H RemovalKey(const H& handler) {
+    return handler;
+}
+template <class... A>
+Callback<A...> RemovalKey(const Callback<A...>& handler) {
+    return handler.Identity();
+}
+
+namespace detail {
+// Frame-loop services for the timed operators (kept out of this header).
+int AddFrameHook(std::function<void()> hook);
+void RemoveFrameHook(int id);
+double Now();
+}  // namespace detail
+
+template <class T>
+class Observable {
+public:
+    using ValueType = T;
+    using SubscribeFn = std::function<Subscription(const Observer<T>&)>;
+
+    // A stream that never emits.
+    Observable() = default;
+    explicit Observable(SubscribeFn subscribe)
+        : m_subscribe(std::make_shared<SubscribeFn>(std::move(subscribe))) {}
+
+    Subscription Subscribe(const Observer<T>& observer) const {
+        if (!m_subscribe) return {};
+        // The sink stops the subscriber after an error, a completion or a dispose, and disposes
+        // upstream with it (also when the stream ends while it is still being subscribed). The
+        // returned handle owns upstream; the sink, which the notification path keeps, can only
+        // dispose it, so what upstream owns for this subscriber (a forwarding object) lasts as
+        // long as the handle, or until the dispose.
+        struct Sink {
+            Subscription::Disposer upstream;
+            bool stopped = false;
+            bool subscribed = false;
+            void Stop() {
+                stopped = true;
+                if (subscribed) upstream.Dispose();
+            }
+        };
+        auto sink = std::make_shared<Sink>();
+        Observer<T> guarded;
+        guarded.onNext = [sink, observer](const T& v) {
+            if (!sink->stopped) observer.OnNext(v);
+        };
+        guarded.onError = [sink, observer](std::exception_ptr e) {
+            if (sink->stopped) return;
+            sink->Stop();
+            observer.OnError(e);
+        };
+        guarded.onCompleted = [sink, observer]() {
+            if (sink->stopped) return;
+            sink->Stop();
+            observer.OnCompleted();
+        };
+        Subscription upstream = (*m_subscribe)(guarded);
+        sink->upstream = upstream.AsDisposer();
+        sink->subscribed = true;
+        if (sink->stopped) upstream.Dispose();
+        return Subscription::Create([sink] { sink->Stop(); }, std::make_shared<Subscription>(upstream));
+    }
+    template <class OnNext>
+    requires(!std::is_same_v<std::decay_t<OnNext>, Observer<T>>) Subscription Subscribe(OnNext&& onNext)
+    const {
+        Observer<T> o;
+        o.onNext = std::forward<OnNext>(onNext);
+        return Subscribe(o);
+    }
+    template <class OnNext, class OnError>
+    Subscription Subscribe(OnNext&& onNext, OnError&& onError) const {
+        Observer<T> o;
+        o.onNext = std::forward<OnNext>(onNext);
+        o.onError = std::forward<OnError>(onError);
+        return Subscribe(o);
+    }
+    template <class OnNext, class OnError, class OnCompleted>
+    Subscription Subscribe(OnNext&& onNext, OnError&& onError, OnCompleted&& onCompleted) const {
+        Observer<T> o;
+        o.onNext = std::forward<OnNext>(onNext);
+        o.onError = std::forward<OnError>(onError);
+        o.onCompleted = std::forward<OnCompleted>(onCompleted);
+        return Subscribe(o);
+    }
+
+    // ---- operators
+
+    template <class F, class R = std::decay_t<std::invoke_result_t<F&, const T&>>>
+    Observable<R> Select(F selector) const {
+        Observable src = *this;
+        return Observable<R>([src, selector](const Observer<R>& o) {
+            Observer<T> up;
+            up.onNext = [o, selector](const T& v) { o.OnNext(selector(v)); };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o] { o.OnCompleted(); };
+            return src.Subscribe(up);
+        });
+    }
+
+    template <class F>
+    Observable Where(F predicate) const {
+        Observable src = *this;
+        return Observable([src, predicate](const Observer<T>& o) {
+            Observer<T> up;
+            up.onNext = [o, predicate](const T& v) {
+                if (predicate(v)) o.OnNext(v);
+            };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o] { o.OnCompleted(); };
+            return src.Subscribe(up);
+        });
+    }
+
+    // The values of both streams as they come; completes when both have completed.
+    Observable Merge(const Observable& other) const { return Merge(std::vector<Observable>{*this, other}); }
+    static Observable Merge(std::vector<Observable> sources) {
+        return Observable([sources](const Observer<T>& o) {
+            auto left = std::make_shared<size_t>(sources.size());
+            if (*left == 0) {
+                o.OnCompleted();
+                return Subscription();
+            }
+            auto group = std::make_shared<CompositeDisposable>();
+            for (const auto& src : sources) {
+                Observer<T> up;
+                up.onNext = [o](const T& v) { o.OnNext(v); };
+                up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+                up.onCompleted = [o, left] {
+                    if (--*left == 0) o.OnCompleted();
+                };
+                group->Add(src.Subscribe(up));
+            }
+            return Subscription::Create([group] { group->Dispose(); });
+        });
+    }
+
+    // The first value, then completion. A stream that completes empty ends in an error.
+    Observable First() const {
+        Observable src = *this;
+        return Observable([src](const Observer<T>& o) {
+            Observer<T> up;
+            auto done = std::make_shared<bool>(false);
+            up.onNext = [o, done](const T& v) {
+                if (*done) return;
+                *done = true;
+                o.OnNext(v);
+                o.OnCompleted();
+            };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o, done] {
+                if (*done) return;
+                o.OnError(
+                    std::make_exception_ptr(InvalidOperationException("Sequence contains no elements.")));
+            };
+            return src.Subscribe(up);
+        });
+    }
+
+    // The values of consecutive windows of `seconds` of game time, one list per window (empty
+    // lists included). The first window starts at the subscription; on completion the open
+    // window is emitted before the completion.
+    Observable<std::vector<T>> Buffer(double seconds) const {
+        if (!(seconds > 0))
+            throw ArgumentOutOfRangeException("Buffer: the window must be longer than 0 seconds.");
+        Observable src = *this;
+        return Observable<std::vector<T>>([src, seconds](const Observer<std::vector<T>>& o) {
+            struct State {
+                std::vector<T> items;
+                double windowStart = 0;
+                int hook = 0;
+            };
+            auto st = std::make_shared<State>();
+            st->windowStart = detail::Now();
+            Observer<T> up;
+            up.onNext = [st](const T& v) { st->items.push_back(v); };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o, st] {
+                auto items = std::move(st->items);
+                st->items.clear();
+                o.OnNext(items);
+                o.OnCompleted();
+            };
+            Subscription upstream = src.Subscribe(up);
+            std::weak_ptr<State> weak = st;
+            st->hook = detail::AddFrameHook([weak, o, seconds] {
+                auto s = weak.lock();
+                // A small tolerance keeps windows of whole frames from slipping by one frame.
+                while (s && detail::Now() + 1e-9 >= s->windowStart + seconds) {
+                    s->windowStart += seconds;
+                    auto items = std::move(s->items);
+                    s->items.clear();
+                    o.OnNext(items);
+                }
+            });
+            return Subscription::Create([st, upstream] {
+                detail::RemoveFrameHook(st->hook);
+                upstream.Dispose();
+            });
+        });
+    }
+
+    // Once every `frames` frames, the latest value that arrived since the last emission;
+    // nothing when none arrived.
+    Observable SampleFrame(int frames = 1) const {
+        if (frames < 1) throw ArgumentOutOfRangeException("SampleFrame: the frame count must be at least 1.");
+        Observable src = *this;
+        return Observable([src, frames](const Observer<T>& o) {
+            struct State {
+                std::optional<T> latest;
+                int frame = 0;
+                int hook = 0;
+            };
+            auto st = std::make_shared<State>();
+            Observer<T> up;
+            up.onNext = [st](const T& v) { st->latest = v; };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o] { o.OnCompleted(); };
+            Subscription upstream = src.Subscribe(up);
+            std::weak_ptr<State> weak = st;
+            st->hook = detail::AddFrameHook([weak, o, frames] {
+                auto s = weak.lock();
+                if (!s || ++s->frame < frames) return;
+                s->frame = 0;
+                if (!s->latest) return;
+                T v = std::move(*s->latest);
+                s->latest.reset();
+                o.OnNext(v);
+            });
+            return Subscription::Create([st, upstream] {
+                detail::RemoveFrameHook(st->hook);
+                upstream.Dispose();
+            });
+        });
+    }
+
+    // ---- sources
+
+    static Observable Never() { return Observable(); }
+
+    static Observable Empty() {
+        return Observable([](const Observer<T>& o) {
+            o.OnCompleted();
+            return Subscription();
+        });
+    }
+
+    static Observable Return(T value) {
+        return Observable([value](const Observer<T>& o) {
+            o.OnNext(value);
+            o.OnCompleted();
+            return Subscription();
+        });
+    }
+
+    // The from-event bridge. For each subscriber, `conversion` makes the handler that forwards
+    // to it, together with the object that exists only for that handler (owned by the
+    // subscription); `add` registers the handler and `remove` unregisters it when the
+    // subscription is disposed (once). When `add` throws, the subscriber receives the error and
+    // an empty subscription.
+    template <class H>
+    static Observable FromEvent(
+        std::function<std::pair<H, std::shared_ptr<void>>(const Observer<T>&)> conversion,
+        std::function<void(const H&)> add, std::function<void(const H&)> remove) {
+        return Observable([conversion, add, remove](const Observer<T>& o) {
+            auto [handler, owner] = conversion(o);
+            try {
+                add(handler);
+            } catch (...) {
+                o.OnError(std::current_exception());
+                return Subscription();
+            }
+            // The dispose keeps only the handler's identity: the handler itself may own (through
+            // what it captured) the very objects whose subscription this is.
+            return Subscription::Create([key = RemovalKey(handler), remove] { remove(key); }, owner);
+        });
+    }
+
+private:
+    std::shared_ptr<const SubscribeFn> m_subscribe;
+};
+
+// A value per frame (after-update phase): 0, 1, 2 ... counted from the subscription.
+inline Observable<int64_t> EveryUpdate() {
+    return Observable<int64_t>([](const Observer<int64_t>& o) {
+        auto count = std::make_shared<int64_t>(0);
+        int hook = detail::AddFrameHook([o, count] { o.OnNext((*count)++); });
+        return Subscription::Create([hook] { detail::RemoveFrameHook(hook); });
+    });
+}
+
+}  // namespace Engine::Rx

@@ -1,0 +1,110 @@
+#include "framework/Extensions/TransformExtension.h"
+
+#include "engine/core/Object.h"
+
+namespace TransformExtension {
+
+using Engine::Quaternion;
+using Engine::Transform;
+using Engine::Vector3;
+
+namespace {
+void Require(const void* p) {
+    if (!p) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+}
+template <int Axis>
+void SetWorld(Transform* t, float v) {
+    Require(t);
+    Vector3 p = t->position();
+    p[Axis] = v;
+    t->SetPosition(p);
+}
+template <int Axis>
+void SetLocal(Transform* t, float v) {
+    Require(t);
+    Vector3 p = t->localPosition();
+    p[Axis] = v;
+    t->SetLocalPosition(p);
+}
+template <int Axis>
+void SetScale(Transform* t, float v) {
+    Require(t);
+    Vector3 s = t->localScale();
+    s[Axis] = v;
+    t->SetLocalScale(s);
+}
+template <int Axis>
+void SetRotation(Transform* t, float angle) {
+    Require(t);
+    Vector3 e = t->localRotation().eulerAngles();
+    e[Axis] = angle;
+    t->SetLocalRotation(Quaternion::Euler(e));
+}
+void Walk(Engine::GameObject* obj, int layer, bool includeInactive) {
+    if (!includeInactive && !obj->activeInHierarchy()) return;
+    obj->SetLayer(layer);
+    for (Transform* child : obj->transform()->Children()) Walk(child->gameObject(), layer, includeInactive);
+}
+}  // namespace
+
+void SetPositionX(Transform* t, float value) {
+    SetWorld<0>(t, value);
+}
+void SetPositionY(Transform* t, float value) {
+    SetWorld<1>(t, value);
+}
+void SetPositionZ(Transform* t, float value) {
+    SetWorld<2>(t, value);
+}
+void SetLocalPositionX(Transform* t, float value) {
+    SetLocal<0>(t, value);
+}
+void SetLocalPositionY(Transform* t, float value) {
+    SetLocal<1>(t, value);
+}
+void SetLocalPositionZ(Transform* t, float value) {
+    SetLocal<2>(t, value);
+}
+void SetLocalScaleX(Transform* t, float value) {
+    SetScale<0>(t, value);
+}
+void SetLocalScaleY(Transform* t, float value) {
+    SetScale<1>(t, value);
+}
+void SetLocalScaleZ(Transform* t, float value) {
+    SetScale<2>(t, value);
+}
+void SetLocalScaleXY(Engine::GameObject* obj, float scale) {
+    Require(obj);
+    Transform* t = obj->transform();
+    t->SetLocalScale({scale, scale, t->localScale().z});
+}
+void SetLocalRotationX(Transform* t, float angle) {
+    SetRotation<0>(t, angle);
+}
+void SetLocalRotationY(Transform* t, float angle) {
+    SetRotation<1>(t, angle);
+}
+void SetLocalRotationZ(Transform* t, float angle) {
+    SetRotation<2>(t, angle);
+}
+
+void ChangeLayer(Engine::GameObject* obj, Engine::GameObject* parent) {
+    Require(parent);
+    ChangeLayer(obj, parent->layer());
+}
+void ChangeLayer(Engine::GameObject* obj, int layer) {
+    ChangeLayer(obj, layer, false);
+}
+void ChangeLayer(Engine::GameObject* obj, int layer, bool includeInactiveChild) {
+    Require(obj);
+    Walk(obj, layer, includeInactiveChild);
+}
+
+void DestroyAllChildren(Transform* transform) {
+    Require(transform);
+    for (Transform* child : transform->Children())
+        if (child) Engine::Object::Destroy(child->gameObject());
+}
+
+}  // namespace TransformExtension

@@ -1,0 +1,287 @@
+#pragma once
+// The game's typed event bus. Each exact event type T has one handler list, chosen when the
+// code is built by the kind T declares (IDomainEvent.h):
+//   value events  HolderValue<T>: handlers held strongly; each gets the raised value (const&,
+//                 so no handler can change what the next one sees); changes made to the list
+//                 while a raise of T runs are queued and applied in order when the outermost
+//                 raise of T ends, also when a handler throws;
+//   class events  Holder<T>: targets held weakly (see WeakDelegate); each raise calls a
+//                 snapshot of the live handlers with the raiser's std::shared_ptr.
+// A raise reaches only the handlers registered for exactly T, in registration order, before
+// it returns; a handler that throws ends the raise and the exception reaches the raiser.
+//
+//   DomainEvents::Register<&Bar::OnPend>(this);        // void Bar::OnPend(const OnPuzzlePend&)
+//   DomainEvents::Raise(Puzzles::OnPuzzlePend{"Puzzle/Ch1/Safe"});
+//   DomainEvents::Unregister<&Bar::OnPend>(this);
+//   DomainEvents::Raise(std::make_shared<ActionEvent>(ActionType::Puzzle, ActionState::End, key));
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/rx/Observable.h"
+#include "game/Utilities/DomainEvent/IDomainEvent.h"
+#include "game/Utilities/DomainEvent/WeakDelegate.h"
+
+namespace Tarn::Utilities {
+
+namespace detail {
+template <class M>
+struct MemberEventOf;
+template <class C, class E>
+struct MemberEventOf<void (C::*)(const E&)> {
+    using Event = E;
+};
+template <class C, class E>
+struct MemberEventOf<void (C::*)(const std::shared_ptr<E>&)> {
+    using Event = E;
+};
+template <class C, class E>
+struct MemberEventOf<void (C::*)(const E&) const> : MemberEventOf<void (C::*)(const E&)> {};
+template <class C, class E>
+struct MemberEventOf<void (C::*)(const std::shared_ptr<E>&) const>
+    : MemberEventOf<void (C::*)(const std::shared_ptr<E>&)> {};
+
+template <class C>
+concept HasLifetime = std::is_base_of_v<Engine::Object, C> || requires(C* c) {
+    c->GetLifetime().State();
+};
+}  // namespace detail
+
+class DomainEvents {
+public:
+    // What a handler of T receives: the value for value events, the object for class events.
+    template <IDomainEvent T>
+    using Arg = std::conditional_t<ValueDomainEvent<T>, T, std::shared_ptr<T>>;
+    template <IDomainEvent T>
+    using Handler = Engine::Callback<const Arg<T>&>;
+
+    // ---- raise
+
+    template <ValueDomainEvent T>
+    static void Raise(T args) {
+        HolderValue<T>::Invoke(std::move(args));
+    }
+    // Class events travel under the type named: Raise<AudioEventSenderBase>(itemAudioEvent)
+    // reaches the AudioEventSenderBase handlers only.
+    template <ClassDomainEvent T>
+    static void Raise(const std::shared_ptr<T>& args) {
+        Holder<T>::Invoke(args);
+    }
+
+    // ---- register / unregister
+
+    template <IDomainEvent T>
+    static void Register(const Handler<T>& callback) {
+        if constexpr (ValueDomainEvent<T>)
+            HolderValue<T>::Add(callback);
+        else
+            Holder<T>::Add(callback);
+    }
+    // Removes one earlier registration of an equal handler (same target, same operation).
+    template <IDomainEvent T>
+    static void Unregister(const Handler<T>& callback) {
+        if constexpr (ValueDomainEvent<T>)
+            HolderValue<T>::Remove(callback);
+        else
+            Holder<T>::Remove(callback);
+    }
+
+    // A member handler, its event type read from its parameter:
+    //   void OnAction(const std::shared_ptr<ActionEvent>&)  or  void OnDrag(const DragEvent&).
+    template <auto Method, class C>
+    static void Register(C* target) {
+        Register<MemberEvent<Method>>(Bind<Method>(target));
+    }
+    template <auto Method, class C>
+    static void Unregister(C* target) {
+        Unregister<MemberEvent<Method>>(Bind<Method>(target));
+    }
+    template <auto Method, class C>
+    static Handler<typename detail::MemberEventOf<decltype(Method)>::Event> Bind(C* target) {
+        return Bind<MemberEvent<Method>, Method>(target);
+    }
+
+    // A member handler on another event type than its parameter's, such as a handler of the
+    // audio senders' base registered for each kind of sender:
+    //   DomainEvents::Register<ItemAudioEvent, &GameFlowBase::TryTriggerAudioEvent>(this);
+    template <IDomainEvent T, auto Method, class C>
+    static void Register(C* target) {
+        Register<T>(Bind<T, Method>(target));
+    }
+    template <IDomainEvent T, auto Method, class C>
+    static void Unregister(C* target) {
+        Unregister<T>(Bind<T, Method>(target));
+    }
+    template <IDomainEvent T, auto Method, class C>
+    static Handler<T> Bind(C* target) {
+        static_assert(ValueDomainEvent<T> || detail::HasLifetime<C>,
+                      "a class-event handler needs a target with a lifetime (an engine object, or a "
+                      "GetLifetime() returning an Engine::Lifetime); without one it is never called");
+        return Handler<T>::template Bind<Method>(target);
+    }
+
+    // ---- observable
+
+    // A new observable of T; each subscription registers its own forwarding handler and
+    // disposing it unregisters that handler (once). The subscription owns the forwarding
+    // object, so on a class event delivery lasts exactly as long as the subscription.
+    template <IDomainEvent T>
+    static Engine::Rx::Observable<Arg<T>> RegisterAsObservable() {
+        using A = Arg<T>;
+        using H = Handler<T>;
+        std::function<std::pair<H, std::shared_ptr<void>>(const Engine::Rx::Observer<A>&)> conversion =
+            [](const Engine::Rx::Observer<A>& observer) {
+                auto fwd = std::make_shared<Forwarder<A>>(observer);
+                H handler;
+                if constexpr (ValueDomainEvent<T>) {
+                    // Held strongly by the list until the subscription is disposed.
+                    handler = H::Make(fwd.get(), &Forwarder<A>::kKey,
+                                      [fwd](const A& e) { fwd->observer.OnNext(e); });
+                } else {
+                    // Held weakly; kept alive while it forwards, in case the subscriber lets go.
+                    std::weak_ptr<Forwarder<A>> weak = fwd;
+                    handler = H::Make(fwd.get(), &Forwarder<A>::kKey, [weak](const A& e) {
+                        if (auto f = weak.lock()) f->observer.OnNext(e);
+                    });
+                }
+                return std::pair<H, std::shared_ptr<void>>(handler, fwd);
+            };
+        return Engine::Rx::Observable<A>::template FromEvent<H>(conversion, &AddAdapter<T>,
+                                                                &RemoveAdapter<T>);
+    }
+
+    // ---- diagnostics
+
+    // Entries in T's list (for class events: dead entries not yet pruned by a raise included).
+    template <IDomainEvent T>
+    static size_t HandlerCount() {
+        if constexpr (ValueDomainEvent<T>)
+            return HolderValue<T>::Count();
+        else
+            return Holder<T>::Count();
+    }
+    // Raises of T in progress (value events; 0 when idle).
+    template <ValueDomainEvent T>
+    static int32_t RaiseDepth() {
+        return HolderValue<T>::InvokeCount();
+    }
+
+private:
+    template <auto Method>
+    using MemberEvent = typename detail::MemberEventOf<decltype(Method)>::Event;
+
+    template <class A>
+    struct Forwarder {
+        static constexpr char kKey = 0;
+        explicit Forwarder(Engine::Rx::Observer<A> o) : observer(std::move(o)) {}
+        const Engine::Lifetime& GetLifetime() const { return life; }
+        Engine::Rx::Observer<A> observer;
+        Engine::Lifetime life;
+    };
+    template <class T>
+    static void AddAdapter(const Handler<T>& h) {
+        Register<T>(h);
+    }
+    template <class T>
+    static void RemoveAdapter(const Handler<T>& h) {
+        Unregister<T>(h);
+    }
+
+    // Strong list of one value event type.
+    template <class T>
+    class HolderValue {
+    public:
+        using Callback = Engine::Callback<const T&>;
+
+        static void Add(const Callback& cb) {
+            if (m_invokeCount < 1)
+                m_actions.push_back(cb);
+            else
+                Queue(ModifyType::Add, cb);
+        }
+        static void Remove(const Callback& cb) {
+            if (m_invokeCount < 1)
+                RemoveFirst(cb);
+            else
+                Queue(ModifyType::Remove, cb);
+        }
+        static void Invoke(T args) {
+            ++m_invokeCount;
+            struct Leave {
+                ~Leave() {
+                    if (--m_invokeCount == 0) Replay();
+                }
+            } leave;
+            // The list cannot change while a raise runs, so the first n entries are the ones
+            // registered when the outermost raise began.
+            const size_t n = m_actions.size();
+            for (size_t i = 0; i < n; ++i) {
+                const Callback& handler = m_actions[i];
+                // A target that is gone is not called (its registrant failed to unregister).
+                if (handler.TargetAlive()) handler(args);
+            }
+        }
+        static size_t Count() { return m_actions.size(); }
+        static int32_t InvokeCount() { return m_invokeCount; }
+
+    private:
+        enum class ModifyType : int32_t { Add = 0, Remove = 1 };
+        class CallbackModify {
+        public:
+            CallbackModify(ModifyType type, Callback action) : Type(type), Action(std::move(action)) {}
+            ModifyType Type;
+            Callback Action;
+        };
+
+        static void Queue(ModifyType type, const Callback& cb) {
+            if (!m_modifyActions) m_modifyActions = std::make_unique<std::vector<CallbackModify>>();
+            m_modifyActions->emplace_back(type, cb);
+        }
+        static void RemoveFirst(const Callback& cb) {
+            for (auto it = m_actions.begin(); it != m_actions.end(); ++it)
+                if (*it == cb) {
+                    m_actions.erase(it);
+                    return;
+                }
+        }
+        static void Replay() {
+            if (!m_modifyActions || m_modifyActions->empty()) return;
+            auto records = std::move(*m_modifyActions);
+            m_modifyActions->clear();
+            for (auto& r : records) {
+                if (r.Type == ModifyType::Remove)
+                    RemoveFirst(r.Action);
+                else
+                    m_actions.push_back(std::move(r.Action));
+            }
+        }
+
+        static inline std::vector<Callback> m_actions;
+        static inline std::unique_ptr<std::vector<CallbackModify>> m_modifyActions;
+        static inline int32_t m_invokeCount = 0;
+    };
+
+    // Weak list of one class event type.
+    template <class T>
+    class Holder {
+    public:
+        using Callback = Engine::Callback<const std::shared_ptr<T>&>;
+
+        static void Add(const Callback& cb) { m_weakDelegate.Combine(cb); }
+        static void Remove(const Callback& cb) { m_weakDelegate.Remove(cb); }
+        static void Invoke(const std::shared_ptr<T>& args) {
+            auto snapshot = m_weakDelegate.Target();
+            if (!snapshot) return;
+            (*snapshot)(args);
+        }
+        static size_t Count() { return m_weakDelegate.Count(); }
+
+    private:
+        static inline WeakDelegate<Callback> m_weakDelegate;
+    };
+};
+
+}  // namespace Tarn::Utilities

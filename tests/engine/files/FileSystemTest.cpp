@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Debug.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/FileSystem.h"
+#include "tests/TempFolder.h"
+
+using namespace Engine;
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override { FileSystem::SetPersistentDataPath(m_folder.Path()); }
+    TarnTest::TempFolder m_folder;
+};
+
+TEST_F(FileSystemTest, WritesReadsListsAndDeletesInsideTheFolder) {
+    EXPECT_TRUE(FileSystem::WriteText("saves/a.txt", "hello"));
+    const std::vector<uint8_t> bytes = {0, 1, 255};
+    EXPECT_TRUE(FileSystem::WriteBytes("saves/b.bin", bytes));
+    EXPECT_TRUE(FileSystem::Exists("saves/a.txt"));
+    EXPECT_EQ(FileSystem::ReadText("saves/a.txt"), "hello");
+    EXPECT_EQ(FileSystem::ReadBytes("saves/b.bin"), bytes);
+    EXPECT_EQ(FileSystem::List("saves"), (std::vector<std::string>{"a.txt", "b.bin"}));
+    EXPECT_TRUE(FileSystem::CreateDirectory("photos/2024"));
+    EXPECT_EQ(FileSystem::List(), (std::vector<std::string>{"photos", "saves"}));
+    EXPECT_TRUE(FileSystem::Delete("saves"));
+    EXPECT_FALSE(FileSystem::Exists("saves/a.txt"));
+    EXPECT_EQ(FileSystem::ReadText("saves/a.txt"), std::nullopt);
+    EXPECT_TRUE(FileSystem::List("missing").empty());
+}
+
+TEST_F(FileSystemTest, RefusesPathsOutsideTheFolder) {
+    LogCapture log;
+    for (const char* bad : {"", "/etc/passwd", "../x.txt", "a/../../x", "a\\..\\x", "C:\\x"}) {
+        EXPECT_FALSE(FileSystem::IsSafeRelativePath(bad)) << bad;
+        EXPECT_FALSE(FileSystem::WriteText(bad, "x")) << bad;
+    }
+    EXPECT_TRUE(log.Contains(LogType::Error, "refused path outside the persistent data folder: ../x.txt"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path().parent_path() / "x.txt"));
+    EXPECT_TRUE(FileSystem::IsSafeRelativePath("a/..b/c..d"));
+}
+
+TEST_F(FileSystemTest, FailedWriteLeavesTheOldContents) {
+    ASSERT_TRUE(FileSystem::WriteText("save.json", "old"));
+    // A folder standing where the temporary file goes makes the write fail before the rename.
+    std::filesystem::create_directory(AtomicFile::TempPathFor(m_folder.Path() / "save.json"));
+    LogCapture log;
+    EXPECT_FALSE(FileSystem::WriteText("save.json", "new"));
+    EXPECT_EQ(FileSystem::ReadText("save.json"), "old");
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+}
+
+TEST_F(FileSystemTest, StaleTemporaryFileIsReplacedByTheNextWrite) {
+    std::ofstream(AtomicFile::TempPathFor(m_folder.Path() / "save.json")) << "half written";
+    EXPECT_TRUE(FileSystem::WriteText("save.json", "whole"));
+    EXPECT_EQ(FileSystem::ReadText("save.json"), "whole");
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathFor(m_folder.Path() / "save.json")));
+}
