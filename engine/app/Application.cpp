@@ -4,6 +4,8 @@ namespace Engine {
 namespace {
 struct AppState {
     std::string identifier = "com.tarn.game";
+    std::string version = "1.0.0";
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool editor = false;
     bool playing = true;
 };
@@ -18,6 +20,18 @@ const std::string& Application::identifier() {
 }
 void Application::SetIdentifier(std::string_view identifier) {
     A().identifier = std::string(identifier);
+}
+const std::string& Application::version() {
+    return A().version;
+}
+void Application::SetVersion(std::string_view version) {
+    A().version = std::string(version);
+}
+RuntimePlatform Application::platform() {
+    return A().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    A().platform = platform;
 }
 bool Application::isEditor() {
     return A().editor;

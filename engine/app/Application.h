@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/RuntimePlatform.h"
+
 namespace Engine {
 
 class Application {
@@ -10,6 +12,14 @@ public:
     // The package name the game runs under.
     static const std::string& identifier();
     static void SetIdentifier(std::string_view identifier);
+
+    // The application's version string ("1.2.0").
+    static const std::string& version();
+    static void SetVersion(std::string_view version);
+
+    // The platform this build runs on (LinuxPlayer unless a test says otherwise).
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform platform);
 
     // Whether we run inside an authoring editor (never, on this platform, unless a test says so).
     static bool isEditor();

@@ -71,7 +71,9 @@ public:
 
 private:
     static Task<std::shared_ptr<T>> AwaitResult(AsyncOperationHandle h) {
-        co_await WaitUntilTask([h] { return h.IsDone(); });
+        // A lambda written inside a co_await expression is destroyed twice by GCC 12; name it first.
+        auto done = [h] { return h.IsDone(); };
+        co_await WaitUntilTask(done);
         if (h.Status() != AsyncOperationStatus::Succeeded) throw InvalidKeyException(h.OperationException());
         co_return h.Result();
     }

@@ -3,10 +3,11 @@
 namespace Basalt {
 
 void AnimationEventListener::OnEvent(const std::string& key) {
-    if (!m_eventList) return;
-    for (const Event& e : *m_eventList) {
+    for (const auto& e : m_eventList) {
         if (e.Key != key) continue;
-        if (e.OnTrigger) e.OnTrigger->Invoke();
+        const auto listeners = e.OnTrigger;  // a listener may edit the list
+        for (const auto& listener : listeners)
+            if (listener && listener.TargetAlive()) listener();
         return;
     }
 }

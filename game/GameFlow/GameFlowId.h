@@ -4,6 +4,8 @@
 // object. Minimal for now: the flow work adds the chapter and the text constructor.
 #include <cstdint>
 
+#include "engine/reflection/Reflection.h"
+
 namespace Tarn::GameFlow {
 
 class GameFlowId {
@@ -21,6 +23,9 @@ public:
     void SetPointer(int32_t pointer) { m_pointer = pointer; }
 
     int32_t Id = 0;
+
+    // Only the id is stored; the action pointer is run-time state.
+    static void Reflect(Engine::TypeBuilder<GameFlowId>& t) { t.Field("Id", &GameFlowId::Id); }
 
 private:
     int32_t m_pointer = 0;

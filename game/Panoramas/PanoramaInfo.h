@@ -1,11 +1,16 @@
 #pragma once
-// A row of the panorama settings table. Minimal for now: the settings work defines its fields
-// (and its base row type); events refer to rows owned by the table.
+// A panorama, looked up by "Panorama/<group>/<target>"; events refer to rows owned by the table.
+// Minimal for now: the key fields only; the panorama work adds the rest.
+#include "engine/reflection/Reflection.h"
+#include "game/Settings/InfoBase.h"
+
 namespace Tarn {
 
-class PanoramaInfo {
+class PanoramaInfo : public Settings::InfoBase {
 public:
-    virtual ~PanoramaInfo() = default;
+    PanoramaInfo() : InfoBase(Settings::BaseType::Panorama) {}
+
+    static void Reflect(Engine::TypeBuilder<PanoramaInfo>& t) { t.Base<Settings::InfoBase>(); }
 };
 
 }  // namespace Tarn

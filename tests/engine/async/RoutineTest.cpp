@@ -186,7 +186,8 @@ TEST(RoutineTest, WaitUntilAndWaitingOnAnotherStartedRoutine) {
     Host* b = MakeHost();
     struct Steps {
         static Routine Waiter(bool* f) {
-            co_await WaitUntil{[f] { return *f; }};
+            auto set = [f] { return *f; };
+            co_await WaitUntil{set};
             Mark("until");
         }
         static Routine Outer(Host* other) {

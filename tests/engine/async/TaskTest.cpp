@@ -97,7 +97,8 @@ TEST(TaskTest, WaitUntilAndCompletionSource) {
     bool ready = false;
     struct Steps {
         static Task<void> Until(bool* r) {
-            co_await WaitUntilTask([r] { return *r; });
+            auto ready = [r] { return *r; };
+            co_await WaitUntilTask(ready);
         }
         static Task<int> Await(Task<int> t) { co_return co_await t; }
     };

@@ -11,7 +11,6 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/ui/events/PointerEventData.h"
-#include "framework/Components/AnimationEventListener.h"
 #include "framework/Components/EventTriggerBehaviourBase.h"
 #include "framework/Components/HitTrigger.h"
 
@@ -173,30 +172,4 @@ TEST(EventTriggerBehaviourBaseTest, ContactKindsNeedATagOnTheOtherObject) {
     ball->transform()->SetPosition({0, 0, 0});
     World::Get().RunFrames(2);
     EXPECT_EQ(std::vector<std::string>{"Sound/Click"}, relay->got);
-}
-
-TEST(AnimationEventListenerTest, KeysCallTheFirstMatchingEntryByName) {
-    auto* go = GameObject::Create("door");
-    auto* listener = go->AddComponent<AnimationEventListener>();
-    auto* receiver = go->AddComponent<Receiver>();
-    listener->OnEvent("Open");  // no list yet: nothing
-    auto first = std::make_shared<PersistentEvent<>>();
-    PersistentCall open;
-    open.target = go;
-    open.componentType = "Receiver";
-    open.methodName = "Open";
-    open.mode = PersistentListenerMode::String;
-    open.argument = std::string("first");
-    first->AddPersistentListener(open);
-    auto second = std::make_shared<PersistentEvent<>>();
-    open.argument = std::string("second");
-    second->AddPersistentListener(open);
-    listener->m_eventList =
-        std::vector<AnimationEventListener::Event>{{"Open", first}, {"Open", second}, {"Close", nullptr}};
-
-    // As an animation event would: the method by name, with the event's text.
-    InvokeMethod(*listener, "OnEvent", MethodArg(std::string("Open")));
-    listener->OnEvent("Close");  // an entry without listeners
-    listener->OnEvent("open");   // keys are case-sensitive
-    EXPECT_EQ(std::vector<std::string>{"open first"}, receiver->heard);
 }

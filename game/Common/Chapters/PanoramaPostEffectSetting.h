@@ -1,0 +1,21 @@
+#pragma once
+// The tint one panorama of a chapter is shown with.
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/reflection/Reflection.h"
+
+namespace Tarn::Common {
+
+class PanoramaPostEffectSetting {
+public:
+    std::string Panorama;  // a panorama key
+    Engine::Color TintColor{1, 1, 1, 1};
+
+    static void Reflect(Engine::TypeBuilder<PanoramaPostEffectSetting>& t) {
+        t.Field("Panorama", &PanoramaPostEffectSetting::Panorama);
+        t.Field("TintColor", &PanoramaPostEffectSetting::TintColor);
+    }
+};
+
+}  // namespace Tarn::Common

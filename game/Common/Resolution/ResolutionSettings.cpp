@@ -1,0 +1,28 @@
+#include "game/Common/Resolution/ResolutionSettings.h"
+
+#include "engine/app/Application.h"
+
+namespace Tarn::Resolution {
+
+namespace {
+int32_t ForPlatform(int32_t windows, int32_t osx) {
+    switch (Engine::Application::platform()) {
+        case Engine::RuntimePlatform::WindowsPlayer:
+            return windows;
+        case Engine::RuntimePlatform::OSXPlayer:
+            return osx;
+        default:
+            return 0;
+    }
+}
+}  // namespace
+
+int32_t ResolutionSettings::manualScreenWidth() const {
+    return ForPlatform(manualScreenWidthWin, manualScreenWidthOsx);
+}
+
+int32_t ResolutionSettings::windowedScreenWidth() const {
+    return ForPlatform(windowedScreenWidthWin, windowedScreenWidthOsx);
+}
+
+}  // namespace Tarn::Resolution

@@ -1,0 +1,29 @@
+#pragma once
+// The branch's flags.
+#include <string_view>
+
+#include "engine/reflection/Reflection.h"
+#include "game/Flags/FlagInfo.h"
+#include "game/Settings/GroupBase.h"
+#include "game/Settings/SettingBase.h"
+
+namespace Tarn {
+
+class FlagGroup : public Settings::GroupBase<FlagInfo> {
+public:
+    static void Reflect(Engine::TypeBuilder<FlagGroup>& t) { t.Base<Settings::GroupBase<FlagInfo>>(); }
+};
+
+class FlagSetting : public Settings::SettingBase<FlagGroup, FlagInfo> {
+public:
+    std::string_view GetTypeName() const override { return "FlagSetting"; }
+    void SyncData() override { SyncGroupNames(); }
+
+    static void Reflect(Engine::TypeBuilder<FlagSetting>& t) {
+        t.Base<Settings::SettingBase<FlagGroup, FlagInfo>>();
+    }
+};
+
+inline const Engine::AutoRegister<FlagSetting> kFlagSettingType;
+
+}  // namespace Tarn

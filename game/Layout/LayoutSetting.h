@@ -1,0 +1,29 @@
+#pragma once
+// The branch's layouts.
+#include <string_view>
+
+#include "engine/reflection/Reflection.h"
+#include "game/Layout/LayoutInfo.h"
+#include "game/Settings/GroupBase.h"
+#include "game/Settings/SettingBase.h"
+
+namespace Tarn {
+
+class LayoutGroup : public Settings::GroupBase<LayoutInfo> {
+public:
+    static void Reflect(Engine::TypeBuilder<LayoutGroup>& t) { t.Base<Settings::GroupBase<LayoutInfo>>(); }
+};
+
+class LayoutSetting : public Settings::SettingBase<LayoutGroup, LayoutInfo> {
+public:
+    std::string_view GetTypeName() const override { return "LayoutSetting"; }
+    void SyncData() override { SyncGroupNames(); }
+
+    static void Reflect(Engine::TypeBuilder<LayoutSetting>& t) {
+        t.Base<Settings::SettingBase<LayoutGroup, LayoutInfo>>();
+    }
+};
+
+inline const Engine::AutoRegister<LayoutSetting> kLayoutSettingType;
+
+}  // namespace Tarn

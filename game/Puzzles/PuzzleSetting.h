@@ -1,0 +1,29 @@
+#pragma once
+// The branch's puzzles.
+#include <string_view>
+
+#include "engine/reflection/Reflection.h"
+#include "game/Puzzles/PuzzleInfo.h"
+#include "game/Settings/GroupBase.h"
+#include "game/Settings/SettingBase.h"
+
+namespace Tarn::Puzzles {
+
+class PuzzleGroup : public Settings::GroupBase<PuzzleInfo> {
+public:
+    static void Reflect(Engine::TypeBuilder<PuzzleGroup>& t) { t.Base<Settings::GroupBase<PuzzleInfo>>(); }
+};
+
+class PuzzleSetting : public Settings::SettingBase<PuzzleGroup, PuzzleInfo> {
+public:
+    std::string_view GetTypeName() const override { return "PuzzleSetting"; }
+    void SyncData() override { SyncGroupNames(); }
+
+    static void Reflect(Engine::TypeBuilder<PuzzleSetting>& t) {
+        t.Base<Settings::SettingBase<PuzzleGroup, PuzzleInfo>>();
+    }
+};
+
+inline const Engine::AutoRegister<PuzzleSetting> kPuzzleSettingType;
+
+}  // namespace Tarn::Puzzles
