@@ -22,10 +22,8 @@ namespace {
 struct Receiver : MonoBehaviour {
     std::vector<std::string> heard;
     void OnHit(Collider2D* c) { heard.push_back(c ? "hit " + c->gameObject()->name() : "hit nothing"); }
-    void Open(const std::string& what) { heard.push_back("open " + what); }
     static void Reflect(TypeBuilder<Receiver>& t) {
         t.Method("OnHit", &Receiver::OnHit);
-        t.Method("Open", &Receiver::Open);
     }
 };
 inline const RegisterComponent<Receiver> kReceiverComponent;
