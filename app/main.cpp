@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
@@ -93,15 +94,16 @@ int main(int argc, char** argv) {
 
     auto& world = Engine::World::Get();
     Tarn::UpdateManager::I();
-    if (!Engine::ContentPack::Mount(options.content)) return 1;
+    if (!Engine::ContentPack::Mount(options.content) || !Tarn::Settings::LoadStartupSettings()) return 1;
     std::printf("%s\n", Engine::Format("Tarn: content pack {0} ({1} assets)", options.content,
                                        Engine::ContentPack::Addresses().size())
                             .c_str());
-    if (!Tarn::Settings::LoadStartupSettings()) return 1;
-    if (Engine::GameObject* drawer = Engine::Addressables::InstantiateSync("Templates/Ch1/Drawer"))
+    if (Engine::GameObject* drawer = Engine::Addressables::InstantiateSync("Templates/Ch1/Drawer")) {
         std::printf("%s\n", Engine::Format("Placed {0} with {1} parts.", drawer->name(),
                                            drawer->transform()->childCount())
                                 .c_str());
+        if (auto* animator = drawer->GetComponent<Engine::Animator>()) animator->SetTrigger("Open");
+    }
     if (options.frames > 0)
         world.RunFrames(options.frames, options.frameTime);
     else

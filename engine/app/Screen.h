@@ -1,12 +1,4 @@
 #pragma once
-// The screen's size in pixels, settable by the front end and by tests.
-namespace Engine {
-
-class Screen {
-public:
-    static int width();
-    static int height();
-    static void SetResolution(int width, int height);
-};
-
-}  // namespace Engine
+// The screen lives with the UI, which needs most of it (density, safe area, orientation); this
+// name stays for the code that only asks for its size.
+#include "engine/ui/Screen.h"

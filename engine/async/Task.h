@@ -82,8 +82,54 @@ class Task;
 template <class T>
 struct TaskCompletionSource;
 
+namespace detail {
+// What Task<T> and Task<void> share: the state handle and the questions about it.
 template <class T>
-class Task {
+class TaskHandle {
+public:
+    using State = TaskState<T>;
+    TaskHandle() = default;
+    explicit TaskHandle(std::shared_ptr<State> s) : m_state(std::move(s)) {}
+
+    bool IsValid() const { return m_state != nullptr; }
+    bool IsCompleted() const { return !m_state || m_state->done; }
+    bool IsFaulted() const { return m_state && m_state->done && m_state->error; }
+    bool IsCanceled() const {
+        if (!IsFaulted()) return false;
+        try {
+            std::rethrow_exception(m_state->error);
+        } catch (const OperationCanceledException&) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    // Fire and forget: an exception nobody observes is logged.
+    void Forget() {
+        if (!m_state) return;
+        m_state->forgotten = true;
+        if (m_state->done && m_state->error && !m_state->observed) {
+            m_state->observed = true;
+            LogUnobserved(m_state->error);
+        }
+    }
+    const std::shared_ptr<State>& GetState() const { return m_state; }
+
+protected:
+    // Marks the outcome observed and rethrows a failure.
+    static void Observe(State& s) {
+        s.observed = true;
+        if (s.error) std::rethrow_exception(s.error);
+    }
+    void RequireDone() const {
+        if (!m_state->done) throw std::logic_error("task has not completed");
+    }
+    std::shared_ptr<State> m_state;
+};
+}  // namespace detail
+
+template <class T>
+class Task : public detail::TaskHandle<T> {
 public:
     using State = detail::TaskState<T>;
     struct promise_type : detail::TaskPromiseBase<T> {
@@ -98,7 +144,7 @@ public:
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<State> s) : m_state(std::move(s)) {}
+    explicit Task(std::shared_ptr<State> s) : detail::TaskHandle<T>(std::move(s)) {}
     static Task FromResult(T value) {
         auto s = std::make_shared<State>();
         s->value.emplace(std::move(value));
@@ -106,24 +152,12 @@ public:
         return Task(s);
     }
 
-    bool IsValid() const { return m_state != nullptr; }
-    bool IsCompleted() const { return !m_state || m_state->done; }
-    bool IsFaulted() const { return m_state && m_state->done && m_state->error; }
-    bool IsCanceled() const;
     // The result of a finished task; rethrows its exception.
     T GetResult() const {
-        if (!m_state || !m_state->done) throw std::logic_error("task has not completed");
-        m_state->observed = true;
-        if (m_state->error) std::rethrow_exception(m_state->error);
-        return *m_state->value;
-    }
-    void Forget() {
-        if (!m_state) return;
-        m_state->forgotten = true;
-        if (m_state->done && m_state->error && !m_state->observed) {
-            m_state->observed = true;
-            detail::LogUnobserved(m_state->error);
-        }
+        if (!this->m_state) throw std::logic_error("task has not completed");
+        this->RequireDone();
+        this->Observe(*this->m_state);
+        return *this->m_state->value;
     }
 
     struct Awaiter {
@@ -131,20 +165,15 @@ public:
         bool await_ready() const noexcept { return !state || state->done; }
         void await_suspend(std::coroutine_handle<> h) { state->continuation = h; }
         T await_resume() {
-            state->observed = true;
-            if (state->error) std::rethrow_exception(state->error);
+            Task::Observe(*state);
             return std::move(*state->value);
         }
     };
-    Awaiter operator co_await() const { return Awaiter{m_state}; }
-    const std::shared_ptr<State>& GetState() const { return m_state; }
-
-private:
-    std::shared_ptr<State> m_state;
+    Awaiter operator co_await() const { return Awaiter{this->m_state}; }
 };
 
 template <>
-class Task<void> {
+class Task<void> : public detail::TaskHandle<void> {
 public:
     using State = detail::TaskState<void>;
     struct promise_type : detail::TaskPromiseBase<void> {
@@ -156,30 +185,17 @@ public:
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<State> s) : m_state(std::move(s)) {}
+    explicit Task(std::shared_ptr<State> s) : detail::TaskHandle<void>(std::move(s)) {}
     static Task CompletedTask() {
         auto s = std::make_shared<State>();
         s->done = true;
         return Task(s);
     }
 
-    bool IsValid() const { return m_state != nullptr; }
-    bool IsCompleted() const { return !m_state || m_state->done; }
-    bool IsFaulted() const { return m_state && m_state->done && m_state->error; }
-    bool IsCanceled() const;
     void GetResult() const {
         if (!m_state) return;
-        if (!m_state->done) throw std::logic_error("task has not completed");
-        m_state->observed = true;
-        if (m_state->error) std::rethrow_exception(m_state->error);
-    }
-    void Forget() {
-        if (!m_state) return;
-        m_state->forgotten = true;
-        if (m_state->done && m_state->error && !m_state->observed) {
-            m_state->observed = true;
-            detail::LogUnobserved(m_state->error);
-        }
+        RequireDone();
+        Observe(*m_state);
     }
 
     struct Awaiter {
@@ -187,39 +203,11 @@ public:
         bool await_ready() const noexcept { return !state || state->done; }
         void await_suspend(std::coroutine_handle<> h) { state->continuation = h; }
         void await_resume() {
-            if (!state) return;
-            state->observed = true;
-            if (state->error) std::rethrow_exception(state->error);
+            if (state) Task::Observe(*state);
         }
     };
     Awaiter operator co_await() const { return Awaiter{m_state}; }
-    const std::shared_ptr<State>& GetState() const { return m_state; }
-
-private:
-    std::shared_ptr<State> m_state;
 };
-
-template <class T>
-bool Task<T>::IsCanceled() const {
-    if (!IsFaulted()) return false;
-    try {
-        std::rethrow_exception(m_state->error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-inline bool Task<void>::IsCanceled() const {
-    if (!IsFaulted()) return false;
-    try {
-        std::rethrow_exception(m_state->error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 // Completes a task from outside a coroutine (callbacks, events).
 template <class T = void>

@@ -105,6 +105,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!m_parent) return;  // root order is the scene's load order here
+    World::Get().BumpHierarchyVersion();
     auto& list = m_parent->m_children;
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

@@ -173,6 +173,7 @@ void World::Disable(MonoBehaviour* mb) {
 }
 
 void World::OnAttached(GameObject* go, Component* c) {
+    ++m_hierarchyVersion;
     auto* mb = dynamic_cast<MonoBehaviour*>(c);
     if (!mb || !go->m_activeInHierarchy || go->m_pendingAwake) return;
     Ref<MonoBehaviour> keep(mb);
@@ -182,6 +183,7 @@ void World::OnAttached(GameObject* go, Component* c) {
 }
 
 void World::OnEnabledChanged(Behaviour* b) {
+    ++m_hierarchyVersion;
     auto* mb = dynamic_cast<MonoBehaviour*>(b);
     if (!mb || !mb->m_awoken || !mb->gameObject()->m_activeInHierarchy) return;
     if (mb->enabled())
@@ -191,11 +193,13 @@ void World::OnEnabledChanged(Behaviour* b) {
 }
 
 void World::OnSetActive(GameObject* go) {
+    ++m_hierarchyVersion;
     Transform* p = go->m_transform->parent();
     RefreshActive(go, p ? p->gameObject()->m_activeInHierarchy : true);
 }
 
 void World::OnParentChanged(GameObject* go, Transform* oldParent) {
+    ++m_hierarchyVersion;
     Transform* p = go->m_transform->parent();
     if (!p && oldParent) {
         // Became a root: joins the scene of its former root.
@@ -266,6 +270,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, std::un
 }
 
 void World::EndBuild(const std::vector<GameObject*>& roots) {
+    ++m_hierarchyVersion;
     if (m_buildDepth > 0) --m_buildDepth;
     for (GameObject* r : roots)
         if (r) m_pendingBuildRoots.emplace_back(r);
@@ -297,6 +302,7 @@ void World::EndBuild(const std::vector<GameObject*>& roots) {
 }
 
 Transform* World::ReplaceTransform(GameObject* go, std::unique_ptr<Transform> t, std::string_view typeName) {
+    ++m_hierarchyVersion;
     Transform* old = go->m_transform;
     Transform* fresh = t.get();
     static_cast<Component*>(fresh)->m_typeName = typeName;
@@ -367,6 +373,7 @@ void World::ProcessDestroys() {
 }
 
 void World::DestroyGameObjectNow(GameObject* go) {
+    ++m_hierarchyVersion;
     // The whole subtree, parents before children.
     std::vector<GameObject*> tree;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
@@ -413,6 +420,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    ++m_hierarchyVersion;
     GameObject* go = c->m_gameObject;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
         Ref<MonoBehaviour> keep(mb);

@@ -7,6 +7,7 @@
 //   and hooks -> deferred destruction -> scene loads asked for during the frame.
 // An exception escaping one hook is logged with its component and the others still run.
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,6 +92,10 @@ public:
         return found;
     }
     size_t ObjectCount() const { return m_objects.size(); }
+    // Changes whenever a parent, a sibling order or an activity changes, or a component is added,
+    // enabled, disabled or removed; caches of hierarchy lookups compare it.
+    uint64_t HierarchyVersion() const { return m_hierarchyVersion; }
+    void BumpHierarchyVersion() { ++m_hierarchyVersion; }
 
     // ---- routines and tasks (used by MonoBehaviour and the awaitables)
     Coroutine StartRoutine(MonoBehaviour* host, Routine routine);
@@ -205,6 +210,7 @@ private:
     std::vector<std::shared_ptr<Hook>> m_hooks;
     int m_nextId = 1;
     bool m_shutDown = false;
+    uint64_t m_hierarchyVersion = 1;
     int m_buildDepth = 0;
     std::vector<Ref<GameObject>> m_pendingBuildRoots;
 };

@@ -1,63 +1,67 @@
 #pragma once
-// A CPU pixel buffer (the engine's Texture2D). Row 0 is the bottom row, as the engine stores it.
+// A CPU image (the engine's Texture2D): pixels kept in the format's own precision (8-bit
+// channels are clamped and rounded when set), row 0 at the bottom, as the engine stores them.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
-enum class TextureFormat { RGBA32 = 4, RGB24 = 3, RGBAFloat = 20, RFloat = 18 };
-enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2 };
-enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+enum class TextureFormat { RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGBAHalf = 17, RFloat = 18, RGBAFloat = 20 };
 
-class Texture2D : public Object {
+class Texture2D : public Texture {
 public:
+    // Throws std::invalid_argument for a size below one pixel.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32)
-        : m_width(width),
-          m_height(height),
-          m_format(format),
-          m_pixels(static_cast<size_t>(width > 0 ? width : 0) *
-                   static_cast<size_t>(height > 0 ? height : 0)) {
-        if (width <= 0 || height <= 0) throw std::invalid_argument("Texture2D size must be positive");
-    }
+        : Texture2D(width, height, format, false) {}
+    Texture2D(int width, int height, TextureFormat format, bool mipChain, bool linear = false);
     std::string_view GetTypeName() const override { return "Texture2D"; }
 
-    int width() const { return m_width; }
-    int height() const { return m_height; }
     TextureFormat format() const { return m_format; }
-    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
-    FilterMode filterMode = FilterMode::Bilinear;
+    static PixelLayout LayoutOf(TextureFormat format);
+    // Mip levels are not kept; the count is what the engine would report.
+    int mipmapCount() const;
+    bool isReadable() const { return m_readable; }
 
-    // Out-of-range coordinates follow the wrap mode, as reads of the engine's textures do.
-    Color GetPixel(int x, int y) const { return m_pixels[Index(x, y)]; }
-    void SetPixel(int x, int y, Color c) {
-        if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
-        m_pixels[static_cast<size_t>(y) * m_width + x] = c;
-    }
-    const std::vector<Color>& GetPixels() const { return m_pixels; }
-    void SetPixels(const std::vector<Color>& pixels) {
-        if (pixels.size() != m_pixels.size()) throw std::invalid_argument("SetPixels: wrong pixel count");
-        m_pixels = pixels;
-    }
-    void Apply() {}
+    // Reads and writes below throw TextureNotReadableException once the texture was applied with
+    // makeNoLongerReadable. Out-of-range coordinates of GetPixel follow the wrap mode; SetPixel
+    // ignores them.
+    Color GetPixel(int x, int y) const;
+    Color GetPixelBilinear(float u, float v) const;
+    void SetPixel(int x, int y, Color c);
+    std::vector<Color> GetPixels() const;
+    // A block of pixels, row by row from the bottom; throws TextureRegionException when the
+    // block does not lie inside the texture.
+    std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+    // Throws std::invalid_argument for a wrong pixel count.
+    void SetPixels(const std::vector<Color>& pixels);
+    void SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& pixels);
+    std::vector<Color32> GetPixels32() const;
+    void SetPixels32(const std::vector<Color32>& pixels);
+
+    // Copies `source` (pixels of the active render texture, or of the screen when none is
+    // active) to (destX, destY). The part outside either side is skipped with an error line.
+    void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
+
+    // New size (and format); the pixels become transparent black.
+    bool Reinitialize(int width, int height);
+    bool Reinitialize(int width, int height, TextureFormat format, bool hasMipMap);
+
+    // Uploads the pixels (here: counts the change); makeNoLongerReadable drops CPU access.
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
 
 private:
-    size_t Index(int x, int y) const {
-        auto wrap = [this](int v, int n) {
-            if (wrapMode == TextureWrapMode::Clamp) return v < 0 ? 0 : (v >= n ? n - 1 : v);
-            int m = v % n;
-            return m < 0 ? m + n : m;
-        };
-        return static_cast<size_t>(wrap(y, m_height)) * m_width + wrap(x, m_width);
-    }
-    int m_width;
-    int m_height;
+    friend class ImageConversion;
+    void CheckReadable() const;
     TextureFormat m_format;
-    std::vector<Color> m_pixels;
+    bool m_mipChain = false;
+    bool m_readable = true;
 };
 
 }  // namespace Engine

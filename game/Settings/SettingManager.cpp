@@ -1,16 +1,25 @@
 #include "game/Settings/SettingManager.h"
 
-#include "engine/assets/Addressables.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "game/Utilities/AssetAddressExtension.h"
 
 namespace Tarn::Settings {
 
 using Branchs::BranchInfo;
 using Branchs::BranchSetting;
 
+namespace {
+// The editor path is where the authoring project keeps the asset; the game loads by address.
+template <class T>
+std::shared_ptr<T> LoadSetting(std::string_view address) {
+    std::string key(address);
+    return AssetAddressExtension::LoadAssetX<T>(key, std::string(SettingManager::ASSET_DIRECTORY) + key);
+}
+}  // namespace
+
 GameSetting* SettingManager::Game() {
-    if (!m_gameSetting) m_gameSetting = Engine::Addressables::LoadAssetSync<GameSetting>(SETTING_GAME);
+    if (!m_gameSetting) m_gameSetting = LoadSetting<GameSetting>(SETTING_GAME);
     return m_gameSetting.get();
 }
 
@@ -42,14 +51,14 @@ void SettingManager::Reload() {
 void SettingManager::LoadBranchInfo(Branchs::Branch branch, bool isForceReload) {
     if (isForceReload) {
         Engine::Debug::Log("Force reload setting.");
-        if (m_branchSetting) Engine::Addressables::Release(m_branchSetting.get());
-        if (m_branchInfos) Engine::Addressables::Release(m_branchInfos.get());
+        if (m_branchSetting) AssetAddressExtension::Release(m_branchSetting.get());
+        if (m_branchInfos) AssetAddressExtension::Release(m_branchInfos.get());
         m_branchSetting.reset();
         m_branchInfos.reset();
         m_branchPaths.reset();
     }
     if (!m_branchSetting) {
-        m_branchSetting = Engine::Addressables::LoadAssetSync<BranchSetting>(SETTING_BRANCH);
+        m_branchSetting = LoadSetting<BranchSetting>(SETTING_BRANCH);
         if (!m_branchSetting)
             throw SettingNotFoundException(Engine::Format(
                 "[SettingManager] {0} could not be loaded: no branch can be played.", SETTING_BRANCH));
@@ -71,7 +80,7 @@ void SettingManager::LoadBranchInfo(Branchs::Branch branch, bool isForceReload) 
         return;
     }
     m_branchInfos.reset();
-    m_branchInfos = Engine::Addressables::LoadAssetSync<BranchInfo>(it->second);
+    m_branchInfos = LoadSetting<BranchInfo>(it->second);
 }
 
 const Common::ChapterInfo* SettingManager::GetChapterInfo(Common::Chapter chapter) {

@@ -88,6 +88,7 @@ protected:
             {"address": "Settings/Palette.asset", "path": "settings/Palette.json"},
             {"address": "Settings/Broken.asset", "path": "settings/Broken.json"},
             {"address": "Templates/Lamp", "path": "templates/Lamp.json"},
+            {"address": "Templates/Bad", "path": "templates/Bad.json"},
             {"address": "Text/Lines", "path": "text/lines.csv"},
             {"address": "Outside", "path": "../etc/passwd"}
           ],
@@ -103,6 +104,8 @@ protected:
           "components": [{"$type": "Lamp", "brightness": 7, "bulb": {"$object": "Bulb"},
                           "twin": {"$object": "Bulb", "$component": "Lamp"}}],
           "children": [{"name": "Bulb", "active": false, "components": [{"$type": "Lamp", "brightness": 2}]}]})");
+        Write("templates/Bad.json",
+              R"({"name": "Bad", "children": [{"name": "Ok"}, {"components": [{"brightness": 1}]}]})");
         Write("text/lines.csv", "key,text\nA,\"x\"\n");
         Write("scenes/Hall.json",
               R"({"roots": [{"name": "Door"}, {"$template": "Templates/Lamp", "name": "HallLamp"}]})");
@@ -147,6 +150,7 @@ TEST_F(ContentPackTest, BadAddressesTypesAndFilesLogAndYieldNothing) {
         {"Settings/Broken.asset", "malformed JSON"},
         {"Settings/Palette.asset", "is a Palette, not a Sequence"},
         {"Outside", "No asset found for address 'Outside'"},
+        {"Templates/Lamp", "is a GameObject, not a Sequence"},
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -178,6 +182,15 @@ TEST_F(ContentPackTest, TemplatesInstantiateWithFieldsAndInTreeReferencesBeforeA
     EXPECT_FALSE(l->bulb->activeSelf());
     // Only the active lamp woke, and it saw its fields already set.
     EXPECT_EQ((std::vector<std::string>{"Lamp(Clone):7:Bulb"}), g_awake);
+}
+
+TEST_F(ContentPackTest, MalformedTemplateLogsAndLeavesNothingBehind) {
+    LogCapture log;
+    size_t before = World::Get().ObjectCount();
+    EXPECT_EQ(nullptr, Addressables::InstantiateSync("Templates/Bad"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "templates/Bad.json: a component needs a \"$type\" name"));
+    World::Get().Tick();
+    EXPECT_EQ(before, World::Get().ObjectCount());
 }
 
 TEST_F(ContentPackTest, InstantiatingALiveObjectRemapsInTreeReferences) {

@@ -222,7 +222,8 @@ TEST(SettingManagerTest, AMalformedBundleIsLoggedAndTriedAgain) {
     Engine::LogCapture log;
     EXPECT_EQ(SettingManager::I()->Branch(), nullptr);
     ASSERT_FALSE(log.Messages(Engine::LogType::Error).empty());
-    EXPECT_NE(log.Messages(Engine::LogType::Error).front().find("malformed JSON"), std::string::npos);
+    // The file (the third of the fixture's, in address order) and the reason.
+    EXPECT_EQ(log.Messages(Engine::LogType::Error).front().rfind("[Content] a2.json: malformed JSON", 0), 0u);
     EXPECT_TRUE(SettingManager::I()->GetFlowKeys().empty());
     EXPECT_EQ(SettingManager::I()->GetChapterInfo(Common::Chapter::Ch1), nullptr);
     size_t errors = log.Count(Engine::LogType::Error);

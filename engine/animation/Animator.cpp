@@ -1,0 +1,611 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/loop/World.h"
+#include "engine/reflection/TypeInfo.h"
+
+namespace Engine {
+
+namespace {
+
+// A long frame over a very short looping state sends the events of at most this many runs.
+constexpr int kMaxWrapsPerStep = 100;
+
+constexpr std::string_view kNoController = "Animator is not playing an AnimatorController";
+
+uint32_t Crc32(std::string_view text) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : text) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+}  // namespace
+
+int Animator::StringToHash(std::string_view name) {
+    return static_cast<int>(Crc32(name));
+}
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    int hash = Animator::StringToHash(name);
+    return hash == shortNameHash || hash == fullPathHash;
+}
+
+// ---------------------------------------------------------------- the controller as played
+
+struct Animator::Runtime {
+    struct Condition {
+        int parameter;
+        AnimatorConditionMode mode;
+        float threshold;
+    };
+    struct Transition {
+        int from;  // -1: any state
+        int to;
+        bool hasExitTime;
+        float exitTime;
+        bool canTransitionToSelf;
+        std::vector<Condition> conditions;
+    };
+    struct State {
+        std::string name;
+        int shortHash;
+        int fullHash;
+        float length;
+        bool loop;
+        float speed;
+        std::vector<AnimationEvent> events;
+    };
+    struct Layer {
+        // The playhead first: a frame's step reads these and the transitions only.
+        int current = -1;
+        double normalized = 0;
+        bool includeStart = true;  // the next advance also sends events at its start point
+        bool pending = false;
+        int pendingState = -1;
+        float pendingTime = 0;
+        // The current state's timing.
+        float length = 0;
+        float speed = 1;
+        bool loop = false;
+        bool hasEvents = false;
+        std::vector<Transition> transitions;
+        std::vector<State> states;
+        std::string name;
+        int defaultState = -1;
+    };
+    struct Parameter {
+        std::string name;
+        AnimatorControllerParameterType type;
+        float f = 0;
+        int i = 0;
+        bool b = false;
+    };
+
+    struct Hit {
+        double at;
+        size_t index;
+    };
+
+    std::vector<Layer> layers;
+    std::vector<Parameter> parameters;
+    std::vector<Hit> hits;  // scratch of SendEvents, kept for its capacity
+
+    static void Enter(Layer& layer, int state, double normalized) {
+        const State& s = layer.states[state];
+        layer.current = state;
+        layer.normalized = normalized;
+        layer.includeStart = true;
+        layer.length = s.length;
+        layer.speed = s.speed;
+        layer.loop = s.loop;
+        layer.hasEvents = !s.events.empty();
+    }
+
+    int FindState(const Layer& layer, int hash) const {
+        for (size_t s = 0; s < layer.states.size(); ++s)
+            if (layer.states[s].shortHash == hash || layer.states[s].fullHash == hash)
+                return static_cast<int>(s);
+        return -1;
+    }
+    static int FindByName(const Layer& layer, std::string_view name) {
+        for (size_t s = 0; s < layer.states.size(); ++s)
+            if (layer.states[s].name == name) return static_cast<int>(s);
+        return -1;
+    }
+};
+
+namespace {
+
+using Runtime = Animator::Runtime;
+
+std::string LayerName(const AnimatorControllerLayer& layer, size_t index) {
+    if (!layer.name.empty()) return layer.name;
+    return index == 0 ? std::string("Base Layer") : Format("Layer {0}", static_cast<int>(index));
+}
+
+bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) {
+    const bool boolLike =
+        type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
+    const bool known = mode == AnimatorConditionMode::If || mode == AnimatorConditionMode::IfNot ||
+                       mode == AnimatorConditionMode::Greater || mode == AnimatorConditionMode::Less ||
+                       mode == AnimatorConditionMode::Equals || mode == AnimatorConditionMode::NotEqual;
+    if (!known) return false;
+    const bool testsBool = mode == AnimatorConditionMode::If || mode == AnimatorConditionMode::IfNot;
+    return testsBool == boolLike;
+}
+
+}  // namespace
+
+// Builds the runtime view; content faults are logged and the faulty entry left out.
+static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Object* context) {
+    auto rt = std::make_shared<Runtime>();
+    const std::string asset = c.name().empty() ? std::string("AnimatorController") : c.name();
+    for (const auto& p : c.parameters) {
+        Runtime::Parameter v{p.name, p.type};
+        v.f = p.defaultFloat;
+        v.i = p.defaultInt;
+        v.b = p.type == AnimatorControllerParameterType::Bool && p.defaultBool;
+        rt->parameters.push_back(std::move(v));
+    }
+    auto findParameter = [&](std::string_view name) -> int {
+        for (size_t i = 0; i < rt->parameters.size(); ++i)
+            if (rt->parameters[i].name == name) return static_cast<int>(i);
+        return -1;
+    };
+    for (size_t li = 0; li < c.layers.size(); ++li) {
+        const auto& src = c.layers[li];
+        Runtime::Layer layer;
+        layer.name = LayerName(src, li);
+        for (const auto& s : src.states) {
+            if (Runtime::FindByName(layer, s.name) >= 0) {
+                Debug::LogWarning(Format("{0}: layer '{1}' has two states named '{2}'; the first is used.",
+                                         asset, layer.name, s.name),
+                                  context);
+                continue;
+            }
+            float length = s.length;
+            if (!(length >= 0) || !std::isfinite(length)) {
+                Debug::LogWarning(
+                    Format("{0}: state '{1}' has the invalid length {2}; 0 is used.", asset, s.name, length),
+                    context);
+                length = 0;
+            }
+            Runtime::State state{s.name,
+                                 Animator::StringToHash(s.name),
+                                 Animator::StringToHash(layer.name + "." + s.name),
+                                 length,
+                                 s.loop,
+                                 std::isfinite(s.speed) ? s.speed : 1.0f,
+                                 s.events};
+            for (auto& e : state.events)
+                if (!(e.time >= 0 && e.time <= length)) {
+                    Debug::LogWarning(
+                        Format("{0}: event '{1}' of state '{2}' at {3} s lies outside the state; it is "
+                               "moved inside.",
+                               asset, e.functionName, s.name, e.time),
+                        context);
+                    e.time = std::isfinite(e.time) ? std::clamp(e.time, 0.0f, length) : 0.0f;
+                }
+            layer.states.push_back(std::move(state));
+        }
+        if (!layer.states.empty()) {
+            layer.defaultState = src.defaultState.empty() ? 0 : Runtime::FindByName(layer, src.defaultState);
+            if (layer.defaultState < 0) {
+                Debug::LogWarning(
+                    Format("{0}: default state '{1}' of layer '{2}' does not exist; the first state is "
+                           "used.",
+                           asset, src.defaultState, layer.name),
+                    context);
+                layer.defaultState = 0;
+            }
+        }
+        for (const auto& t : src.transitions) {
+            Runtime::Transition tr{-1, -1, t.hasExitTime, t.exitTime, t.canTransitionToSelf, {}};
+            bool ok = true;
+            if (!t.IsFromAnyState()) {
+                tr.from = Runtime::FindByName(layer, t.from);
+                ok = tr.from >= 0;
+            }
+            tr.to = Runtime::FindByName(layer, t.to);
+            ok = ok && tr.to >= 0;
+            for (const auto& cond : t.conditions) {
+                int p = findParameter(cond.parameter);
+                if (p < 0 || !ModeFits(cond.mode, rt->parameters[p].type)) ok = false;
+                tr.conditions.push_back({p, cond.mode, cond.threshold});
+            }
+            if (!t.hasExitTime && t.conditions.empty()) ok = false;
+            if (!std::isfinite(tr.exitTime)) ok = false;
+            if (!ok) {
+                Debug::LogWarning(
+                    Format("{0}: the transition '{1}' -> '{2}' of layer '{3}' names an unknown state or "
+                           "parameter, tests a parameter in a way its type has not, or has "
+                           "neither condition nor exit time; it is ignored.",
+                           asset, t.from, t.to, layer.name),
+                    context);
+                continue;
+            }
+            layer.transitions.push_back(std::move(tr));
+        }
+        if (layer.defaultState >= 0) Runtime::Enter(layer, layer.defaultState, 0);
+        rt->layers.push_back(std::move(layer));
+    }
+    return rt;
+}
+
+// ---------------------------------------------------------------- the per-frame evaluation
+
+struct AnimatorLoop {
+    std::vector<Animator*> animators;  // creation order; null where one has gone
+    int holes = 0;
+    bool hooked = false;
+
+    static AnimatorLoop& Get() {
+        static AnimatorLoop* loop = new AnimatorLoop();
+        return *loop;
+    }
+
+    void Add(Animator* a) {
+        if (!hooked) {
+            hooked = true;
+            World::Get().AddHook(FramePhase::AfterUpdate, [this] { EvaluateAll(); });
+        }
+        a->m_listIndex = static_cast<int>(animators.size());
+        animators.push_back(a);
+    }
+    void Remove(Animator* a) {
+        if (a->m_listIndex < 0) return;
+        animators[a->m_listIndex] = nullptr;
+        a->m_listIndex = -1;
+        ++holes;
+    }
+    void EvaluateAll() {
+        const float dt = Time::deltaTime();
+        size_t n = animators.size();  // animators made by a receiver start next frame
+        for (size_t i = 0; i < n; ++i) {
+            Animator* a = animators[i];
+            if (!a || !a->IsAlive() || !a->isActiveAndEnabled()) continue;
+            try {
+                a->Update(dt);
+            } catch (const std::exception& e) {
+                Debug::LogException(e, a);
+            }
+        }
+        if (holes == 0) return;
+        size_t w = 0;
+        for (Animator* a : animators) {
+            if (!a) continue;
+            a->m_listIndex = static_cast<int>(w);
+            animators[w++] = a;
+        }
+        animators.resize(w);
+        holes = 0;
+    }
+};
+
+Animator::Animator() {
+    AnimatorLoop::Get().Add(this);
+}
+
+Animator::~Animator() {
+    AnimatorLoop::Get().Remove(this);
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
+    ++m_generation;
+    m_controller = std::move(controller);
+    m_runtime = m_controller ? Compile(*m_controller, this) : nullptr;
+}
+
+bool Animator::CheckController() const {
+    if (m_runtime) return true;
+    Debug::LogWarning(kNoController, this);
+    return false;
+}
+
+bool Animator::CheckLayer(int layerIndex) const {
+    if (!CheckController()) return false;
+    if (layerIndex >= 0 && layerIndex < static_cast<int>(m_runtime->layers.size())) return true;
+    Debug::LogError(Format("Invalid Layer Index '{0}'", layerIndex), this);
+    return false;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    Play(StringToHash(stateName), layer, normalizedTime);
+}
+
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    if (!CheckController()) return;
+    int layerIndex = -1;
+    int state = -1;
+    if (layer < 0) {
+        for (size_t i = 0; i < m_runtime->layers.size() && state < 0; ++i) {
+            state = m_runtime->FindState(m_runtime->layers[i], stateNameHash);
+            layerIndex = static_cast<int>(i);
+        }
+    } else {
+        if (!CheckLayer(layer)) return;
+        layerIndex = layer;
+        state = m_runtime->FindState(m_runtime->layers[layer], stateNameHash);
+    }
+    if (state < 0) {
+        Debug::LogWarning("Animator.GotoState: State could not be found", this);
+        return;
+    }
+    auto& l = m_runtime->layers[layerIndex];
+    l.pending = true;
+    l.pendingState = state;
+    l.pendingTime = std::isnan(normalizedTime) ? 0.0f : normalizedTime;
+}
+
+int Animator::FindParameter(std::string_view name, AnimatorControllerParameterType type) const {
+    if (!CheckController()) return -1;
+    for (size_t i = 0; i < m_runtime->parameters.size(); ++i) {
+        const auto& p = m_runtime->parameters[i];
+        if (p.name != name) continue;
+        bool boolLike =
+            type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
+        bool pBoolLike = p.type == AnimatorControllerParameterType::Bool ||
+                         p.type == AnimatorControllerParameterType::Trigger;
+        if (p.type == type || (boolLike && pBoolLike)) return static_cast<int>(i);
+    }
+    Debug::LogWarning(Format("Parameter '{0}' does not exist.", name), this);
+    return -1;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    int i = FindParameter(name, AnimatorControllerParameterType::Trigger);
+    if (i >= 0) m_runtime->parameters[i].b = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    int i = FindParameter(name, AnimatorControllerParameterType::Trigger);
+    if (i >= 0) m_runtime->parameters[i].b = false;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    int i = FindParameter(name, AnimatorControllerParameterType::Bool);
+    if (i >= 0) m_runtime->parameters[i].b = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    int i = FindParameter(name, AnimatorControllerParameterType::Bool);
+    return i >= 0 && m_runtime->parameters[i].b;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    int i = FindParameter(name, AnimatorControllerParameterType::Int);
+    if (i >= 0) m_runtime->parameters[i].i = value;
+}
+int Animator::GetInteger(std::string_view name) const {
+    int i = FindParameter(name, AnimatorControllerParameterType::Int);
+    return i >= 0 ? m_runtime->parameters[i].i : 0;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    int i = FindParameter(name, AnimatorControllerParameterType::Float);
+    if (i >= 0) m_runtime->parameters[i].f = value;
+}
+float Animator::GetFloat(std::string_view name) const {
+    int i = FindParameter(name, AnimatorControllerParameterType::Float);
+    return i >= 0 ? m_runtime->parameters[i].f : 0.0f;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
+    AnimatorStateInfo info;
+    if (!CheckLayer(layerIndex)) return info;
+    const auto& l = m_runtime->layers[layerIndex];
+    if (l.current < 0) return info;
+    const auto& s = l.states[l.current];
+    info.fullPathHash = s.fullHash;
+    info.shortNameHash = s.shortHash;
+    info.normalizedTime = static_cast<float>(l.normalized);
+    info.length = s.length;
+    info.speed = s.speed;
+    info.loop = s.loop;
+    return info;
+}
+
+bool Animator::HasState(int layerIndex, int stateId) const {
+    if (!m_runtime || layerIndex < 0 || layerIndex >= static_cast<int>(m_runtime->layers.size()))
+        return false;
+    return m_runtime->FindState(m_runtime->layers[layerIndex], stateId) >= 0;
+}
+
+int Animator::layerCount() const {
+    return m_runtime ? static_cast<int>(m_runtime->layers.size()) : 0;
+}
+
+std::string Animator::GetLayerName(int layerIndex) const {
+    if (!CheckLayer(layerIndex)) return {};
+    return m_runtime->layers[layerIndex].name;
+}
+
+void Animator::Update(float deltaTime) {
+    if (m_evaluating || !m_runtime) return;
+    if (!std::isfinite(deltaTime)) deltaTime = 0;
+    const unsigned generation = m_generation;
+    m_evaluating = true;
+    try {
+        for (size_t i = 0; m_generation == generation && i < m_runtime->layers.size(); ++i)
+            StepLayer(static_cast<int>(i), deltaTime, generation);
+    } catch (...) {
+        m_evaluating = false;
+        throw;
+    }
+    m_evaluating = false;
+}
+
+void Animator::StepLayer(int layerIndex, float deltaTime, unsigned generation) {
+    auto* l = &m_runtime->layers[layerIndex];
+    if (l->current < 0) return;
+    double from = l->normalized;
+    double to = from;
+    bool includeStart = l->includeStart;
+    if (l->pending) {
+        l->pending = false;
+        bool keepTime = l->pendingState == l->current && std::isinf(l->pendingTime) && l->pendingTime < 0;
+        if (!keepTime)
+            Runtime::Enter(*l, l->pendingState,
+                           std::isinf(l->pendingTime) && l->pendingTime < 0 ? 0.0 : l->pendingTime);
+        from = to = l->normalized;
+        includeStart = l->includeStart;
+    } else {
+        const double rate = static_cast<double>(deltaTime) * m_speed * l->speed;
+        if (rate != 0 && std::isfinite(rate)) {
+            if (l->length > 0)
+                to = from + rate / l->length;
+            else
+                to = rate > 0 ? std::max(from, 1.0) : std::min(from, 0.0);
+            l->normalized = to;
+            if (to != from) {
+                l->includeStart = false;
+                if (l->hasEvents) {
+                    SendEvents(layerIndex, l->current, from, to, includeStart, generation);
+                    if (m_generation != generation) return;
+                    l = &m_runtime->layers[layerIndex];
+                }
+            }
+        }
+    }
+    if (!l->transitions.empty()) TryTransition(layerIndex, from, to, includeStart);
+}
+
+void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to, bool includeStart,
+                          unsigned generation) {
+    // Held so that the events stay valid when a receiver assigns another controller.
+    const std::shared_ptr<Runtime> runtime = m_runtime;
+    const auto& state = runtime->layers[layerIndex].states[stateIndex];
+    const bool forward = to > from;
+    const double lo = forward ? from : to;
+    const double hi = forward ? to : from;
+    auto inWindow = [&](double x) {
+        if (forward) return (includeStart ? x >= from : x > from) && x <= to;
+        return (includeStart ? x <= from : x < from) && x >= to;
+    };
+    auto& hits = runtime->hits;
+    hits.clear();
+    for (size_t e = 0; e < state.events.size(); ++e) {
+        const double p = state.length > 0 ? state.events[e].time / state.length : 0.0;
+        if (!state.loop) {
+            if (inWindow(p)) hits.push_back({p, e});
+            continue;
+        }
+        double kMin = std::max(0.0, std::ceil(lo - p));
+        double kMax = std::floor(hi - p);
+        if (kMax - kMin > kMaxWrapsPerStep) {
+            if (forward)
+                kMin = kMax - kMaxWrapsPerStep;
+            else
+                kMax = kMin + kMaxWrapsPerStep;
+        }
+        for (double k = kMin; k <= kMax; ++k)
+            if (inWindow(p + k)) hits.push_back({p + k, e});
+    }
+    std::sort(hits.begin(), hits.end(), [forward](const Runtime::Hit& a, const Runtime::Hit& b) {
+        if (a.at != b.at) return forward ? a.at < b.at : a.at > b.at;
+        return a.index < b.index;
+    });
+    for (const auto& h : hits) {
+        if (m_generation != generation || !IsAlive()) return;
+        SendEvent(state.events[h.index]);
+    }
+}
+
+void Animator::SendEvent(const AnimationEvent& event) {
+    GameObject* go = gameObject();
+    if (!go) return;
+    bool received = false;
+    // By index: a receiver may add components (destruction waits for the end of the frame).
+    for (size_t i = 0; i < go->Components().size(); ++i) {
+        Component* c = go->Components()[i].get();
+        if (!c->IsAlive()) continue;
+        const TypeInfo* type = FindType(typeid(*c));
+        const MethodInfo* method = type ? type->FindMethod(event.functionName) : nullptr;
+        if (!method) continue;
+        received = true;
+        MethodArg arg;
+        switch (method->ArgKind()) {
+            case MethodArgKind::String:
+                arg = event.stringParameter;
+                break;
+            case MethodArgKind::Int:
+                arg = event.intParameter;
+                break;
+            case MethodArgKind::Float:
+                arg = event.floatParameter;
+                break;
+            case MethodArgKind::Bool:
+                arg = event.intParameter != 0;
+                break;
+            case MethodArgKind::Object:
+                arg = event.objectReferenceParameter ? std::any(event.objectReferenceParameter.get())
+                                                     : std::any();
+                break;
+            case MethodArgKind::None:
+                break;
+        }
+        try {
+            method->Invoke(dynamic_cast<void*>(c), arg);
+        } catch (const std::exception& e) {
+            Debug::LogException(e, c);
+        }
+    }
+    if (!received)
+        Debug::LogWarning(
+            Format("AnimationEvent '{0}' has no receiver! Are you missing a component?", event.functionName),
+            this);
+}
+
+bool Animator::TryTransition(int layerIndex, double from, double to, bool includeStart) {
+    auto& l = m_runtime->layers[layerIndex];
+    auto exitReached = [&](float exitTime) {
+        if (!l.loop || exitTime >= 1) return to >= exitTime;
+        double k = std::floor(to - exitTime);
+        if (k < 0) return false;
+        double at = k + exitTime;
+        return at > from || (at == from && includeStart);
+    };
+    auto holds = [&](const Runtime::Condition& c) {
+        const auto& p = m_runtime->parameters[c.parameter];
+        const bool isFloat = p.type == AnimatorControllerParameterType::Float;
+        const double value = isFloat ? p.f : p.i;
+        switch (c.mode) {
+            case AnimatorConditionMode::If:
+                return p.b;
+            case AnimatorConditionMode::IfNot:
+                return !p.b;
+            case AnimatorConditionMode::Greater:
+                return value > c.threshold;
+            case AnimatorConditionMode::Less:
+                return value < c.threshold;
+            case AnimatorConditionMode::Equals:
+                return value == (isFloat ? c.threshold : std::trunc(c.threshold));
+            case AnimatorConditionMode::NotEqual:
+                return value != (isFloat ? c.threshold : std::trunc(c.threshold));
+        }
+        return false;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& t : l.transitions) {
+            if (pass == 0 ? t.from != -1 : t.from != l.current) continue;
+            if (t.from == -1 && t.to == l.current && !t.canTransitionToSelf) continue;
+            if (t.hasExitTime && !exitReached(t.exitTime)) continue;
+            if (!std::all_of(t.conditions.begin(), t.conditions.end(), holds)) continue;
+            for (const auto& c : t.conditions) {
+                auto& p = m_runtime->parameters[c.parameter];
+                if (p.type == AnimatorControllerParameterType::Trigger) p.b = false;
+            }
+            Runtime::Enter(l, t.to, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+// Base of the 2D colliders: a shape on its object, part of the rigidbody above it (on the object
+// or a parent) or, without one, static. Triggers report overlaps and push nothing. Enabled
+// colliders take part; disabling one ends its contacts (exits are reported at once).
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace Engine {
+
+class Rigidbody2D;
+
+class Collider2D : public MonoBehaviour {
+public:
+    bool isTrigger() const { return m_isTrigger; }
+    void SetIsTrigger(bool v);
+    Vector2 offset() const { return m_offset; }
+    void SetOffset(Vector2 v);
+    float density() const { return m_density; }
+    void SetDensity(float d);
+    float friction() const { return m_friction; }
+    void SetFriction(float f);
+    float bounciness() const { return m_bounciness; }
+    void SetBounciness(float b);
+    // The rigidbody whose shape this is, or null for a static collider.
+    Rigidbody2D* attachedRigidbody() const;
+    // Whether the world point lies in the collider (as of the last physics sync).
+    bool OverlapPoint(Vector2 point) const;
+    // World-space bounds of the shape as of the last physics sync.
+    Bounds bounds() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The shape in the collider's own space (offset applied), before scale and placement.
+    struct Shape {
+        enum class Kind { Circle, Polygon, Chain } kind = Kind::Polygon;
+        std::vector<Vector2> points;  // polygon or chain vertices; the circle's centre
+        float radius = 0;
+    };
+    virtual Shape LocalShape() const = 0;
+
+protected:
+    // The shape changed: rebuilt at the next physics sync.
+    void MarkShapeDirty() { m_shapeDirty = true; }
+
+private:
+    friend class PhysicsWorld2D;
+    bool m_isTrigger = false;
+    Vector2 m_offset;
+    float m_density = 1.0f;
+    float m_friction = 0.4f;
+    float m_bounciness = 0.0f;
+    bool m_shapeDirty = true;
+    bool m_registered = false;
+    b2Body* m_ownBody = nullptr;  // for a static collider
+    b2Body* m_attachedBody = nullptr;
+    Ref<Rigidbody2D> m_rigidbody;
+    std::vector<b2Fixture*> m_fixtures;
+    unsigned long long m_shapeKey = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "engine/physics2d/Collider2D.h"
+
+namespace Engine {
+
+// An open line of segments through its points (at least two).
+class EdgeCollider2D : public Collider2D {
+public:
+    const std::vector<Vector2>& points() const { return m_points; }
+    void SetPoints(std::vector<Vector2> p) {
+        m_points = std::move(p);
+        MarkShapeDirty();
+    }
+    Shape LocalShape() const override;
+
+private:
+    std::vector<Vector2> m_points{{-0.5f, 0}, {0.5f, 0}};
+};
+
+}  // namespace Engine

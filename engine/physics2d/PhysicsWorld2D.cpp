@@ -1,0 +1,703 @@
+#include "engine/physics2d/PhysicsWorld2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/loop/World.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/IPhysicsHandlers2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace Engine {
+
+namespace {
+b2Vec2 B(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 V(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+float AngleOf(const Transform* t) {
+    return t->eulerAngles().z * Mathf::Deg2Rad;
+}
+
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+struct RawContact {
+    Ref<Collider2D> a, b;
+    bool begin = false;
+    bool sensor = false;
+    std::vector<ContactPoint2D> pointsForA;  // normals towards A
+    Vector2 velocityOfBRelativeToA;
+};
+
+// Records contacts during the step; our code runs only after it.
+class Listener : public b2ContactListener {
+public:
+    std::vector<RawContact>* out = nullptr;
+    void BeginContact(b2Contact* c) override { Record(c, true); }
+    void EndContact(b2Contact* c) override { Record(c, false); }
+
+private:
+    void Record(b2Contact* c, bool begin) noexcept {
+        try {
+            RawContact r;
+            r.a = ColliderOf(c->GetFixtureA());
+            r.b = ColliderOf(c->GetFixtureB());
+            r.begin = begin;
+            r.sensor = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+            if (begin && !r.sensor) {
+                b2WorldManifold wm;
+                c->GetWorldManifold(&wm);
+                int n = c->GetManifold()->pointCount;
+                for (int i = 0; i < n && i < b2_maxManifoldPoints; ++i)
+                    r.pointsForA.push_back({V(wm.points[i]), V(-wm.normal), wm.separations[i]});
+                b2Body* ba = c->GetFixtureA()->GetBody();
+                b2Body* bb = c->GetFixtureB()->GetBody();
+                r.velocityOfBRelativeToA = V(bb->GetLinearVelocity() - ba->GetLinearVelocity());
+            }
+            out->push_back(std::move(r));
+        } catch (...) {
+            // Nothing may leave the solver's callback; a contact lost to memory exhaustion is dropped.
+        }
+    }
+};
+
+struct Pose {
+    Vector2 position;
+    float angle = 0;
+    bool operator==(const Pose& o) const {
+        return position.x == o.position.x && position.y == o.position.y && angle == o.angle;
+    }
+};
+
+uint64_t Hash(uint64_t h, const void* data, size_t n) {
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+float Cross(Vector2 a, Vector2 b, Vector2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// Triangles of a simple polygon (ear clipping), counter-clockwise.
+std::vector<std::array<Vector2, 3>> Triangulate(std::vector<Vector2> pts) {
+    std::vector<std::array<Vector2, 3>> out;
+    float area = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        Vector2 a = pts[i], b = pts[(i + 1) % pts.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (area < 0) std::reverse(pts.begin(), pts.end());
+    int guard = static_cast<int>(pts.size() * pts.size());
+    while (pts.size() > 3 && guard-- > 0) {
+        bool clipped = false;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            Vector2 a = pts[(i + pts.size() - 1) % pts.size()], b = pts[i], c = pts[(i + 1) % pts.size()];
+            if (Cross(a, b, c) <= 0) continue;
+            bool inside = false;
+            for (size_t k = 0; k < pts.size() && !inside; ++k) {
+                Vector2 p = pts[k];
+                if (p == a || p == b || p == c) continue;
+                inside = Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) > 0;
+            }
+            if (inside) continue;
+            out.push_back({a, b, c});
+            pts.erase(pts.begin() + static_cast<long>(i));
+            clipped = true;
+            break;
+        }
+        if (!clipped) break;
+    }
+    if (pts.size() == 3) out.push_back({pts[0], pts[1], pts[2]});
+    return out;
+}
+
+bool IsConvex(const std::vector<Vector2>& pts) {
+    int sign = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        float c = Cross(pts[i], pts[(i + 1) % pts.size()], pts[(i + 2) % pts.size()]);
+        if (std::abs(c) < 1e-9f) continue;
+        int s = c > 0 ? 1 : -1;
+        if (sign != 0 && s != sign) return false;
+        sign = s;
+    }
+    return sign != 0;
+}
+
+// Drops points closer than Box2D accepts to their neighbour.
+std::vector<Vector2> Weld(const std::vector<Vector2>& pts, bool closed) {
+    std::vector<Vector2> out;
+    const float minSq = 4.0f * b2_linearSlop * b2_linearSlop;
+    for (Vector2 p : pts) {
+        if (!out.empty() && (p - out.back()).sqrMagnitude() < minSq) continue;
+        out.push_back(p);
+    }
+    if (closed)
+        while (out.size() > 1 && (out.front() - out.back()).sqrMagnitude() < minSq) out.pop_back();
+    return out;
+}
+
+float PolygonArea(const std::vector<Vector2>& pts) {
+    float area = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        Vector2 a = pts[i], b = pts[(i + 1) % pts.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area / 2;
+}
+
+float TriangleArea(const std::array<Vector2, 3>& t) {
+    return 0.5f * Cross(t[0], t[1], t[2]);
+}
+}  // namespace
+
+struct PhysicsWorld2D::Impl {
+    std::unique_ptr<b2World> world;
+    Listener listener;
+    std::vector<RawContact> raw;
+    std::vector<Ref<Collider2D>> colliders;
+    std::vector<Ref<Rigidbody2D>> bodies;
+    std::map<const b2Body*, Pose> written;  // pose each body was last given or wrote back
+    struct PairState {
+        Ref<Collider2D> a, b;
+        int count = 0;
+        bool trigger = false;
+        bool fresh = false;
+    };
+    std::map<std::pair<const Collider2D*, const Collider2D*>, PairState> pairs;
+    double accumulator = 0;
+    int hook = 0;
+    bool stepping = false;
+
+    Impl() : world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+        listener.out = &raw;
+        world->SetContactListener(&listener);
+    }
+};
+
+PhysicsWorld2D& PhysicsWorld2D::Get() {
+    // Lives as long as the process, like the world of objects.
+    static PhysicsWorld2D* w = new PhysicsWorld2D();
+    return *w;
+}
+
+PhysicsWorld2D::PhysicsWorld2D() : m(std::make_unique<Impl>()) {}
+
+b2World* PhysicsWorld2D::world() const {
+    return m->world.get();
+}
+
+namespace {
+void InstallHook(PhysicsWorld2D& w, PhysicsWorld2D::Impl& m) {
+    if (m.hook) return;
+    m.hook = World::Get().AddHook(FramePhase::Input, [&w, &m] {
+        if (!w.autoSimulation || w.fixedDeltaTime <= 0) return;
+        m.accumulator += Time::deltaTime();
+        const double maxStep = 1.0 / 3.0;  // a long frame does not run away with steps
+        if (m.accumulator > maxStep) m.accumulator = maxStep;
+        while (m.accumulator + 1e-9 >= w.fixedDeltaTime) {
+            m.accumulator -= w.fixedDeltaTime;
+            w.Step(w.fixedDeltaTime);
+        }
+    });
+}
+
+Pose PoseOf(const Transform* t) {
+    Vector3 p = t->position();
+    return {{p.x, p.y}, AngleOf(t)};
+}
+
+void DestroyFixtures(std::vector<b2Fixture*>& fixtures, b2Body* body) {
+    if (body)
+        for (b2Fixture* f : fixtures) body->DestroyFixture(f);
+    fixtures.clear();
+}
+}  // namespace
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld2D::Add(Rigidbody2D* rb) {
+    InstallHook(*this, *m);
+    if (rb->m_body) return;
+    b2BodyDef def;
+    Pose pose = PoseOf(rb->transform());
+    def.position = B(pose.position);
+    def.angle = pose.angle;
+    def.type = rb->m_bodyType == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+               : rb->m_bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                              : b2_staticBody;
+    def.gravityScale = rb->m_gravityScale;
+    def.linearDamping = rb->m_drag;
+    def.fixedRotation = rb->m_freezeRotation;
+    def.linearVelocity = B(rb->m_pendingVelocity);
+    def.angularVelocity = rb->m_pendingAngular * Mathf::Deg2Rad;
+    rb->m_body = m->world->CreateBody(&def);
+    m->written[rb->m_body] = pose;
+    m->bodies.emplace_back(rb);
+}
+
+void PhysicsWorld2D::Remove(Rigidbody2D* rb) {
+    if (!rb->m_body) return;
+    // Its colliders lose their shapes first, reporting the contacts that end.
+    std::vector<Collider2D*> attached;
+    for (auto& ref : m->colliders)
+        if (Collider2D* c = ref.get(); c && c->m_attachedBody == rb->m_body) attached.push_back(c);
+    for (Collider2D* c : attached) {
+        DestroyFixtures(c->m_fixtures, c->m_attachedBody);
+        c->m_attachedBody = nullptr;
+        c->m_shapeDirty = true;
+    }
+    rb->m_pendingVelocity = V(rb->m_body->GetLinearVelocity());
+    rb->m_pendingAngular = rb->m_body->GetAngularVelocity() * Mathf::Rad2Deg;
+    m->written.erase(rb->m_body);
+    m->world->DestroyBody(rb->m_body);
+    rb->m_body = nullptr;
+    std::erase_if(m->bodies, [rb](const Ref<Rigidbody2D>& r) { return !r || r.get() == rb; });
+    Step(0);  // reports the ended contacts
+}
+
+void PhysicsWorld2D::Add(Collider2D* c) {
+    InstallHook(*this, *m);
+    if (c->m_registered) return;
+    c->m_registered = true;
+    c->m_shapeDirty = true;
+    m->colliders.emplace_back(c);
+    Sync();
+}
+
+void PhysicsWorld2D::Remove(Collider2D* c) {
+    if (!c->m_registered) return;
+    c->m_registered = false;
+    DestroyFixtures(c->m_fixtures, c->m_attachedBody);
+    if (c->m_ownBody) {
+        m->written.erase(c->m_ownBody);
+        m->world->DestroyBody(c->m_ownBody);
+        c->m_ownBody = nullptr;
+    }
+    c->m_attachedBody = nullptr;
+    c->m_rigidbody.Reset();
+    std::erase_if(m->colliders, [c](const Ref<Collider2D>& r) { return !r || r.get() == c; });
+    Step(0);  // reports the ended contacts
+}
+
+// ---------------------------------------------------------------- sync
+
+namespace {
+b2Body* CreateStaticBody(b2World* world, Pose pose) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = B(pose.position);
+    def.angle = pose.angle;
+    return world->CreateBody(&def);
+}
+
+// The shape's points in the space of the body on `bodyTransform` (the collider's own object, or
+// an ancestor with the rigidbody). Built from local placements only, so a moving body keeps
+// exactly the same shape.
+Collider2D::Shape ShapeInBody(const Collider2D* c, const Transform* bodyTransform) {
+    Collider2D::Shape s = c->LocalShape();
+    Matrix4x4 rel = Matrix4x4::identity();
+    for (const Transform* t = c->transform(); t && t != bodyTransform; t = t->parent())
+        rel = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * rel;
+    Vector3 bs = bodyTransform->lossyScale();
+    for (Vector2& p : s.points) {
+        Vector3 q = rel.MultiplyPoint3x4({p.x, p.y, 0});
+        p = {q.x * bs.x, q.y * bs.y};
+    }
+    Vector3 ls = c->transform()->lossyScale();
+    s.radius *= std::max(std::abs(ls.x), std::abs(ls.y));
+    return s;
+}
+}  // namespace
+
+void PhysicsWorld2D::Sync() {
+    if (m->stepping) return;
+    m->world->SetGravity(B(gravity));
+    for (auto& ref : std::vector<Ref<Rigidbody2D>>(m->bodies)) {
+        Rigidbody2D* rb = ref.get();
+        if (!rb || !rb->m_body) continue;
+        Pose pose = PoseOf(rb->transform());
+        if (rb->m_hasMove) {
+            rb->m_hasMove = false;
+            pose.position = rb->m_move;
+        }
+        if (!(m->written[rb->m_body] == pose)) {
+            rb->m_body->SetTransform(B(pose.position), pose.angle);
+            rb->m_body->SetAwake(true);
+            m->written[rb->m_body] = pose;
+        }
+    }
+    for (auto& ref : std::vector<Ref<Collider2D>>(m->colliders)) {
+        Collider2D* c = ref.get();
+        if (!c) continue;
+        Rigidbody2D* rb = c->GetComponentInParent<Rigidbody2D>();
+        if (rb && (!rb->isActiveAndEnabled() || !rb->m_body)) rb = nullptr;
+        b2Body* target = rb ? rb->m_body : nullptr;
+        Pose bodyPose;
+        if (!target) {
+            bodyPose = PoseOf(c->transform());
+            if (!c->m_ownBody) {
+                c->m_ownBody = CreateStaticBody(m->world.get(), bodyPose);
+                m->written[c->m_ownBody] = bodyPose;
+            } else if (!(m->written[c->m_ownBody] == bodyPose)) {
+                c->m_ownBody->SetTransform(B(bodyPose.position), bodyPose.angle);
+                m->written[c->m_ownBody] = bodyPose;
+                // Sleeping bodies would not notice a static shape moving into them.
+                struct Waker : b2QueryCallback {
+                    bool ReportFixture(b2Fixture* f) override {
+                        f->GetBody()->SetAwake(true);
+                        return true;
+                    }
+                } waker;
+                for (b2Fixture* f : c->m_fixtures)
+                    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+                        m->world->QueryAABB(&waker, f->GetAABB(i));
+            }
+            target = c->m_ownBody;
+        } else {
+            if (c->m_ownBody) {
+                DestroyFixtures(c->m_fixtures, c->m_ownBody);
+                m->written.erase(c->m_ownBody);
+                m->world->DestroyBody(c->m_ownBody);
+                c->m_ownBody = nullptr;
+                c->m_attachedBody = nullptr;
+            }
+            bodyPose = m->written[target];
+        }
+        Collider2D::Shape shape = ShapeInBody(c, rb ? rb->transform() : c->transform());
+        uint64_t key = 1469598103934665603ull;
+        key = Hash(key, shape.points.data(), shape.points.size() * sizeof(Vector2));
+        key = Hash(key, &shape.radius, sizeof(float));
+        int kind = static_cast<int>(shape.kind);
+        key = Hash(key, &kind, sizeof(int));
+        float params[4] = {c->m_density, c->m_friction, c->m_bounciness, c->m_isTrigger ? 1.0f : 0.0f};
+        key = Hash(key, params, sizeof(params));
+        if (c->m_attachedBody == target && !c->m_shapeDirty && key == c->m_shapeKey) continue;
+
+        DestroyFixtures(c->m_fixtures, c->m_attachedBody);
+        c->m_attachedBody = target;
+        c->m_rigidbody = rb;
+        c->m_shapeKey = key;
+        c->m_shapeDirty = false;
+        b2FixtureDef def;
+        def.density = c->m_density;
+        def.friction = c->m_friction;
+        def.restitution = c->m_bounciness;
+        def.isSensor = c->m_isTrigger;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        auto add = [&](const b2Shape& s) {
+            def.shape = &s;
+            c->m_fixtures.push_back(target->CreateFixture(&def));
+        };
+        if (shape.kind == Collider2D::Shape::Kind::Circle) {
+            if (shape.points.empty() || shape.radius <= 0) continue;
+            b2CircleShape circle;
+            circle.m_p = B(shape.points[0]);
+            circle.m_radius = shape.radius;
+            add(circle);
+        } else if (shape.kind == Collider2D::Shape::Kind::Chain) {
+            auto pts = Weld(shape.points, false);
+            if (pts.size() < 2) {
+                Debug::LogWarning("EdgeCollider2D needs at least two distinct points.", c);
+                continue;
+            }
+            for (size_t i = 0; i + 1 < pts.size(); ++i) {
+                b2EdgeShape edge;
+                edge.SetTwoSided(B(pts[i]), B(pts[i + 1]));
+                add(edge);
+            }
+        } else {
+            auto pts = Weld(shape.points, true);
+            const float minArea = 4 * b2_linearSlop * b2_linearSlop;
+            if (pts.size() >= 3 && pts.size() <= b2_maxPolygonVertices && IsConvex(pts) &&
+                std::abs(PolygonArea(pts)) > minArea) {
+                std::vector<b2Vec2> v;
+                for (Vector2 p : pts) v.push_back(B(p));
+                b2PolygonShape poly;
+                poly.Set(v.data(), static_cast<int32>(v.size()));
+                add(poly);
+                continue;
+            }
+            bool any = false;
+            for (auto& tri : Triangulate(pts)) {
+                if (TriangleArea(tri) < minArea) continue;
+                b2Vec2 v[3] = {B(tri[0]), B(tri[1]), B(tri[2])};
+                b2PolygonShape poly;
+                poly.Set(v, 3);
+                add(poly);
+                any = true;
+            }
+            if (!any) Debug::LogWarning("Collider2D shape has no area; it takes no part in physics.", c);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- step and contacts
+
+namespace {
+template <class F>
+void ForHandlers(Collider2D* self, F&& call) {
+    std::vector<GameObject*> targets{self->gameObject()};
+    if (Rigidbody2D* rb = self->attachedRigidbody())
+        if (rb->gameObject() != self->gameObject()) targets.push_back(rb->gameObject());
+    for (GameObject* go : targets) {
+        std::vector<Ref<Component>> comps;
+        for (auto& comp : go->Components())
+            if (comp->IsAlive()) comps.emplace_back(comp.get());
+        for (auto& ref : comps) {
+            Component* comp = ref.get();
+            if (!comp) continue;
+            try {
+                call(comp);
+            } catch (const std::exception& e) {
+                Debug::LogException(e, comp);
+            }
+        }
+    }
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+void Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D* other,
+             const std::vector<ContactPoint2D>& points, Vector2 relativeVelocity) {
+    if (trigger) {
+        ForHandlers(self, [&](Component* comp) {
+            auto* h = dynamic_cast<ITriggerHandler2D*>(comp);
+            if (!h) return;
+            if (phase == Phase::Enter) h->OnTriggerEnter2D(other);
+            if (phase == Phase::Stay) h->OnTriggerStay2D(other);
+            if (phase == Phase::Exit) h->OnTriggerExit2D(other);
+        });
+        return;
+    }
+    Collision2D col;
+    col.collider = other;
+    col.otherCollider = self;
+    col.rigidbody = other->attachedRigidbody();
+    col.otherRigidbody = self->attachedRigidbody();
+    col.contacts = points;
+    col.relativeVelocity = relativeVelocity;
+    ForHandlers(self, [&](Component* comp) {
+        auto* h = dynamic_cast<ICollisionHandler2D*>(comp);
+        if (!h) return;
+        if (phase == Phase::Enter) h->OnCollisionEnter2D(col);
+        if (phase == Phase::Stay) h->OnCollisionStay2D(col);
+        if (phase == Phase::Exit) h->OnCollisionExit2D(col);
+    });
+}
+
+void DeliverPair(Phase phase, bool trigger, const Ref<Collider2D>& a, const Ref<Collider2D>& b,
+                 const std::vector<ContactPoint2D>& pointsForA, Vector2 velocityOfBRelativeToA) {
+    // Both sides hear of it, each with the other collider; a side that is gone is skipped.
+    if (!a.get() || !b.get()) return;
+    Deliver(phase, trigger, a.get(), b.get(), pointsForA, velocityOfBRelativeToA);
+    if (!a.get() || !b.get()) return;
+    std::vector<ContactPoint2D> forB = pointsForA;
+    for (auto& p : forB) p.normal = -p.normal;
+    Deliver(phase, trigger, b.get(), a.get(), forB, -velocityOfBRelativeToA);
+}
+}  // namespace
+
+void PhysicsWorld2D::Step(float dt) {
+    if (m->stepping) return;
+    if (dt > 0) {
+        Sync();
+        m->stepping = true;
+        m->world->Step(dt, 8, 3);
+        m->stepping = false;
+        for (auto& ref : m->bodies) {
+            Rigidbody2D* rb = ref.get();
+            if (!rb || !rb->m_body || rb->m_bodyType == RigidbodyType2D::Static) continue;
+            Pose pose{V(rb->m_body->GetPosition()), rb->m_body->GetAngle()};
+            Pose& last = m->written[rb->m_body];
+            if (last == pose) continue;
+            Transform* t = rb->transform();
+            Vector3 p = t->position();
+            t->SetPosition({pose.position.x, pose.position.y, p.z});
+            if (pose.angle != last.angle) {
+                Vector3 e = t->eulerAngles();
+                t->SetEulerAngles({e.x, e.y, pose.angle * Mathf::Rad2Deg});
+            }
+            last = PoseOf(t);
+        }
+    }
+    for (auto& [key, state] : m->pairs) state.fresh = false;
+    // Contacts in the order they came: pair counts move and enters and exits are reported.
+    while (!m->raw.empty()) {
+        auto raw = std::move(m->raw);
+        m->raw.clear();
+        for (RawContact& r : raw) {
+            const Collider2D* a = r.a.Raw();
+            const Collider2D* b = r.b.Raw();
+            bool swapped = b < a;
+            auto key = swapped ? std::make_pair(b, a) : std::make_pair(a, b);
+            auto& state = m->pairs[key];
+            if (!state.a.IsSet()) {
+                state.a = swapped ? r.b : r.a;
+                state.b = swapped ? r.a : r.b;
+                state.trigger = r.sensor;
+            }
+            if (r.begin) {
+                if (state.count++ > 0) continue;
+                state.fresh = true;
+                DeliverPair(Phase::Enter, r.sensor, r.a, r.b, r.pointsForA, r.velocityOfBRelativeToA);
+            } else {
+                if (state.count > 0 && --state.count > 0) continue;
+                bool trigger = state.trigger;
+                m->pairs.erase(key);
+                DeliverPair(Phase::Exit, trigger, r.a, r.b, {}, Vector2::zero());
+            }
+        }
+    }
+    if (dt <= 0) return;
+    std::vector<Impl::PairState> staying;
+    for (auto& [key, state] : m->pairs)
+        if (state.count > 0 && !state.fresh) staying.push_back(state);
+    for (auto& s : staying) DeliverPair(Phase::Stay, s.trigger, s.a, s.b, {}, Vector2::zero());
+}
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+bool Accepts(const PhysicsWorld2D& w, const Collider2D* c, int layerMask) {
+    if (!c || !c->isActiveAndEnabled()) return false;
+    if (c->isTrigger() && !w.queriesHitTriggers) return false;
+    return (layerMask & (1 << c->gameObject()->layer())) != 0;
+}
+}  // namespace
+
+std::vector<RaycastHit2D> PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                                  int layerMask) {
+    Sync();
+    std::vector<RaycastHit2D> hits;
+    if (direction.sqrMagnitude() <= 0) return hits;
+    Vector2 dir = direction.normalized();
+    float length = std::min(distance, 1e6f);
+    if (length < 0) return hits;
+    struct Cast : b2RayCastCallback {
+        std::vector<RaycastHit2D>* hits;
+        float length;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            RaycastHit2D h;
+            h.collider = ColliderOf(f);
+            h.point = V(point);
+            h.normal = V(normal);
+            h.fraction = fraction;
+            h.distance = fraction * length;
+            hits->push_back(h);
+            return 1;  // all hits
+        }
+    } cast;
+    cast.hits = &hits;
+    cast.length = length;
+    if (length > 0) m->world->RayCast(&cast, B(origin), B(origin + dir * length));
+    if (queriesStartInColliders)
+        for (Collider2D* c : OverlapShape(0, origin, {}, 0, layerMask)) {
+            RaycastHit2D h;
+            h.collider = c;
+            h.point = origin;
+            h.normal = -dir;
+            hits.push_back(h);
+        }
+    std::erase_if(hits, [&](const RaycastHit2D& h) { return !Accepts(*this, h.collider, layerMask); });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    // One hit per collider (its nearest).
+    std::vector<RaycastHit2D> out;
+    for (auto& h : hits)
+        if (std::none_of(out.begin(), out.end(),
+                         [&](const RaycastHit2D& o) { return o.collider == h.collider; }))
+            out.push_back(h);
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::OverlapShape(int kind, Vector2 point, Vector2 size, float angle,
+                                                      int layerMask) {
+    Sync();
+    // kind 0: a point, 1: a circle of radius size.x, 2: a box of `size` turned by `angle` degrees.
+    b2CircleShape circle;
+    b2PolygonShape box;
+    const b2Shape* probe = nullptr;
+    b2Transform xf;
+    xf.SetIdentity();
+    b2AABB aabb;
+    if (kind == 1) {
+        circle.m_p = B(point);
+        circle.m_radius = std::max(size.x, 0.0f);
+        probe = &circle;
+        circle.ComputeAABB(&aabb, xf, 0);
+    } else if (kind == 2) {
+        box.SetAsBox(std::max(std::abs(size.x) / 2, b2_linearSlop),
+                     std::max(std::abs(size.y) / 2, b2_linearSlop), B(point), angle * Mathf::Deg2Rad);
+        probe = &box;
+        box.ComputeAABB(&aabb, xf, 0);
+    } else {
+        aabb.lowerBound = B(point - Vector2(1e-4f, 1e-4f));
+        aabb.upperBound = B(point + Vector2(1e-4f, 1e-4f));
+    }
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    } query;
+    m->world->QueryAABB(&query, aabb);
+    std::vector<Collider2D*> out;
+    for (b2Fixture* f : query.found) {
+        Collider2D* c = ColliderOf(f);
+        if (!Accepts(*this, c, layerMask)) continue;
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        bool hit;
+        if (!probe) {
+            hit = f->TestPoint(B(point));
+        } else {
+            hit = false;
+            for (int32 child = 0; child < f->GetShape()->GetChildCount() && !hit; ++child)
+                hit = b2TestOverlap(probe, 0, f->GetShape(), child, xf, f->GetBody()->GetTransform());
+        }
+        if (hit) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<RaycastHit2D> PhysicsWorld2D::RayIntersection(const Ray& ray, float distance, int layerMask) {
+    Sync();
+    std::vector<RaycastHit2D> hits;
+    Vector3 o = ray.origin(), d = ray.direction();
+    for (auto& ref : m->colliders) {
+        Collider2D* c = ref.get();
+        if (!Accepts(*this, c, layerMask) || std::abs(d.z) < 1e-9f) continue;
+        float t = (c->transform()->position().z - o.z) / d.z;
+        if (t < 0 || t > distance) continue;
+        Vector3 p = o + d * t;
+        if (!c->OverlapPoint({p.x, p.y})) continue;
+        RaycastHit2D h;
+        h.collider = c;
+        h.point = {p.x, p.y};
+        h.normal = {0, 0};
+        h.distance = t;
+        h.fraction = distance > 0 && distance < 1e29f ? t / distance : 0;
+        hits.push_back(h);
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+}  // namespace Engine

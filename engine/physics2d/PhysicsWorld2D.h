@@ -1,0 +1,49 @@
+#pragma once
+// The one 2D physics world behind Physics2D and the collider and rigidbody components. Box2D
+// stays inside PhysicsWorld2D.cpp.
+#include <memory>
+#include <vector>
+
+#include "engine/math/Ray.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics2d/RaycastHit2D.h"
+
+class b2World;
+
+namespace Engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsWorld2D {
+public:
+    static PhysicsWorld2D& Get();
+    b2World* world() const;
+
+    void Add(Rigidbody2D* rb);
+    void Remove(Rigidbody2D* rb);
+    void Add(Collider2D* c);
+    // Drops the collider's shapes and reports the contacts that end with them at once.
+    void Remove(Collider2D* c);
+
+    void Sync();
+    void Step(float dt);
+
+    std::vector<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
+    std::vector<Collider2D*> OverlapShape(int kind, Vector2 point, Vector2 size, float angle, int layerMask);
+    std::vector<RaycastHit2D> RayIntersection(const Ray& ray, float distance, int layerMask);
+
+    Vector2 gravity = {0, -9.81f};
+    float fixedDeltaTime = 0.02f;
+    bool autoSimulation = true;
+    bool queriesHitTriggers = true;
+    bool queriesStartInColliders = true;
+
+    struct Impl;
+
+private:
+    PhysicsWorld2D();
+    std::unique_ptr<Impl> m;
+};
+
+}  // namespace Engine

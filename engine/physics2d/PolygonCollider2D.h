@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "engine/physics2d/Collider2D.h"
+
+namespace Engine {
+
+// A closed, simple outline (convex or not, any number of corners; concave outlines are cut into
+// triangles for the physics).
+class PolygonCollider2D : public Collider2D {
+public:
+    const std::vector<Vector2>& points() const { return m_points; }
+    void SetPoints(std::vector<Vector2> p) {
+        m_points = std::move(p);
+        MarkShapeDirty();
+    }
+    Shape LocalShape() const override;
+
+private:
+    std::vector<Vector2> m_points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+};
+
+}  // namespace Engine

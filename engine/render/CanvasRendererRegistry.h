@@ -1,0 +1,23 @@
+#pragma once
+// The canvases the renderer draws (see ICanvasRenderer). Registrants unregister before they go;
+// registering twice keeps one entry.
+#include <vector>
+
+#include "engine/render/ICanvasRenderer.h"
+
+namespace Engine {
+
+class CanvasRendererRegistry {
+public:
+    static void Register(ICanvasRenderer* canvas);
+    static void Unregister(ICanvasRenderer* canvas);
+    static bool IsRegistered(const ICanvasRenderer* canvas);
+    // Calls every canvas registered when the pass starts and still registered when its turn
+    // comes, by render order.
+    static void DrawAll(RenderTarget& target, Camera* camera);
+
+private:
+    static inline std::vector<ICanvasRenderer*> s_canvases;
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+// The engine's Debug.DrawLine: lines recorded with their colour and how long they would stay on
+// screen, for a debug view or a test to read back.
+#include <vector>
+
+#include "engine/render/DrawnLine.h"
+
+namespace Engine {
+
+class DebugLines {
+public:
+    static void DrawLine(Vector3 start, Vector3 end, Color color = Color::white(), float duration = 0) {
+        s_lines.push_back({start, end, color, duration});
+    }
+    static const std::vector<DrawnLine>& Lines() { return s_lines; }
+    static void Clear() { s_lines.clear(); }
+
+private:
+    static inline std::vector<DrawnLine> s_lines;
+};
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+// PNG files to and from textures (libpng underneath).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace Engine {
+
+class ImageConversion {
+public:
+    // 8-bit RGB for RGB24 textures, 8-bit RGBA for the others (float channels clamped). An
+    // unreadable texture gives no bytes and an error line.
+    static std::vector<uint8_t> EncodeToPNG(const Texture2D& texture);
+    // Replaces the texture's size, format and pixels with the image: RGBA32 when the file has
+    // alpha (or a transparent colour), RGB24 otherwise. Bytes that are not a PNG image the
+    // texture can hold leave it unchanged, log an error and give false.
+    static bool LoadImage(Texture2D& texture, const std::vector<uint8_t>& data, bool markNonReadable = false);
+    static bool LoadImage(Texture2D& texture, const uint8_t* data, size_t size, bool markNonReadable = false);
+
+    // Larger images are refused rather than allocated.
+    static constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+};
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+// A material stand-in: a shader name, named properties (floats, colours, vectors, textures) and
+// an optional per-pixel function that blits run in place of a fragment shader.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+class Material : public Object {
+public:
+    // The colour of the destination pixel at `uv` (texel centres), reading `source` as it likes.
+    using Fragment = std::function<Color(const Texture& source, Vector2 uv)>;
+
+    explicit Material(std::string shaderName = "Default", Fragment fragment = {})
+        : Object(shaderName), m_shaderName(std::move(shaderName)), m_fragment(std::move(fragment)) {}
+    // A copy with its own properties (the engine's new Material(other)).
+    Material(const Material& other)
+        : Object(other.name()),
+          m_shaderName(other.m_shaderName),
+          m_fragment(other.m_fragment),
+          m_floats(other.m_floats),
+          m_colors(other.m_colors),
+          m_vectors(other.m_vectors),
+          m_textures(other.m_textures) {}
+    std::string_view GetTypeName() const override { return "Material"; }
+
+    const std::string& shaderName() const { return m_shaderName; }
+    const Fragment& fragment() const { return m_fragment; }
+    void SetFragment(Fragment fragment) { m_fragment = std::move(fragment); }
+
+    bool HasProperty(const std::string& name) const {
+        return m_floats.count(name) || m_colors.count(name) || m_vectors.count(name) ||
+               m_textures.count(name);
+    }
+    // Missing properties read as zero, black or null.
+    float GetFloat(const std::string& name) const { return Find(m_floats, name, 0.0f); }
+    void SetFloat(const std::string& name, float value) { m_floats[name] = value; }
+    Color GetColor(const std::string& name) const { return Find(m_colors, name, Color()); }
+    void SetColor(const std::string& name, Color value) { m_colors[name] = value; }
+    Vector4 GetVector(const std::string& name) const { return Find(m_vectors, name, Vector4()); }
+    void SetVector(const std::string& name, Vector4 value) { m_vectors[name] = value; }
+    std::shared_ptr<Texture> GetTexture(const std::string& name) const {
+        return Find(m_textures, name, std::shared_ptr<Texture>());
+    }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
+        m_textures[name] = std::move(value);
+    }
+
+    // "_Color" and "_MainTex", as the engine's shortcuts name them.
+    Color color() const { return GetColor("_Color"); }
+    void SetColor(Color value) { SetColor("_Color", value); }
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Texture> value) { SetTexture("_MainTex", std::move(value)); }
+
+private:
+    template <class M, class V>
+    static V Find(const M& map, const std::string& name, V fallback) {
+        auto it = map.find(name);
+        return it == map.end() ? fallback : it->second;
+    }
+    std::string m_shaderName;
+    Fragment m_fragment;
+    std::map<std::string, float> m_floats;
+    std::map<std::string, Color> m_colors;
+    std::map<std::string, Vector4> m_vectors;
+    std::map<std::string, std::shared_ptr<Texture>> m_textures;
+};
+
+}  // namespace Engine

@@ -1,0 +1,316 @@
+#include "engine/render/PanoramaSampler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kHalfPi = 1.57079632679490f;
+constexpr float kInvTwoPi = 0.15915494309190f;
+constexpr float kInvPi = 0.31830988618379f;
+// Bilinear weights in 1/128: small enough that two weighted 8-bit channels stay in 16 bits.
+constexpr int kWeightBits = 7;
+constexpr int kWeightOne = 1 << kWeightBits;
+
+// arctan on [0, 1] (odd minimax polynomial).
+inline float AtanUnit(float a) {
+    float s = a * a;
+    return a * (0.99997726f +
+                s * (-0.33262347f +
+                     s * (0.19354346f + s * (-0.11643287f + s * (0.05265332f + s * -0.01172120f)))));
+}
+
+inline float Atan2Fast(float y, float x) {
+    float ax = std::fabs(x), ay = std::fabs(y);
+    float mx = ax > ay ? ax : ay;
+    float mn = ax > ay ? ay : ax;
+    float a = mx > 0.0f ? mn / mx : 0.0f;
+    float r = AtanUnit(a);
+    r = ay > ax ? kHalfPi - r : r;
+    r = x < 0.0f ? kPi - r : r;
+    return y < 0.0f ? -r : r;
+}
+
+// u and v of `count` pixels along a row whose direction at pixel i is
+// (bx + sx i, by + sy i, bz + sz i); `uOffset` lies in [0, 1) and u ends in [0, 1).
+void RowUV(float bx, float by, float bz, float sx, float sy, float sz, int count, float uOffset, float* us,
+           float* vs) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 signMask = _mm_set1_ps(-0.0f), zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 c0 = _mm_set1_ps(0.99997726f), c1 = _mm_set1_ps(-0.33262347f), c2 = _mm_set1_ps(0.19354346f);
+    const __m128 c3 = _mm_set1_ps(-0.11643287f), c4 = _mm_set1_ps(0.05265332f),
+                 c5 = _mm_set1_ps(-0.01172120f);
+    const __m128 halfPi = _mm_set1_ps(kHalfPi), pi = _mm_set1_ps(kPi);
+    const __m128 uBase = _mm_set1_ps(0.5f + uOffset), half = _mm_set1_ps(0.5f);
+    const __m128 invTwoPi = _mm_set1_ps(kInvTwoPi), invPi = _mm_set1_ps(kInvPi);
+    auto select = [](__m128 mask, __m128 a, __m128 b) {
+        return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
+    };
+    // Atan2Fast, four at a time.
+    auto atan2v = [&](__m128 y, __m128 x) {
+        __m128 ax = _mm_andnot_ps(signMask, x), ay = _mm_andnot_ps(signMask, y);
+        __m128 mx = _mm_max_ps(ax, ay), mn = _mm_min_ps(ax, ay);
+        __m128 a = _mm_and_ps(_mm_cmpgt_ps(mx, zero), _mm_div_ps(mn, _mm_max_ps(mx, _mm_set1_ps(1e-30f))));
+        __m128 s2 = _mm_mul_ps(a, a);
+        __m128 poly = _mm_add_ps(c4, _mm_mul_ps(s2, c5));
+        poly = _mm_add_ps(c3, _mm_mul_ps(s2, poly));
+        poly = _mm_add_ps(c2, _mm_mul_ps(s2, poly));
+        poly = _mm_add_ps(c1, _mm_mul_ps(s2, poly));
+        poly = _mm_add_ps(c0, _mm_mul_ps(s2, poly));
+        __m128 r = _mm_mul_ps(a, poly);
+        r = select(_mm_cmpgt_ps(ay, ax), _mm_sub_ps(halfPi, r), r);
+        r = select(_mm_cmplt_ps(x, zero), _mm_sub_ps(pi, r), r);
+        return _mm_or_ps(r, _mm_and_ps(y, signMask));
+    };
+    const __m128 lane = _mm_set_ps(3, 2, 1, 0);
+    for (; i + 4 <= count; i += 4) {
+        __m128 fi = _mm_add_ps(_mm_set1_ps(static_cast<float>(i)), lane);
+        __m128 dx = _mm_add_ps(_mm_set1_ps(bx), _mm_mul_ps(_mm_set1_ps(sx), fi));
+        __m128 dy = _mm_add_ps(_mm_set1_ps(by), _mm_mul_ps(_mm_set1_ps(sy), fi));
+        __m128 dz = _mm_add_ps(_mm_set1_ps(bz), _mm_mul_ps(_mm_set1_ps(sz), fi));
+        __m128 lon = atan2v(dx, dz);
+        __m128 lat = atan2v(dy, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dz, dz))));
+        __m128 u = _mm_add_ps(uBase, _mm_mul_ps(lon, invTwoPi));
+        u = select(_mm_cmpge_ps(u, one), _mm_sub_ps(u, one), u);
+        u = select(_mm_cmplt_ps(u, zero), _mm_add_ps(u, one), u);
+        _mm_storeu_ps(us + i, u);
+        _mm_storeu_ps(vs + i, _mm_add_ps(half, _mm_mul_ps(lat, invPi)));
+    }
+#endif
+    for (; i < count; ++i) {
+        float fi = static_cast<float>(i);
+        float dx = bx + sx * fi, dy = by + sy * fi, dz = bz + sz * fi;
+        float u = 0.5f + uOffset + Atan2Fast(dx, dz) * kInvTwoPi;
+        u = u >= 1.0f ? u - 1.0f : u;
+        u = u < 0.0f ? u + 1.0f : u;
+        us[i] = u;
+        vs[i] = 0.5f + Atan2Fast(dy, std::sqrt(dx * dx + dz * dz)) * kInvPi;
+    }
+}
+
+template <int C>
+inline uint32_t LoadTexel(const uint8_t* p) {
+    if constexpr (C == 4) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    } else {
+        // Assembled in registers: a three-byte copy into memory would stall the load after it.
+        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+               static_cast<uint32_t>(p[2]) << 16;
+    }
+}
+
+// Texel coordinates of each pixel of a row, in 1/4096 texel (images up to 2^19 texels wide): x = u * width -
+// 0.5 and y = v * height - 0.5, so the integer part is the first of the two texels a bilinear read takes.
+// Computed exactly every half span and interpolated in between wherever the exact middle of a
+// span lies within kSpanTolerance texels of the interpolation; close to the poles, where the
+// angles bend fast, spans are computed exactly. Interpolated x may leave [0, width) by one wrap.
+constexpr int kSpan = 8;
+constexpr float kSpanTolerance = 1.0f / 64.0f;
+constexpr int kFixedBits = 12;
+constexpr float kFixedOne = static_cast<float>(1 << kFixedBits);
+
+struct RowScratch {
+    std::vector<float> coarseU, coarseV, u, v;
+    std::vector<int32_t> fx, fy;
+    explicit RowScratch(int w)
+        : coarseU(static_cast<size_t>(w) / (kSpan / 2) + 8),
+          coarseV(coarseU.size()),
+          u(kSpan + 4),
+          v(kSpan + 4),
+          fx(static_cast<size_t>(w) + 4),
+          fy(static_cast<size_t>(w) + 4) {}
+};
+
+// Rounded to the nearest step; callers stay within +-2^19 texels.
+inline int32_t ToFixed(float texels) {
+    float f = texels * kFixedOne;
+    return static_cast<int32_t>(f >= 0.0f ? f + 0.5f : f - 0.5f);
+}
+
+void RowCoordinates(float bx, float by, float bz, float sx, float sy, float sz, int count, float uOffset,
+                    int w, int h, RowScratch& r) {
+    constexpr int half = kSpan / 2;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const int samples = (count - 1) / half + 2;  // every half span, plus the last pixel
+    RowUV(bx, by, bz, sx * half, sy * half, sz * half, samples - 1, uOffset, r.coarseU.data(),
+          r.coarseV.data());
+    const float last = static_cast<float>(count - 1);
+    RowUV(bx + sx * last, by + sy * last, bz + sz * last, 0, 0, 0, 1, uOffset, r.coarseU.data() + samples - 1,
+          r.coarseV.data() + samples - 1);
+    const float tolU = kSpanTolerance / fw, tolV = kSpanTolerance / fh;
+    auto unwrap = [](float ref, float u) {
+        return u - ref > 0.5f ? u - 1.0f : (ref - u > 0.5f ? u + 1.0f : u);
+    };
+    for (int a = 0; a < count; a += kSpan) {
+        const int end = std::min(a + kSpan, count);
+        const int k = a / half;
+        if (end - a == kSpan && a + kSpan < count) {
+            float u0 = r.coarseU[k], v0 = r.coarseV[k];
+            float um = unwrap(u0, r.coarseU[k + 1]), u1 = unwrap(u0, r.coarseU[k + 2]);
+            float vm = r.coarseV[k + 1], v1 = r.coarseV[k + 2];
+            if (std::fabs((u0 + u1) * 0.5f - um) <= tolU && std::fabs((v0 + v1) * 0.5f - vm) <= tolV) {
+                int32_t x = ToFixed(u0 * fw - 0.5f), y = ToFixed(v0 * fh - 0.5f);
+                int32_t dx = ToFixed((u1 - u0) * fw / kSpan), dy = ToFixed((v1 - v0) * fh / kSpan);
+                for (int i = a; i < end; ++i, x += dx, y += dy) {
+                    r.fx[i] = x;
+                    r.fy[i] = y;
+                }
+                continue;
+            }
+        }
+        const float fa = static_cast<float>(a);
+        RowUV(bx + sx * fa, by + sy * fa, bz + sz * fa, sx, sy, sz, end - a, uOffset, r.u.data(), r.v.data());
+        for (int i = a; i < end; ++i) {
+            r.fx[i] = ToFixed(r.u[i - a] * fw - 0.5f);
+            r.fy[i] = ToFixed(r.v[i - a] * fh - 0.5f);
+        }
+    }
+}
+
+// The two columns and rows of a bilinear read at fixed-point (fx, fy), with the weights of the
+// second ones in 1/128: columns wrap around, rows clamp at the poles.
+struct Tap {
+    int x0, x1, y0, y1, wx, wy;
+};
+inline Tap TapAt(int32_t fx, int32_t fy, int w, int h) {
+    Tap t;
+    int x0 = fx >> kFixedBits;  // floor (arithmetic shift)
+    t.wx = (fx >> (kFixedBits - kWeightBits)) & (kWeightOne - 1);
+    x0 = x0 < 0 ? x0 + w : (x0 >= w ? x0 - w : x0);
+    t.x0 = x0;
+    t.x1 = x0 + 1 >= w ? 0 : x0 + 1;
+    int y0 = fy >> kFixedBits;
+    t.wy = (fy >> (kFixedBits - kWeightBits)) & (kWeightOne - 1);
+    t.y1 = std::clamp(y0 + 1, 0, h - 1);
+    t.y0 = std::clamp(y0, 0, h - 1);
+    return t;
+}
+
+// Bilinear reads of an 8-bit panorama with `C` channels for one row; opaque output.
+template <int C, int OutChannels>
+void SampleRow(const PixelBuffer& src, const RowScratch& r, int count, uint8_t* out) {
+    const uint8_t* base = src.Row8(0);
+    const int w = src.width(), h = src.height();
+    const size_t stride = static_cast<size_t>(w) * C;
+    for (int i = 0; i < count; ++i) {
+        const Tap t = TapAt(r.fx[i], r.fy[i], w, h);
+        const uint8_t* r0 = base + static_cast<size_t>(t.y0) * stride;
+        const uint8_t* r1 = base + static_cast<size_t>(t.y1) * stride;
+        const size_t a0 = static_cast<size_t>(t.x0) * C, a1 = static_cast<size_t>(t.x1) * C;
+        const int wx = t.wx, wy = t.wy;
+        uint32_t px;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i hw = _mm_set1_epi32((wx << 16) | (kWeightOne - wx));
+        auto pair = [&](const uint8_t* row) {
+            // Per channel: left * (1 - wx) + right * wx, in 32 bits.
+            __m128i lr = _mm_unpacklo_epi8(
+                _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(LoadTexel<C>(row + a0))),
+                                  _mm_cvtsi32_si128(static_cast<int>(LoadTexel<C>(row + a1)))),
+                zero);
+            return _mm_madd_epi16(lr, hw);
+        };
+        __m128i packed = _mm_packs_epi32(pair(r0), pair(r1));
+        __m128i inter = _mm_unpacklo_epi16(packed, _mm_srli_si128(packed, 8));
+        __m128i sum = _mm_madd_epi16(inter, _mm_set1_epi32((wy << 16) | (kWeightOne - wy)));
+        sum = _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << (2 * kWeightBits - 1))), 2 * kWeightBits);
+        px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(sum, sum), zero)));
+#else
+        uint8_t c[4];
+        for (int k = 0; k < 3; ++k) {
+            int bottom = r0[a0 + k] * (kWeightOne - wx) + r0[a1 + k] * wx;
+            int top = r1[a0 + k] * (kWeightOne - wx) + r1[a1 + k] * wx;
+            c[k] = static_cast<uint8_t>(
+                (bottom * (kWeightOne - wy) + top * wy + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits));
+        }
+        c[3] = 0;
+        std::memcpy(&px, c, 4);
+#endif
+        px |= 0xFF000000u;  // the sky is opaque
+        std::memcpy(out + static_cast<size_t>(i) * OutChannels, &px, OutChannels);
+    }
+}
+
+}  // namespace
+
+float PanoramaSampler::FastAtan2(float y, float x) {
+    return Atan2Fast(y, x);
+}
+
+Vector2 PanoramaSampler::DirectionToUV(Vector3 d) {
+    float lon = Atan2Fast(d.x, d.z);
+    float lat = Atan2Fast(d.y, std::sqrt(d.x * d.x + d.z * d.z));
+    return {0.5f + lon * kInvTwoPi, 0.5f + lat * kInvPi};
+}
+
+void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, PixelBuffer& target,
+                           PixelRect viewport, Color tint, float rotationDegrees) {
+    viewport = viewport.Intersect({0, 0, target.width(), target.height()});
+    if (viewport.empty() || panorama.width() <= 0 || panorama.height() <= 0) return;
+    const int w = viewport.width, h = viewport.height;
+    const PixelBuffer& src = panorama.pixelBuffer();
+    const bool fast = src.is8Bit() && target.is8Bit();
+    const bool tinted = !(tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f);
+    float uOffset = -rotationDegrees / 360.0f;
+    uOffset -= std::floor(uOffset);
+    if (!(uOffset >= 0.0f && uOffset < 1.0f)) uOffset = 0.0f;
+
+    RowScratch scratch(w);
+    // Direction of pixel (i, j): forward + right * ((ndcX + shift.x) * tanX) + up * ((ndcY + shift.y) *
+    // tanY).
+    const Vector3 step = view.right * (2.0f * view.tanX / static_cast<float>(w));
+    const float x0 = (-1.0f + 1.0f / static_cast<float>(w) + view.ndcShift.x) * view.tanX;
+    for (int j = 0; j < h; ++j) {
+        float ndcY = (static_cast<float>(j) + 0.5f) * 2.0f / static_cast<float>(h) - 1.0f + view.ndcShift.y;
+        Vector3 rowBase = view.forward + view.up * (ndcY * view.tanY) + view.right * x0;
+        RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, w, uOffset, src.width(),
+                       src.height(), scratch);
+        const int ty = viewport.y + j;
+        if (fast) {
+            const int oc = target.channels();
+            uint8_t* out = target.Row8(ty) + static_cast<size_t>(viewport.x) * oc;
+            const bool rgba = src.layout() == PixelLayout::RGBA8;
+            if (oc == 4)
+                rgba ? SampleRow<4, 4>(src, scratch, w, out) : SampleRow<3, 4>(src, scratch, w, out);
+            else
+                rgba ? SampleRow<4, 3>(src, scratch, w, out) : SampleRow<3, 3>(src, scratch, w, out);
+            if (tinted) {
+                const float t[3] = {tint.r, tint.g, tint.b};
+                for (int i = 0; i < w; ++i)
+                    for (int k = 0; k < 3; ++k) {
+                        float c = out[i * oc + k] * t[k];
+                        out[i * oc + k] =
+                            static_cast<uint8_t>(c >= 255.0f ? 255 : (c <= 0.0f ? 0 : c + 0.5f));
+                    }
+            }
+            continue;
+        }
+        // Float images or targets: the same taps, read in floats.
+        for (int i = 0; i < w; ++i) {
+            const Tap t = TapAt(scratch.fx[i], scratch.fy[i], src.width(), src.height());
+            const float wx = static_cast<float>(t.wx) / kWeightOne,
+                        wy = static_cast<float>(t.wy) / kWeightOne;
+            Color c =
+                Color::LerpUnclamped(Color::LerpUnclamped(src.Get(t.x0, t.y0), src.Get(t.x1, t.y0), wx),
+                                     Color::LerpUnclamped(src.Get(t.x0, t.y1), src.Get(t.x1, t.y1), wx), wy);
+            c = c * tint;
+            c.a = 1.0f;
+            target.Set(viewport.x + i, ty, c);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+std::vector<Renderer*>& Registry() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+}  // namespace
+
+Renderer::Renderer() {
+    Registry().push_back(this);
+}
+
+Renderer::~Renderer() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+const std::vector<Renderer*>& Renderer::All() {
+    return Registry();
+}
+
+const std::shared_ptr<Material>& Renderer::material() {
+    if (!m_instanced) {
+        auto copy =
+            m_sharedMaterial ? std::make_shared<Material>(*m_sharedMaterial) : std::make_shared<Material>();
+        copy->SetName((m_sharedMaterial ? m_sharedMaterial->name() : std::string("Default")) + " (Instance)");
+        m_sharedMaterial = std::move(copy);
+        m_instanced = true;
+    }
+    return m_sharedMaterial;
+}
+
+Bounds Renderer::TransformBounds(const Matrix4x4& m, const Bounds& local) {
+    Vector3 c = local.center, e = local.extents;
+    Bounds out(m.MultiplyPoint3x4(c), Vector3::zero());
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner(c.x + ((i & 1) ? e.x : -e.x), c.y + ((i & 2) ? e.y : -e.y),
+                       c.z + ((i & 4) ? e.z : -e.z));
+        out.Encapsulate(m.MultiplyPoint3x4(corner));
+    }
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+// What every renderer component has: an enabled switch, world bounds, sorting, and a material
+// that becomes the renderer's own copy once asked for through material().
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/Material.h"
+
+namespace Engine {
+
+class Renderer : public Behaviour {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    // World-space axis-aligned box around what the renderer draws.
+    virtual Bounds bounds() const = 0;
+    // The same box in the renderer's local space.
+    virtual Bounds localBounds() const = 0;
+
+    // Drawn in order of sorting layer, then sorting order, then from far to near.
+    int sortingLayerID() const { return m_sortingLayerID; }
+    void SetSortingLayerID(int id) { m_sortingLayerID = id; }
+    int sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+
+    const std::shared_ptr<Material>& sharedMaterial() const { return m_sharedMaterial; }
+    void SetSharedMaterial(std::shared_ptr<Material> m) {
+        m_sharedMaterial = std::move(m);
+        m_instanced = false;
+    }
+    // The renderer's own copy of the shared material, made on first use.
+    const std::shared_ptr<Material>& material();
+    void SetMaterial(std::shared_ptr<Material> m) {
+        m_sharedMaterial = std::move(m);
+        m_instanced = true;
+    }
+
+    // Every live renderer, in creation order (for the render pipeline).
+    static const std::vector<Renderer*>& All();
+    // The world box of a local box under a transform: the box around its eight moved corners.
+    static Bounds TransformBounds(const Matrix4x4& localToWorld, const Bounds& local);
+
+private:
+    int m_sortingLayerID = 0;
+    int m_sortingOrder = 0;
+    std::shared_ptr<Material> m_sharedMaterial;
+    bool m_instanced = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+float CanvasGroup::InheritedAlpha(const Transform* t) {
+    float alpha = 1.0f;
+    for (; t; t = t->parent()) {
+        bool stop = false;
+        for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            alpha *= g->alpha();
+            stop = stop || g->ignoreParentGroups();
+        }
+        if (stop) break;
+    }
+    return alpha;
+}
+
+bool CanvasGroup::InheritedInteractable(const Transform* t) {
+    for (; t; t = t->parent()) {
+        bool stop = false;
+        for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            if (!g->interactable()) return false;
+            stop = stop || g->ignoreParentGroups();
+        }
+        if (stop) break;
+    }
+    return true;
+}
+
+}  // namespace Engine

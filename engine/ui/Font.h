@@ -1,0 +1,64 @@
+#pragma once
+// A font face read with FreeType: glyph advances and line metrics at any pixel size. Metrics
+// are unhinted design metrics rounded to whole pixels, so they are the same on every machine.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
+struct CharacterInfo {
+    char32_t index = 0;  // the character
+    int size = 0;        // pixel size it was measured at
+    FontStyle style = FontStyle::Normal;
+    int advance = 0;  // horizontal advance in pixels
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+class Font : public Object {
+public:
+    ~Font() override;
+    std::string_view GetTypeName() const override { return "Font"; }
+
+    // Null (with an error logged) when the file cannot be read or is not a font.
+    static std::shared_ptr<Font> LoadFromFile(const std::string& path);
+    static std::shared_ptr<Font> LoadFromMemory(std::vector<unsigned char> bytes, std::string name);
+
+    // The font labels use when they have none: set explicitly, or loaded once from the default
+    // path (the bundled "content/fonts/DejaVuSans.ttf" under the working folder unless changed).
+    static std::shared_ptr<Font> Default();
+    static void SetDefault(std::shared_ptr<Font> font);
+    static void SetDefaultPath(std::string path);
+
+    // The size the font was designed to be used at when a caller gives none.
+    int fontSize() const { return m_fontSize; }
+    bool HasCharacter(char32_t c) const;
+    // Makes the glyphs of `characters` (UTF-8) available; here metrics are computed on demand,
+    // so this only warms the cache. True when every character exists in the font.
+    bool RequestCharactersInTexture(std::string_view characters, int size = 0,
+                                    FontStyle style = FontStyle::Normal);
+    // False (and a zero advance) for a character the font lacks.
+    bool GetCharacterInfo(char32_t c, CharacterInfo& info, int size = 0,
+                          FontStyle style = FontStyle::Normal) const;
+    // Distance between baselines, ascent above and descent below the baseline, at `size` pixels.
+    float LineHeight(int size) const;
+    float Ascent(int size) const;
+    float Descent(int size) const;
+
+private:
+    Font();
+    struct Face;
+    std::unique_ptr<Face> m_face;
+    int m_fontSize = 16;
+    mutable std::map<std::pair<int, char32_t>, CharacterInfo> m_cache;
+};
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#include "engine/ui/RawImage.h"
+
+namespace Engine {
+
+Vector2 RawImage::NativeSize() const {
+    if (!m_texture) return Vector2::zero();
+    return {m_texture->width() * m_uvRect.width, m_texture->height() * m_uvRect.height};
+}
+
+void RawImage::SetNativeSize() {
+    if (!m_texture) return;
+    RectTransform* rt = rectTransform();
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta(NativeSize());
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+// A texture drawn over the rectangle, through a rectangle of texture coordinates.
+#include <memory>
+
+#include "engine/math/Rect.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+class RawImage : public Graphic {
+public:
+    const std::shared_ptr<Texture2D>& texture() const { return m_texture; }
+    void SetTexture(std::shared_ptr<Texture2D> t) { m_texture = std::move(t); }
+    Rect uvRect() const { return m_uvRect; }
+    void SetUVRect(Rect r) { m_uvRect = r; }
+    // The texture's pixel size scaled by the uv rectangle.
+    Vector2 NativeSize() const override;
+    void SetNativeSize();
+
+private:
+    std::shared_ptr<Texture2D> m_texture;
+    Rect m_uvRect{0, 0, 1, 1};
+};
+
+}  // namespace Engine

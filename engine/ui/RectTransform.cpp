@@ -1,0 +1,152 @@
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+Rect RectTransform::parentRect() const {
+    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    return Rect();
+}
+
+Rect RectTransform::rect() const {
+    return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(Rect pr) const {
+    Vector2 size{pr.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
+                 pr.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+    return Rect(-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y);
+}
+
+Vector2 RectTransform::AnchorReference(Rect pr) const {
+    float ax = m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x;
+    float ay = m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y;
+    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Vector3 lp = localPosition();
+    Vector2 ref = AnchorReference(parentRect());
+    return {lp.x - ref.x, lp.y - ref.y};
+}
+
+void RectTransform::SetAnchoredPositionIn(Rect pr, Vector2 v) {
+    Vector2 ref = AnchorReference(pr);
+    Vector3 lp = localPosition();
+    SetLocalPosition({ref.x + v.x, ref.y + v.y, lp.z});
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    SetAnchoredPositionIn(parentRect(), v);
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    Vector2 a = anchoredPosition();
+    return {a.x, a.y, localPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 v) {
+    SetAnchoredPosition({v.x, v.y});
+    Vector3 lp = localPosition();
+    SetLocalPosition({lp.x, lp.y, v.z});
+}
+
+void RectTransform::ParentRectChanged(Rect oldParent, Rect newParent) {
+    Vector3 lp = localPosition();
+    Vector2 ref = AnchorReference(oldParent);
+    Vector2 keep{lp.x - ref.x, lp.y - ref.y};
+    Rect oldRect = RectIn(oldParent);
+    Rect newRect = RectIn(newParent);
+    SetAnchoredPositionIn(newParent, keep);
+    if (oldRect == newRect) return;
+    for (Transform* c : Children())
+        if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->ParentRectChanged(oldRect, newRect);
+}
+
+template <class F>
+void RectTransform::Change(Vector2 keep, F&& change) {
+    Rect pr = parentRect();
+    Rect oldRect = RectIn(pr);
+    change();
+    SetAnchoredPositionIn(pr, keep);
+    Rect newRect = RectIn(pr);
+    if (oldRect == newRect) return;
+    for (Transform* c : Children())
+        if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->ParentRectChanged(oldRect, newRect);
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    Change(anchoredPosition(), [&] { m_anchorMin = v; });
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    Change(anchoredPosition(), [&] { m_anchorMax = v; });
+}
+void RectTransform::SetPivot(Vector2 v) {
+    Change(anchoredPosition(), [&] { m_pivot = v; });
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    Change(anchoredPosition(), [&] { m_sizeDelta = v; });
+}
+
+Vector2 RectTransform::offsetMin() const {
+    Vector2 a = anchoredPosition();
+    return {a.x - m_sizeDelta.x * m_pivot.x, a.y - m_sizeDelta.y * m_pivot.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+    Vector2 a = anchoredPosition();
+    return {a.x + m_sizeDelta.x * (1 - m_pivot.x), a.y + m_sizeDelta.y * (1 - m_pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 offset = v - offsetMin();
+    Vector2 size = m_sizeDelta - offset;
+    Vector2 pos = anchoredPosition() + Vector2(offset.x * (1 - m_pivot.x), offset.y * (1 - m_pivot.y));
+    Change(pos, [&] { m_sizeDelta = size; });
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 offset = v - offsetMax();
+    Vector2 size = m_sizeDelta + offset;
+    Vector2 pos = anchoredPosition() + Vector2(offset.x * m_pivot.x, offset.y * m_pivot.y);
+    Change(pos, [&] { m_sizeDelta = size; });
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    int i = static_cast<int>(axis);
+    Rect pr = parentRect();
+    float parentSize = i == 0 ? pr.width : pr.height;
+    Vector2 sd = m_sizeDelta;
+    sd[i] = size - parentSize * (m_anchorMax[i] - m_anchorMin[i]);
+    SetSizeDelta(sd);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    bool end = edge == Edge::Top || edge == Edge::Right;
+    float anchor = end ? 1.0f : 0.0f;
+    Vector2 amin = m_anchorMin, amax = m_anchorMax, sd = m_sizeDelta, pos = anchoredPosition();
+    amin[axis] = anchor;
+    amax[axis] = anchor;
+    sd[axis] = size;
+    pos[axis] = end ? -inset - size * (1 - m_pivot[axis]) : inset + size * m_pivot[axis];
+    Change(pos, [&] {
+        m_anchorMin = amin;
+        m_anchorMax = amax;
+        m_sizeDelta = sd;
+    });
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    Rect r = rect();
+    return {Vector3(r.x, r.y, 0), Vector3(r.x, r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
+            Vector3(r.xMax(), r.y, 0)};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    auto corners = GetLocalCorners();
+    Matrix4x4 m = localToWorldMatrix();
+    for (auto& c : corners) c = m.MultiplyPoint3x4(c);
+    return corners;
+}
+
+}  // namespace Engine

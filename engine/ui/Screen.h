@@ -1,0 +1,42 @@
+#pragma once
+// The device screen as the UI sees it: size in pixels, density and the safe area. Everything is
+// settable so tests and the front end can stand in for a device.
+#include <cstdint>
+
+#include "engine/math/Rect.h"
+
+namespace Engine {
+
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+
+class Screen {
+public:
+    static int width() { return s_width; }
+    static int height() { return s_height; }
+    static float dpi() { return s_dpi; }
+    // The part of the screen free of notches and rounded corners, in pixels from the bottom-left.
+    // The whole screen unless a safe area was set.
+    static Rect safeArea();
+    static ScreenOrientation orientation() { return s_orientation; }
+
+    // Non-positive sizes are refused (the old size stays).
+    static void SetResolution(int width, int height);
+    static void SetDpi(float dpi) { s_dpi = dpi; }
+    static void SetSafeArea(Rect area);
+    // Back to the whole screen.
+    static void ClearSafeArea();
+    static void SetOrientation(ScreenOrientation o) { s_orientation = o; }
+    // Changes whenever the size or the safe area changes.
+    static uint64_t Version() { return s_version; }
+
+private:
+    static inline int s_width = 1920;
+    static inline int s_height = 1080;
+    static inline float s_dpi = 160.0f;
+    static inline bool s_hasSafeArea = false;
+    static inline Rect s_safeArea;
+    static inline ScreenOrientation s_orientation = ScreenOrientation::LandscapeLeft;
+    static inline uint64_t s_version = 1;
+};
+
+}  // namespace Engine

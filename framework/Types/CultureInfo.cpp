@@ -1,0 +1,25 @@
+#include "framework/Types/CultureInfo.h"
+
+namespace Basalt {
+
+namespace {
+CultureInfo& Current() {
+    static CultureInfo current = CultureInfo::InvariantCulture();
+    return current;
+}
+}  // namespace
+
+const CultureInfo& CultureInfo::InvariantCulture() {
+    static const CultureInfo invariant{};
+    return invariant;
+}
+
+const CultureInfo& CultureInfo::CurrentCulture() {
+    return Current();
+}
+
+void CultureInfo::SetCurrentCulture(CultureInfo culture) {
+    Current() = std::move(culture);
+}
+
+}  // namespace Basalt

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/loop/World.h"
+#include "tests/AnimatorFixtures.h"
+
+using namespace Engine;
+using namespace TarnTest;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Receiver : MonoBehaviour {
+    void OnKey(const std::string& key) { g_calls.push_back(Format("key {0} @{1}", key, Time::time())); }
+    void OnCount(int n) { g_calls.push_back(Format("count {0}", n)); }
+    void OnRatio(float f) { g_calls.push_back(Format("ratio {0}", f)); }
+    void OnFlag(bool b) { g_calls.push_back(Format("flag {0}", b)); }
+    void OnPing() { g_calls.push_back("ping"); }
+    void OnObject(Object* o) { g_calls.push_back(o ? "object " + o->name() : std::string("object null")); }
+    void Fail() { throw std::runtime_error("receiver failed"); }
+    static void Reflect(TypeBuilder<Receiver>& t) {
+        t.Method("OnKey", &Receiver::OnKey);
+        t.Method("OnCount", &Receiver::OnCount);
+        t.Method("OnRatio", &Receiver::OnRatio);
+        t.Method("OnFlag", &Receiver::OnFlag);
+        t.Method("OnPing", &Receiver::OnPing);
+        t.Method("OnObject", &Receiver::OnObject);
+        t.Method("Fail", &Receiver::Fail);
+    }
+};
+inline const AutoRegister<Receiver> kReceiverType;
+
+// A second receiver type with one of the same methods.
+struct Echo : MonoBehaviour {
+    Ref<Animator> animator;
+    std::shared_ptr<AnimatorController> replacement;
+    void OnKey(const std::string& key) { g_calls.push_back("echo " + key); }
+    void Fail() { g_calls.push_back("echo fail"); }
+    void Jump(const std::string& state) { animator->Play(state); }
+    void Swap() { animator->SetRuntimeAnimatorController(replacement); }
+    static void Reflect(TypeBuilder<Echo>& t) {
+        t.Method("OnKey", &Echo::OnKey);
+        t.Method("Fail", &Echo::Fail);
+        t.Method("Jump", &Echo::Jump);
+        t.Method("Swap", &Echo::Swap);
+    }
+};
+inline const AutoRegister<Echo> kEchoType;
+
+}  // namespace
+
+TEST(AnimationEventTest, LoopingStateSendsItsEventsOnEveryRunAcrossWraps) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Receiver>();
+    AddAnimator(
+        go, Controller(
+                {Layer("Base Layer",
+                       {State("Spin", 1, true, {Event(0.25f, "OnKey", "a"), Event(0, "OnKey", "start")})})}));
+    World::Get().RunFrames(20, kFrame);  // 2.5 s
+    EXPECT_EQ((std::vector<std::string>{"key start @0.125", "key a @0.25", "key start @1", "key a @1.25",
+                                        "key start @2", "key a @2.25"}),
+              g_calls);
+}
+
+TEST(AnimationEventTest, OneLongStepSendsEveryCrossedEventInOrder) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Receiver>();
+    auto* a = AddAnimator(
+        go, Controller({Layer("Base Layer",
+                              {State("Spin", 1, true, {Event(0.75f, "OnCount"), Event(0.25f, "OnPing")})})}));
+    a->Update(2.5f);
+    EXPECT_EQ((std::vector<std::string>{"ping", "count 0", "ping", "count 0", "ping"}), g_calls);
+}
+
+TEST(AnimationEventTest, NonLoopingStateSendsItsEventsOnceAndAnEventAtTheEnd) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Receiver>();
+    auto* a = AddAnimator(
+        go, Controller({Layer("Base Layer", {State("Open", 0.5f, false, {Event(0.5f, "OnKey", "end")})})}));
+    World::Get().RunFrames(12, kFrame);
+    EXPECT_EQ((std::vector<std::string>{"key end @0.5"}), g_calls);
+    a->Play("Open", 0, 0);  // played again, sent again
+    World::Get().RunFrames(5, kFrame);
+    EXPECT_EQ(2u, g_calls.size());
+}
+
+TEST(AnimationEventTest, ThePlayheadStartAfterAPlayIsIncludedButNotWhatLiesBefore) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Receiver>();
+    auto* a = AddAnimator(
+        go, Controller({Layer(
+                "Base Layer",
+                {State("Idle", 1, true),
+                 State("Shot", 1, false, {Event(0.25f, "OnKey", "early"), Event(0.5f, "OnKey", "mid")})})}));
+    a->Play("Shot", 0, 0.5f);
+    World::Get().RunFrames(3, kFrame);
+    EXPECT_EQ((std::vector<std::string>{"key mid @0.25"}), g_calls);
+}
+
+TEST(AnimationEventTest, TheParameterFollowsTheKindTheMethodTakes) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Receiver>();
+    AnimationEvent text = Event(0.1f, "OnKey", "door");
+    AnimationEvent count = Event(0.2f, "OnCount");
+    count.intParameter = 4;
+    AnimationEvent ratio = Event(0.3f, "OnRatio");
+    ratio.floatParameter = 0.5f;
+    AnimationEvent flag = Event(0.4f, "OnFlag");
+    flag.intParameter = 1;
+    AnimationEvent ping = Event(0.5f, "OnPing", "ignored");
+    AnimationEvent object = Event(0.6f, "OnObject");
+    object.objectReferenceParameter = std::make_shared<ScriptableObject>();
+    object.objectReferenceParameter->SetName("Key Item");
+    AnimationEvent none = Event(0.7f, "OnObject");
+    auto* a = AddAnimator(
+        go, Controller({Layer("Base Layer",
+                              {State("S", 1, false, {text, count, ratio, flag, ping, object, none})})}));
+    a->Update(1);
+    EXPECT_EQ((std::vector<std::string>{"key door @0", "count 4", "ratio 0.5", "flag True", "ping",
+                                        "object Key Item", "object null"}),
+              g_calls);
+}
+
+TEST(AnimationEventTest, EveryComponentWithTheMethodReceivesAndAFailureStaysWithItsReceiver) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Receiver>();
+    go->AddComponent<Echo>();
+    auto* a = AddAnimator(
+        go, Controller({Layer("Base Layer", {State("S", 1, false,
+                                                   {Event(0.25f, "OnKey", "x"), Event(0.5f, "Fail"),
+                                                    Event(0.75f, "OnPing")})})}));
+    LogCapture log;
+    a->Update(1);
+    EXPECT_EQ((std::vector<std::string>{"key x @0", "echo x", "echo fail", "ping"}), g_calls);
+    EXPECT_EQ(1u, log.Count(LogType::Exception));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "receiver failed"));
+}
+
+TEST(AnimationEventTest, EventWithoutReceiverWarnsAndTheAnimatorGoesOn) {
+    auto* go = GameObject::Create("npc");
+    auto* a = AddAnimator(
+        go, Controller({Layer("Base Layer", {State("Spin", 1, true, {Event(0.5f, "Transfer_End")})})}));
+    LogCapture log;
+    World::Get().RunFrames(16, kFrame);
+    EXPECT_EQ((std::vector<std::string>{
+                  "AnimationEvent 'Transfer_End' has no receiver! Are you missing a component?",
+                  "AnimationEvent 'Transfer_End' has no receiver! Are you missing a component?"}),
+              log.Messages(LogType::Warning));
+    EXPECT_FLOAT_EQ(2, a->GetCurrentAnimatorStateInfo(0).normalizedTime);
+}
+
+TEST(AnimationEventTest, ReceiversMayPlayOrSwapTheControllerWhileEventsAreSent) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Receiver>();
+    auto* echo = go->AddComponent<Echo>();
+    auto* a = AddAnimator(
+        go, Controller({Layer("Base Layer", {State("Idle", 1, true, {Event(0.25f, "Jump", "Walk")}),
+                                             State("Walk", 1, true)})}));
+    echo->animator = a;
+    World::Get().RunFrames(2, kFrame);  // the event asks for Walk at 0.25
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    World::Get().Tick(kFrame);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+
+    echo->replacement = Controller({Layer("Base Layer", {State("Other", 1)})});
+    a->SetRuntimeAnimatorController(Controller(
+        {Layer("Base Layer", {State("S", 1, false, {Event(0.25f, "Swap"), Event(0.5f, "OnKey", "late")})})}));
+    a->Update(1);
+    EXPECT_TRUE(g_calls.empty());  // the old controller's later events are not sent
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Other"));
+}
+
+TEST(AnimationEventTest, EventTimesOutsideTheStateAreMovedInsideWithAWarning) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Receiver>();
+    LogCapture log;
+    auto* a = AddAnimator(
+        go, Controller({Layer("Base Layer", {State("S", 1, false, {Event(3, "OnKey", "late")})})}));
+    EXPECT_EQ(1u, log.Count(LogType::Warning));
+    a->Update(1);
+    EXPECT_EQ((std::vector<std::string>{"key late @0"}), g_calls);
+}

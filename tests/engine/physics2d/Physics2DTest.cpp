@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/EdgeCollider2D.h"
+#include "engine/physics2d/IPhysicsHandlers2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+using namespace Engine;
+
+namespace {
+struct ContactLog : MonoBehaviour, ITriggerHandler2D, ICollisionHandler2D {
+    std::vector<std::string> events;
+    Vector2 lastNormal;
+    void OnTriggerEnter2D(Collider2D* o) override { events.push_back("enter " + o->gameObject()->name()); }
+    void OnTriggerStay2D(Collider2D* o) override {
+        if (events.empty() || events.back() != "stay " + o->gameObject()->name())
+            events.push_back("stay " + o->gameObject()->name());
+    }
+    void OnTriggerExit2D(Collider2D* o) override { events.push_back("exit " + o->gameObject()->name()); }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        events.push_back("hit " + c.gameObject()->name());
+        if (!c.contacts.empty()) lastNormal = c.contacts[0].normal;
+    }
+    void OnCollisionExit2D(const Collision2D& c) override {
+        events.push_back("part " + c.gameObject()->name());
+    }
+};
+
+GameObject* Box(const std::string& name, Vector2 pos, Vector2 size, bool trigger = false) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition({pos.x, pos.y, 0});
+    auto* c = go->AddComponent<BoxCollider2D>();
+    c->SetSize(size);
+    c->SetIsTrigger(trigger);
+    return go;
+}
+
+Rigidbody2D* Mover(const std::string& name, Vector2 pos, Vector2 velocity) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition({pos.x, pos.y, 0});
+    go->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetVelocity(velocity);
+    return rb;
+}
+}  // namespace
+
+TEST(Physics2DTest, TriggerReportsEnterStayAndExitOnBothSides) {
+    auto* zone = Box("zone", {0, 0}, {2, 2}, true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    auto* ball = Mover("ball", {-3, 0}, {5, 0});
+    auto* ballLog = ball->gameObject()->AddComponent<ContactLog>();
+    World::Get().RunFor(0.6f);  // through the middle
+    EXPECT_EQ((std::vector<std::string>{"enter ball", "stay ball"}), zoneLog->events);
+    EXPECT_EQ((std::vector<std::string>{"enter zone", "stay zone"}), ballLog->events);
+    World::Get().RunFor(1.0f);  // out on the other side
+    EXPECT_EQ((std::vector<std::string>{"enter ball", "stay ball", "exit ball"}), zoneLog->events);
+    EXPECT_GT(ball->transform()->position().x, 1.2f);
+}
+
+TEST(Physics2DTest, SolidBodiesCollideWithNormalsTowardsEachSide) {
+    Physics2D::SetGravity({0, -10});
+    auto* ground = Box("ground", {0, 0}, {10, 1});
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    auto* crate = Box("crate", {0, 2}, {1, 1});
+    auto* rb = crate->AddComponent<Rigidbody2D>();
+    auto* crateLog = crate->AddComponent<ContactLog>();
+    World::Get().RunFor(1.0f);
+    EXPECT_EQ(std::vector<std::string>{"hit crate"}, groundLog->events);
+    EXPECT_EQ(std::vector<std::string>{"hit ground"}, crateLog->events);
+    EXPECT_NEAR(1, crateLog->lastNormal.y, 1e-4f);    // pushes the crate up
+    EXPECT_NEAR(-1, groundLog->lastNormal.y, 1e-4f);  // and the ground down
+    EXPECT_NEAR(1.0f, crate->transform()->position().y, 0.05f);
+    rb->SetVelocity({0, 20});
+    World::Get().RunFor(0.2f);
+    EXPECT_EQ((std::vector<std::string>{"hit ground", "part ground"}), crateLog->events);
+}
+
+TEST(Physics2DTest, DisablingAColliderEndsItsContactsAtOnce) {
+    auto* zone = Box("zone", {0, 0}, {2, 2}, true);
+    auto* log = zone->AddComponent<ContactLog>();
+    auto* ball = Mover("ball", {0, 0}, {0, 0});
+    World::Get().RunFrames(3);
+    EXPECT_EQ("enter ball", log->events.at(0));
+    ball->gameObject()->GetComponent<CircleCollider2D>()->SetEnabled(false);
+    EXPECT_EQ("exit ball", log->events.back());
+    // Moved by code onto the zone again, with the collider back on.
+    ball->gameObject()->GetComponent<CircleCollider2D>()->SetEnabled(true);
+    World::Get().RunFrames(2);
+    EXPECT_EQ((std::vector<std::string>{"enter ball", "stay ball", "exit ball", "enter ball", "stay ball"}),
+              log->events);
+    Object::Destroy(ball->gameObject());
+    World::Get().Tick();
+    EXPECT_EQ("exit ball", log->events.back());
+}
+
+TEST(Physics2DTest, AHandlerThatThrowsIsLoggedAndOthersStillHear) {
+    struct Thrower : MonoBehaviour, ITriggerHandler2D {
+        void OnTriggerEnter2D(Collider2D*) override { throw std::runtime_error("contact handler failed"); }
+    };
+    auto* zone = Box("zone", {0, 0}, {2, 2}, true);
+    zone->AddComponent<Thrower>();
+    auto* log = zone->AddComponent<ContactLog>();
+    LogCapture logs;
+    Mover("ball", {0, 0}, {0, 0});
+    World::Get().RunFrames(3);
+    EXPECT_EQ("enter ball", log->events.at(0));
+    EXPECT_TRUE(logs.Contains(LogType::Exception, "contact handler failed"));
+}
+
+TEST(Physics2DTest, QueriesFindShapesByPointRayCircleAndBox) {
+    Box("box", {0, 0}, {2, 2});
+    auto* circle = GameObject::Create("circle");
+    circle->transform()->SetPosition({5, 0, 0});
+    circle->AddComponent<CircleCollider2D>()->SetRadius(1);
+    // An L: the notch at its top right is empty.
+    auto* ell = GameObject::Create("ell");
+    ell->transform()->SetPosition({0, 5, 0});
+    ell->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    auto* wall = GameObject::Create("wall");
+    wall->AddComponent<EdgeCollider2D>()->SetPoints({{-10, -5}, {10, -5}});
+    auto* zone = Box("zone", {10, 0}, {1, 1}, true);
+    zone->SetLayer(8);
+
+    auto name = [](Collider2D* c) { return c ? c->gameObject()->name() : std::string("-"); };
+    EXPECT_EQ("box", name(Physics2D::OverlapPoint({0.9f, -0.9f})));
+    EXPECT_EQ("ell", name(Physics2D::OverlapPoint({0.5f, 6.5f})));
+    EXPECT_EQ("-", name(Physics2D::OverlapPoint({1.5f, 6.5f})));  // the notch
+    EXPECT_EQ("circle", name(Physics2D::OverlapCircle({3.5f, 0}, 0.6f)));
+    EXPECT_EQ("-", name(Physics2D::OverlapCircle({3.5f, 0}, 0.4f)));
+    EXPECT_EQ("box", name(Physics2D::OverlapBox({1.6f, 0}, {1, 1}, 45)));  // a turned box reaches it
+    EXPECT_EQ("-", name(Physics2D::OverlapBox({1.6f, 0}, {1, 1}, 0)));
+
+    RaycastHit2D hit = Physics2D::Raycast({-5, 0}, {1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ("box", name(hit.collider));
+    EXPECT_NEAR(4, hit.distance, 1e-3f);
+    EXPECT_NEAR(-1, hit.normal.x, 1e-4f);
+    auto all = Physics2D::RaycastAll({-5, 0}, {1, 0});
+    ASSERT_EQ(3u, all.size());
+    EXPECT_EQ("circle", name(all[1].collider));
+    EXPECT_EQ("zone", name(all[2].collider));
+    EXPECT_EQ(2u, Physics2D::RaycastAll({-5, 0}, {1, 0}, 100, ~(1 << 8)).size());
+    Physics2D::SetQueriesHitTriggers(false);
+    EXPECT_EQ(2u, Physics2D::RaycastAll({-5, 0}, {1, 0}).size());
+    EXPECT_EQ("box", name(Physics2D::Raycast({0, 0}, {0, -1}, 10).collider));  // starts inside it
+    Physics2D::SetQueriesStartInColliders(false);
+    EXPECT_EQ("wall", name(Physics2D::Raycast({0, 0}, {0, -1}, 10).collider));
+    EXPECT_EQ("-", name(Physics2D::Raycast({0, 0}, {0, -1}, 4).collider));  // too short
+}

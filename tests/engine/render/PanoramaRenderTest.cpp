@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PanoramaSampler.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Skybox.h"
+#include "engine/render/Texture2D.h"
+
+using namespace Engine;
+
+namespace {
+// One texel per degree; each region of directions has its own colour: up and down beyond 45
+// degrees, and four 90-degree sectors around the horizon centred on +z, +x, -x and -z.
+std::shared_ptr<Texture2D> DirectionPanorama() {
+    auto t = std::make_shared<Texture2D>(360, 180, TextureFormat::RGB24);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 360; ++x) {
+            float lon = -179.5f + x, lat = -89.5f + y;
+            Color c;
+            if (lat > 45)
+                c = Color::white();
+            else if (lat < -45)
+                c = Color::black();
+            else if (lon >= -45 && lon < 45)
+                c = Color::red();  // +z
+            else if (lon >= 45 && lon < 135)
+                c = Color::green();  // +x
+            else if (lon >= -135 && lon < -45)
+                c = Color::blue();  // -x
+            else
+                c = Color(1, 1, 0, 1);  // -z
+            t->SetPixel(x, y, c);
+        }
+    return t;
+}
+
+struct View {
+    float yaw, pitch, fov;
+    Vector2 viewport;
+    Color expected;
+};
+
+Color RenderedAt(Camera* cam, Vector2 viewport) {
+    const auto& rt = cam->targetTexture();
+    int x = static_cast<int>(viewport.x * rt->width()), y = static_cast<int>(viewport.y * rt->height());
+    if (x >= rt->width()) x = rt->width() - 1;
+    if (y >= rt->height()) y = rt->height() - 1;
+    return rt->pixelBuffer().Get(x, y);
+}
+}  // namespace
+
+TEST(PanoramaRenderTest, EachDirectionShowsItsRegionOfTheImage) {
+    RenderSettings::SetSkybox(RenderSettings::CreatePanoramaMaterial(DirectionPanorama()));
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->SetTargetTexture(std::make_shared<RenderTexture>(320, 180));  // 16:9
+    const Color red = Color::red(), green = Color::green(), blue = Color::blue(), yellow{1, 1, 0, 1};
+    const Color up = Color::white(), down = Color::black();
+    const View views[] = {
+        {0, 0, 60, {0.5f, 0.5f}, red},
+        {90, 0, 60, {0.5f, 0.5f}, green},
+        {-90, 0, 60, {0.5f, 0.5f}, blue},
+        {180, 0, 60, {0.5f, 0.5f}, yellow},  // across the image's left and right edges
+        {0, -60, 60, {0.5f, 0.5f}, up},      // pitch up
+        {0, 60, 60, {0.5f, 0.5f}, down},
+        // 90 degrees high, 16:9: the edges' middles are 58 degrees off the axis.
+        {0, 0, 90, {0.95f, 0.5f}, green},
+        {0, 0, 90, {0.05f, 0.5f}, blue},
+        {0, 0, 90, {0.98f, 0.98f}, green},  // 59.6 degrees right, 25.9 up
+        // 120 degrees high: the top and bottom middles are 59 degrees up and down.
+        {0, 0, 120, {0.5f, 0.98f}, up},
+        {0, 0, 120, {0.5f, 0.02f}, down},
+        {90, -30, 60, {0.5f, 0.5f}, green},
+        {30, 0, 60, {0.1f, 0.5f}, red},      // 39 degrees left of yaw 30
+        {150, 0, 60, {0.9f, 0.5f}, yellow},  // 189 degrees: past the seam
+    };
+    for (const View& v : views) {
+        cam->transform()->SetRotation(Quaternion::Euler(v.pitch, v.yaw, 0));
+        cam->SetFieldOfView(v.fov);
+        cam->Render();
+        EXPECT_EQ(v.expected, RenderedAt(cam, v.viewport))
+            << "yaw " << v.yaw << " pitch " << v.pitch << " fov " << v.fov << " at " << v.viewport.x << ","
+            << v.viewport.y;
+    }
+}
+
+TEST(PanoramaRenderTest, ReadsWrapAroundTheSeamAndRotationTurnsTheImage) {
+    // Four columns: red, green, blue, white; looking back lands between white and red.
+    auto strip = std::make_shared<Texture2D>(4, 2, TextureFormat::RGBA32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            strip->SetPixel(x, y,
+                            x == 0   ? Color::red()
+                            : x == 1 ? Color::green()
+                            : x == 2 ? Color::blue()
+                                     : Color::white());
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    auto sky = cam->gameObject()->AddComponent<Skybox>();
+    sky->SetMaterial(RenderSettings::CreatePanoramaMaterial(strip));
+    cam->SetTargetTexture(std::make_shared<RenderTexture>(8, 8));
+    cam->SetFieldOfView(1);
+    auto centre = [&] { return RenderedAt(cam, {0.5f, 0.5f}); };
+    auto expectNear = [](Color e, Color a) {
+        EXPECT_NEAR(e.r, a.r, 2 / 255.0f);
+        EXPECT_NEAR(e.g, a.g, 2 / 255.0f);
+        EXPECT_NEAR(e.b, a.b, 2 / 255.0f);
+        EXPECT_EQ(1.0f, a.a);
+    };
+    cam->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    cam->Render();
+    expectNear({1, 0.5f, 0.5f, 1}, centre());
+    cam->transform()->SetRotation(Quaternion::identity());
+    cam->Render();
+    expectNear({0, 0.5f, 0.5f, 1}, centre());
+    // Turned 90 degrees, the image at -90 degrees (where red meets green) comes to the front.
+    sky->material()->SetFloat("_Rotation", 90);
+    cam->Render();
+    expectNear({0.5f, 0.5f, 0, 1}, centre());
+    sky->material()->SetColor("_Tint", Color(0.5f, 0.5f, 0.5f, 1));
+    cam->Render();
+    expectNear({0.25f, 0.25f, 0, 1}, centre());
+}
+
+TEST(PanoramaRenderTest, TheSamplersArctangentIsCloseToTheLibrarys) {
+    float worst = 0;
+    for (int i = 0; i < 3600; ++i) {
+        float a = i * 0.1f * Mathf::Deg2Rad;
+        for (float r : {0.001f, 1.0f, 250.0f}) {
+            float y = std::sin(a) * r, x = std::cos(a) * r;
+            worst = std::max(worst, std::fabs(std::remainder(
+                                        PanoramaSampler::FastAtan2(y, x) - std::atan2(y, x), 2 * Mathf::PI)));
+        }
+    }
+    EXPECT_LT(worst, 2e-6f);
+    EXPECT_EQ(0.0f, PanoramaSampler::FastAtan2(0, 0));
+    Vector2 uv = PanoramaSampler::DirectionToUV({1, 0, 0});
+    EXPECT_NEAR(0.75f, uv.x, 1e-6f);
+    EXPECT_NEAR(0.5f, uv.y, 1e-6f);
+    EXPECT_NEAR(1.0f, PanoramaSampler::DirectionToUV({0, 1, 0}).y, 1e-6f);
+}
+
+TEST(PanoramaRenderTest, WithoutAPanoramaTheSkyClearsToTheBackgroundColour) {
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->SetTargetTexture(std::make_shared<RenderTexture>(4, 4));
+    cam->SetBackgroundColor(Color(0, 0, 1, 1));
+    cam->Render();
+    EXPECT_EQ(Color::blue(), RenderedAt(cam, {0.5f, 0.5f}));
+    cam->SetClearFlags(CameraClearFlags::Nothing);
+    cam->SetBackgroundColor(Color::red());
+    cam->Render();
+    EXPECT_EQ(Color::blue(), RenderedAt(cam, {0.5f, 0.5f}));
+}
+
+TEST(PanoramaRenderTest, TheFastPathMatchesAPlainPerPixelReference) {
+    // A smooth image with fine stripes, so coordinate errors of a fraction of a texel show.
+    const int W = 512, H = 256;
+    auto pano = std::make_shared<Texture2D>(W, H, TextureFormat::RGBA32);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            pano->SetPixel(x, y,
+                           Color(0.5f + 0.5f * std::sin(x * 3.0f * 2 * Mathf::PI / W),
+                                 0.5f + 0.5f * std::cos(y * 0.05f), 0.5f + 0.5f * std::sin(x * 0.4f), 1));
+    auto texel = [&](int x, int y) {
+        x = (x % W + W) % W;
+        y = std::clamp(y, 0, H - 1);
+        return pano->GetPixel(x, y);
+    };
+    auto reference = [&](Vector3 d) {
+        double u = 0.5 + std::atan2(d.x, d.z) / (2 * M_PI);
+        double v = 0.5 + std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) / M_PI;
+        double fx = u * W - 0.5, fy = v * H - 0.5;
+        int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+        float tx = static_cast<float>(fx - x0), ty = static_cast<float>(fy - y0);
+        return Color::LerpUnclamped(Color::LerpUnclamped(texel(x0, y0), texel(x0 + 1, y0), tx),
+                                    Color::LerpUnclamped(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), tx), ty);
+    };
+    RenderSettings::SetSkybox(RenderSettings::CreatePanoramaMaterial(pano));
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->SetTargetTexture(std::make_shared<RenderTexture>(96, 64));
+    struct Case {
+        float yaw, pitch, fov;
+        bool physical;
+    } cases[] = {{10, -89, 90, false},
+                 {180, 0, 60, false},
+                 {-60, 45, 30, false},
+                 {0, 88, 120, false},
+                 {75, -20, 0, true}};
+    for (const Case& k : cases) {
+        cam->transform()->SetRotation(Quaternion::Euler(k.pitch, k.yaw, 0));
+        cam->SetUsePhysicalProperties(k.physical);
+        if (k.physical) {
+            cam->SetFocalLength(20);
+            cam->SetLensShift({0.2f, -0.1f});
+        } else {
+            cam->SetFieldOfView(k.fov);
+        }
+        cam->Render();
+        float worst = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 96; ++x) {
+                Vector3 d = cam->ViewportPointToRay({(x + 0.5f) / 96, (y + 0.5f) / 64, 0}).direction();
+                Color e = reference(d), a = cam->targetTexture()->pixelBuffer().Get(x, y);
+                worst = std::max({worst, std::fabs(e.r - a.r), std::fabs(e.g - a.g), std::fabs(e.b - a.b)});
+            }
+        EXPECT_LT(worst, 1.5f / 255) << "yaw " << k.yaw << " pitch " << k.pitch;
+    }
+}
