@@ -2,30 +2,18 @@
 
 #include "engine/core/Debug.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/render/ImageConversion.h"
 #include "game/Utilities/FileHelper.h"
 
 namespace Tarn::Utilities::TextureIOHelper {
-namespace {
-PngEncoder& Encoder() {
-    static PngEncoder encoder;
-    return encoder;
-}
-}  // namespace
-
-void SetPngEncoder(PngEncoder encoder) {
-    Encoder() = std::move(encoder);
-}
 
 bool SaveTex2DPNG(const Engine::Texture2D* texture, const std::string& path) {
     if (!texture) {
         Engine::Debug::LogError("No texture to save to " + path);
         return false;
     }
-    if (!Encoder()) {
-        Engine::Debug::LogError("No PNG encoder is installed; " + path + " is not written.");
-        return false;
-    }
-    std::vector<uint8_t> bytes = Encoder()(*texture);
+    std::vector<uint8_t> bytes = Engine::ImageConversion::EncodeToPNG(*texture);
+    if (bytes.empty()) return false;  // the encoder has logged why
     FileHelper::CreateDirectoryIfNotExist(path);
     std::string error;
     if (!Engine::AtomicFile::Write(

@@ -11,10 +11,10 @@
 
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/time/Clock.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Photo/PhotoPathHelper.h"
-#include "game/Utilities/TextureIOHelper.h"
 #include "tests/game/Common/DeviceCacher/SaveFixture.h"
 
 namespace fs = std::filesystem;
@@ -30,6 +30,16 @@ namespace {
 std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The width of the PNG picture in a file, 0 when it is not one.
+int PictureWidth(const fs::path& p) {
+    std::string bytes = ReadAll(p);
+    Engine::Texture2D texture(1, 1);
+    if (!Engine::ImageConversion::LoadImage(texture, reinterpret_cast<const uint8_t*>(bytes.data()),
+                                            bytes.size()))
+        return 0;
+    return texture.width();
 }
 
 // Settings with a photo catalogue of three easter eggs and room for three landscapes.
@@ -59,14 +69,8 @@ protected:
         std::ofstream(m_pack.Path() / "catalog.json") << catalog << "]}";
         EXPECT_TRUE(Engine::ContentPack::Mount(m_pack.Path().string()));
         Engine::Clock::SetUtcNow(Engine::DateTime(2024, 5, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
-        // A stand-in encoder: the file holds the picture's width, enough to tell pictures apart.
-        Tarn::Utilities::TextureIOHelper::SetPngEncoder([](const Engine::Texture2D& t) {
-            std::string text = "png " + std::to_string(t.width());
-            return std::vector<uint8_t>(text.begin(), text.end());
-        });
     }
     ~PhotoIndexTest() override {
-        Tarn::Utilities::TextureIOHelper::SetPngEncoder(nullptr);
         Engine::Clock::UseSystemTime();
         Engine::ContentPack::Unmount();
     }
@@ -118,7 +122,7 @@ TEST_F(PhotoIndexTest, LandscapeSerialsOnlyGrow) {
     auto landscapes = DeviceCacher::GetAllLandscape();
     EXPECT_EQ(Keys(landscapes), (std::vector<std::string>{"photo/landscape/Ch2/0", "photo/landscape/Ch2/1",
                                                           "photo/landscape/Ch2/2"}));
-    EXPECT_EQ(ReadAll(PhotoFile("photo_landscape_Ch2_1")), "png 4");
+    EXPECT_EQ(PictureWidth(PhotoFile("photo_landscape_Ch2_1")), 4);
     EXPECT_TRUE(DeviceCacher::IsLandscapeFull());
 
     EXPECT_TRUE(DeviceCacher::DeletePhoto(landscapes[1]));
@@ -167,7 +171,7 @@ TEST_F(PhotoIndexTest, EasterEggFillsItsSlotAndIsReplacedInPlace) {
     ASSERT_EQ(eggs.size(), 1u);
     EXPECT_EQ(eggs[0]->key(), "Photo/Ch1/Clock");
     EXPECT_EQ(eggs[0]->photoDataLinkage->photoName, "Photo_Ch1_Clock");
-    EXPECT_EQ(ReadAll(PhotoFile("Photo_Ch1_Clock")), "png 4");
+    EXPECT_EQ(PictureWidth(PhotoFile("Photo_Ch1_Clock")), 4);
     // Filling a seeded slot is a replacement too.
     EXPECT_TRUE(eggs[0]->IsDirty());
     eggs[0]->SetIsDirty(false);
@@ -179,7 +183,7 @@ TEST_F(PhotoIndexTest, EasterEggFillsItsSlotAndIsReplacedInPlace) {
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0], eggs[0]);
     EXPECT_TRUE(again[0]->IsDirty());
-    EXPECT_EQ(ReadAll(PhotoFile("Photo_Ch1_Clock")), "png 8");
+    EXPECT_EQ(PictureWidth(PhotoFile("Photo_Ch1_Clock")), 8);
     EXPECT_EQ(DeviceCacher::GetEasterEggCapacity(), 3);
     EXPECT_EQ(StoredJson("Production_Release_PhotoData")->find("Dirty"), std::string::npos);
 
