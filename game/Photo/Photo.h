@@ -62,9 +62,6 @@ public:
     }
 
 private:
-    friend class PhotoFactory;
-    void SetKey(std::string key) { m_key = std::move(key); }
-
     bool m_isDirty = false;
     std::string m_key;
     std::shared_ptr<PhotoLinkHandlerBase> _photoLinkHelper;
