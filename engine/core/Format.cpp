@@ -319,10 +319,10 @@ std::string FormatV(std::string_view format, std::span<const FormatArg> args) {
                 throw FormatException("Input string was not in a correct format.");
             std::string_view item = format.substr(i + 1, close - i - 1);
             i = close + 1;
-            std::string_view spec;
+            std::string_view itemFormat;
             size_t colon = item.find(':');
             if (colon != std::string_view::npos) {
-                spec = item.substr(colon + 1);
+                itemFormat = item.substr(colon + 1);
                 item = item.substr(0, colon);
             }
             int align = 0;
@@ -343,7 +343,7 @@ std::string FormatV(std::string_view format, std::span<const FormatArg> args) {
                 throw FormatException(
                     "Index (zero based) must be greater than or equal to zero and less than the size of the "
                     "argument list.");
-            std::string text = FormatValue(args[index], spec);
+            std::string text = FormatValue(args[index], itemFormat);
             size_t width = static_cast<size_t>(std::abs(align));
             if (text.size() < width) {
                 if (align > 0)
