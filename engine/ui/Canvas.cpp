@@ -77,22 +77,11 @@ void Canvas::SetScaleFactor(float f) {
 }
 
 IEventCamera* Canvas::worldCamera() const {
-    if (!m_camera) return nullptr;
-    if (m_cameraHasLife) {
-        auto s = m_cameraLife.lock();
-        if (!s || !s->alive) return nullptr;
-    }
-    return m_camera;
+    return m_camera.get();
 }
 
 void Canvas::SetWorldCamera(IEventCamera* camera) {
-    m_camera = camera;
-    m_cameraLife.reset();
-    m_cameraHasLife = false;
-    if (auto* obj = dynamic_cast<Object*>(camera)) {
-        m_cameraLife = obj->State();
-        m_cameraHasLife = true;
-    }
+    m_camera.Set(camera);
     SyncRootGeometry();
 }
 

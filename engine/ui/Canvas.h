@@ -70,9 +70,7 @@ private:
     void RebuildDrawOrderIfNeeded() const;
 
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
-    IEventCamera* m_camera = nullptr;
-    std::weak_ptr<ObjState> m_cameraLife;
-    bool m_cameraHasLife = false;
+    InterfaceRef<IEventCamera> m_camera;
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
     float m_planeDistance = 100.0f;

@@ -7,11 +7,7 @@
 namespace Engine {
 
 IEventCamera* PhysicsRaycasterBase::eventCamera() const {
-    if (m_camera) {
-        if (!m_cameraHasLife) return m_camera;
-        auto s = m_cameraLife.lock();
-        return s && s->alive ? m_camera : nullptr;
-    }
+    if (m_camera.IsSet()) return m_camera.get();
     for (auto& c : gameObject()->Components())
         if (c->IsAlive())
             if (auto* cam = dynamic_cast<IEventCamera*>(c.get())) return cam;
@@ -19,13 +15,7 @@ IEventCamera* PhysicsRaycasterBase::eventCamera() const {
 }
 
 void PhysicsRaycasterBase::SetEventCamera(IEventCamera* camera) {
-    m_camera = camera;
-    m_cameraLife.reset();
-    m_cameraHasLife = false;
-    if (auto* obj = dynamic_cast<Object*>(camera)) {
-        m_cameraLife = obj->State();
-        m_cameraHasLife = true;
-    }
+    m_camera.Set(camera);
 }
 
 int PhysicsRaycasterBase::finalEventMask() const {

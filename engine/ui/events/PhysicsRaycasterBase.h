@@ -23,9 +23,7 @@ protected:
     bool ComputeRay(Vector2 screenPoint, Ray& ray, float& distance) const;
 
 private:
-    IEventCamera* m_camera = nullptr;
-    std::weak_ptr<ObjState> m_cameraLife;
-    bool m_cameraHasLife = false;
+    InterfaceRef<IEventCamera> m_camera;
     int m_eventMask = ~0;
 };
 

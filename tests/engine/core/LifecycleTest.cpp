@@ -169,3 +169,27 @@ TEST(LifecycleTest, TimeFollowsTicksAndTimeScale) {
     EXPECT_FLOAT_EQ(0.5f, Time::deltaTime());
     EXPECT_FLOAT_EQ(1.0f, Time::unscaledDeltaTime());
 }
+
+TEST(LifecycleTest, InterfaceHandlesReadNullOnceTheirObjectIsDestroyed) {
+    struct IPing {
+        virtual ~IPing() = default;
+        virtual int Ping() = 0;
+    };
+    struct Pinger : MonoBehaviour, IPing {
+        int Ping() override { return 1; }
+    };
+    struct PlainPinger : IPing {
+        int Ping() override { return 2; }
+    };
+    auto* p = GameObject::Create("pinger")->AddComponent<Pinger>();
+    PlainPinger plain;
+    InterfaceRef<IPing> engineRef(p), plainRef(&plain), none;
+    EXPECT_EQ(1, engineRef.get()->Ping());
+    EXPECT_EQ(2, plainRef.get()->Ping());
+    EXPECT_EQ(nullptr, none.get());
+    Object::Destroy(p->gameObject());
+    World::Get().Tick();
+    EXPECT_TRUE(engineRef.IsSet());
+    EXPECT_EQ(nullptr, engineRef.get());
+    EXPECT_EQ(&plain, plainRef.get());
+}
