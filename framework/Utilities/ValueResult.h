@@ -8,13 +8,16 @@
 
 namespace Basalt::Utilities {
 
-template <class T>
-class ValueResult : public IAsyncResult<T> {
+namespace detail {
+// The ready-or-pending value over a pending result of type Pending (which is also the
+// interface the value presents).
+template <class T, class Pending>
+class ValueResultOf : public Pending {
 public:
     using typename IAsyncResult<T>::Callback;
 
-    ValueResult(T result) : m_result(std::move(result)) {}
-    explicit ValueResult(std::shared_ptr<IAsyncResult<T>> asyncResult)
+    ValueResultOf(T result) : m_result(std::move(result)) {}
+    explicit ValueResultOf(std::shared_ptr<Pending> asyncResult)
         : m_asyncResult(std::move(asyncResult)), m_result() {}
 
     OnCompleteToken AddOnComplete(Callback callback) override {
@@ -26,20 +29,34 @@ public:
     bool IsCompleted() const override { return m_asyncResult ? m_asyncResult->IsCompleted() : true; }
     T Result() const override { return m_asyncResult ? m_asyncResult->Result() : m_result; }
 
+protected:
     // Calls `onComplete` now when the value is there, else when the pending result completes.
-    ValueResult OnCompleted(Callback onComplete) const {
+    void CallOrDefer(Callback onComplete) const {
         if (!m_asyncResult)
             onComplete(m_result);
         else if (m_asyncResult->IsCompleted())
             onComplete(m_asyncResult->Result());
         else
             m_asyncResult->AddOnComplete(std::move(onComplete));
-        return *this;
     }
 
-private:
-    std::shared_ptr<IAsyncResult<T>> m_asyncResult;
+    std::shared_ptr<Pending> m_asyncResult;
     T m_result;
+};
+}  // namespace detail
+
+template <class T>
+class ValueResult : public detail::ValueResultOf<T, IAsyncResult<T>> {
+public:
+    using Base = detail::ValueResultOf<T, IAsyncResult<T>>;
+    using Base::Base;
+    using typename Base::Callback;
+
+    // Calls `onComplete` now when the value is there, else when the pending result completes.
+    ValueResult OnCompleted(Callback onComplete) const {
+        this->CallOrDefer(std::move(onComplete));
+        return *this;
+    }
 };
 
 }  // namespace Basalt::Utilities
