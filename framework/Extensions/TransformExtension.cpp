@@ -12,33 +12,30 @@ namespace {
 void Require(const void* p) {
     if (!p) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
 }
+// Replaces one coordinate of a Vector3 property read and written through the transform.
+template <int Axis, Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3)>
+void SetAxis(Transform* t, float v) {
+    Require(t);
+    Vector3 value = (t->*Get)();
+    value[Axis] = v;
+    (t->*Set)(value);
+}
 template <int Axis>
 void SetWorld(Transform* t, float v) {
-    Require(t);
-    Vector3 p = t->position();
-    p[Axis] = v;
-    t->SetPosition(p);
+    SetAxis<Axis, &Transform::position, &Transform::SetPosition>(t, v);
 }
 template <int Axis>
 void SetLocal(Transform* t, float v) {
-    Require(t);
-    Vector3 p = t->localPosition();
-    p[Axis] = v;
-    t->SetLocalPosition(p);
+    SetAxis<Axis, &Transform::localPosition, &Transform::SetLocalPosition>(t, v);
 }
 template <int Axis>
 void SetScale(Transform* t, float v) {
-    Require(t);
-    Vector3 s = t->localScale();
-    s[Axis] = v;
-    t->SetLocalScale(s);
+    SetAxis<Axis, &Transform::localScale, &Transform::SetLocalScale>(t, v);
 }
+// Euler angles go through the quaternion, so the other two local angles are kept.
 template <int Axis>
 void SetRotation(Transform* t, float angle) {
-    Require(t);
-    Vector3 e = t->localRotation().eulerAngles();
-    e[Axis] = angle;
-    t->SetLocalRotation(Quaternion::Euler(e));
+    SetAxis<Axis, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(t, angle);
 }
 void Walk(Engine::GameObject* obj, int layer, bool includeInactive) {
     if (!includeInactive && !obj->activeInHierarchy()) return;
