@@ -717,7 +717,7 @@ void World::DoLoadScene(const std::string& name, LoadSceneMode mode) {
     Guard(nullptr, [&] { builder(Scene(handle)); });
     m_loadingScene = previousLoading;
     auto callbacks = m_sceneLoaded;
-    for (auto& [id, cb] : callbacks) Guard(nullptr, [&] { cb(Scene(handle), mode); });
+    for (auto& entry : callbacks) Guard(nullptr, [&] { entry.second(Scene(handle), mode); });
 }
 
 void World::DoUnloadScene(int handle) {

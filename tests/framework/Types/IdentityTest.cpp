@@ -48,7 +48,10 @@ using Engine::Json;
 
 static_assert(Basalt::IdentityType<ItemId>);
 static_assert(!Basalt::IdentityType<Demo::Middle>);  // not final
+#if defined(__GNUC__) && !defined(__clang__)
+// Only GCC can list direct bases; elsewhere a class in between is accepted.
 static_assert(!Basalt::IdentityType<Demo::DeepId>);  // a class between it and Identity<T>
+#endif
 
 TEST(IdentityTest, EqualityComparesConcreteTypesAndIds) {
     EXPECT_EQ(CountId(1), CountId(1));
