@@ -12,77 +12,135 @@
 //       co_await Engine::Delay(0.5f, false, ct);
 //       co_return 42;
 //   }
+//
+// Any number of frames may await one task; they resume in the order they came. co_await on a
+// named task copies its result, so it can be awaited again; on a temporary (or std::move) it
+// moves the result out. co_await task.WaitAsync(token) ends the wait (not the task) canceled
+// when the token is. A member task of a component ends with it (TaskFrame.h). A task awaits a
+// started Coroutine with co_await (polled once per frame) and a routine with AwaitRoutine.
 #include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Routine.h"
+#include "engine/async/TaskFrame.h"
+#include "engine/async/TaskState.h"
+#include "engine/async/TaskWaitAwaiter.h"
 
 namespace Engine {
 
-namespace detail {
-void LogUnobserved(std::exception_ptr e);
-void TrackTaskFrame(void* frame);
-void UntrackTaskFrame(void* frame);
+class MonoBehaviour;
 
-struct TaskStateBase {
-    bool done = false;
-    bool observed = false;
-    bool forgotten = false;
-    std::exception_ptr error;
-    std::coroutine_handle<> continuation;
-    ~TaskStateBase() {
-        if (done && error && !observed) LogUnobserved(error);
+template <class T = void>
+class Task;
+
+namespace detail {
+
+template <class C>
+concept ComponentObject = std::is_base_of_v<MonoBehaviour, std::remove_cvref_t<C>>;  // GCC 12 deduces C as a reference
+
+// One frame's wait for a task's outcome, with an optional token that ends the wait early.
+template <class T>
+struct TaskAwaiter {
+    std::shared_ptr<TaskState<T>> state;
+    bool copyResult = true;
+    CancellationToken token;
+    int registration = 0;
+    bool canceled = false;
+    std::coroutine_handle<> waiting;
+
+    TaskAwaiter(std::shared_ptr<TaskState<T>> s, bool copy, CancellationToken t = {})
+        : state(std::move(s)), copyResult(copy), token(std::move(t)) {}
+    TaskAwaiter(TaskAwaiter&&) = default;  // only before it waits
+    ~TaskAwaiter() {
+        if (registration) token.Unregister(registration);
     }
-    void Complete() {
-        done = true;
-        if (error && forgotten && !observed) {
-            observed = true;
-            LogUnobserved(error);
+
+    bool await_ready() const noexcept { return !state || state->done || token.IsCancellationRequested(); }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        state->waiters.push_back(h);
+        if constexpr (std::is_base_of_v<TaskFrame, P>) h.promise().awaited = state;
+        if (token.CanBeCanceled()) {
+            waiting = h;
+            registration = token.Register([this] {
+                registration = 0;
+                canceled = true;
+                state->RemoveWaiter(waiting);
+                ResumeAtNextPass(waiting);
+            });
+        }
+    }
+    T await_resume() {
+        if (registration) {
+            token.Unregister(registration);
+            registration = 0;
+        }
+        if (!state) {
+            if constexpr (std::is_void_v<T>)
+                return;
+            else
+                throw std::logic_error("task is not valid");
+        }
+        if (canceled || !state->done) throw OperationCanceledException();
+        state->observed = true;
+        if (state->error) std::rethrow_exception(state->error);
+        if constexpr (!std::is_void_v<T>) {
+            if constexpr (std::is_copy_constructible_v<T>)
+                if (copyResult) return *state->value;
+            return std::move(*state->value);
         }
     }
 };
-template <class T>
-struct TaskState : TaskStateBase {
-    std::optional<T> value;
-};
-template <>
-struct TaskState<void> : TaskStateBase {};
 
 template <class T>
-struct TaskPromiseBase {
+struct TaskPromiseBase : TaskFrame {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
-    TaskPromiseBase() = default;
     std::suspend_never initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
-            auto state = h.promise().state;  // keep alive past the frame
-            std::coroutine_handle<> next = std::exchange(state->continuation, {});
-            UntrackTaskFrame(h.address());
+            auto s = h.promise().state;  // keep alive past the frame
             h.destroy();
-            state->Complete();
+            s->Complete();
+            auto next = s->ResumeWaitersButLast();
             return next ? next : std::noop_coroutine();
         }
         void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
-    void unhandled_exception() { state->error = std::current_exception(); }
+    void unhandled_exception() { state->SetError(std::current_exception()); }
+
+    template <class A>
+    auto await_transform(A&& a) {
+        using D = std::remove_cvref_t<A>;
+        if constexpr (std::is_same_v<D, Routine>) {
+            static_assert(sizeof(A) == 0,
+                          "a task awaits a routine through AwaitRoutine(host, routine), which runs it on a component");
+        } else if constexpr (std::is_same_v<D, Coroutine>) {
+            auto s = a.State();
+            auto ended = [s] { return !s || s->done || s->stopped; };
+            return GuardedWait<TaskWaitAwaiter>{WaitUntilTask(ended), this};
+        } else {
+            using W = std::remove_cvref_t<decltype(AwaiterOf(std::forward<A>(a)))>;
+            return GuardedWait<W>{AwaiterOf(std::forward<A>(a)), this};
+        }
+    }
+
+protected:
+    template <class C>
+    void BindTo(C& self) {
+        BindOwner(const_cast<std::remove_cvref_t<C>&>(self).GetCancellationTokenOnDestroy());
+    }
 };
-}  // namespace detail
 
-template <class T = void>
-class Task;
-
-template <class T>
-struct TaskCompletionSource;
-
-namespace detail {
 // What Task<T> and Task<void> share: the state handle and the questions about it.
 template <class T>
 class TaskHandle {
@@ -94,26 +152,21 @@ public:
     bool IsValid() const { return m_state != nullptr; }
     bool IsCompleted() const { return !m_state || m_state->done; }
     bool IsFaulted() const { return m_state && m_state->done && m_state->error; }
-    bool IsCanceled() const {
-        if (!IsFaulted()) return false;
-        try {
-            std::rethrow_exception(m_state->error);
-        } catch (const OperationCanceledException&) {
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
+    bool IsCanceled() const { return IsFaulted() && m_state->canceled; }
     // Fire and forget: an exception nobody observes is logged.
     void Forget() {
         if (!m_state) return;
         m_state->forgotten = true;
-        if (m_state->done && m_state->error && !m_state->observed) {
+        if (m_state->done && m_state->error && !m_state->observed && !m_state->canceled) {
             m_state->observed = true;
             LogUnobserved(m_state->error);
         }
     }
     const std::shared_ptr<State>& GetState() const { return m_state; }
+
+    TaskAwaiter<T> operator co_await() const& { return TaskAwaiter<T>(m_state, true); }
+    TaskAwaiter<T> operator co_await() && { return TaskAwaiter<T>(m_state, false); }
+    TaskAwaiter<T> WaitAsync(CancellationToken token) const { return TaskAwaiter<T>(m_state, true, std::move(token)); }
 
 protected:
     // Marks the outcome observed and rethrows a failure.
@@ -133,9 +186,9 @@ class Task : public detail::TaskHandle<T> {
 public:
     using State = detail::TaskState<T>;
     struct promise_type : detail::TaskPromiseBase<T> {
-        promise_type() {
-            detail::TrackTaskFrame(std::coroutine_handle<promise_type>::from_promise(*this).address());
-        }
+        promise_type() { this->Start(std::coroutine_handle<promise_type>::from_promise(*this), this->state); }
+        template <class C, class... A>
+        requires detail::ComponentObject<C> promise_type(C& self, A&&...) : promise_type() { this->BindTo(self); }
         Task get_return_object() { return Task(this->state); }
         template <class U>
         void return_value(U&& v) {
@@ -159,17 +212,6 @@ public:
         this->Observe(*this->m_state);
         return *this->m_state->value;
     }
-
-    struct Awaiter {
-        std::shared_ptr<State> state;
-        bool await_ready() const noexcept { return !state || state->done; }
-        void await_suspend(std::coroutine_handle<> h) { state->continuation = h; }
-        T await_resume() {
-            Task::Observe(*state);
-            return std::move(*state->value);
-        }
-    };
-    Awaiter operator co_await() const { return Awaiter{this->m_state}; }
 };
 
 template <>
@@ -177,10 +219,10 @@ class Task<void> : public detail::TaskHandle<void> {
 public:
     using State = detail::TaskState<void>;
     struct promise_type : detail::TaskPromiseBase<void> {
-        promise_type() {
-            detail::TrackTaskFrame(std::coroutine_handle<promise_type>::from_promise(*this).address());
-        }
-        Task get_return_object() { return Task(this->state); }
+        promise_type() { Start(std::coroutine_handle<promise_type>::from_promise(*this), state); }
+        template <class C, class... A>
+        requires detail::ComponentObject<C> promise_type(C& self, A&&...) : promise_type() { BindTo(self); }
+        Task get_return_object() { return Task(state); }
         void return_void() {}
     };
 
@@ -197,90 +239,11 @@ public:
         RequireDone();
         Observe(*m_state);
     }
-
-    struct Awaiter {
-        std::shared_ptr<State> state;
-        bool await_ready() const noexcept { return !state || state->done; }
-        void await_suspend(std::coroutine_handle<> h) { state->continuation = h; }
-        void await_resume() {
-            if (state) Task::Observe(*state);
-        }
-    };
-    Awaiter operator co_await() const { return Awaiter{m_state}; }
 };
 
-// Completes a task from outside a coroutine (callbacks, events).
-template <class T = void>
-struct TaskCompletionSource {
-    std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
-    Task<T> GetTask() const { return Task<T>(state); }
-    template <class U = T>
-    bool TrySetResult(U&& v) requires(!std::is_void_v<T>) {
-        if (state->done) return false;
-        state->value.emplace(std::forward<U>(v));
-        Finish();
-        return true;
-    }
-    bool TrySetResult() requires std::is_void_v<T> {
-        if (state->done) return false;
-        Finish();
-        return true;
-    }
-    bool TrySetException(std::exception_ptr e) {
-        if (state->done) return false;
-        state->error = e;
-        Finish();
-        return true;
-    }
-    bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceledException())); }
-
-private:
-    void Finish() {
-        auto keep = state;
-        auto next = std::exchange(keep->continuation, {});
-        keep->Complete();
-        if (next) next.resume();
-    }
-};
-
-// Awaitables for tasks. Cancellation is seen by the scheduler at its next pass and resumes the
-// task with OperationCanceledException.
-struct TaskWaitAwaiter {
-    WaitKind kind;
-    double seconds = 0;
-    std::function<bool()> until;
-    CancellationToken token;
-    bool canceled = false;
-    bool await_ready() const {
-        if (token.IsCancellationRequested()) return false;
-        return kind == WaitKind::Until && until && until();
-    }
-    void await_suspend(std::coroutine_handle<> h) {
-        detail::SuspendTask(h, kind, seconds, until, &canceled, token.CanBeCanceled() ? &token : nullptr);
-    }
-    void await_resume() const {
-        if (canceled) throw OperationCanceledException();
-    }
-};
-
-// Seconds of game time (or of real time with ignoreTimeScale); never completes in the same frame.
-inline TaskWaitAwaiter Delay(float seconds, bool ignoreTimeScale = false, CancellationToken token = {}) {
-    return TaskWaitAwaiter{
-        ignoreTimeScale ? WaitKind::SecondsRealtime : WaitKind::Seconds, seconds, {}, token};
-}
-// Resumes in the next frame.
-inline TaskWaitAwaiter Yield(CancellationToken token = {}) {
-    return TaskWaitAwaiter{WaitKind::NextFrame, 0, {}, token};
-}
-// Resumes at the end of the current frame.
-inline TaskWaitAwaiter WaitForEndOfFrame(CancellationToken token = {}) {
-    return TaskWaitAwaiter{WaitKind::EndOfFrame, 0, {}, token};
-}
-// Resumes once the predicate holds, checked once per frame from the next frame on; a predicate
-// that already holds completes at once.
-inline TaskWaitAwaiter WaitUntilTask(std::function<bool()> predicate, CancellationToken token = {}) {
-    return TaskWaitAwaiter{WaitKind::Until, 0, std::move(predicate), token};
-}
+// Runs `routine` on `host` (as StartCoroutine does) and completes when it ends: faulted with its
+// exception, canceled when it is stopped, when its host goes away or when the host cannot run it.
+Task<void> AwaitRoutine(MonoBehaviour* host, Routine routine);
 
 Task<void> DelayFrame(int frames, CancellationToken token = {});
 Task<void> WhenAll(std::vector<Task<void>> tasks);
@@ -294,3 +257,5 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
 }
 
 }  // namespace Engine
+
+#include "engine/async/TaskCompletionSource.h"
