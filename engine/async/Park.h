@@ -15,7 +15,8 @@ class CancellationToken;
 namespace detail {
 void SuspendRoutine(RoutineState* root, std::coroutine_handle<> h, WaitKind kind, double seconds,
                     std::function<bool()> until);
-void WaitForRoutine(RoutineState* root, std::coroutine_handle<> h, const std::shared_ptr<RoutineState>& target);
+void WaitForRoutine(RoutineState* root, std::coroutine_handle<> h,
+                    const std::shared_ptr<RoutineState>& target);
 // `canceledFlag` is set when the task is resumed by its token rather than by its wait.
 void SuspendTask(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,
                  bool* canceledFlag, const CancellationToken* token);
@@ -26,7 +27,9 @@ concept RoutinePromise = P::kRoutinePromise;
 
 // A wait that a routine may await (routine waits carry the tag).
 template <class T>
-concept RoutineWait = requires { typename T::IsRoutineWait; };
+concept RoutineWait = requires {
+    typename T::IsRoutineWait;
+};
 
 template <class P>
 void Park(std::coroutine_handle<P> h, WaitKind kind, double seconds = 0, std::function<bool()> until = {}) {

@@ -95,8 +95,9 @@ public:
         bool await_ready() const noexcept { return !child || child.done(); }
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) {
-            static_assert(detail::RoutinePromise<P>,
-                          "a task awaits a routine through AwaitRoutine(host, routine), which runs it on a component");
+            static_assert(
+                detail::RoutinePromise<P>,
+                "a task awaits a routine through AwaitRoutine(host, routine), which runs it on a component");
             promise_type& cp = child.promise();
             cp.root = parent.promise().root;
             cp.parent = parent;

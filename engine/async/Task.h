@@ -13,9 +13,9 @@
 //       co_return 42;
 //   }
 //
-// Any number of frames may await one task; they resume in the order they came. co_await on a
-// named task copies its result, so it can be awaited again; on a temporary (or std::move) it
-// moves the result out. co_await task.WaitAsync(token) ends the wait (not the task) canceled
+// Any number of frames may await one task; they resume in the order they came, and each gets a
+// copy of the result (a result that cannot be copied is moved out to the first one). co_await
+// task.WaitAsync(token) ends the wait (not the task) canceled
 // when the token is. A member task of a component ends with it (TaskFrame.h). A task awaits a
 // started Coroutine with co_await (polled once per frame) and a routine with AwaitRoutine.
 #include <coroutine>
@@ -43,20 +43,20 @@ class Task;
 namespace detail {
 
 template <class C>
-concept ComponentObject = std::is_base_of_v<MonoBehaviour, std::remove_cvref_t<C>>;  // GCC 12 deduces C as a reference
+concept ComponentObject =
+    std::is_base_of_v<MonoBehaviour, std::remove_cvref_t<C>>;  // GCC 12 deduces C as a reference
 
 // One frame's wait for a task's outcome, with an optional token that ends the wait early.
 template <class T>
 struct TaskAwaiter {
     std::shared_ptr<TaskState<T>> state;
-    bool copyResult = true;
     CancellationToken token;
     int registration = 0;
     bool canceled = false;
     std::coroutine_handle<> waiting;
 
-    TaskAwaiter(std::shared_ptr<TaskState<T>> s, bool copy, CancellationToken t = {})
-        : state(std::move(s)), copyResult(copy), token(std::move(t)) {}
+    explicit TaskAwaiter(std::shared_ptr<TaskState<T>> s, CancellationToken t = {})
+        : state(std::move(s)), token(std::move(t)) {}
     TaskAwaiter(TaskAwaiter&&) = default;  // only before it waits
     ~TaskAwaiter() {
         if (registration) token.Unregister(registration);
@@ -93,8 +93,9 @@ struct TaskAwaiter {
         if (state->error) std::rethrow_exception(state->error);
         if constexpr (!std::is_void_v<T>) {
             if constexpr (std::is_copy_constructible_v<T>)
-                if (copyResult) return *state->value;
-            return std::move(*state->value);
+                return *state->value;
+            else
+                return std::move(*state->value);
         }
     }
 };
@@ -122,8 +123,9 @@ struct TaskPromiseBase : TaskFrame {
     auto await_transform(A&& a) {
         using D = std::remove_cvref_t<A>;
         if constexpr (std::is_same_v<D, Routine>) {
-            static_assert(sizeof(A) == 0,
-                          "a task awaits a routine through AwaitRoutine(host, routine), which runs it on a component");
+            static_assert(
+                sizeof(A) == 0,
+                "a task awaits a routine through AwaitRoutine(host, routine), which runs it on a component");
         } else if constexpr (std::is_same_v<D, Coroutine>) {
             auto s = a.State();
             auto ended = [s] { return !s || s->done || s->stopped; };
@@ -164,9 +166,10 @@ public:
     }
     const std::shared_ptr<State>& GetState() const { return m_state; }
 
-    TaskAwaiter<T> operator co_await() const& { return TaskAwaiter<T>(m_state, true); }
-    TaskAwaiter<T> operator co_await() && { return TaskAwaiter<T>(m_state, false); }
-    TaskAwaiter<T> WaitAsync(CancellationToken token) const { return TaskAwaiter<T>(m_state, true, std::move(token)); }
+    TaskAwaiter<T> operator co_await() const { return TaskAwaiter<T>(m_state); }
+    TaskAwaiter<T> WaitAsync(CancellationToken token) const {
+        return TaskAwaiter<T>(m_state, std::move(token));
+    }
 
 protected:
     // Marks the outcome observed and rethrows a failure.
@@ -188,7 +191,9 @@ public:
     struct promise_type : detail::TaskPromiseBase<T> {
         promise_type() { this->Start(std::coroutine_handle<promise_type>::from_promise(*this), this->state); }
         template <class C, class... A>
-        requires detail::ComponentObject<C> promise_type(C& self, A&&...) : promise_type() { this->BindTo(self); }
+        requires detail::ComponentObject<C> promise_type(C& self, A&&...) : promise_type() {
+            this->BindTo(self);
+        }
         Task get_return_object() { return Task(this->state); }
         template <class U>
         void return_value(U&& v) {

@@ -14,7 +14,8 @@ struct WaitCoroutine {
     bool await_ready() const noexcept { return !routine.IsRunning(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        static_assert(detail::RoutinePromise<P>, "a task waits for a started routine with co_await on the Coroutine");
+        static_assert(detail::RoutinePromise<P>,
+                      "a task waits for a started routine with co_await on the Coroutine");
         detail::WaitForRoutine(h.promise().root, h, routine.State());
     }
     void await_resume() const noexcept {}

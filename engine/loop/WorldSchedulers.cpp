@@ -128,8 +128,8 @@ void World::RunRoutines(bool endOfFrame) {
 
 void World::SuspendTask(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,
                         bool* canceledFlag, const CancellationToken* token) {
-    m_taskWaits.push_back(TaskWait{h, DueTime::Park(kind, seconds, std::move(until), m_inEndOfFrame), canceledFlag,
-                                   token ? *token : CancellationToken()});
+    m_taskWaits.push_back(TaskWait{h, DueTime::Park(kind, seconds, std::move(until), m_inEndOfFrame),
+                                   canceledFlag, token ? *token : CancellationToken()});
 }
 
 void World::ForgetTaskWait(std::coroutine_handle<> h) {
@@ -183,7 +183,8 @@ void SuspendRoutine(RoutineState* root, std::coroutine_handle<> h, WaitKind kind
                     std::function<bool()> until) {
     World::Get().SuspendRoutine(root, h, kind, seconds, std::move(until));
 }
-void WaitForRoutine(RoutineState* root, std::coroutine_handle<> h, const std::shared_ptr<RoutineState>& target) {
+void WaitForRoutine(RoutineState* root, std::coroutine_handle<> h,
+                    const std::shared_ptr<RoutineState>& target) {
     World::Get().WaitForRoutine(root, h, target);
 }
 void SuspendTask(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,

@@ -248,5 +248,5 @@ TEST(RoutineTest, WaitersOfAStoppedRoutineResumeAtTheNextPass) {
 // Only routine waits may be awaited in a routine: the others do not compile there.
 static_assert(detail::RoutineWait<NextFrame> && detail::RoutineWait<EndOfFrame> &&
               detail::RoutineWait<WaitForSeconds> && detail::RoutineWait<WaitForSecondsRealtime> &&
-              detail::RoutineWait<WaitUntil> && detail::RoutineWait<WaitWhile> && detail::RoutineWait<Routine> &&
-              detail::RoutineWait<Coroutine>);
+              detail::RoutineWait<WaitUntil> && detail::RoutineWait<WaitWhile> &&
+              detail::RoutineWait<Routine> && detail::RoutineWait<Coroutine>);

@@ -82,7 +82,7 @@ TEST(TaskLifetimeTest, MemberTaskEndsCanceledSilentlyWithItsComponent) {
         if (source) {
             EXPECT_TRUE(source->TrySetResult());  // resumes nobody
         }
-        World::Get().RunFrames(700);                    // past every delay
+        World::Get().RunFrames(700);  // past every delay
         EXPECT_EQ(before, World::Get().PendingTaskCount());
     }
 }

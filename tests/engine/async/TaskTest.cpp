@@ -127,10 +127,12 @@ TEST(TaskTest, ShutdownDropsPendingTasks) {
 
 TEST(TaskTest, EveryAwaiterOfATaskResumesAndNamedTasksKeepTheirResult) {
     struct Steps {
-        static Task<std::string> Word(TaskCompletionSource<std::string> source) { co_return co_await source.GetTask(); }
+        static Task<std::string> Word(TaskCompletionSource<std::string> source) {
+            co_return co_await source.GetTask();
+        }
         static Task<std::string> Twice(Task<std::string> t) {
             std::string a = co_await t;
-            std::string b = co_await t;  // a named task: the second await sees the same value
+            std::string b = co_await t;  // the second await sees the same value
             co_return a + "+" + b;
         }
         static Task<void> All(std::vector<Task<void>> tasks, int* done) {
@@ -140,6 +142,7 @@ TEST(TaskTest, EveryAwaiterOfATaskResumesAndNamedTasksKeepTheirResult) {
     };
     TaskCompletionSource<std::string> source;
     Task<std::string> word = Steps::Word(source);
+    Task<std::string> sameSource = Steps::Word(source);
     Task<std::string> first = Steps::Twice(word);
     Task<std::string> second = Steps::Twice(word);
     Task<std::vector<std::string>> both = WhenAll(std::vector<Task<std::string>>{word, word});
@@ -148,6 +151,7 @@ TEST(TaskTest, EveryAwaiterOfATaskResumesAndNamedTasksKeepTheirResult) {
     EXPECT_EQ("door+door", first.GetResult());
     EXPECT_EQ("door+door", second.GetResult());
     EXPECT_EQ((std::vector<std::string>{"door", "door"}), both.GetResult());
+    EXPECT_EQ("door", sameSource.GetResult());
 
     TaskCompletionSource<void> gate;
     int done = 0;
@@ -159,7 +163,9 @@ TEST(TaskTest, EveryAwaiterOfATaskResumesAndNamedTasksKeepTheirResult) {
 
 TEST(TaskTest, AwaitingATaskOrACompletionSourceTakesAToken) {
     struct Steps {
-        static Task<int> Through(Task<int> t, CancellationToken token) { co_return co_await t.WaitAsync(token); }
+        static Task<int> Through(Task<int> t, CancellationToken token) {
+            co_return co_await t.WaitAsync(token);
+        }
         static Task<int> ThroughSource(TaskCompletionSource<int> s, CancellationToken token) {
             co_return co_await s.WaitAsync(token);
         }
@@ -167,7 +173,8 @@ TEST(TaskTest, AwaitingATaskOrACompletionSourceTakesAToken) {
     for (bool viaSource : {false, true}) {
         TaskCompletionSource<int> source;
         CancellationTokenSource cts;
-        Task<int> waiting = viaSource ? Steps::ThroughSource(source, cts.Token()) : Steps::Through(source.GetTask(), cts.Token());
+        Task<int> waiting = viaSource ? Steps::ThroughSource(source, cts.Token())
+                                      : Steps::Through(source.GetTask(), cts.Token());
         Task<int> untouched = Steps::Through(source.GetTask(), {});
         cts.Cancel();
         EXPECT_FALSE(waiting.IsCompleted());  // told at the scheduler's next pass
