@@ -2,7 +2,8 @@
 // Frame routines: C++20 coroutines started on a component and resumed by the frame loop after
 // each wait. The first step runs at once, inside StartCoroutine. A routine stops silently
 // (no callback, frames destroyed) when stopped by handle, or when its host is destroyed or its
-// object deactivated. An exception ends that routine only and is logged with the host.
+// object deactivated; routines waiting on it then resume at the routine scheduler's next pass,
+// as they do when it ends. An exception ends that routine only and is logged with the host.
 //
 //   Engine::Routine Blink(Ref<Lamp> lamp) {
 //       co_await Engine::WaitForSeconds{0.5f};

@@ -100,6 +100,7 @@ public:
 
     // ---- routines and tasks (used by MonoBehaviour and the awaitables)
     Coroutine StartRoutine(MonoBehaviour* host, Routine routine);
+    // Its waiters resume at the routine scheduler's next pass, as when it ends.
     void StopRoutine(const std::shared_ptr<RoutineState>& state);
     void StopRoutinesOf(const MonoBehaviour* host);
     void SuspendRoutine(RoutineState* root, std::coroutine_handle<> h, WaitKind kind, double seconds,

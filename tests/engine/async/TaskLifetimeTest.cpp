@@ -154,3 +154,24 @@ TEST(TaskLifetimeTest, TaskAwaitsARoutineToItsEnd) {
         EXPECT_EQ(c.outcome, t.GetResult());
     }
 }
+
+TEST(TaskLifetimeTest, TaskAwaitsAStartedCoroutineUntilItEndsOrStops) {
+    struct Host : MonoBehaviour {};
+    struct Steps {
+        static Routine Frames(int n) {
+            for (int i = 0; i < n; ++i) co_await NextFrame{};
+        }
+        static Task<void> WaitFor(Coroutine c) { co_await c; }
+    };
+    for (bool stop : {false, true}) {
+        Host* host = GameObject::Create("host")->AddComponent<Host>();
+        Coroutine c = host->StartCoroutine(Steps::Frames(stop ? 100 : 2));
+        Task<void> t = Steps::WaitFor(c);
+        World::Get().Tick();
+        EXPECT_FALSE(t.IsCompleted());
+        if (stop) host->StopCoroutine(c);
+        World::Get().RunFrames(2);
+        EXPECT_TRUE(t.IsCompleted()) << stop;
+        EXPECT_FALSE(t.IsFaulted());
+    }
+}
