@@ -30,6 +30,8 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Routine.h"
 #include "engine/async/TaskFrame.h"
+#include "engine/async/TaskHandle.h"
+#include "engine/async/TaskPromiseBase.h"
 #include "engine/async/TaskState.h"
 #include "engine/async/TaskWaitAwaiter.h"
 
@@ -39,150 +41,6 @@ class MonoBehaviour;
 
 template <class T = void>
 class Task;
-
-namespace detail {
-
-template <class C>
-concept ComponentObject =
-    std::is_base_of_v<MonoBehaviour, std::remove_cvref_t<C>>;  // GCC 12 deduces C as a reference
-
-// One frame's wait for a task's outcome, with an optional token that ends the wait early.
-template <class T>
-struct TaskAwaiter {
-    std::shared_ptr<TaskState<T>> state;
-    CancellationToken token;
-    int registration = 0;
-    bool canceled = false;
-    std::coroutine_handle<> waiting;
-
-    explicit TaskAwaiter(std::shared_ptr<TaskState<T>> s, CancellationToken t = {})
-        : state(std::move(s)), token(std::move(t)) {}
-    TaskAwaiter(TaskAwaiter&&) = default;  // only before it waits
-    ~TaskAwaiter() {
-        if (registration) token.Unregister(registration);
-    }
-
-    bool await_ready() const noexcept { return !state || state->done || token.IsCancellationRequested(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        state->waiters.push_back(h);
-        if constexpr (std::is_base_of_v<TaskFrame, P>) h.promise().awaited = state;
-        if (token.CanBeCanceled()) {
-            waiting = h;
-            registration = token.Register([this] {
-                registration = 0;
-                canceled = true;
-                state->RemoveWaiter(waiting);
-                ResumeAtNextPass(waiting);
-            });
-        }
-    }
-    T await_resume() {
-        if (registration) {
-            token.Unregister(registration);
-            registration = 0;
-        }
-        if (!state) {
-            if constexpr (std::is_void_v<T>)
-                return;
-            else
-                throw std::logic_error("task is not valid");
-        }
-        if (canceled || !state->done) throw OperationCanceledException();
-        state->observed = true;
-        if (state->error) std::rethrow_exception(state->error);
-        if constexpr (!std::is_void_v<T>) {
-            if constexpr (std::is_copy_constructible_v<T>)
-                return *state->value;
-            else
-                return std::move(*state->value);
-        }
-    }
-};
-
-template <class T>
-struct TaskPromiseBase : TaskFrame {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
-    std::suspend_never initial_suspend() noexcept { return {}; }
-    struct FinalAwaiter {
-        bool await_ready() noexcept { return false; }
-        template <class P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
-            auto s = h.promise().state;  // keep alive past the frame
-            h.destroy();
-            s->Complete();
-            auto next = s->ResumeWaitersButLast();
-            return next ? next : std::noop_coroutine();
-        }
-        void await_resume() noexcept {}
-    };
-    FinalAwaiter final_suspend() noexcept { return {}; }
-    void unhandled_exception() { state->SetError(std::current_exception()); }
-
-    template <class A>
-    auto await_transform(A&& a) {
-        using D = std::remove_cvref_t<A>;
-        if constexpr (std::is_same_v<D, Routine>) {
-            static_assert(
-                sizeof(A) == 0,
-                "a task awaits a routine through AwaitRoutine(host, routine), which runs it on a component");
-        } else if constexpr (std::is_same_v<D, Coroutine>) {
-            auto s = a.State();
-            auto ended = [s] { return !s || s->done || s->stopped; };
-            return GuardedWait<TaskWaitAwaiter>{WaitUntilTask(ended), this};
-        } else {
-            using W = std::remove_cvref_t<decltype(AwaiterOf(std::forward<A>(a)))>;
-            return GuardedWait<W>{AwaiterOf(std::forward<A>(a)), this};
-        }
-    }
-
-protected:
-    template <class C>
-    void BindTo(C& self) {
-        BindOwner(const_cast<std::remove_cvref_t<C>&>(self).GetCancellationTokenOnDestroy());
-    }
-};
-
-// What Task<T> and Task<void> share: the state handle and the questions about it.
-template <class T>
-class TaskHandle {
-public:
-    using State = TaskState<T>;
-    TaskHandle() = default;
-    explicit TaskHandle(std::shared_ptr<State> s) : m_state(std::move(s)) {}
-
-    bool IsValid() const { return m_state != nullptr; }
-    bool IsCompleted() const { return !m_state || m_state->done; }
-    bool IsFaulted() const { return m_state && m_state->done && m_state->error; }
-    bool IsCanceled() const { return IsFaulted() && m_state->canceled; }
-    // Fire and forget: an exception nobody observes is logged.
-    void Forget() {
-        if (!m_state) return;
-        m_state->forgotten = true;
-        if (m_state->done && m_state->error && !m_state->observed && !m_state->canceled) {
-            m_state->observed = true;
-            LogUnobserved(m_state->error);
-        }
-    }
-    const std::shared_ptr<State>& GetState() const { return m_state; }
-
-    TaskAwaiter<T> operator co_await() const { return TaskAwaiter<T>(m_state); }
-    TaskAwaiter<T> WaitAsync(CancellationToken token) const {
-        return TaskAwaiter<T>(m_state, std::move(token));
-    }
-
-protected:
-    // Marks the outcome observed and rethrows a failure.
-    static void Observe(State& s) {
-        s.observed = true;
-        if (s.error) std::rethrow_exception(s.error);
-    }
-    void RequireDone() const {
-        if (!m_state->done) throw std::logic_error("task has not completed");
-    }
-    std::shared_ptr<State> m_state;
-};
-}  // namespace detail
 
 template <class T>
 class Task : public detail::TaskHandle<T> {

@@ -9,6 +9,8 @@
 // destroyed) ends so at its next wait.
 #include <coroutine>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/TaskState.h"
