@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Routine.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -99,6 +100,7 @@ public:
 
     // ---- routines and tasks (used by MonoBehaviour and the awaitables)
     Coroutine StartRoutine(MonoBehaviour* host, Routine routine);
+    // Its waiters resume at the routine scheduler's next pass, as when it ends.
     void StopRoutine(const std::shared_ptr<RoutineState>& state);
     void StopRoutinesOf(const MonoBehaviour* host);
     void SuspendRoutine(RoutineState* root, std::coroutine_handle<> h, WaitKind kind, double seconds,
@@ -106,10 +108,14 @@ public:
     void WaitForRoutine(RoutineState* root, std::coroutine_handle<> h,
                         const std::shared_ptr<RoutineState>& target);
     void SuspendTask(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,
-                     bool* canceledFlag, const void* token);
+                     bool* canceledFlag, const CancellationToken* token);
+    void ForgetTaskWait(std::coroutine_handle<> h);
     void TrackTaskFrame(void* frame) { m_taskFrames.insert(frame); }
     void UntrackTaskFrame(void* frame) { m_taskFrames.erase(frame); }
     size_t PendingTaskCount() const { return m_taskFrames.size(); }
+    // Drops every routine and task without running them on (frames destroyed, waits cleared);
+    // for a world reset.
+    void ResetSchedulers();
 
     // ---- scenes (SceneManager forwards here)
     void RegisterScene(std::string name, SceneManager::Builder builder);
@@ -146,13 +152,9 @@ private:
     };
     struct TaskWait {
         std::coroutine_handle<> handle;
-        WaitKind kind;
-        double resumeAt;
-        int queuedFrame;
-        bool queuedAtEndOfFrame;
-        std::function<bool()> until;
+        DueTime due;
         bool* canceledFlag;
-        std::shared_ptr<void> token;  // CancellationToken copy
+        CancellationToken token;
     };
 
     void RefreshActive(GameObject* go, bool parentActive);
