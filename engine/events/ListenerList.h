@@ -124,7 +124,9 @@ public:
     // (log what it throws, say). The reference is good until the listener has been called.
     template <class F>
     void Walk(F&& call) {
-        const uint64_t start = ++m_clock;
+        // Stamps advance on changes only: every entry added before this walk has a stamp up
+        // to `start`, every change made during it a later one.
+        const uint64_t start = m_clock;
         if (m_depth == 0) m_outerStart = start;
         ++m_depth;
         Leave leave{*this};

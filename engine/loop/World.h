@@ -18,11 +18,13 @@
 
 #include "engine/async/Routine.h"
 #include "engine/core/GameObject.h"
+#include "engine/events/ListenerList.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
 
 enum class FramePhase { Input, AfterUpdate, Render, EndOfFrame };
+inline constexpr size_t kFramePhaseCount = 4;
 
 class World {
 public:
@@ -202,12 +204,12 @@ private:
     std::vector<Ref<Object>> m_destroyQueue;
     std::vector<std::function<void()>> m_pendingSceneOps;
 
-    struct Hook {
-        int id;
+    struct HookId {
         FramePhase phase;
-        std::function<void()> fn;
+        ListenerId entry;
     };
-    std::vector<std::shared_ptr<Hook>> m_hooks;
+    ListenerList<> m_hooks[kFramePhaseCount];  // one per phase; a removed hook is not called
+    std::unordered_map<int, HookId> m_hookIds;
     int m_nextId = 1;
     bool m_shutDown = false;
     uint64_t m_hierarchyVersion = 1;
