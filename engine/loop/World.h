@@ -185,7 +185,8 @@ private:
     std::vector<SceneData> m_scenes;
     std::vector<GameObject*> m_persistentRoots;
     std::map<std::string, SceneManager::Builder, std::less<>> m_sceneBuilders;
-    std::map<int, std::function<void(Scene, LoadSceneMode)>> m_sceneLoaded;
+    using SceneLoadedCallback = Callback<Scene, LoadSceneMode>;
+    ListenerList<Scene, LoadSceneMode> m_sceneLoaded{WalkRule::Snapshot};  // those of the load's start
     int m_nextSceneHandle = 1;
     int m_activeScene = 0;
     int m_loadingScene = 0;  // scene that new roots join while its builder runs
