@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <new>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -92,21 +92,20 @@ TEST(TimerTest, RepeatingCallWithArgumentsGetsTheSameArrayEachTime) {
 }
 
 TEST(TimerTest, AnOwnerMadeWhereAGoneOneStoodInheritsNothing) {
-    std::optional<Owner> slot;
-    slot.emplace();
+    alignas(Owner) unsigned char slot[sizeof(Owner)];
+    Owner* first = new (slot) Owner;
     int calls = 0;
     InvokeManager::I()->Invoke(
-        &*slot, [&] { ++calls; }, 0.2f);
+        first, [&] { ++calls; }, 0.2f);
     InvokeManager::I()->InvokeRepeating(
-        &*slot, [&] { ++calls; }, 0.1f, 0.1f);
-    const Owner* first = &*slot;
-    slot.reset();
-    slot.emplace();  // the same address, another owner
-    ASSERT_EQ(first, &*slot);
-    EXPECT_FALSE(InvokeManager::I()->HasInvoker(&*slot));
-    EXPECT_EQ(0u, InvokeManager::I()->TimerCount(&*slot));
+        first, [&] { ++calls; }, 0.1f, 0.1f);
+    first->~Owner();
+    Owner* second = new (slot) Owner;  // the same address, another owner
+    EXPECT_FALSE(InvokeManager::I()->HasInvoker(second));
+    EXPECT_EQ(0u, InvokeManager::I()->TimerCount(second));
     World::Get().RunFor(1.0f, 0.1f);
     EXPECT_EQ(0, calls);  // the gone owner's calls are not made
+    second->~Owner();
 
     // A component owner: its calls stop with its destruction.
     auto* comp = GameObject::Create("owner")->AddComponent<MonoBehaviour>();
