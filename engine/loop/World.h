@@ -19,11 +19,13 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Routine.h"
 #include "engine/core/GameObject.h"
+#include "engine/events/ListenerList.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
 
 enum class FramePhase { Input, AfterUpdate, Render, EndOfFrame };
+inline constexpr size_t kFramePhaseCount = 4;
 
 class World {
 public:
@@ -185,7 +187,8 @@ private:
     std::vector<SceneData> m_scenes;
     std::vector<GameObject*> m_persistentRoots;
     std::map<std::string, SceneManager::Builder, std::less<>> m_sceneBuilders;
-    std::map<int, std::function<void(Scene, LoadSceneMode)>> m_sceneLoaded;
+    using SceneLoadedCallback = Callback<Scene, LoadSceneMode>;
+    ListenerList<Scene, LoadSceneMode> m_sceneLoaded{WalkRule::Snapshot};  // those of the load's start
     int m_nextSceneHandle = 1;
     int m_activeScene = 0;
     int m_loadingScene = 0;  // scene that new roots join while its builder runs
@@ -204,12 +207,12 @@ private:
     std::vector<Ref<Object>> m_destroyQueue;
     std::vector<std::function<void()>> m_pendingSceneOps;
 
-    struct Hook {
-        int id;
+    struct HookId {
         FramePhase phase;
-        std::function<void()> fn;
+        ListenerId entry;
     };
-    std::vector<std::shared_ptr<Hook>> m_hooks;
+    ListenerList<> m_hooks[kFramePhaseCount];  // one per phase; a removed hook is not called
+    std::unordered_map<int, HookId> m_hookIds;
     int m_nextId = 1;
     bool m_shutDown = false;
     uint64_t m_hierarchyVersion = 1;
