@@ -1,6 +1,8 @@
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -133,8 +135,13 @@ std::vector<Common::Chapter> DeviceCacher::GetPassChapters(Branchs::Branch branc
 }
 
 void DeviceCacher::AppendGameTime(float playedTime) {
+    if (!std::isfinite(playedTime)) {
+        Engine::Debug::LogError(Engine::Format(
+            "AppendGameTime: {0} is not a play time; the saved play time is kept.", playedTime));
+        return;
+    }
     Common::GameData data = GetGameData(Branch(), Environment());
-    data.GameTime += playedTime;
+    data.GameTime = std::clamp(data.GameTime + playedTime, -FLT_MAX, FLT_MAX);
     SaveGameData(Branch(), Environment(), data);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -274,4 +276,45 @@ TEST_F(DeviceCacherTest, WriterStoppedBeforeTheRenameLeavesAReadableSave) {
     DeviceCacher::Init(Branch::Production, Env::Release, true);
     EXPECT_EQ(DeviceCacher::IngameChapter(), Chapter::Ch2);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(DeviceCacherTest, NonFiniteNumbersNeverDamageTheRecords) {
+    struct Case {
+        const char* name;
+        void (*apply)();
+    };
+    const Case cases[] = {
+        {"infinite play time", [] { DeviceCacher::AppendGameTime(INFINITY); }},
+        {"NaN play time", [] { DeviceCacher::AppendGameTime(NAN); }},
+        {"play time past the float range",
+         [] {
+             DeviceCacher::AppendGameTime(FLT_MAX);
+             DeviceCacher::AppendGameTime(FLT_MAX);
+         }},
+        {"NaN volume",
+         [] {
+             Tarn::Common::DeviceData data = DeviceCacher::DeviceData();
+             data.MusicVolume = NAN;
+             DeviceCacher::SetDeviceData(data);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        fs::remove_all(SaveFile().parent_path());
+        DeviceCacher::Init(Branch::Production, Env::Release, true);
+        DeviceCacher::SaveLanguage("fr");
+        DeviceCacher::SavePassChapter(Branch::Production, Chapter::Ch3);
+        c.apply();
+        Restart();
+
+        Engine::LogCapture log;
+        DeviceCacher::Init(Branch::Production, Env::Release, true);
+        EXPECT_EQ(DeviceCacher::Language(), "fr");
+        EXPECT_EQ(DeviceCacher::GetPassChapters(), std::vector<Chapter>{Chapter::Ch3});
+        EXPECT_TRUE(std::isfinite(DeviceCacher::GetSavedGameTime()));
+        EXPECT_TRUE(std::isfinite(DeviceCacher::DeviceData().MusicVolume));
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+        EXPECT_FALSE(fs::exists(SaveFile().string() + ".damaged"));
+    }
 }
