@@ -121,4 +121,12 @@ bool Read(const std::filesystem::path& path, std::string& out, std::string* erro
     return true;
 }
 
+bool Remove(const std::filesystem::path& path, std::string* error) {
+    FileFaults::WritePoint();
+    int err = FileFaults::RemoveFailureFor(path);
+    if (!err && ::unlink(path.c_str()) != 0 && errno != ENOENT) err = errno;
+    if (err) return Fail(error, Errno("cannot remove", path, err));
+    return true;
+}
+
 }  // namespace Engine::AtomicFile

@@ -21,4 +21,8 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
 // or read (a missing file included: callers check existence themselves).
 bool Read(const std::filesystem::path& path, std::string& out, std::string* error = nullptr);
 
+// Removes the file (or link) at `path`, never a folder. True when nothing is there any more;
+// false with `error` set otherwise.
+bool Remove(const std::filesystem::path& path, std::string* error = nullptr);
+
 }  // namespace Engine::AtomicFile

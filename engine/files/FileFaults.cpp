@@ -6,7 +6,8 @@ namespace Engine {
 namespace {
 
 struct Faults {
-    FileFaults::OpenFailure openFailure;
+    FileFaults::Failure openFailure;
+    FileFaults::Failure removeFailure;
     long exitAt = 0;
     long passed = 0;
 };
@@ -18,12 +19,20 @@ Faults& F() {
 
 }  // namespace
 
-void FileFaults::SetOpenFailure(OpenFailure failure) {
+void FileFaults::SetOpenFailure(Failure failure) {
     F().openFailure = std::move(failure);
 }
 
 int FileFaults::OpenFailureFor(const std::filesystem::path& path) {
     return F().openFailure ? F().openFailure(path) : 0;
+}
+
+void FileFaults::SetRemoveFailure(Failure failure) {
+    F().removeFailure = std::move(failure);
+}
+
+int FileFaults::RemoveFailureFor(const std::filesystem::path& path) {
+    return F().removeFailure ? F().removeFailure(path) : 0;
 }
 
 void FileFaults::ExitAtWritePoint(long n) {

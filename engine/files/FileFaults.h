@@ -10,11 +10,14 @@ namespace Engine {
 
 class FileFaults {
 public:
-    // Returns the errno an open of this path for reading fails with, or 0 to let it open.
-    using OpenFailure = std::function<int(const std::filesystem::path& path)>;
-    static void SetOpenFailure(OpenFailure failure);
-    // The errno injected for this path; 0 when none.
+    // Returns the errno an operation on this path fails with, or 0 to let it run.
+    using Failure = std::function<int(const std::filesystem::path& path)>;
+    // Opening a file for reading (AtomicFile::Read).
+    static void SetOpenFailure(Failure failure);
     static int OpenFailureFor(const std::filesystem::path& path);
+    // Removing a file (AtomicFile::Remove).
+    static void SetRemoveFailure(Failure failure);
+    static int RemoveFailureFor(const std::filesystem::path& path);
 
     // The process _exit()s (status kExitStatus) on reaching write point `n` (1 = the first);
     // 0 turns it off. Counting restarts at each call.

@@ -159,34 +159,34 @@ std::optional<int> FileBasedPrefs::GetInt(std::string_view key) const {
     return std::nullopt;
 }
 
-void FileBasedPrefs::SetString(std::string_view key, std::string_view value) {
+bool FileBasedPrefs::SetString(std::string_view key, std::string_view value) {
     auto it = m_entries.find(key);
     if (it == m_entries.end())
         m_entries.emplace(std::string(key), std::string(value));
     else
         it->second = std::string(value);
-    Changed();
+    return Changed();
 }
 
-void FileBasedPrefs::SetInt(std::string_view key, int value) {
+bool FileBasedPrefs::SetInt(std::string_view key, int value) {
     auto it = m_entries.find(key);
     if (it == m_entries.end())
         m_entries.emplace(std::string(key), value);
     else
         it->second = value;
-    Changed();
+    return Changed();
 }
 
-void FileBasedPrefs::DeleteKey(std::string_view key) {
+bool FileBasedPrefs::DeleteKey(std::string_view key) {
     auto it = m_entries.find(key);
-    if (it == m_entries.end()) return;
+    if (it == m_entries.end()) return true;
     m_entries.erase(it);
-    Changed();
+    return Changed();
 }
 
-void FileBasedPrefs::DeleteAll() {
+bool FileBasedPrefs::DeleteAll() {
     m_entries.clear();
-    Changed();
+    return Changed();
 }
 
 void FileBasedPrefs::Forget(std::string_view key) {
@@ -194,8 +194,8 @@ void FileBasedPrefs::Forget(std::string_view key) {
     if (it != m_entries.end()) m_entries.erase(it);
 }
 
-void FileBasedPrefs::Changed() {
-    if (m_settings.autoSave) Save();
+bool FileBasedPrefs::Changed() {
+    return !m_settings.autoSave || Save();
 }
 
 std::string FileBasedPrefs::Serialize() const {

@@ -46,10 +46,12 @@ public:
     // The integer stored under the key; nothing when absent or when the key holds a text.
     std::optional<int> GetInt(std::string_view key) const;
 
-    void SetString(std::string_view key, std::string_view value);
-    void SetInt(std::string_view key, int value);
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
+    // With automatic saving on, false when the change could not be written (it stays in
+    // memory); true otherwise.
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
 
     // Writes the whole file. False when the write failed (logged) or the store is read-only;
     // the file on disk then keeps its previous contents and the values stay in memory.
@@ -78,7 +80,7 @@ private:
 
     void Load();
     void ReadOnly(const std::string& why);
-    void Changed();
+    bool Changed();
 
     Settings m_settings;
     std::map<std::string, Value, std::less<>> m_entries;

@@ -87,3 +87,13 @@ TEST_F(FileSystemTest, FailedRenameSaysWhy) {
     EXPECT_EQ(error.find("Success"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathFor(target)));
 }
+
+TEST_F(FileSystemTest, PathsNamingTheFolderItselfAreRefused) {
+    ASSERT_TRUE(FileSystem::WriteText("saves/a.txt", "keep"));
+    for (const char* self : {".", "./", "./.", ".//.", ".\\"}) {
+        EXPECT_FALSE(FileSystem::IsSafeRelativePath(self)) << self;
+        EXPECT_FALSE(FileSystem::Delete(self)) << self;
+    }
+    EXPECT_EQ(FileSystem::ReadText("saves/a.txt"), "keep");
+    EXPECT_TRUE(FileSystem::IsSafeRelativePath("./saves"));
+}
