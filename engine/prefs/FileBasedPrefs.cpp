@@ -101,13 +101,13 @@ void FileBasedPrefs::Load() {
     std::error_code ec;
     const bool exists = fs::exists(path, ec);
     if (ec) {
-        ReadOnly(Format("its existence cannot be checked ({0})", ec.message()));
+        MakeReadOnly(Format("its existence cannot be checked ({0})", ec.message()));
         return;
     }
     if (!exists) return;
     std::string text, why;
     if (!AtomicFile::Read(path, text, &why)) {
-        ReadOnly(why);
+        MakeReadOnly(why);
         return;
     }
     try {
@@ -124,7 +124,7 @@ void FileBasedPrefs::Load() {
         m_entries.clear();
         auto copy = KeepAside();
         if (!copy) {
-            ReadOnly(Format("it is unreadable ({0}) and could not be copied aside", e.what()));
+            MakeReadOnly(Format("it is unreadable ({0}) and could not be copied aside", e.what()));
             return;
         }
         Debug::LogError(Format(
@@ -133,8 +133,7 @@ void FileBasedPrefs::Load() {
     }
 }
 
-void FileBasedPrefs::ReadOnly(const std::string& why) {
-    m_entries.clear();
+void FileBasedPrefs::MakeReadOnly(const std::string& why) {
     m_readOnly = true;
     Debug::LogError(Format(
         "[FileBasedPrefs] {0} exists but {1}; nothing is saved to it this session, so it is kept as it is.",

@@ -39,6 +39,9 @@ public:
 
     // True when the file could not be read or kept aside: Save then writes nothing.
     bool IsReadOnly() const { return m_readOnly; }
+    // From now on nothing is written to the file; logs one error line saying `why` (the
+    // sentence "<file> exists but <why>; ...").
+    void MakeReadOnly(const std::string& why);
 
     bool HasKey(std::string_view key) const;
     // The text stored under the key; nothing when absent or when the key holds an integer.
@@ -79,7 +82,6 @@ private:
     using Value = std::variant<std::string, int>;
 
     void Load();
-    void ReadOnly(const std::string& why);
     bool Changed();
 
     Settings m_settings;

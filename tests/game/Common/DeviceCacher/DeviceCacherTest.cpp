@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/FileFaults.h"
 #include "engine/loop/World.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Common/DeviceCacher/FileBaseDeviceCache.h"
@@ -31,7 +33,10 @@ std::string ReadAll(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class DeviceCacherTest : public TarnTest::SaveFixture {};
+class DeviceCacherTest : public TarnTest::SaveFixture {
+protected:
+    ~DeviceCacherTest() override { Engine::FileFaults::Clear(); }
+};
 
 }  // namespace
 
@@ -317,4 +322,30 @@ TEST_F(DeviceCacherTest, NonFiniteNumbersNeverDamageTheRecords) {
         EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
         EXPECT_FALSE(fs::exists(SaveFile().string() + ".damaged"));
     }
+}
+
+TEST_F(DeviceCacherTest, SaveThatCannotBeOpenedAtStartIsLeftAsItIs) {
+    DeviceCacher::Init(Branch::Production, Env::Release, true);
+    DeviceCacher::SaveLanguage("fr");
+    DeviceCacher::SavePassChapter(Branch::Production, Chapter::Ch3);
+    Restart();
+    const std::string before = ReadAll(SaveFile());
+
+    const fs::path save = SaveFile();
+    Engine::FileFaults::SetOpenFailure([&](const fs::path& p) { return p == save ? EACCES : 0; });
+    {
+        Engine::LogCapture log;
+        DeviceCacher::Init(Branch::Production, Env::Release, true);
+        DeviceCacher::SaveLanguage("de");
+        DeviceCacher::AppendGameTime(5);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "nothing is saved to it this session"));
+    }
+    Engine::FileFaults::Clear();
+    EXPECT_EQ(ReadAll(SaveFile()), before);
+
+    Restart();
+    DeviceCacher::Init(Branch::Production, Env::Release, true);
+    EXPECT_EQ(DeviceCacher::Language(), "fr");
+    EXPECT_EQ(DeviceCacher::GetPassChapters(), std::vector<Chapter>{Chapter::Ch3});
 }
