@@ -1,7 +1,8 @@
 // Base64 text to bytes, and bytes through Base64 and back.
+#include "engine/text/Base64.h"
+
 #include <string>
 
-#include "engine/text/Base64.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

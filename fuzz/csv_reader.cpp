@@ -34,8 +34,9 @@ struct Engine::EnumInfo<Kind> {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TarnFuzz::Quiet();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (auto escape : {Basalt::CsvReader::QuotationEscape::Double, Basalt::CsvReader::QuotationEscape::BackSlash,
-                        Basalt::CsvReader::QuotationEscape::Both}) {
+    for (auto escape :
+         {Basalt::CsvReader::QuotationEscape::Double, Basalt::CsvReader::QuotationEscape::BackSlash,
+          Basalt::CsvReader::QuotationEscape::Both}) {
         Basalt::CsvReader::Config config;
         config.SetQuotationEscape(escape);
         (void)Basalt::CsvReader::Read(text, &config);

@@ -19,7 +19,8 @@ void RoundTrip(std::string_view json) {
     }
     const std::string written = Engine::JsonUtility::ToJson(Engine::TypeOf<T>(), &record);
     T again{};
-    if (!Engine::JsonUtility::TryFromJsonStrict(written, Engine::TypeOf<T>(), &again, nullptr)) __builtin_trap();
+    if (!Engine::JsonUtility::TryFromJsonStrict(written, Engine::TypeOf<T>(), &again, nullptr))
+        __builtin_trap();
 }
 }  // namespace
 
