@@ -1,9 +1,11 @@
 #include "engine/assets/ContentPack.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/assets/Addressables.h"
@@ -29,6 +31,12 @@ struct CachedAsset {
     int references = 0;
 };
 
+// Content nested deeper than this is refused: hand-made trees and settings stay far below it,
+// and reading deeper data would recurse without bound.
+constexpr size_t kMaxJsonDepth = 256;
+// Settings assets that refer to assets that refer to assets...: a chain this long is a mistake.
+constexpr size_t kMaxReferenceChain = 64;
+
 struct PackState {
     std::string folder;
     bool mounted = false;
@@ -41,6 +49,8 @@ struct PackState {
     std::vector<std::shared_ptr<AssetOperationState>> pending;
     int latencyFrames = 0;
     int hook = 0;
+    std::vector<std::string> loading;            // addresses being read, outermost first
+    std::set<std::string, std::less<>> inCycle;  // refused: they refer to themselves
 };
 
 PackState& State() {
@@ -66,6 +76,28 @@ bool ReadFile(const fs::path& path, std::string& out) {
     return true;
 }
 
+// The nesting depth of a JSON value (a scalar is 0), counted without recursion.
+size_t JsonDepth(const Json& root) {
+    size_t deepest = 0;
+    std::vector<std::pair<const Json*, size_t>> stack{{&root, 0}};
+    while (!stack.empty()) {
+        auto [json, depth] = stack.back();
+        stack.pop_back();
+        if (!json->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        if (deepest > kMaxJsonDepth) return deepest;
+        for (const Json& child : *json) stack.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
+bool RefuseDeep(const Json& json, const std::string& source) {
+    if (JsonDepth(json) <= kMaxJsonDepth) return false;
+    Debug::LogError("[Content] " + source + ": nested deeper than " + std::to_string(kMaxJsonDepth) +
+                    " levels; not read");
+    return true;
+}
+
 std::string Stem(const std::string& path) {
     return fs::path(path).stem().string();
 }
@@ -82,6 +114,7 @@ std::shared_ptr<Object> DecodeJson(const std::string& bytes, std::string_view, c
         Debug::LogError("[Content] " + source + ": an asset file must hold a JSON object");
         return nullptr;
     }
+    if (RefuseDeep(json, source)) return nullptr;
     auto typeIt = json.find("$type");
     bool isTree = typeIt == json.end() || (typeIt->is_string() && *typeIt == "GameObject");
     if (isTree) {
@@ -159,10 +192,36 @@ void RunLoad(AssetOperationState& op) {
         Fail(op, "[Content] No asset found for address '" + op.key + "'");
         return;
     }
-    CachedAsset& cached = s.cache[op.key];
+    CachedAsset& cached = s.cache[op.key];  // map nodes stay put while nested loads add entries
     std::shared_ptr<Object> asset = cached.weak.lock();
     if (!asset || !asset->IsAlive()) {
-        asset = ContentPack::LoadFile(pathIt->second, op.typeName);
+        // An address already being read refers back to itself: every asset of the loop is
+        // refused, as none of them can be completed.
+        if (auto at = std::find(s.loading.begin(), s.loading.end(), op.key); at != s.loading.end()) {
+            std::string chain;
+            for (auto it = at; it != s.loading.end(); ++it) {
+                chain += *it + " -> ";
+                s.inCycle.insert(*it);
+            }
+            Fail(op, "[Content] assets refer to themselves: " + chain + op.key);
+            return;
+        }
+        if (s.loading.size() >= kMaxReferenceChain) {
+            Fail(op, "[Content] The asset at '" + op.key + "' is referred to through more than " +
+                         std::to_string(kMaxReferenceChain) + " assets: " + s.loading.front() +
+                         " -> ... -> " + op.key);
+            return;
+        }
+        s.loading.push_back(op.key);
+        try {
+            asset = ContentPack::LoadFile(pathIt->second, op.typeName);
+        } catch (...) {
+            s.loading.pop_back();
+            throw;
+        }
+        s.loading.pop_back();
+        if (s.inCycle.erase(op.key) > 0) asset.reset();
+        if (s.loading.empty()) s.inCycle.clear();
         if (!asset) {
             Fail(op, "[Content] The asset at '" + op.key + "' could not be loaded");
             return;
@@ -261,6 +320,7 @@ bool ContentPack::Mount(const std::string& folder) {
                 Debug::LogError("[Content] " + file + ": malformed JSON: " + e.what());
                 return;
             }
+            if (RefuseDeep(scene, file)) return;
             auto roots = scene.is_object() ? scene.find("roots") : scene.end();
             if (roots == scene.end() || !roots->is_array()) {
                 Debug::LogError("[Content] " + file + ": a scene file is {\"roots\": [...]}");

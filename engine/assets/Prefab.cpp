@@ -1,6 +1,7 @@
 #include "engine/assets/Prefab.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/assets/Addressables.h"
@@ -32,6 +33,38 @@ struct ContextScope {
 TreeContext* Current() {
     return t_contexts.empty() ? nullptr : t_contexts.back();
 }
+
+// The templates being built, outermost first: a template met again inside itself would be
+// built forever.
+struct TemplateInProgress {
+    const Json* tree;
+    std::string label;
+};
+thread_local std::vector<TemplateInProgress> t_templates;
+constexpr size_t kMaxTemplateNesting = 64;
+
+std::string TemplateLabel(const Prefab& prefab) {
+    std::string address = Addressables::AddressOf(&prefab);
+    return address.empty() ? prefab.Source() : address;
+}
+
+struct TemplateScope {
+    TemplateScope(const Prefab& prefab, const std::string& label) {
+        for (size_t i = 0; i < t_templates.size(); ++i) {
+            if (t_templates[i].tree != &prefab.Tree()) continue;
+            std::string chain;
+            for (size_t j = i; j < t_templates.size(); ++j) chain += t_templates[j].label + " -> ";
+            throw JsonException("template '" + label + "' contains itself: " + chain + label);
+        }
+        if (t_templates.size() >= kMaxTemplateNesting)
+            throw JsonException("templates nested more than " + std::to_string(kMaxTemplateNesting) +
+                                " deep: " + t_templates.front().label + " -> ... -> " + label);
+        t_templates.push_back({&prefab.Tree(), label});
+    }
+    ~TemplateScope() { t_templates.pop_back(); }
+    TemplateScope(const TemplateScope&) = delete;
+    TemplateScope& operator=(const TemplateScope&) = delete;
+};
 
 GameObject* OwnerOf(const Object* o) {
     if (auto* go = dynamic_cast<const GameObject*>(o)) return const_cast<GameObject*>(go);
@@ -101,6 +134,7 @@ GameObject* BuildNested(const Json& node, Transform* parent, std::vector<GameObj
     std::string address = node.at("$template").get<std::string>();
     auto prefab = Addressables::LoadAssetSync<Prefab>(address);
     if (!prefab) throw JsonException("template '" + address + "' could not be loaded");
+    TemplateScope inProgress(*prefab, address);
     // References inside the nested template are relative to its own root.
     TreeContext nested;
     nested.source = prefab->Source();
@@ -347,6 +381,13 @@ void WriteSceneRef(const Object* target, Json& out) {
 }  // namespace detail
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    std::optional<TemplateScope> inProgress;
+    try {
+        inProgress.emplace(prefab, TemplateLabel(prefab));
+    } catch (const std::exception& e) {
+        Debug::LogError("[Content] " + prefab.Source() + ": " + e.what());
+        return nullptr;
+    }
     auto roots = detail::BuildTrees({&prefab.Tree()}, parent, prefab.Source(), "(Clone)");
     return roots.empty() ? nullptr : roots.front();
 }

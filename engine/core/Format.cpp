@@ -22,17 +22,30 @@ std::string ShortestFloat(float v) {
     return std::string(buf, r.ptr);
 }
 
-// Fixed-point digits of |v| with `decimals` places, halves rounded away from zero as the
-// original's number formatting does (printf would round exact halves to even).
+// Widths, precisions and pattern digit counts at or above this are refused: they would only
+// ever come from a broken format string and would allocate without bound.
+constexpr long long kMaxFormatCount = 1000000;
+
+void CheckCount(long long count) {
+    if (count >= kMaxFormatCount || count <= -kMaxFormatCount)
+        throw FormatException("Format specifier was invalid.");
+}
+
+// Fixed-point digits of |v| (finite) with `decimals` places, halves rounded away from zero as
+// the original's number formatting does (printf would round exact halves to even).
 std::string FixedAbs(double v, int decimals) {
     v = std::fabs(v);
-    char buf[512];
     const int extra = 25;
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals + extra);
-    std::string s(buf, r.ptr);
+    // The integer part of a double has at most 309 digits.
+    std::string buf(static_cast<size_t>(decimals) + extra + 320, '\0');
+    auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, decimals + extra);
+    if (r.ec != std::errc()) throw FormatException("Format specifier was invalid.");
+    std::string s(buf.data(), r.ptr);
     size_t dot = s.find('.');
     std::string intPart = s.substr(0, dot);
-    std::string frac = s.substr(dot + 1);
+    std::string frac = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+    frac.resize(static_cast<size_t>(decimals) + 1, '0');
     std::string kept = frac.substr(0, decimals);
     bool roundUp = frac[decimals] >= '5';
     std::string digits = intPart + kept;
@@ -47,13 +60,23 @@ std::string FixedAbs(double v, int decimals) {
                 break;
             }
         }
-        if (i < 0) {
-            digits.insert(digits.begin(), '1');
-            intPart.insert(intPart.begin(), '0');
-        }
+        if (i < 0) digits.insert(digits.begin(), '1');
     }
     std::string ip = digits.substr(0, digits.size() - decimals);
     std::string fp = digits.substr(digits.size() - decimals);
+    return decimals > 0 ? ip + "." + fp : ip;
+}
+
+// |v| * 100 with `decimals` places: the digits of |v| with two more places and the point moved,
+// so a value near the top of the double range does not overflow.
+std::string PercentAbs(double v, int decimals) {
+    std::string s = FixedAbs(v, decimals + 2);
+    size_t dot = s.find('.');
+    std::string digits = s.substr(0, dot) + s.substr(dot + 1);
+    size_t point = dot + 2;
+    std::string ip = digits.substr(0, point);
+    while (ip.size() > 1 && ip.front() == '0') ip.erase(ip.begin());
+    std::string fp = digits.substr(point);
     return decimals > 0 ? ip + "." + fp : ip;
 }
 
@@ -98,14 +121,13 @@ std::string Standard(const Number& n, char kind, int precision, bool hasPrecisio
         }
         case 'X': {
             if (!n.isInteger) throw FormatException("Format specifier was invalid.");
-            uint64_t bits =
-                n.negative ? static_cast<uint64_t>(-static_cast<int64_t>(n.magnitude)) : n.magnitude;
+            uint64_t bits = n.negative ? static_cast<uint64_t>(0) - n.magnitude : n.magnitude;
             char buf[32];
             auto r = std::to_chars(buf, buf + sizeof buf, bits, 16);
             std::string d(buf, r.ptr);
             if (n.negative) {
                 // negative values print as 32-bit two's complement when they fit, as Int32 would
-                if (static_cast<int64_t>(n.magnitude) <= 0x80000000LL) {
+                if (n.magnitude <= 0x80000000ULL) {
                     auto r32 = std::to_chars(buf, buf + sizeof buf, static_cast<uint32_t>(bits), 16);
                     d.assign(buf, r32.ptr);
                 }
@@ -142,7 +164,7 @@ std::string Standard(const Number& n, char kind, int precision, bool hasPrecisio
             double v = n.isInteger ? (n.negative ? -static_cast<double>(n.magnitude)
                                                  : static_cast<double>(n.magnitude))
                                    : n.real;
-            std::string body = FixedAbs(v * 100.0, p);
+            std::string body = PercentAbs(v, p);
             size_t dot = body.find('.');
             body = Group(body.substr(0, dot)) + (dot == std::string::npos ? "" : body.substr(dot));
             bool neg = v < 0 && !IsZeroText(body);
@@ -153,9 +175,10 @@ std::string Standard(const Number& n, char kind, int precision, bool hasPrecisio
             double v = n.isInteger ? (n.negative ? -static_cast<double>(n.magnitude)
                                                  : static_cast<double>(n.magnitude))
                                    : n.real;
-            char buf[128];
-            auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, p);
-            std::string s(buf, r.ptr);
+            std::string buf(static_cast<size_t>(p) + 32, '\0');
+            auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::scientific, p);
+            if (r.ec != std::errc()) throw FormatException("Format specifier was invalid.");
+            std::string s(buf.data(), r.ptr);
             size_t e = s.find('e');
             std::string mant = s.substr(0, e);
             std::string ex = s.substr(e + 1);
@@ -219,6 +242,8 @@ std::string Custom(const Number& n, std::string_view pattern) {
             ++maxFrac;
         }
     }
+    CheckCount(minInt);
+    CheckCount(maxFrac);
     double v = n.isInteger ? static_cast<double>(n.magnitude) : std::fabs(n.real);
     std::string body;
     if (n.isInteger && maxFrac == 0) {
@@ -280,6 +305,11 @@ std::string FormatValue(const FormatArg& arg, std::string_view format) {
     if (auto c = std::get_if<char>(&v)) return std::string(1, *c);
     bool ok = false;
     Number n = ToNumber(v, ok);
+    // Whatever the pattern, a non-finite value prints its name.
+    if (!n.isInteger && !std::isfinite(n.real)) {
+        if (std::isnan(n.real)) return "NaN";
+        return n.real > 0 ? "Infinity" : "-Infinity";
+    }
     if (format.empty()) return Standard(n, 'G', 0, false);
     char kind = format[0];
     bool standard = std::isalpha(static_cast<unsigned char>(kind)) != 0;
@@ -287,11 +317,14 @@ std::string FormatValue(const FormatArg& arg, std::string_view format) {
     bool hasPrecision = false;
     if (standard && format.size() > 1) {
         auto rest = format.substr(1);
-        bool digits = rest.size() <= 2;
+        bool digits = true;
         for (char c : rest)
             if (!std::isdigit(static_cast<unsigned char>(c))) digits = false;
         if (digits) {
+            while (rest.size() > 1 && rest.front() == '0') rest.remove_prefix(1);
+            if (rest.size() > 6) throw FormatException("Format specifier was invalid.");
             std::from_chars(rest.data(), rest.data() + rest.size(), precision);
+            CheckCount(precision);
             hasPrecision = true;
         } else {
             standard = false;
@@ -325,13 +358,14 @@ std::string FormatV(std::string_view format, std::span<const FormatArg> args) {
                 itemFormat = item.substr(colon + 1);
                 item = item.substr(0, colon);
             }
-            int align = 0;
+            long long align = 0;
             size_t comma = item.find(',');
             if (comma != std::string_view::npos) {
                 std::string_view a = item.substr(comma + 1);
                 while (!a.empty() && a.front() == ' ') a.remove_prefix(1);
                 auto r = std::from_chars(a.data(), a.data() + a.size(), align);
                 if (r.ec != std::errc()) throw FormatException("Input string was not in a correct format.");
+                CheckCount(align);
                 item = item.substr(0, comma);
             }
             while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
@@ -344,7 +378,7 @@ std::string FormatV(std::string_view format, std::span<const FormatArg> args) {
                     "Index (zero based) must be greater than or equal to zero and less than the size of the "
                     "argument list.");
             std::string text = FormatValue(args[index], itemFormat);
-            size_t width = static_cast<size_t>(std::abs(align));
+            size_t width = static_cast<size_t>(align < 0 ? -align : align);
             if (text.size() < width) {
                 if (align > 0)
                     out.append(width - text.size(), ' ').append(text);

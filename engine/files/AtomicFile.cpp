@@ -1,11 +1,14 @@
 #include "engine/files/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
+
+#include "engine/files/FileFaults.h"
 
 namespace Engine::AtomicFile {
 namespace {
@@ -15,16 +18,37 @@ bool Fail(std::string* error, const std::string& what) {
     return false;
 }
 
-std::string Errno(const std::string& what, const std::filesystem::path& p) {
-    return what + " " + p.string() + ": " + std::strerror(errno);
+std::string Errno(const std::string& what, const std::filesystem::path& p, int err) {
+    return what + " " + p.string() + ": " + std::strerror(err);
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+// 0 when the folder's entries (the rename) reached the device. File systems that cannot
+// flush a folder say so with EINVAL; there is nothing more to do on those.
+int SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err == EINVAL ? 0 : err;
+}
+
+// Creates the temporary file, never through a symbolic link or into an existing file: a
+// stale one (a crash mid-write) is unlinked, which removes a planted link itself, not what it
+// points to, and the creation is tried once more.
+int CreateTemp(const std::filesystem::path& tmp) {
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    FileFaults::WritePoint();
+    int fd = ::open(tmp.c_str(), flags, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    struct stat st {};
+    if (::lstat(tmp.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return -1;
     }
+    FileFaults::WritePoint();
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return -1;
+    FileFaults::WritePoint();
+    return ::open(tmp.c_str(), flags, 0644);
 }
 
 }  // namespace
@@ -37,39 +61,71 @@ std::filesystem::path TempPathFor(const std::filesystem::path& path) {
 
 bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     const std::filesystem::path tmp = TempPathFor(path);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(error, Errno("cannot create", tmp));
+    int fd = CreateTemp(tmp);
+    if (fd < 0) return Fail(error, Errno("cannot create", tmp, errno));
+    auto abandon = [&](const std::string& why) {
+        ::unlink(tmp.c_str());
+        return Fail(error, why);
+    };
     size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        FileFaults::WritePoint();
+        // Written in pieces so that a kill can land between them.
+        size_t piece = std::min<size_t>(bytes.size() - done, 1 << 16);
+        ssize_t n = ::write(fd, bytes.data() + done, piece);
         if (n < 0) {
             if (errno == EINTR) continue;
-            std::string why = Errno("cannot write", tmp);
+            std::string why = Errno("cannot write", tmp, errno);
             ::close(fd);
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return Fail(error, why);
+            return abandon(why);
         }
         done += static_cast<size_t>(n);
     }
-    bool synced = ::fsync(fd) == 0;
-    std::string why = synced ? std::string() : Errno("cannot flush", tmp);
-    if (::close(fd) != 0 && synced) {
-        synced = false;
-        why = Errno("cannot close", tmp);
+    FileFaults::WritePoint();
+    if (::fsync(fd) != 0) {
+        std::string why = Errno("cannot flush", tmp, errno);
+        ::close(fd);
+        return abandon(why);
     }
-    if (!synced) {
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-        return Fail(error, why);
+    if (::close(fd) != 0) return abandon(Errno("cannot close", tmp, errno));
+    FileFaults::WritePoint();
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        return abandon("cannot rename " + tmp.string() + " to " + path.string() + ": " + std::strerror(err));
     }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return Fail(error, "cannot replace " + path.string() + ": " + ec.message());
+    FileFaults::WritePoint();
+    if (int err = SyncFolder(path.parent_path()); err != 0)
+        return Fail(error, Errno("replaced the file, but cannot flush its folder", path.parent_path(), err));
+    return true;
+}
+
+bool Read(const std::filesystem::path& path, std::string& out, std::string* error) {
+    out.clear();
+    int err = FileFaults::OpenFailureFor(path);
+    int fd = err ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(error, Errno("cannot open", path, err ? err : errno));
+    char buf[1 << 16];
+    while (true) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            ::close(fd);
+            out.clear();
+            return Fail(error, Errno("cannot read", path, err));
+        }
+        out.append(buf, static_cast<size_t>(n));
     }
-    SyncFolder(path.parent_path());
+    ::close(fd);
+    return true;
+}
+
+bool Remove(const std::filesystem::path& path, std::string* error) {
+    FileFaults::WritePoint();
+    int err = FileFaults::RemoveFailureFor(path);
+    if (!err && ::unlink(path.c_str()) != 0 && errno != ENOENT) err = errno;
+    if (err) return Fail(error, Errno("cannot remove", path, err));
     return true;
 }
 

@@ -8,11 +8,21 @@
 
 namespace Engine::AtomicFile {
 
-// The temporary file used while writing `path`; a stale one is overwritten by the next write.
+// The temporary file used while writing `path`. It is created afresh (never through a link
+// planted there); a stale one left by a crash is removed by the next write.
 std::filesystem::path TempPathFor(const std::filesystem::path& path);
 
-// Writes `bytes` as the whole content of `path`. On failure the target is untouched, the
-// temporary file is removed, and `error` (when given) says why.
+// Writes `bytes` as the whole content of `path`. On failure the target is untouched (unless
+// only the final flush of the folder failed, which `error` then says), the temporary file is
+// removed, and `error` (when given) says why.
 bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+// Reads the whole of `path` into `out`. False with `error` set when the file cannot be opened
+// or read (a missing file included: callers check existence themselves).
+bool Read(const std::filesystem::path& path, std::string& out, std::string* error = nullptr);
+
+// Removes the file (or link) at `path`, never a folder. True when nothing is there any more;
+// false with `error` set otherwise.
+bool Remove(const std::filesystem::path& path, std::string* error = nullptr);
 
 }  // namespace Engine::AtomicFile

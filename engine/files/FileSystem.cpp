@@ -52,14 +52,19 @@ bool FileSystem::IsSafeRelativePath(std::string_view relative) {
     if (relative.empty()) return false;
     if (relative.front() == '/' || relative.front() == '\\') return false;
     if (relative.size() >= 2 && relative[1] == ':') return false;
+    // Only "." and empty parts ("./", "./.") would name the folder itself, which a delete
+    // would then empty.
+    bool namesSomething = false;
     size_t start = 0;
     while (start <= relative.size()) {
         size_t end = relative.find_first_of("/\\", start);
         if (end == std::string_view::npos) end = relative.size();
-        if (relative.substr(start, end - start) == "..") return false;
+        std::string_view part = relative.substr(start, end - start);
+        if (part == "..") return false;
+        if (!part.empty() && part != ".") namesSomething = true;
         start = end + 1;
     }
-    return true;
+    return namesSomething;
 }
 
 std::optional<fs::path> FileSystem::Resolve(std::string_view relative) {

@@ -18,7 +18,8 @@ public:
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path root);
 
-    // True for a non-empty relative path with no ".." component and no root or drive.
+    // True for a relative path with no ".." component and no root or drive that names
+    // something inside the folder ("." and "./" name the folder itself and are refused).
     static bool IsSafeRelativePath(std::string_view relative);
     // The full path inside the persistent folder; nothing (and a log line) for an unsafe path.
     static std::optional<std::filesystem::path> Resolve(std::string_view relative);

@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -98,16 +96,21 @@ FileBasedPrefs::FileBasedPrefs(Settings settings) : m_settings(std::move(setting
 
 void FileBasedPrefs::Load() {
     m_entries.clear();
+    m_readOnly = false;
     const fs::path path = FilePath();
     std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    std::string text;
+    const bool exists = fs::exists(path, ec);
+    if (ec) {
+        MakeReadOnly(Format("its existence cannot be checked ({0})", ec.message()));
+        return;
+    }
+    if (!exists) return;
+    std::string text, why;
+    if (!AtomicFile::Read(path, text, &why)) {
+        MakeReadOnly(why);
+        return;
+    }
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open the file");
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw std::runtime_error("cannot read the file");
-
         size_t eol = text.find('\n');
         if (eol != kMagic.size() + 1 || text.compare(0, kMagic.size(), kMagic) != 0)
             throw std::runtime_error("not a preferences file");
@@ -120,11 +123,21 @@ void FileBasedPrefs::Load() {
     } catch (const std::exception& e) {
         m_entries.clear();
         auto copy = KeepAside();
-        Debug::LogError(Format("[FileBasedPrefs] {0} is unreadable ({1}); starting empty. {2}", path.string(),
-                               e.what(),
-                               copy ? "The damaged file is kept at " + copy->string() + "."
-                                    : std::string("The damaged file could not be copied aside.")));
+        if (!copy) {
+            MakeReadOnly(Format("it is unreadable ({0}) and could not be copied aside", e.what()));
+            return;
+        }
+        Debug::LogError(Format(
+            "[FileBasedPrefs] {0} is unreadable ({1}); starting empty. The damaged file is kept at {2}.",
+            path.string(), e.what(), copy->string()));
     }
+}
+
+void FileBasedPrefs::MakeReadOnly(const std::string& why) {
+    m_readOnly = true;
+    Debug::LogError(Format(
+        "[FileBasedPrefs] {0} exists but {1}; nothing is saved to it this session, so it is kept as it is.",
+        FilePath().string(), why));
 }
 
 bool FileBasedPrefs::HasKey(std::string_view key) const {
@@ -145,34 +158,34 @@ std::optional<int> FileBasedPrefs::GetInt(std::string_view key) const {
     return std::nullopt;
 }
 
-void FileBasedPrefs::SetString(std::string_view key, std::string_view value) {
+bool FileBasedPrefs::SetString(std::string_view key, std::string_view value) {
     auto it = m_entries.find(key);
     if (it == m_entries.end())
         m_entries.emplace(std::string(key), std::string(value));
     else
         it->second = std::string(value);
-    Changed();
+    return Changed();
 }
 
-void FileBasedPrefs::SetInt(std::string_view key, int value) {
+bool FileBasedPrefs::SetInt(std::string_view key, int value) {
     auto it = m_entries.find(key);
     if (it == m_entries.end())
         m_entries.emplace(std::string(key), value);
     else
         it->second = value;
-    Changed();
+    return Changed();
 }
 
-void FileBasedPrefs::DeleteKey(std::string_view key) {
+bool FileBasedPrefs::DeleteKey(std::string_view key) {
     auto it = m_entries.find(key);
-    if (it == m_entries.end()) return;
+    if (it == m_entries.end()) return true;
     m_entries.erase(it);
-    Changed();
+    return Changed();
 }
 
-void FileBasedPrefs::DeleteAll() {
+bool FileBasedPrefs::DeleteAll() {
     m_entries.clear();
-    Changed();
+    return Changed();
 }
 
 void FileBasedPrefs::Forget(std::string_view key) {
@@ -180,8 +193,8 @@ void FileBasedPrefs::Forget(std::string_view key) {
     if (it != m_entries.end()) m_entries.erase(it);
 }
 
-void FileBasedPrefs::Changed() {
-    if (m_settings.autoSave) Save();
+bool FileBasedPrefs::Changed() {
+    return !m_settings.autoSave || Save();
 }
 
 std::string FileBasedPrefs::Serialize() const {
@@ -204,6 +217,8 @@ std::string FileBasedPrefs::Serialize() const {
 }
 
 bool FileBasedPrefs::Save() {
+    // Said once when the store was opened; the values live on in memory for this session.
+    if (m_readOnly) return false;
     const fs::path path = FilePath();
     std::error_code ec;
     fs::create_directories(m_settings.folder, ec);
@@ -221,14 +236,16 @@ std::optional<fs::path> FileBasedPrefs::KeepAside() {
     const fs::path path = FilePath();
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::string bytes;
+    if (!AtomicFile::Read(path, bytes)) return std::nullopt;
     fs::path copy = path;
     copy += ".damaged";
-    for (int n = 1; fs::exists(copy, ec); ++n) {
+    for (int n = 1; fs::exists(copy, ec) || fs::is_symlink(copy, ec); ++n) {
         if (n > 1000) return std::nullopt;
         copy = path;
         copy += ".damaged." + std::to_string(n);
     }
-    if (!fs::copy_file(path, copy, ec)) return std::nullopt;
+    if (!AtomicFile::Write(copy, bytes)) return std::nullopt;
     return copy;
 }
 

@@ -8,6 +8,9 @@
 //   the file from being edited by accident: it is no protection and uses no secret.
 // - A missing file is an empty store. An unreadable one (truncated, foreign bytes) is logged
 //   once, copied aside (KeepAside) before anything can overwrite it, and read as empty.
+// - A file that exists but cannot be read (permissions, I/O error, no descriptors left), or is
+//   unreadable and cannot be copied aside, makes the store read-only for the session: one
+//   error line, the store reads as empty, and nothing ever overwrites the file.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,19 +37,27 @@ public:
     const Settings& GetSettings() const { return m_settings; }
     std::filesystem::path FilePath() const { return m_settings.folder / m_settings.fileName; }
 
+    // True when the file could not be read or kept aside: Save then writes nothing.
+    bool IsReadOnly() const { return m_readOnly; }
+    // From now on nothing is written to the file; logs one error line saying `why` (the
+    // sentence "<file> exists but <why>; ...").
+    void MakeReadOnly(const std::string& why);
+
     bool HasKey(std::string_view key) const;
     // The text stored under the key; nothing when absent or when the key holds an integer.
     std::optional<std::string> GetString(std::string_view key) const;
     // The integer stored under the key; nothing when absent or when the key holds a text.
     std::optional<int> GetInt(std::string_view key) const;
 
-    void SetString(std::string_view key, std::string_view value);
-    void SetInt(std::string_view key, int value);
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
+    // With automatic saving on, false when the change could not be written (it stays in
+    // memory); true otherwise.
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
 
-    // Writes the whole file. False when the write failed (logged); the file on disk then keeps
-    // its previous contents and the values stay in memory for the next attempt.
+    // Writes the whole file. False when the write failed (logged) or the store is read-only;
+    // the file on disk then keeps its previous contents and the values stay in memory.
     bool Save();
 
     // Copies the file as it is on disk to a new name beside it ("<file>.damaged", then
@@ -71,10 +82,11 @@ private:
     using Value = std::variant<std::string, int>;
 
     void Load();
-    void Changed();
+    bool Changed();
 
     Settings m_settings;
     std::map<std::string, Value, std::less<>> m_entries;
+    bool m_readOnly = false;
 };
 
 }  // namespace Engine

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
 
 namespace Engine::detail {
 
@@ -67,10 +70,22 @@ void JsonSetUInt(Json& out, uint64_t v) {
 void JsonSetBool(Json& out, bool v) {
     out = v;
 }
+// JSON has no infinity or NaN (the library would write null, which no number field reads
+// back): they are written as the nearest finite value, with an error for the developer.
+template <class T>
+T Finite(T v) {
+    if (std::isfinite(v)) return v;
+    T finite = std::isnan(v) ? T(0) : std::copysign(std::numeric_limits<T>::max(), v);
+    Debug::LogError(
+        Format("[JsonUtility] {0} cannot be stored as a JSON number; {1} is written instead.", v, finite));
+    return finite;
+}
+
 void JsonSetDouble(Json& out, double v) {
-    out = v;
+    out = Finite(v);
 }
 void JsonSetFloat(Json& out, float v) {
+    v = Finite(v);
     // Store the shortest decimal of the float so 0.1f reads "0.1", not 0.10000000149011612.
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -150,11 +165,19 @@ bool JsonGetBool(const Json& in) {
 
 double JsonGetDouble(const Json& in) {
     if (!in.is_number()) ThrowJsonExpected(in, "a number");
-    return in.get<double>();
+    double v = in.get<double>();
+    if (!std::isfinite(v)) ThrowOverflow("Double");
+    return v;
 }
 
 float JsonGetFloat(const Json& in) {
-    return static_cast<float>(JsonGetDouble(in));
+    if (!in.is_number()) ThrowJsonExpected(in, "a number");
+    double v = in.get<double>();
+    // Up to half a float step above the largest float still rounds to it (its shortest text
+    // "3.4028235e+38" reads back as slightly more).
+    const double limit = static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    if (!(std::fabs(v) < limit)) ThrowOverflow("Single");
+    return static_cast<float>(v);
 }
 
 int64_t ParseInteger(std::string_view text, int64_t min, int64_t max, std::string_view typeName) {

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -60,42 +62,149 @@ bool ImageConversion::LoadImage(Texture2D& texture, const std::vector<uint8_t>& 
     return LoadImage(texture, data.data(), data.size(), markNonReadable);
 }
 
+namespace {
+
+// Limits for decoding untrusted bytes: libpng allocates what a chunk declares, so a few bytes
+// claiming a huge text chunk would otherwise cost gigabytes.
+constexpr png_uint_32 kMaxSide = 1u << 16;
+constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
+constexpr png_uint_32 kMaxAncillaryChunks = 128;
+
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+uint32_t BigEndian32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// Every chunk's declared length must fit in the bytes given (and in PNG's 2^31 - 1 bound)
+// before libpng sees them. An empty text means the layout is sound.
+std::string CheckChunks(const uint8_t* data, size_t size) {
+    if (size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0)
+        return "no PNG signature";
+    size_t pos = sizeof kSignature;
+    while (pos < size) {
+        if (size - pos < 8) return "the data ends inside a chunk header";
+        const uint32_t length = BigEndian32(data + pos);
+        const std::string type(reinterpret_cast<const char*>(data + pos + 4), 4);
+        const size_t left = size - pos - 8;  // the chunk's data and its CRC
+        if (length > 0x7FFFFFFFu || size_t{length} + 4 > left)
+            return "chunk " + type + " declares " + std::to_string(length) + " bytes, more than the " +
+                   std::to_string(left > 4 ? left - 4 : 0) + " left";
+        pos += 12 + size_t{length};
+        if (type == "IEND") return {};
+    }
+    return "no IEND chunk";
+}
+
+struct MemoryInput {
+    const uint8_t* data;
+    size_t size;
+    size_t pos;
+};
+
+struct Decoder {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    MemoryInput input{};
+    char message[256] = {};
+    png_uint_32 width = 0, height = 0;
+    int channels = 0;
+};
+
+void ReadInput(png_structp png, png_bytep out, size_t count) {
+    auto* in = static_cast<MemoryInput*>(png_get_io_ptr(png));
+    if (count > in->size - in->pos) png_error(png, "read past the end of the data");
+    std::memcpy(out, in->data + in->pos, count);
+    in->pos += count;
+}
+
+void OnError(png_structp png, png_const_charp message) {
+    auto* d = static_cast<Decoder*>(png_get_error_ptr(png));
+    std::snprintf(d->message, sizeof d->message, "%s", message ? message : "unknown error");
+    png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+// The two steps that may jump back on an error hold no C++ objects: a jump over a destructor
+// would skip it.
+bool ReadHeader(Decoder& d) {
+    if (setjmp(png_jmpbuf(d.png))) return false;
+    png_set_read_fn(d.png, &d.input, ReadInput);
+    png_set_user_limits(d.png, kMaxSide, kMaxSide);
+    png_set_chunk_malloc_max(d.png, kMaxChunkBytes);
+    png_set_chunk_cache_max(d.png, kMaxAncillaryChunks);
+    png_read_info(d.png, d.info);
+    png_set_expand(d.png);  // palette to RGB, small grey depths to 8 bits, tRNS to alpha
+    png_set_strip_16(d.png);
+    png_set_gray_to_rgb(d.png);
+    png_set_interlace_handling(d.png);
+    png_read_update_info(d.png, d.info);
+    d.width = png_get_image_width(d.png, d.info);
+    d.height = png_get_image_height(d.png, d.info);
+    d.channels = png_get_channels(d.png, d.info);
+    return true;
+}
+
+bool ReadRows(Decoder& d, png_bytep* rows) {
+    if (setjmp(png_jmpbuf(d.png))) return false;
+    png_read_image(d.png, rows);
+    png_read_end(d.png, nullptr);
+    return true;
+}
+
+}  // namespace
+
 bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t size, bool markNonReadable) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!data || size == 0 || !png_image_begin_read_from_memory(&image, data, size)) {
-        Debug::LogError(std::string("LoadImage: not a PNG image (") +
-                        (data && size ? image.message : "no data") + ")");
-        png_image_free(&image);
+    if (!data || size == 0) {
+        Debug::LogError("LoadImage: not a PNG image (no data)");
         return false;
     }
-    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    const long long pixels = static_cast<long long>(image.width) * image.height;
-    if (image.width == 0 || image.height == 0 || pixels > kMaxPixels) {
-        Debug::LogError("LoadImage: image of " + std::to_string(image.width) + " x " +
-                        std::to_string(image.height) + " pixels refused");
-        png_image_free(&image);
+    if (std::string why = CheckChunks(data, size); !why.empty()) {
+        Debug::LogError("LoadImage: not a PNG image (" + why + ")");
         return false;
     }
-    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    const int channels = alpha ? 4 : 3;
+    Decoder d;
+    d.input = MemoryInput{data, size, 0};
+    d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, OnError, OnWarning);
+    if (d.png) d.info = png_create_info_struct(d.png);
+    if (!d.png || !d.info) {
+        png_destroy_read_struct(&d.png, &d.info, nullptr);
+        Debug::LogError("LoadImage: out of memory for the decoder");
+        return false;
+    }
+    struct Cleanup {
+        Decoder& d;
+        ~Cleanup() { png_destroy_read_struct(&d.png, &d.info, nullptr); }
+    } cleanup{d};
+    if (!ReadHeader(d)) {
+        Debug::LogError(std::string("LoadImage: not a PNG image (") + d.message + ")");
+        return false;
+    }
+    const long long pixels = static_cast<long long>(d.width) * d.height;
+    if (d.width == 0 || d.height == 0 || pixels > kMaxPixels || (d.channels != 3 && d.channels != 4)) {
+        Debug::LogError("LoadImage: image of " + std::to_string(d.width) + " x " + std::to_string(d.height) +
+                        " pixels refused");
+        return false;
+    }
+    const bool alpha = d.channels == 4;
+    const size_t stride = static_cast<size_t>(d.width) * d.channels;
     std::vector<uint8_t> buffer;
+    std::vector<png_bytep> rows;
     try {
-        buffer.resize(PNG_IMAGE_SIZE(image));
+        buffer.resize(stride * d.height);
+        rows.resize(d.height);
     } catch (const std::bad_alloc&) {
         Debug::LogError("LoadImage: out of memory for the image");
-        png_image_free(&image);
         return false;
     }
-    const png_int_32 stride = -static_cast<png_int_32>(image.width * channels);
-    if (!png_image_finish_read(&image, nullptr, buffer.data(), stride, nullptr)) {
-        Debug::LogError(std::string("LoadImage: broken PNG image (") + image.message + ")");
-        png_image_free(&image);
+    // Rows are stored bottom-up.
+    for (png_uint_32 y = 0; y < d.height; ++y) rows[y] = buffer.data() + stride * (d.height - 1 - y);
+    if (!ReadRows(d, rows.data())) {
+        Debug::LogError(std::string("LoadImage: broken PNG image (") + d.message + ")");
         return false;
     }
-    const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
-    png_image_free(&image);
+    const int w = static_cast<int>(d.width), h = static_cast<int>(d.height);
     texture.Reinitialize(w, h, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
                          texture.mipmapCount() > 1);
     PixelBuffer& p = texture.pixelBuffer();

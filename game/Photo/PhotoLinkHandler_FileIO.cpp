@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/files/AtomicFile.h"
 #include "game/Photo/PhotoPathHelper.h"
 #include "game/Utilities/TextureIOHelper.h"
 
@@ -36,9 +37,8 @@ void PhotoLinkHandler_FileIO::Save(const Engine::Texture2D* texture) {
 void PhotoLinkHandler_FileIO::Delete() {
     std::string path = Path();
     if (path.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    if (ec) throw std::runtime_error("cannot delete " + path + ": " + ec.message());
+    std::string error;
+    if (!Engine::AtomicFile::Remove(path, &error)) throw std::runtime_error(error);
 }
 
 }  // namespace Tarn::PhotographySystem

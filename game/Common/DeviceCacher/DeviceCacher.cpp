@@ -1,6 +1,11 @@
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -8,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "game/Photo/PhotoFactory.h"
+#include "game/Photo/PhotoPathHelper.h"
 #include "game/Photo/PhotoSetting.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Settings/SettingNotFoundException.h"
@@ -32,6 +38,27 @@ void DeviceCacher::Init(Branchs::Branch branch, BuildEnvironment environment, bo
     DeviceRecordHelper::InitFileBaseDeviceCache(branch, environment);
     s().deviceData = GetDeviceData(branch, environment);
     GetBranchData(branch, environment)->Init(isWriteToFile);
+    RemoveUnlistedPhotoFiles();
+}
+
+void DeviceCacher::RemoveUnlistedPhotoFiles() {
+    namespace fs = std::filesystem;
+    const fs::path folder = PhotographySystem::PhotoPathHelper::photoFolder();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return;
+    auto listed = DeviceRecordHelper::AllPhotoNames();
+    if (!listed) return;  // an index that cannot be read may list any of them
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = it->path().filename().string();
+        const bool stale = name.ends_with(".png.tmp");
+        if (!stale && (!name.ends_with(".png") || listed->count(it->path().stem().string()))) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0)
+        Engine::Debug::Log(Engine::Format("Removed {0} photo files that no photo index lists.", removed));
 }
 
 void DeviceCacher::Reset() {
@@ -133,8 +160,13 @@ std::vector<Common::Chapter> DeviceCacher::GetPassChapters(Branchs::Branch branc
 }
 
 void DeviceCacher::AppendGameTime(float playedTime) {
+    if (!std::isfinite(playedTime)) {
+        Engine::Debug::LogError(Engine::Format(
+            "AppendGameTime: {0} is not a play time; the saved play time is kept.", playedTime));
+        return;
+    }
     Common::GameData data = GetGameData(Branch(), Environment());
-    data.GameTime += playedTime;
+    data.GameTime = std::clamp(data.GameTime + playedTime, -FLT_MAX, FLT_MAX);
     SaveGameData(Branch(), Environment(), data);
 }
 
@@ -211,11 +243,17 @@ std::string DeviceCacher::currentChapter() {
     return Engine::Format("{0}", IngameChapter());
 }
 
-void DeviceCacher::SavePhotoData() {
-    DeviceRecordHelper::SavePhotoData(Branch(), Environment(), photoSavefile());
+bool DeviceCacher::SavePhotoData() {
+    return DeviceRecordHelper::SavePhotoData(Branch(), Environment(), photoSavefile());
 }
 
 void DeviceCacher::AddToPhotoIndex(const PhotoPtr& photo) {
+    // The picture first: an entry is listed only once its file exists.
+    if (!photo->IsExist()) {
+        Engine::Debug::LogError(Engine::Format(
+            "The picture of photo {0} could not be written; the photo is not kept.", photo->key()));
+        return;
+    }
     photoSavefile().photoes.push_back(photo);
     SavePhotoData();
 }
@@ -302,33 +340,58 @@ bool DeviceCacher::DeletePhoto(const PhotoPtr& p) {
         if (!p) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
         auto& photos = photoSavefile().photoes;
         auto it = std::find(photos.begin(), photos.end(), p);
-        if (it != photos.end()) photos.erase(it);
-        p->Delete();
-        SavePhotoData();
-        return true;
+        if (it != photos.end()) {
+            const auto at = it - photos.begin();
+            photos.erase(it);
+            if (!SavePhotoData()) {
+                photos.insert(photos.begin() + at, p);
+                throw std::runtime_error("the photo index could not be written, so the photo is kept");
+            }
+        }
     } catch (const std::exception& e) {
         Engine::Debug::LogWarning(std::string("Try to delete photo not exist, e : ") + e.what());
         return false;
     }
+    // No index lists the file any more: one that cannot be removed now goes at the next start.
+    try {
+        p->Delete();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning(std::string("DeletePhoto: ") + e.what() +
+                                  "; the file is removed at the next start.");
+    }
+    return true;
+}
+
+void DeviceCacher::DeleteEntries(bool (*which)(const PhotoPtr&)) {
+    auto& photos = photoSavefile().photoes;
+    const std::vector<PhotoPtr> before = photos;
+    std::erase_if(photos, which);
+    if (!SavePhotoData()) {
+        photos = before;
+        return;
+    }
+    for (const auto& p : before) {
+        if (!which(p)) continue;
+        try {
+            p->Delete();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogWarning(std::string("DeletePhoto: ") + e.what() +
+                                      "; the file is removed at the next start.");
+        }
+    }
 }
 
 void DeviceCacher::DeleteAllPhoto() {
-    auto& photos = photoSavefile().photoes;
-    for (const auto& p : photos) p->Delete();
-    photos.clear();
-    SavePhotoData();
+    DeleteEntries([](const PhotoPtr&) { return true; });
 }
 
 void DeviceCacher::DeleteAllLandscape() {
-    for (const auto& p : GetAllLandscape()) p->Delete();
-    std::erase_if(photoSavefile().photoes, [](const auto& p) { return p->Type == PhotoType::Landscape; });
-    SavePhotoData();
+    GetAllLandscape();  // warns when some landscape file is missing
+    DeleteEntries([](const PhotoPtr& p) { return p->Type == PhotoType::Landscape; });
 }
 
 void DeviceCacher::DeleteAllEasterEgg() {
-    for (const auto& p : GetAllExistEasterEggs()) p->Delete();
-    std::erase_if(photoSavefile().photoes, [](const auto& p) { return p->Type == PhotoType::EasterEgg; });
-    SavePhotoData();
+    DeleteEntries([](const PhotoPtr& p) { return p->Type == PhotoType::EasterEgg; });
 }
 
 }  // namespace Tarn::Common

@@ -34,7 +34,8 @@ public:
     using PhotoPtr = std::shared_ptr<PhotographySystem::Photo>;
 
     // Start-up: the pair and the write switch; reads the device options, and the flow record
-    // (written straight back when writing is on, so its key exists from then on).
+    // (written straight back when writing is on, so its key exists from then on); removes
+    // picture files that no photo index lists.
     static void Init(Branchs::Branch branch, BuildEnvironment environment, bool isWriteToFile);
 
     static Branchs::Branch Branch() { return s().branch; }
@@ -95,6 +96,8 @@ public:
     // Fills or replaces the slot of the point; a point without a catalogue row is logged and
     // its photo ignored.
     static void SaveEasterEgg(const Engine::Texture2D* newPhoto, std::string_view npKey);
+    // Writes the index without the entry first, then removes the file: a failure or a kill at
+    // any point leaves no entry without its file that was not there before.
     static bool DeletePhoto(const PhotoPtr& p);
     static void DeleteAllPhoto();
     static void DeleteAllLandscape();
@@ -126,7 +129,13 @@ private:
     static PhotoSetting& setting();
     static std::string currentChapter();
     static void AddToPhotoIndex(const PhotoPtr& photo);
-    static void SavePhotoData();
+    static bool SavePhotoData();
+    // Drops entries from the index, writes it, then removes their files; the index is left as
+    // it was when it cannot be written.
+    static void DeleteEntries(bool (*which)(const PhotoPtr&));
+    // Picture files no index lists: what a kill between writing a picture and its index, or a
+    // file that could not be removed, leaves behind.
+    static void RemoveUnlistedPhotoFiles();
 };
 
 }  // namespace Tarn::Common

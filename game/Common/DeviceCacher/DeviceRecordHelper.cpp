@@ -1,6 +1,8 @@
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Format.h"
@@ -100,9 +102,34 @@ void DeviceRecordHelper::SaveGameData(Branch branch, BuildEnvironment environmen
     FileBaseDeviceCache::Set(GetStore(branch, environment), GetKey_GameData(branch, environment), data);
 }
 
-void DeviceRecordHelper::SavePhotoData(Branch branch, BuildEnvironment environment,
+std::optional<std::set<std::string>> DeviceRecordHelper::AllPhotoNames() {
+    std::set<std::string> names;
+    for (const auto& branch : Engine::EnumInfo<Branch>::entries) {
+        for (const auto& environment : Engine::EnumInfo<BuildEnvironment>::entries) {
+            FileBaseDeviceCache::Settings settings = GetSettings(branch.value, environment.value);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(settings.folder / settings.fileName, ec)) {
+                if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+                    return std::nullopt;
+                continue;
+            }
+            FileBaseDeviceCache::Store& store = GetStore(branch.value, environment.value);
+            if (store.IsReadOnly()) return std::nullopt;
+            const std::string key = GetKey_PhotoData(branch.value, environment.value);
+            if (!store.HasKey(key)) continue;
+            auto data = FileBaseDeviceCache::Get<PhotographySystem::PhotoData>(store, key);
+            if (!data) return std::nullopt;
+            for (const auto& photo : data->photoes)
+                if (photo && photo->photoDataLinkage) names.insert(photo->photoDataLinkage->photoName);
+        }
+    }
+    return names;
+}
+
+bool DeviceRecordHelper::SavePhotoData(Branch branch, BuildEnvironment environment,
                                        const PhotographySystem::PhotoData& data) {
-    FileBaseDeviceCache::Set(GetStore(branch, environment), GetKey_PhotoData(branch, environment), data);
+    return FileBaseDeviceCache::Set(GetStore(branch, environment), GetKey_PhotoData(branch, environment),
+                                    data);
 }
 
 }  // namespace Tarn::Common

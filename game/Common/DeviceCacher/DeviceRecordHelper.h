@@ -7,6 +7,8 @@
 // plain values of other parts ("MazeA_Count") use: only InitFileBaseDeviceCache targets a file,
 // and the save store runs it for the current pair alone.
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -51,8 +53,12 @@ public:
     static void SaveDeviceData(Branch branch, BuildEnvironment environment, const Common::DeviceData& data);
     static void SaveFlowData(Branch branch, BuildEnvironment environment, const Common::FlowData& data);
     static void SaveGameData(Branch branch, BuildEnvironment environment, const Common::GameData& data);
-    static void SavePhotoData(Branch branch, BuildEnvironment environment,
+    // False when the index could not be written.
+    static bool SavePhotoData(Branch branch, BuildEnvironment environment,
                               const PhotographySystem::PhotoData& data);
+    // The picture file names listed by the photo index of every pair whose save file exists;
+    // nothing when one of those indexes cannot be read (no file can be called unlisted then).
+    static std::optional<std::set<std::string>> AllPhotoNames();
 
     // On the targeted file.
     template <class T>

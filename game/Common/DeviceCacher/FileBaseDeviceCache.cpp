@@ -81,11 +81,17 @@ bool FileBaseDeviceCache::Read(Store& store, std::string_view key, const Engine:
     }
     auto copy = store.KeepAside();
     store.Forget(key);
-    Engine::Debug::LogError(Engine::Format(
-        "[FileBaseDeviceCache] {0} in {1} could not be read as {2} ({3}); the default is used. {4}", key,
-        store.FilePath().string(), type.Name(), why,
-        copy ? "The damaged file is kept at " + copy->string() + "."
-             : std::string("The damaged file could not be copied aside.")));
+    if (!copy) {
+        // Saving now would drop the damaged value for good.
+        store.MakeReadOnly(
+            Engine::Format("its {0} could not be read as {1} ({2}) and the file could not be copied aside",
+                           key, type.Name(), why));
+        return false;
+    }
+    Engine::Debug::LogError(
+        Engine::Format("[FileBaseDeviceCache] {0} in {1} could not be read as {2} ({3}); the default is "
+                       "used. The damaged file is kept at {4}.",
+                       key, store.FilePath().string(), type.Name(), why, copy->string()));
     return false;
 }
 

@@ -62,9 +62,10 @@ public:
         if (!Read(store, key, Engine::TypeOf<T>(), &obj)) return std::nullopt;
         return obj;
     }
+    // False when the value could not be written (logged by the store).
     template <class T>
-    static void Set(Store& store, std::string_view key, const T& obj) {
-        store.SetString(key, Encode(Engine::TypeOf<T>(), &obj));
+    static bool Set(Store& store, std::string_view key, const T& obj) {
+        return store.SetString(key, Encode(Engine::TypeOf<T>(), &obj));
     }
 
     static void SetInt(std::string_view key, int value) { Current().SetInt(key, value); }

@@ -58,6 +58,16 @@ struct Sequence : ScriptableObject {
 };
 inline const AutoRegister<Sequence> kSequence;
 
+// A settings asset that can refer to another of its kind.
+struct Chain : ScriptableObject {
+    std::shared_ptr<Chain> next;
+    static void Reflect(TypeBuilder<Chain>& t) {
+        t.Base<ScriptableObject>();
+        t.Field("next", &Chain::next);
+    }
+};
+const AutoRegister<Chain> kChain;
+
 std::vector<std::string> g_awake;
 struct Lamp : MonoBehaviour {
     float brightness = 1;
@@ -274,4 +284,73 @@ TEST(ContentPackMountTest, MissingOrMalformedCatalogIsAnError) {
     LogCapture log;
     EXPECT_FALSE(ContentPack::Mount("/nonexistent/pack"));
     EXPECT_TRUE(log.Contains(LogType::Error, "no catalog.json"));
+}
+
+TEST_F(ContentPackTest, CyclesAndDeepNestingAreRefusedWithTheAddressesNamed) {
+    std::string deepTree = R"({"name": "Deep")", deepSettings = R"({"$type": "Chain")";
+    for (int i = 0; i < 16000; ++i) {
+        deepTree += R"(, "children": [{"name": "n")";
+        deepSettings += R"(, "next": {"$type": "Chain")";
+    }
+    for (int i = 0; i < 16000; ++i) {
+        deepTree += "}]";
+        deepSettings += "}";
+    }
+    deepTree += "}";
+    deepSettings += "}";
+    Write("catalog.json", R"({"assets": [
+        {"address": "Loop/Self", "path": "loop/Self.json"},
+        {"address": "Loop/A", "path": "loop/A.json"},
+        {"address": "Loop/B", "path": "loop/B.json"},
+        {"address": "Loop/Deep", "path": "loop/Deep.json"},
+        {"address": "Tree/Self", "path": "tree/Self.json"},
+        {"address": "Tree/Outer", "path": "tree/Outer.json"},
+        {"address": "Tree/Inner", "path": "tree/Inner.json"},
+        {"address": "Tree/Deep", "path": "tree/Deep.json"}]})");
+    Write("loop/Self.json", R"({"$type": "Chain", "next": {"$ref": "Loop/Self"}})");
+    Write("loop/A.json", R"({"$type": "Chain", "next": {"$ref": "Loop/B"}})");
+    Write("loop/B.json", R"({"$type": "Chain", "next": {"$ref": "Loop/A"}})");
+    Write("loop/Deep.json", deepSettings);
+    Write("tree/Self.json", R"({"name": "Self", "children": [{"$template": "Tree/Self"}]})");
+    Write("tree/Outer.json",
+          R"({"name": "Outer", "children": [{"name": "x", "children": [{"$template": "Tree/Inner"}]}]})");
+    Write("tree/Inner.json", R"({"name": "Inner", "children": [{"$template": "Tree/Outer"}]})");
+    Write("tree/Deep.json", deepTree);
+    ASSERT_TRUE(ContentPack::Mount(root.string()));
+
+    struct Case {
+        const char* address;
+        bool isTemplate;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"Loop/Self", false, "assets refer to themselves: Loop/Self -> Loop/Self"},
+        {"Loop/A", false, "assets refer to themselves: Loop/A -> Loop/B -> Loop/A"},
+        {"Loop/B", false, "assets refer to themselves: Loop/B -> Loop/A -> Loop/B"},
+        {"Loop/Deep", false, "loop/Deep.json: nested deeper than 256 levels"},
+        {"Tree/Self", true, "template 'Tree/Self' contains itself: Tree/Self -> Tree/Self"},
+        {"Tree/Outer", true, "template 'Tree/Outer' contains itself: Tree/Outer -> Tree/Inner -> Tree/Outer"},
+        {"Tree/Deep", true, "tree/Deep.json: nested deeper than 256 levels"},
+    };
+    const size_t before = World::Get().ObjectCount();
+    for (const auto& c : cases) {
+        LogCapture log;
+        if (c.isTemplate)
+            EXPECT_EQ(nullptr, Addressables::InstantiateSync(c.address)) << c.address;
+        else
+            EXPECT_EQ(nullptr, Addressables::LoadAssetSync<Chain>(c.address)) << c.address;
+        EXPECT_TRUE(log.Contains(LogType::Error, c.log)) << c.address;
+        World::Get().Tick();
+        EXPECT_EQ(before, World::Get().ObjectCount()) << c.address;
+    }
+    // The same template twice side by side is no cycle.
+    Write("catalog.json", R"({"assets": [{"address": "Tree/Fine", "path": "tree/Fine.json"},
+        {"address": "Tree/Leaf", "path": "tree/Leaf.json"}]})");
+    Write("tree/Leaf.json", R"({"name": "Leaf"})");
+    Write("tree/Fine.json",
+          R"({"name": "Fine", "children": [{"$template": "Tree/Leaf"}, {"$template": "Tree/Leaf"}]})");
+    ASSERT_TRUE(ContentPack::Mount(root.string()));
+    GameObject* fine = Addressables::InstantiateSync("Tree/Fine");
+    ASSERT_NE(nullptr, fine);
+    EXPECT_EQ(2, fine->transform()->childCount());
 }

@@ -8,6 +8,7 @@
 #include "tests/TempFolder.h"
 
 using namespace Engine;
+namespace fs = std::filesystem;
 
 class FileSystemTest : public ::testing::Test {
 protected:
@@ -57,4 +58,42 @@ TEST_F(FileSystemTest, StaleTemporaryFileIsReplacedByTheNextWrite) {
     EXPECT_TRUE(FileSystem::WriteText("save.json", "whole"));
     EXPECT_EQ(FileSystem::ReadText("save.json"), "whole");
     EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathFor(m_folder.Path() / "save.json")));
+}
+
+TEST_F(FileSystemTest, PlantedLinkAtTheTemporaryFileIsNotFollowed) {
+    const fs::path outside = m_folder.Path() / "outside.txt";
+    std::ofstream(outside) << "precious";
+    std::filesystem::create_directories(m_folder.Path() / "data");
+    FileSystem::SetPersistentDataPath(m_folder.Path() / "data");
+    const auto target = m_folder.Path() / "data" / "save.json";
+    std::filesystem::create_symlink(outside, AtomicFile::TempPathFor(target));
+
+    EXPECT_TRUE(FileSystem::WriteText("save.json", "whole"));
+    EXPECT_EQ(FileSystem::ReadText("save.json"), "whole");
+    EXPECT_FALSE(std::filesystem::is_symlink(target));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(AtomicFile::TempPathFor(target))));
+    std::ifstream in(outside);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "precious");
+}
+
+TEST_F(FileSystemTest, FailedRenameSaysWhy) {
+    // A folder standing where the file goes makes only the rename fail.
+    const auto target = m_folder.Path() / "save.json";
+    std::filesystem::create_directories(target / "inside");
+    std::string error;
+    EXPECT_FALSE(AtomicFile::Write(target, "new", &error));
+    EXPECT_NE(error.find("cannot rename"), std::string::npos) << error;
+    EXPECT_EQ(error.find("Success"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathFor(target)));
+}
+
+TEST_F(FileSystemTest, PathsNamingTheFolderItselfAreRefused) {
+    ASSERT_TRUE(FileSystem::WriteText("saves/a.txt", "keep"));
+    for (const char* self : {".", "./", "./.", ".//.", ".\\"}) {
+        EXPECT_FALSE(FileSystem::IsSafeRelativePath(self)) << self;
+        EXPECT_FALSE(FileSystem::Delete(self)) << self;
+    }
+    EXPECT_EQ(FileSystem::ReadText("saves/a.txt"), "keep");
+    EXPECT_TRUE(FileSystem::IsSafeRelativePath("./saves"));
 }

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/FileFaults.h"
 #include "engine/prefs/FileBasedPrefs.h"
 #include "tests/TempFolder.h"
 
@@ -21,7 +28,10 @@ std::string ReadAll(const fs::path& p) {
 
 class FileBasedPrefsTest : public ::testing::Test {
 protected:
-    ~FileBasedPrefsTest() override { FileBasedPrefs::SetWriter(nullptr); }
+    ~FileBasedPrefsTest() override {
+        FileBasedPrefs::SetWriter(nullptr);
+        Engine::FileFaults::Clear();
+    }
     FileBasedPrefs::Settings Settings(bool scramble = true) {
         return {m_temp.Path() / "Record" / "Production", "TARN_Record_Production_Release", true, scramble};
     }
@@ -120,4 +130,114 @@ TEST_F(FileBasedPrefsTest, WriterStoppedBeforeTheRenameLeavesTheOldFile) {
     prefs.SetInt("Progress", 3);
     EXPECT_EQ(FileBasedPrefs(Settings()).GetInt("Progress"), 3);
     EXPECT_FALSE(fs::exists(Engine::AtomicFile::TempPathFor(Settings().folder / Settings().fileName)));
+}
+
+TEST_F(FileBasedPrefsTest, SaveThatCannotBeOpenedIsNeverOverwritten) {
+    // Which opens fail: the first (reading the save), or the second (copying a damaged save aside).
+    struct Case {
+        const char* name;
+        int error;
+        int failingOpen;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"permission", EACCES, 1, false},
+        {"I/O error", EIO, 1, false},
+        {"no descriptors left", EMFILE, 1, false},
+        {"damaged, and the copy cannot read it", EMFILE, 2, true},
+    };
+    const fs::path file = Settings().folder / Settings().fileName;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_temp.Path() / "Record");
+        std::string before;
+        {
+            FileBasedPrefs prefs(Settings());
+            prefs.SetString("Flow", "chapter 7");
+        }
+        if (c.damaged) std::ofstream(file, std::ios::binary) << "TARNPREFS 1 P\ns4:Fl";
+        before = ReadAll(file);
+        int opens = 0;
+        Engine::FileFaults::SetOpenFailure(
+            [&](const fs::path&) { return ++opens == c.failingOpen ? c.error : 0; });
+
+        Engine::LogCapture log;
+        FileBasedPrefs prefs(Settings());
+        EXPECT_TRUE(prefs.IsReadOnly());
+        EXPECT_FALSE(prefs.HasKey("Flow"));
+        // What start-up does next: write a new game's record back.
+        prefs.SetString("Flow", "new game");
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_EQ(prefs.GetString("Flow"), "new game");
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "nothing is saved to it this session"));
+        if (!c.damaged) {
+            EXPECT_TRUE(log.Contains(Engine::LogType::Error, std::strerror(c.error)));
+        }
+        EXPECT_EQ(ReadAll(file), before);
+        Engine::FileFaults::Clear();
+    }
+}
+
+// A forked writer ends itself at each write point in turn, as a kill would; the save read back
+// afterwards must be one of the complete states, never a mix or an empty store.
+TEST_F(FileBasedPrefsTest, KillAtEveryWritePointLeavesACompleteState) {
+    const fs::path file = Settings().folder / Settings().fileName;
+    auto change = [](FileBasedPrefs& prefs, int step) {
+        switch (step) {
+            case 0:
+                prefs.SetInt("Chapter", 4);
+                break;
+            case 1:
+                prefs.SetString("Flow", std::string(150000, 'f'));
+                break;  // several write pieces
+            case 2:
+                prefs.DeleteKey("Name");
+                break;
+        }
+    };
+    std::string original;
+    std::vector<std::string> states;
+    {
+        FileBasedPrefs prefs(Settings());
+        prefs.SetInt("Chapter", 3);
+        prefs.SetString("Name", "old");
+        original = ReadAll(file);
+        states.push_back(prefs.Serialize());
+        for (int step = 0; step < 3; ++step) {
+            change(prefs, step);
+            states.push_back(prefs.Serialize());
+        }
+    }
+    size_t lastState = 0;
+    bool finished = false;
+    for (long point = 1; !finished && point < 200; ++point) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Engine::FileFaults::ExitAtWritePoint(point);
+            FileBasedPrefs prefs(Settings());
+            for (int step = 0; step < 3; ++step) change(prefs, step);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        finished = WEXITSTATUS(status) == 0;
+        if (!finished) {
+            ASSERT_EQ(WEXITSTATUS(status), Engine::FileFaults::kExitStatus);
+        }
+
+        Engine::LogCapture log;
+        FileBasedPrefs reread(Settings());
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << "killed at write point " << point;
+        auto found = std::find(states.begin(), states.end(), reread.Serialize());
+        ASSERT_NE(found, states.end()) << "killed at write point " << point;
+        const size_t state = static_cast<size_t>(found - states.begin());
+        EXPECT_GE(state, lastState) << "killed at write point " << point;
+        lastState = state;
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(lastState, states.size() - 1);
 }

@@ -2,6 +2,8 @@
 // strict, quiet read that reports damage instead of logging and patching over it.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,12 +25,16 @@ struct Record {
     std::vector<Level> list{Level::Low, Level::High};
     Leaf leaf;
     int count = 0;
+    float volume = 0.5f;
+    double total = 0;
     static void Reflect(Engine::TypeBuilder<Record>& t) {
         t.Field("named", &Record::named);
         t.Field("number", &Record::number).EnumsAsNumbers();
         t.Field("list", &Record::list).EnumsAsNumbers();
         t.Field("leaf", &Record::leaf).EnumsAsNumbers();
         t.Field("count", &Record::count);
+        t.Field("volume", &Record::volume);
+        t.Field("total", &Record::total);
     }
 };
 
@@ -45,8 +51,9 @@ using StoredDemo::Record;
 
 TEST(StoredRecordJsonTest, FieldsMarkedEnumsAsNumbersWriteNumbersAndReadBoth) {
     Record r;
-    EXPECT_EQ(Engine::JsonUtility::ToJson(r),
-              R"({"named":"Low","number":20,"list":[1,20],"leaf":{"level":20},"count":0})");
+    EXPECT_EQ(
+        Engine::JsonUtility::ToJson(r),
+        R"({"named":"Low","number":20,"list":[1,20],"leaf":{"level":20},"count":0,"volume":0.5,"total":0.0})");
     // The switch ends with its field: a later write of the nested type alone uses names.
     EXPECT_EQ(Engine::JsonUtility::ToJson(r.leaf), R"({"level":"High"})");
 
@@ -65,8 +72,11 @@ TEST(StoredRecordJsonTest, StrictReadRefusesDamageQuietly) {
         const char* why;  // a piece of the reported reason
     };
     const Case cases[] = {
-        {R"({"count":1)", "not valid JSON"}, {R"([1,2])", "expected an object"}, {R"({"count":"many"})", ""},
-        {R"({"leaf":{"level":[1]}})", ""},   {R"({"list":{"a":1}})", "array"},
+        {R"({"count":1)", "not valid JSON"}, {R"([1,2])", "expected an object"},
+        {R"({"count":"many"})", ""},         {R"({"leaf":{"level":[1]}})", ""},
+        {R"({"list":{"a":1}})", "array"},    {R"({"volume":null})", "a number"},
+        {R"({"volume":1e39})", "Single"},    {R"({"volume":-3.5e38})", "Single"},
+        {R"({"volume":1e400})", ""},         {R"({"total":1e400})", ""},
     };
     Engine::LogCapture log;
     for (const auto& c : cases) {
@@ -87,4 +97,32 @@ TEST(StoredRecordJsonTest, StrictReadRefusesDamageQuietly) {
     Record lenient = Engine::JsonUtility::FromJson<Record>(R"({"count":"many","named":20})");
     EXPECT_EQ(lenient.named, Level::High);
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+}
+
+TEST(StoredRecordJsonTest, NonFiniteNumbersAreWrittenAsFiniteOnesThatReadBack) {
+    struct Case {
+        float volume;
+        double total;
+        float volumeBack;
+        double totalBack;
+    };
+    const Case cases[] = {
+        {INFINITY, -INFINITY, FLT_MAX, -DBL_MAX},
+        {NAN, NAN, 0, 0},
+        {-INFINITY, 2.5, -FLT_MAX, 2.5},
+    };
+    for (const auto& c : cases) {
+        Record r;
+        r.volume = c.volume;
+        r.total = c.total;
+        Engine::LogCapture log;
+        const std::string json = Engine::JsonUtility::ToJson(r);
+        EXPECT_EQ(json.find("null"), std::string::npos) << json;
+        EXPECT_GE(log.Count(Engine::LogType::Error), 1u);
+        std::string error;
+        auto back = Engine::JsonUtility::TryFromJsonStrict<Record>(json, &error);
+        ASSERT_TRUE(back) << json << " -> " << error;
+        EXPECT_EQ(back->volume, c.volumeBack);
+        EXPECT_EQ(back->total, c.totalBack);
+    }
 }

@@ -90,3 +90,86 @@ TEST(ImageConversionTest, LoadingCanDropCpuAccessAndAnUnreadableTextureIsNotEnco
     EXPECT_TRUE(ImageConversion::EncodeToPNG(t).empty());
     EXPECT_TRUE(log.Contains(LogType::Error, "not readable"));
 }
+
+namespace {
+uint32_t Crc(const std::string& bytes) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+std::string Be32(uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+// A chunk with `length` declared (the real data length unless given) and a correct CRC.
+std::string Chunk(const std::string& type, const std::string& data, int64_t declared = -1) {
+    std::string body = type + data;
+    return Be32(declared < 0 ? static_cast<uint32_t>(data.size()) : static_cast<uint32_t>(declared)) + body +
+           Be32(Crc(body));
+}
+std::string Header(uint32_t width, uint32_t height) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           Chunk("IHDR", Be32(width) + Be32(height) + std::string("\x08\x02\x00\x00\x00", 5));
+}
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+}  // namespace
+
+TEST(ImageConversionTest, DeclaredSizesBeyondTheInputOrTheLimitsAreRefused) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* log;
+    };
+    const Case cases[] = {
+        // 41 bytes whose text chunk claims 1.6 GB.
+        {"huge text chunk", Header(1, 1) + Be32(1600000000u) + "tEXt", "declares 1600000000 bytes"},
+        {"chunk past the end", Header(1, 1) + Chunk("IDAT", std::string(10, 'x'), 30) + Chunk("IEND", ""),
+         "chunk IDAT declares 30 bytes"},
+        {"length over 2^31", Header(1, 1) + Chunk("IDAT", "", 0x80000000u) + Chunk("IEND", ""), "declares"},
+        {"too wide", Header(100000, 1) + Chunk("IEND", ""), "LoadImage"},
+        {"too many pixels", Header(60000, 60000) + Chunk("IEND", ""), "LoadImage"},
+        {"no end", Header(1, 1), "no IEND"},
+    };
+    ASSERT_EQ(41u, cases[0].bytes.size());
+    for (const auto& c : cases) {
+        Texture2D target(2, 2);
+        LogCapture log;
+        EXPECT_FALSE(ImageConversion::LoadImage(target, Bytes(c.bytes))) << c.name;
+        EXPECT_EQ(1u, log.Count(LogType::Error)) << c.name;
+        EXPECT_TRUE(log.Contains(LogType::Error, c.log)) << c.name;
+        EXPECT_EQ(2, target.width()) << c.name;
+    }
+}
+
+TEST(ImageConversionTest, GreyAndGreyAlphaFilesLoadAsColour) {
+    struct Case {
+        png_uint_32 format;
+        TextureFormat loaded;
+    };
+    for (const Case& c :
+         {Case{PNG_FORMAT_GRAY, TextureFormat::RGB24}, Case{PNG_FORMAT_GA, TextureFormat::RGBA32}}) {
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        image.width = 2;
+        image.height = 1;
+        image.format = c.format;
+        const uint8_t pixels[] = {10, 200, 30, 100};
+        std::vector<uint8_t> png(PNG_IMAGE_PNG_SIZE_MAX(image));
+        png_alloc_size_t size = png.size();
+        ASSERT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, pixels, 0, nullptr));
+        png.resize(size);
+        Texture2D t(1, 1);
+        ASSERT_TRUE(ImageConversion::LoadImage(t, png));
+        EXPECT_EQ(c.loaded, t.format());
+        const Color32 first = t.GetPixels32()[0];
+        EXPECT_EQ(first.r, 10);
+        EXPECT_EQ(first.g, 10);
+        EXPECT_EQ(first.a, c.format == PNG_FORMAT_GA ? 200 : 255);
+    }
+}

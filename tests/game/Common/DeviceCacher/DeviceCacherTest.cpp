@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -8,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/FileFaults.h"
 #include "engine/loop/World.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Common/DeviceCacher/FileBaseDeviceCache.h"
@@ -29,7 +33,10 @@ std::string ReadAll(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class DeviceCacherTest : public TarnTest::SaveFixture {};
+class DeviceCacherTest : public TarnTest::SaveFixture {
+protected:
+    ~DeviceCacherTest() override { Engine::FileFaults::Clear(); }
+};
 
 }  // namespace
 
@@ -274,4 +281,71 @@ TEST_F(DeviceCacherTest, WriterStoppedBeforeTheRenameLeavesAReadableSave) {
     DeviceCacher::Init(Branch::Production, Env::Release, true);
     EXPECT_EQ(DeviceCacher::IngameChapter(), Chapter::Ch2);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(DeviceCacherTest, NonFiniteNumbersNeverDamageTheRecords) {
+    struct Case {
+        const char* name;
+        void (*apply)();
+    };
+    const Case cases[] = {
+        {"infinite play time", [] { DeviceCacher::AppendGameTime(INFINITY); }},
+        {"NaN play time", [] { DeviceCacher::AppendGameTime(NAN); }},
+        {"play time past the float range",
+         [] {
+             DeviceCacher::AppendGameTime(FLT_MAX);
+             DeviceCacher::AppendGameTime(FLT_MAX);
+         }},
+        {"NaN volume",
+         [] {
+             Tarn::Common::DeviceData data = DeviceCacher::DeviceData();
+             data.MusicVolume = NAN;
+             DeviceCacher::SetDeviceData(data);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        fs::remove_all(SaveFile().parent_path());
+        DeviceCacher::Init(Branch::Production, Env::Release, true);
+        DeviceCacher::SaveLanguage("fr");
+        DeviceCacher::SavePassChapter(Branch::Production, Chapter::Ch3);
+        c.apply();
+        Restart();
+
+        Engine::LogCapture log;
+        DeviceCacher::Init(Branch::Production, Env::Release, true);
+        EXPECT_EQ(DeviceCacher::Language(), "fr");
+        EXPECT_EQ(DeviceCacher::GetPassChapters(), std::vector<Chapter>{Chapter::Ch3});
+        EXPECT_TRUE(std::isfinite(DeviceCacher::GetSavedGameTime()));
+        EXPECT_TRUE(std::isfinite(DeviceCacher::DeviceData().MusicVolume));
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+        EXPECT_FALSE(fs::exists(SaveFile().string() + ".damaged"));
+    }
+}
+
+TEST_F(DeviceCacherTest, SaveThatCannotBeOpenedAtStartIsLeftAsItIs) {
+    DeviceCacher::Init(Branch::Production, Env::Release, true);
+    DeviceCacher::SaveLanguage("fr");
+    DeviceCacher::SavePassChapter(Branch::Production, Chapter::Ch3);
+    Restart();
+    const std::string before = ReadAll(SaveFile());
+
+    const fs::path save = SaveFile();
+    Engine::FileFaults::SetOpenFailure([&](const fs::path& p) { return p == save ? EACCES : 0; });
+    {
+        Engine::LogCapture log;
+        DeviceCacher::Init(Branch::Production, Env::Release, true);
+        DeviceCacher::SaveLanguage("de");
+        DeviceCacher::AppendGameTime(5);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "nothing is saved to it this session"));
+    }
+    Engine::FileFaults::Clear();
+    EXPECT_EQ(ReadAll(SaveFile()), before);
+
+    Restart();
+    DeviceCacher::Init(Branch::Production, Env::Release, true);
+    EXPECT_EQ(DeviceCacher::Language(), "fr");
+    EXPECT_EQ(DeviceCacher::GetPassChapters(), std::vector<Chapter>{Chapter::Ch3});
 }

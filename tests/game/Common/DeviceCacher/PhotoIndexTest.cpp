@@ -1,7 +1,12 @@
 // The photo index of the save store: easter-egg slots from the catalogue, landscape serials,
 // counts, replacing and deleting, and photo files kept inside their folder.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -11,6 +16,7 @@
 
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
+#include "engine/files/FileFaults.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/time/Clock.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
@@ -71,6 +77,7 @@ protected:
         Engine::Clock::SetUtcNow(Engine::DateTime(2024, 5, 1, 12, 0, 0, 0, Engine::DateTimeKind::Utc));
     }
     ~PhotoIndexTest() override {
+        Engine::FileFaults::Clear();
         Engine::Clock::UseSystemTime();
         Engine::ContentPack::Unmount();
     }
@@ -254,4 +261,140 @@ TEST_F(PhotoIndexTest, EachEnvironmentHasItsOwnIndex) {
     Start(Chapter::Ch1);
     EXPECT_EQ(DeviceCacher::GetLandscapeCount(), 1);
     EXPECT_EQ(DeviceCacher::GetEasterEggCount(), 1);
+}
+
+namespace {
+// The picture files in the photo folder.
+std::vector<std::string> PhotoFiles(const fs::path& root) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(root / "Photo", ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+}  // namespace
+
+TEST_F(PhotoIndexTest, FailedStepsLeaveTheIndexAndTheFilesInStep) {
+    Start(Chapter::Ch1);
+    DeviceCacher::SaveLandscape(&m_picture);
+    DeviceCacher::SaveLandscape(&m_picture);
+    auto photos = DeviceCacher::GetAllLandscape();
+    ASSERT_EQ(photos.size(), 2u);
+
+    // The index cannot be written: the photo stays, listed and on disk.
+    Engine::FileBasedPrefs::SetWriter([](const fs::path&, std::string_view, std::string* error) {
+        *error = "disk full";
+        return false;
+    });
+    {
+        Engine::LogCapture log;
+        EXPECT_FALSE(DeviceCacher::DeletePhoto(photos[0]));
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "the photo index could not be written"));
+    }
+    EXPECT_EQ(DeviceCacher::GetLandscapeCount(), 2);
+    EXPECT_TRUE(fs::exists(PhotoFile("photo_landscape_Ch1_0")));
+    Engine::FileBasedPrefs::SetWriter(nullptr);
+
+    // The file cannot be removed: the entry is gone for good and the warning says why; the
+    // file goes at the next start.
+    Engine::FileFaults::SetRemoveFailure([](const fs::path&) { return EBUSY; });
+    {
+        Engine::LogCapture log;
+        EXPECT_TRUE(DeviceCacher::DeletePhoto(photos[0]));
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, std::strerror(EBUSY)));
+        EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "not exist"));
+    }
+    Engine::FileFaults::Clear();
+    EXPECT_EQ(DeviceCacher::GetLandscapeCount(), 1);
+
+    // A picture that cannot be written is not listed.
+    fs::create_directories(PhotoFile("photo_landscape_Ch1_2").string() + ".tmp");
+    {
+        Engine::LogCapture log;
+        DeviceCacher::SaveLandscape(&m_picture);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "the photo is not kept"));
+    }
+    fs::remove(PhotoFile("photo_landscape_Ch1_2").string() + ".tmp");
+    EXPECT_EQ(DeviceCacher::GetLandscapeCount(), 1);
+
+    Restart();
+    Start(Chapter::Ch1);
+    EXPECT_EQ(Keys(DeviceCacher::GetAllLandscape()), std::vector<std::string>{"photo/landscape/Ch1/1"});
+    EXPECT_EQ(PhotoFiles(m_temp.Path()), std::vector<std::string>{"photo_landscape_Ch1_1.png"});
+}
+
+TEST_F(PhotoIndexTest, StartUpRemovesOnlyPictureFilesNoIndexLists) {
+    Start(Chapter::Ch1);
+    DeviceCacher::SaveLandscape(&m_picture);
+    Restart();
+    Start(Chapter::Ch1, Env::Test);
+    DeviceCacher::SaveEasterEgg(&m_picture, "NPO/Ch1/Clock");
+    Restart();
+    for (const char* orphan : {"photo_landscape_Ch1_7.png", "photo_landscape_Ch1_8.png.tmp"})
+        std::ofstream(m_temp.Path() / "Photo" / orphan) << "left by a kill";
+    std::ofstream(m_temp.Path() / "Photo" / "notes.txt") << "not a picture";
+
+    // While some index cannot be read, any file may be one of its pictures: nothing is removed.
+    const fs::path testSave = SaveFile(Branch::Production, Env::Test);
+    const std::string intact = ReadAll(testSave);
+    Engine::FileFaults::SetOpenFailure([&](const fs::path& p) { return p == testSave ? EIO : 0; });
+    Start(Chapter::Ch1);
+    EXPECT_EQ(PhotoFiles(m_temp.Path()).size(), 5u);
+    Engine::FileFaults::Clear();
+    Restart();
+    EXPECT_EQ(ReadAll(testSave), intact);
+
+    Start(Chapter::Ch1);
+    EXPECT_EQ(PhotoFiles(m_temp.Path()),
+              (std::vector<std::string>{"Photo_Ch1_Clock.png", "notes.txt", "photo_landscape_Ch1_0.png"}));
+}
+
+// A writer killed at each write point in turn, while taking and deleting photos: after the
+// next start every listed photo has its file and no file is unlisted.
+TEST_F(PhotoIndexTest, KillAtEveryWritePointLeavesNoEntryWithoutFileAndNoFileWithoutEntry) {
+    Start(Chapter::Ch1);
+    DeviceCacher::SaveLandscape(&m_picture);
+    Restart();
+    const fs::path save = SaveFile();
+    const std::string original = ReadAll(save);
+    const std::string originalPicture = ReadAll(PhotoFile("photo_landscape_Ch1_0"));
+
+    bool finished = false;
+    for (long point = 1; !finished && point < 300; ++point) {
+        fs::remove_all(m_temp.Path() / "Photo");
+        fs::create_directories(m_temp.Path() / "Photo");
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << original;
+        std::ofstream(PhotoFile("photo_landscape_Ch1_0"), std::ios::binary) << originalPicture;
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Start(Chapter::Ch1);
+            Engine::FileFaults::ExitAtWritePoint(point);
+            DeviceCacher::SaveLandscape(&m_picture);
+            DeviceCacher::SaveEasterEgg(&m_picture, "NPO/Ch2/Boat");
+            DeviceCacher::DeletePhoto(DeviceCacher::GetAllLandscape().front());
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        finished = WEXITSTATUS(status) == 0;
+
+        Restart();
+        Engine::LogCapture log;
+        Start(Chapter::Ch1);
+        std::vector<std::string> expected;
+        for (const auto& p : DeviceCacher::GetAllLandscape())
+            expected.push_back(p->photoDataLinkage->photoName + ".png");
+        for (const auto& p : DeviceCacher::GetAllExistEasterEggs())
+            expected.push_back(p->photoDataLinkage->photoName + ".png");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(PhotoFiles(m_temp.Path()), expected) << "killed at write point " << point;
+        EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "not exist"))
+            << "killed at write point " << point;
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << "killed at write point " << point;
+        Restart();
+    }
+    EXPECT_TRUE(finished);
 }
