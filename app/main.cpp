@@ -11,6 +11,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
+#include "app/InputFrontEnd.h"
 #include "game/Settings/StartupSettings.h"
 #include "game/Utilities/UpdateManager.h"
 
@@ -21,6 +22,9 @@ struct Options {
     int frames = 0;
     float seconds = 1.0f;
     float frameTime = 1.0f / 60.0f;
+    // Scripted input run (app/InputFrontEnd).
+    std::string script;
+    bool motion = false;
 };
 
 void Usage() {
@@ -29,7 +33,9 @@ void Usage() {
                  "  --content DIR  content pack to run (default content/demo)\n"
                  "  --frames N     run N frames, then quit\n"
                  "  --seconds S    run S seconds of game time, then quit (default 1)\n"
-                 "  --fps N        frames per second of the simulated clock (default 60)\n");
+                 "  --fps N        frames per second of the simulated clock (default 60)\n"
+                 "  --script FILE  play an input script on the _Main scene and print the input\n"
+                 "  --motion       with --script: gyroscope motion on for the run\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -60,6 +66,12 @@ bool Parse(int argc, char** argv, Options& o) {
             int fps = std::atoi(v);
             if (fps <= 0) return false;
             o.frameTime = 1.0f / static_cast<float>(fps);
+        } else if (a == "--script") {
+            const char* v = next("--script");
+            if (!v) return false;
+            o.script = v;
+        } else if (a == "--motion") {
+            o.motion = true;
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -95,6 +107,11 @@ int main(int argc, char** argv) {
     auto& world = Engine::World::Get();
     Tarn::UpdateManager::I();
     if (!Engine::ContentPack::Mount(options.content) || !Tarn::Settings::LoadStartupSettings()) return 1;
+    if (!options.script.empty()) {
+        const int rc = TarnApp::RunInputScript({options.content, options.script, options.frameTime, options.motion});
+        world.Shutdown();
+        return rc;
+    }
     std::printf("%s\n", Engine::Format("Tarn: content pack {0} ({1} assets)", options.content,
                                        Engine::ContentPack::Addresses().size())
                             .c_str());
