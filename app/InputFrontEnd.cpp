@@ -44,8 +44,11 @@ std::string LockText(Inputs::LockType lock) {
     if (lock == LT::None) return "None (0)";
     if (lock == LT::All) return "All (-1)";
     std::string names;
-    const std::pair<LT, const char*> bits[] = {
-        {LT::Click, "Click"}, {LT::Drag, "Drag"}, {LT::Zoom, "Zoom"}, {LT::Motion, "Motion"}, {LT::Photography, "Photography"}};
+    const std::pair<LT, const char*> bits[] = {{LT::Click, "Click"},
+                                               {LT::Drag, "Drag"},
+                                               {LT::Zoom, "Zoom"},
+                                               {LT::Motion, "Motion"},
+                                               {LT::Photography, "Photography"}};
     for (const auto& [bit, name] : bits)
         if ((lock & bit) == bit) names += (names.empty() ? "" : " | ") + std::string(name);
     return Engine::Format("{0} ({1})", names, static_cast<int>(lock));
@@ -128,7 +131,8 @@ public:
         if (m_motionFrames == 0) return;
         const int frames = m_motionFrames;
         m_motionFrames = 0;
-        Print(Engine::Format("Motion ({0:F2}, {1:F2}) degrees per frame, {2} frames", m_motion.x, m_motion.y, frames));
+        Print(Engine::Format("Motion ({0:F2}, {1:F2}) degrees per frame, {2} frames", m_motion.x, m_motion.y,
+                             frames));
     }
 
 private:
@@ -151,7 +155,8 @@ private:
             Print(Engine::Format("Tap ({0:F0}, {1:F0}): locked", p.x, p.y));
             return;
         }
-        const Engine::GameObject* hit = im->raycastHandler().lastPointerData().pointerCurrentRaycast.gameObject.get();
+        const Engine::GameObject* hit =
+            im->raycastHandler().lastPointerData().pointerCurrentRaycast.gameObject.get();
         std::string what = hit ? PathOf(hit) : "nothing";
         if (hit) {
             for (const Engine::GameObject* o = hit; o;
@@ -170,11 +175,12 @@ private:
     void OnDragEnd(const std::shared_ptr<Inputs::DragEndEvent>& e) {
         const bool moved = m_dragMoves > 0 || e->dragDelta > 0;
         if (m_dragMoves > 0)
-            Print(Engine::Format("Drag: yaw {0:F2}, pitch {1:F2} degrees in {2} moves", m_dragSum.x, m_dragSum.y,
-                                 m_dragMoves));
+            Print(Engine::Format("Drag: yaw {0:F2}, pitch {1:F2} degrees in {2} moves", m_dragSum.x,
+                                 m_dragSum.y, m_dragMoves));
         if (moved) {
             const bool effect = e->dragDelta > Inputs::InputManager::setting().MaximumTapDistance;
-            Print(Engine::Format("Drag end: {0:F0} px², {1}", e->dragDelta, effect ? EffectText() : "no effect"));
+            Print(Engine::Format("Drag end: {0:F0} px², {1}", e->dragDelta,
+                                 effect ? EffectText() : "no effect"));
         }
         m_dragSum = Engine::Vector3::zero();
         m_dragMoves = 0;
@@ -226,8 +232,8 @@ int RunInputScript(const ScriptRun& run) {
     Printer printer;
     DomainEvents::Raise(Tarn::Common::OutgameInitEvent{});
 
-    printer.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", run.script, script->Commands().size(),
-                                 input->IsMotionEnabled() ? "on" : "off"));
+    printer.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", run.script,
+                                 script->Commands().size(), input->IsMotionEnabled() ? "on" : "off"));
     script->frameTime = run.frameTime;
     script->Locate = Locate;
     script->Printed = [&printer](std::string_view text) { return printer.Printed(text); };

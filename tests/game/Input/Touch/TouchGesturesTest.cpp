@@ -139,7 +139,9 @@ TEST_F(TouchGesturesTest, ATwoFingerSpreadZoomsAndEndsOnce) {
     Tick();
     EXPECT_EQ(1u, recorder.Count("zoomEnd"));
     for (const auto& l : recorder.log) {
-        if (l.rfind("zoom ", 0) == 0) EXPECT_GE(std::stof(l.substr(5)), 0.0f) << l;
+        if (l.rfind("zoom ", 0) == 0) {
+            EXPECT_GE(std::stof(l.substr(5)), 0.0f) << l;
+        }
     }
 }
 
