@@ -1,11 +1,13 @@
 #include "app/InputFrontEnd.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/LayerMask.h"
@@ -22,10 +24,12 @@
 #include "game/Input/FX/InputFXManager.h"
 #include "game/Input/IClickable.h"
 #include "game/Input/InputManager.h"
+#include "game/Settings/StartupSettings.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "game/Utilities/UpdateManager.h"
 
-namespace TarnApp {
+namespace Tarn::App {
 
 namespace {
 
@@ -111,6 +115,7 @@ public:
 
     void Print(const std::string& line) {
         if (line.rfind("Motion ", 0) != 0) FlushMotion();
+        if (line.rfind("Zoom: ", 0) != 0) FlushZoom();
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
         m_lines.push_back(line);
@@ -126,6 +131,13 @@ public:
         if (!im || im->LockType() == m_lock) return;
         m_lock = im->LockType();
         Print("Lock: " + LockText(m_lock));
+    }
+    void FlushZoom() {
+        if (m_zoomSteps == 0) return;
+        const int steps = m_zoomSteps;
+        m_zoomSteps = 0;
+        Print(Engine::Format("Zoom: {0} steps, {1:F3} in all", steps, m_zoomSum));
+        m_zoomSum = 0;
     }
     void FlushMotion() {
         if (m_motionFrames == 0) return;
@@ -185,8 +197,15 @@ private:
         m_dragSum = Engine::Vector3::zero();
         m_dragMoves = 0;
     }
-    void OnZoom(const Inputs::InputZoomEvent& e) { Print(Engine::Format("Zoom step {0:F4}", e.zoomDelta)); }
-    void OnZoomEnd(const std::shared_ptr<Inputs::ZoomEndEvent>&) { Print("Zoom end"); }
+    void OnZoom(const Inputs::InputZoomEvent& e) {
+        FlushMotion();
+        m_zoomSum += e.zoomDelta;
+        ++m_zoomSteps;
+    }
+    void OnZoomEnd(const std::shared_ptr<Inputs::ZoomEndEvent>&) {
+        FlushZoom();
+        Print("Zoom end");
+    }
     void OnMotion(const Inputs::InputMotionEvent& e) {
         const Engine::Vector3 d = e.motionDelta;
         if (m_motionFrames > 0 && d == m_motion) {
@@ -205,17 +224,12 @@ private:
     int m_dragMoves = 0;
     Engine::Vector3 m_motion;
     int m_motionFrames = 0;
+    float m_zoomSum = 0;
+    int m_zoomSteps = 0;
 };
 
-}  // namespace
-
-int RunInputScript(const ScriptRun& run) {
-    std::string error;
-    std::optional<Engine::InputScript> script = Engine::InputScript::Load(run.script, &error);
-    if (!script) {
-        std::fprintf(stderr, "tarn: %s: %s\n", run.script.c_str(), error.c_str());
-        return 2;
-    }
+int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPath) {
+    auto* script = &s;
     auto& world = Engine::World::Get();
     if (!Engine::SceneManager::HasScene("_Main")) {
         std::fprintf(stderr, "tarn: the content pack has no _Main scene\n");
@@ -232,7 +246,7 @@ int RunInputScript(const ScriptRun& run) {
     Printer printer;
     DomainEvents::Raise(Tarn::Common::OutgameInitEvent{});
 
-    printer.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", run.script,
+    printer.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", scriptPath,
                                  script->Commands().size(), input->IsMotionEnabled() ? "on" : "off"));
     script->frameTime = run.frameTime;
     script->Locate = Locate;
@@ -244,12 +258,43 @@ int RunInputScript(const ScriptRun& run) {
         printer.WatchLock();
     }
     printer.FlushMotion();
+    printer.FlushZoom();
     if (script->Failed()) {
-        std::fprintf(stderr, "tarn: %s: %s\n", run.script.c_str(), script->Error().c_str());
+        std::fprintf(stderr, "tarn: %s: %s\n", scriptPath.c_str(), script->Error().c_str());
         return 1;
     }
     printer.Print(Engine::Format("Script done after {0} frames.", script->FrameCount()));
     return 0;
 }
 
-}  // namespace TarnApp
+}  // namespace
+
+int RunInputScript(const Options& run) {
+    const std::string scriptPath = run.script.string();
+    std::string error;
+    std::optional<Engine::InputScript> script = Engine::InputScript::Load(scriptPath, &error);
+    if (!script) {
+        std::fprintf(stderr, "tarn: %s\n", error.c_str());
+        return 2;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(run.content, ec)) {
+        std::fprintf(stderr, "tarn: content pack not found: %s\n", run.content.string().c_str());
+        return 1;
+    }
+    Engine::Debug::SetEcho(false);
+    Engine::Debug::AddListener([](const Engine::LogEntry& e) {
+        const char* tag = e.type == Engine::LogType::Log       ? ""
+                          : e.type == Engine::LogType::Warning ? "warning: "
+                                                               : "error: ";
+        std::fprintf(stderr, "%s%s\n", tag, e.message.c_str());
+    });
+    auto& world = Engine::World::Get();
+    Tarn::UpdateManager::I();
+    if (!Engine::ContentPack::Mount(run.content.string()) || !Tarn::Settings::LoadStartupSettings()) return 1;
+    const int rc = Play(*script, run, scriptPath);
+    world.Shutdown();
+    return rc;
+}
+
+}  // namespace Tarn::App

@@ -1,18 +1,13 @@
 #pragma once
 // The text front end of a scripted run: loads the first scene, makes the start-up calls the
 // input needs, plays an input script and prints what the input layer let through.
-#include <string>
+#include "app/Options.h"
 
-namespace TarnApp {
+namespace Tarn::App {
 
-struct ScriptRun {
-    std::string content;  // the mounted content pack
-    std::string script;   // the input script file
-    float frameTime = 1.0f / 60.0f;
-    bool motion = false;  // gyroscope motion on for this run, whatever the stored switch says
-};
+// Boots the platform on options.content and plays options.script at options.frameTime per
+// frame. Prints to standard output (logs to standard error); returns the process exit code (0
+// when the script ran to its end).
+int RunInputScript(const Options& options);
 
-// Prints to standard output; returns the process exit code (0 when the script ran to its end).
-int RunInputScript(const ScriptRun& run);
-
-}  // namespace TarnApp
+}  // namespace Tarn::App

@@ -10,10 +10,7 @@ void InputFX::Play(Engine::Vector3 point) {
 }
 
 void InputFX::End() {
-    if (RecycleAction) {
-        auto action = RecycleAction;  // the action may replace itself
-        action(this);
-    }
+    RecycleAction.Invoke(this);
 }
 
 void InputFX::Reflect(Engine::TypeBuilder<InputFX>& t) {

@@ -15,7 +15,6 @@ const bool InputFXHandler::s_ruleMatrix[3][2] = {
 };
 
 void InputFXHandler::Init(Engine::Transform* root, Engine::Camera*) {
-    *m_self = this;  // the pool may have been copied or moved into place
     m_canPlay = false;
     if (Base.empty() || !Engine::Addressables::Exists(Base)) {
         Engine::Debug::LogError(
@@ -68,10 +67,7 @@ void InputFXHandler::Create() {
     }
     ++m_counter;
     go->SetName(Engine::Format("InputFX_{0:00}", m_counter));
-    std::weak_ptr<InputFXHandler*> self = m_self;
-    fx->RecycleAction = [self](InputFX* f) {
-        if (auto s = self.lock()) (*s)->Recycle(f);
-    };
+    fx->RecycleAction.Add(Engine::Callback<InputFX*>::Bind<&InputFXHandler::Recycle>(this));
     Recycle(fx);
 }
 

@@ -53,8 +53,11 @@ private:
     std::deque<Engine::Ref<InputFX>> m_pools;
     int m_counter = 0;
     bool m_canPlay = false;
-    // Effects outlive a pool that is gone: their recycle then does nothing.
-    std::shared_ptr<InputFXHandler*> m_self = std::make_shared<InputFXHandler*>(this);
+    // Effects may outlive their pool: its recycle listener then ends with it.
+    Engine::Lifetime m_life;
+
+public:
+    const Engine::Lifetime& GetLifetime() const { return m_life; }
 };
 
 }  // namespace Tarn::Inputs::FX
