@@ -40,8 +40,17 @@ void Positions(int i, Engine::Vector2 out[3]) {
 
 void BM_TouchPipelineFrame(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
-    const auto pack = std::filesystem::path(__FILE__).parent_path().parent_path() / "content" / "demo";
-    Engine::ContentPack::Mount(pack.string());
+    // The demo pack's input settings: beside the sources, wherever the program is run from.
+    const auto source = std::filesystem::path(__FILE__).parent_path().parent_path();
+    bool mounted = false;
+    for (const auto& pack : {source / "content" / "demo", std::filesystem::path("content/demo"),
+                             std::filesystem::path("../content/demo")})
+        if (!mounted && std::filesystem::is_directory(pack))
+            mounted = Engine::ContentPack::Mount(pack.string());
+    if (!mounted) {
+        state.SkipWithError("the demo content pack was not found");
+        return;
+    }
     Tarn::UpdateManager::I();
     auto* manager = Tarn::Inputs::InputManager::I();
     auto* rig = Engine::GameObject::Create("Rig");
@@ -74,6 +83,29 @@ void BM_TouchPipelineFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(g_sink);
 }
 BENCHMARK(BM_TouchPipelineFrame);
+
+// The platform's share: the same frames with the rig's components disabled (the engine's touch
+// update and the frame loop only).
+void BM_PlatformFrameOnly(benchmark::State& state) {
+    auto& world = Engine::World::Get();
+    for (auto* h : world.FindObjectsOfType<Engine::MonoBehaviour>()) h->SetEnabled(false);
+    Engine::Vector2 p[3];
+    int i = 1000;
+    for (int w = 0; w < 60; ++w) {
+        Positions(i++, p);
+        for (int f = 0; f < 3; ++f) Engine::Input::MoveTouch(f, p[f]);
+        world.Tick();
+    }
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        Positions(i++, p);
+        for (int f = 0; f < 3; ++f) Engine::Input::MoveTouch(f, p[f]);
+        world.Tick();
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PlatformFrameOnly);
 
 // The limit: the same deltas and pinch scale straight from the positions.
 void BM_PlainTouchLoop(benchmark::State& state) {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/events/ListenerList.h"
 #include "engine/loop/World.h"
 
 namespace Engine {
 
 namespace {
 struct GUIState {
-    std::vector<Action> drawers;
+    ListenerList<> drawers;
     std::vector<GUILabel> building;
     std::vector<GUILabel> labels;
     bool hooked = false;
@@ -25,7 +26,7 @@ void GUI::Label(Rect rect, std::string_view text, int fontSize, Color color) {
 
 void GUI::AddDrawer(const Action& drawer) {
     GUIState& s = S();
-    s.drawers.push_back(drawer);
+    s.drawers.Add(drawer);
     if (!s.hooked) {
         s.hooked = true;
         World::Get().AddHook(FramePhase::Render, [] { GUI::RunPass(); });
@@ -33,12 +34,11 @@ void GUI::AddDrawer(const Action& drawer) {
 }
 
 void GUI::RemoveDrawer(const Action& drawer) {
-    auto& d = S().drawers;
-    if (auto it = std::find(d.begin(), d.end(), drawer); it != d.end()) d.erase(it);
+    S().drawers.Remove(drawer);
 }
 
 size_t GUI::DrawerCount() {
-    return S().drawers.size();
+    return S().drawers.Count();
 }
 
 const std::vector<GUILabel>& GUI::Labels() {
@@ -47,16 +47,14 @@ const std::vector<GUILabel>& GUI::Labels() {
 
 void GUI::RunPass() {
     GUIState& s = S();
-    const auto drawers = s.drawers;  // a drawer may register or remove others
-    for (const auto& d : drawers)
-        if (d.TargetAlive()) d();
-    s.labels = std::move(s.building);
+    s.drawers.Invoke();
+    std::swap(s.labels, s.building);  // both keep their capacity
     s.building.clear();
 }
 
 void GUI::Reset() {
     GUIState& s = S();
-    s.drawers.clear();
+    s.drawers.Clear();
     s.building.clear();
     s.labels.clear();
 }
