@@ -32,9 +32,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     bool sawSeconds = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps";
+        const bool takesValue =
+            a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" || a == "--script";
         if (a == "--help" || a == "-h") {
             o.help = true;
+            continue;
+        }
+        if (a == "--motion") {
+            o.motion = true;
             continue;
         }
         if (!takesValue) {
@@ -53,6 +58,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (a == "--content") {
             if (v.empty()) return bad("a folder");
             o.content = v;
+        } else if (a == "--script") {
+            if (v.empty()) return bad("a script file");
+            o.script = v;
         } else if (a == "--frames") {
             auto n = ParseCount(v);
             if (!n) return bad("a whole number of frames (0 or more)");
@@ -76,11 +84,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 }
 
 std::string UsageText() {
-    return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N]\n"
+    return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
-           "  --fps N        frames per second of the simulated clock (default 60)\n";
+           "  --fps N        frames per second of the simulated clock (default 60)\n"
+           "  --script FILE  play an input script on the _Main scene and print the input that passed\n"
+           "  --motion       with --script: gyroscope motion on for the run\n";
 }
 
 std::vector<std::filesystem::path> DefaultContentCandidates(const std::filesystem::path& executable) {

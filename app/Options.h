@@ -16,6 +16,10 @@ struct Options {
     float seconds = 1.0f;
     float frameTime = 1.0f / 60.0f;
     bool help = false;
+    // An input script to play on the _Main scene (the text front end of app/InputFrontEnd).
+    std::filesystem::path script;
+    // With a script: gyroscope motion on for the run, whatever the stored switch says.
+    bool motion = false;
 };
 
 // Parses the arguments after the program name. On a usage fault returns nothing and sets `error` to

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/HeadlessRun.h"
+#include "app/InputFrontEnd.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     if (options->content.empty())
         options->content =
             Tarn::App::FindDefaultContentPack(Tarn::App::ExecutablePath(argc > 0 ? argv[0] : nullptr));
+    if (!options->script.empty()) return Tarn::App::RunInputScript(*options);
     return Tarn::App::RunHeadless(*options);
 }

@@ -3,6 +3,13 @@
 #include <map>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/PhysicsRaycaster.h"
+#include "engine/ui/events/StandaloneInputModule.h"
+
 namespace Engine {
 namespace {
 struct Registry {
@@ -43,5 +50,33 @@ const ComponentEntry* FindComponentEntry(std::string_view name) {
     }
     return nullptr;
 }
+
+// Engine components that scene files put on objects with their defaults (no fields read yet).
+// They are registered here, where every content load links, so a scene can always name them.
+template <class T>
+struct NoContentFields {
+    static void Reflect(TypeBuilder<T>&) {}
+};
+template <>
+struct Reflection<Camera> : NoContentFields<Camera> {};
+template <>
+struct Reflection<BoxCollider> : NoContentFields<BoxCollider> {};
+template <>
+struct Reflection<PhysicsRaycaster> : NoContentFields<PhysicsRaycaster> {};
+template <>
+struct Reflection<EventSystem> : NoContentFields<EventSystem> {};
+template <>
+struct Reflection<StandaloneInputModule> : NoContentFields<StandaloneInputModule> {};
+template <>
+struct Reflection<Canvas> : NoContentFields<Canvas> {};
+
+namespace {
+const RegisterComponent<Camera> kCameraComponent;
+const RegisterComponent<BoxCollider> kBoxColliderComponent;
+const RegisterComponent<PhysicsRaycaster> kPhysicsRaycasterComponent;
+const RegisterComponent<EventSystem> kEventSystemComponent;
+const RegisterComponent<StandaloneInputModule> kStandaloneInputModuleComponent;
+const RegisterComponent<Canvas> kCanvasComponent;
+}  // namespace
 
 }  // namespace Engine

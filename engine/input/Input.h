@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Gyroscope;
+
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
 struct Touch {
@@ -21,6 +23,11 @@ struct Touch {
     int tapCount = 1;
     TouchPhase phase = TouchPhase::Began;
     float pressure = 1.0f;
+    float maximumPossiblePressure = 1.0f;
+    float altitudeAngle = 0;
+    float azimuthAngle = 0;
+    float radius = 0;
+    float radiusVariance = 0;
 };
 
 struct MouseState {
@@ -37,6 +44,8 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
     static bool touchSupported() { return true; }
+    // The device gyroscope (see Gyroscope.h).
+    static Gyroscope& gyro();
     // True once a mouse state was injected.
     static bool mousePresent();
     static Vector3 mousePosition();

@@ -1,10 +1,11 @@
 #pragma once
-// Input tuning: touch gestures, the item bar, the photography camera, the panorama back handle.
-// Minimal for now: an empty settings asset; the work on its area adds the fields.
+// Input tuning: the touch gestures, the item bar, the photography camera and the right stick.
+// The asset's values come from content; these are the defaults of a new asset.
 #include <string_view>
 
 #include "engine/assets/ScriptableObject.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace Tarn::Inputs {
 
@@ -12,9 +13,18 @@ class TARNInputSettings : public Engine::ScriptableObject {
 public:
     std::string_view GetTypeName() const override { return "TARNInputSettings"; }
 
-    static void Reflect(Engine::TypeBuilder<TARNInputSettings>& t) { t.Base<Engine::ScriptableObject>(); }
-};
+    float MaximumTapTime = 1;      // seconds
+    float MaximumTapDistance = 3;  // pixels (squared for the tap test)
+    float DragRotateSpeed = 1;
+    float aspectFov = 60;  // degrees per screen height
+    float MobileZoomSpeed = 10;
+    float MouseZoomSpeed_Mac = -40;
+    float MouseZoomSpeed_Win = -2;
+    float SlideZoomSpeed = 3;
+    float rightStickSensitivity = 1;
+    float gamepadZoomSpeed = 1;
 
-inline const Engine::AutoRegister<TARNInputSettings> kTARNInputSettingsType;
+    static void Reflect(Engine::TypeBuilder<TARNInputSettings>& t);
+};
 
 }  // namespace Tarn::Inputs

@@ -62,12 +62,26 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
         {{"--content"}, "--content"},
         {{"--bogus"}, "--bogus"},
         {{"--frames", "3", "--seconds", "1"}, "--frames"},
+        {{"--script"}, "--script"},
+        {{"--script", ""}, "--script"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, &error)) << c.args.back();
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
     }
+}
+
+TEST(OptionsTest, AnInputScriptRun) {
+    auto o = Parse({"--script", "scripts/input.txt", "--motion", "--fps", "30"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->script, "scripts/input.txt");
+    EXPECT_TRUE(o->motion);
+    EXPECT_FLOAT_EQ(o->frameTime, 1.0f / 30.0f);
+    o = Parse({});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->script.empty());
+    EXPECT_FALSE(o->motion);
 }
 
 TEST(OptionsTest, DefaultContentIsFoundBesideTheExecutableNotTheWorkingFolder) {

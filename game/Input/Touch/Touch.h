@@ -1,9 +1,18 @@
 #pragma once
-// One finger's record, reused from frame to frame while the finger is down. Minimal for now:
-// the fields; the touch layer adds Reset, the normalised pressure and the pool.
+// One finger's record, reused from frame to frame while the finger is down. Records are shared
+// (std::shared_ptr): the pool drops a record when its finger has ended, and the recognisers and
+// cached events that still hold it keep its last values.
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
+
+namespace Engine {
+struct Touch;
+}
+
+namespace Tarn::Inputs {
+class InputManager;
+}
 
 namespace Tarn::Inputs::Touch {
 
@@ -32,6 +41,23 @@ public:
     float pressure = 0;
     float radius = 0;
     float radiusVariance = 0;
+
+    // Back to a new record's state, but with maximumPossiblePressure 1.
+    void Reset();
+    // pressure / maximumPossiblePressure, clamped to [0.001, 1].
+    float normalizedPressure() const;
+    static InputManager* manager();
+
+    // From an engine touch: phases, pressures and angles copied; a negative x wraps by the
+    // screen width; Stationary is stored as Moved; positions and deltas as described in the
+    // touch layer (after the first move the delta spans the last two updates).
+    void SetWithTouchData(const Engine::Touch& touch, uint64_t updateTick, float deltaTime);
+    // From the input manager's active mouse; false (record untouched) when the engine reports
+    // touches, there is no active mouse, or the button is neither pressed, released nor held.
+    bool SetWithMouseData(uint64_t updateTick, float deltaTime, MouseType mouseType);
+
+private:
+    void MovePosition(Engine::Vector2 position);
 };
 
 }  // namespace Tarn::Inputs::Touch

@@ -1,0 +1,300 @@
+#include "app/InputFrontEnd.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/ContentPack.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/loop/World.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/Common/DeviceCacher/DeviceCacher.h"
+#include "game/Common/GameEvent/OutgameInitEvent.h"
+#include "game/Input/DomainEvents/InputDragEvent.h"
+#include "game/Input/DomainEvents/InputMotionEvent.h"
+#include "game/Input/DomainEvents/InputZoomEvent.h"
+#include "game/Input/FX/InputFXManager.h"
+#include "game/Input/IClickable.h"
+#include "game/Input/InputManager.h"
+#include "game/Settings/StartupSettings.h"
+#include "game/UI/UIManager.h"
+#include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "game/Utilities/UpdateManager.h"
+
+namespace Tarn::App {
+
+namespace {
+
+using Tarn::Utilities::DomainEvents;
+namespace Inputs = Tarn::Inputs;
+
+std::string PathOf(const Engine::GameObject* go) {
+    std::string path = go->name();
+    for (const Engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+std::string LockText(Inputs::LockType lock) {
+    using LT = Inputs::LockType;
+    if (lock == LT::None) return "None (0)";
+    if (lock == LT::All) return "All (-1)";
+    std::string names;
+    const std::pair<LT, const char*> bits[] = {{LT::Click, "Click"},
+                                               {LT::Drag, "Drag"},
+                                               {LT::Zoom, "Zoom"},
+                                               {LT::Motion, "Motion"},
+                                               {LT::Photography, "Photography"}};
+    for (const auto& [bit, name] : bits)
+        if ((lock & bit) == bit) names += (names.empty() ? "" : " | ") + std::string(name);
+    return Engine::Format("{0} ({1})", names, static_cast<int>(lock));
+}
+
+// The screen point where the object at "Scene/Object/Path" is seen by the camera of the
+// highest depth whose culling mask has its layer; none when it is behind that camera.
+std::optional<Engine::Vector2> Locate(std::string_view path) {
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    Engine::Scene scene = Engine::SceneManager::GetSceneByName(path.substr(0, slash));
+    if (!scene.IsValid()) return std::nullopt;
+    std::string_view rest = path.substr(slash + 1);
+    const size_t next = rest.find('/');
+    std::string_view rootName = rest.substr(0, next);
+    Engine::GameObject* found = nullptr;
+    for (Engine::GameObject* root : scene.GetRootGameObjects()) {
+        if (root->name() != rootName) continue;
+        if (next == std::string_view::npos) {
+            found = root;
+        } else if (Engine::Transform* t = root->transform()->Find(rest.substr(next + 1))) {
+            found = t->gameObject();
+        }
+        if (found) break;
+    }
+    if (!found || !found->activeInHierarchy()) return std::nullopt;
+    Engine::Camera* best = nullptr;
+    for (Engine::Camera* c : Engine::Camera::allCameras())
+        if (c->isActiveAndEnabled() && Engine::LayerMask::Contains(c->cullingMask(), found->layer()) &&
+            (!best || c->depth() > best->depth()))
+            best = c;
+    if (!best) return std::nullopt;
+    Engine::Vector3 p = best->WorldToScreenPoint(found->transform()->position());
+    if (p.z <= 0) return std::nullopt;
+    return Engine::Vector2(p.x, p.y);
+}
+
+// Prints the input that reached the game, and keeps the lines for the script's `until`.
+class Printer {
+public:
+    Engine::Lifetime life;
+    const Engine::Lifetime& GetLifetime() const { return life; }
+
+    Printer() {
+        DomainEvents::Register<&Printer::OnClick>(this);
+        DomainEvents::Register<&Printer::OnDrag>(this);
+        DomainEvents::Register<&Printer::OnDragEnd>(this);
+        DomainEvents::Register<&Printer::OnZoom>(this);
+        DomainEvents::Register<&Printer::OnZoomEnd>(this);
+        DomainEvents::Register<&Printer::OnMotion>(this);
+    }
+    ~Printer() {
+        DomainEvents::Unregister<&Printer::OnClick>(this);
+        DomainEvents::Unregister<&Printer::OnDrag>(this);
+        DomainEvents::Unregister<&Printer::OnDragEnd>(this);
+        DomainEvents::Unregister<&Printer::OnZoom>(this);
+        DomainEvents::Unregister<&Printer::OnZoomEnd>(this);
+        DomainEvents::Unregister<&Printer::OnMotion>(this);
+    }
+
+    void Print(const std::string& line) {
+        if (line.rfind("Motion ", 0) != 0) FlushMotion();
+        if (line.rfind("Zoom: ", 0) != 0) FlushZoom();
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        m_lines.push_back(line);
+    }
+    bool Printed(std::string_view text) const {
+        for (const auto& l : m_lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // Once per frame: a change of the effective lock.
+    void WatchLock() {
+        Inputs::InputManager* im = Inputs::InputManager::I();
+        if (!im || im->LockType() == m_lock) return;
+        m_lock = im->LockType();
+        Print("Lock: " + LockText(m_lock));
+    }
+    void FlushZoom() {
+        if (m_zoomSteps == 0) return;
+        const int steps = m_zoomSteps;
+        m_zoomSteps = 0;
+        Print(Engine::Format("Zoom: {0} steps, {1:F3} in all", steps, m_zoomSum));
+        m_zoomSum = 0;
+    }
+    void FlushMotion() {
+        if (m_motionFrames == 0) return;
+        const int frames = m_motionFrames;
+        m_motionFrames = 0;
+        Print(Engine::Format("Motion ({0:F2}, {1:F2}) degrees per frame, {2} frames", m_motion.x, m_motion.y,
+                             frames));
+    }
+
+private:
+    static Inputs::FX::InputFXManager* Effects() {
+        Inputs::InputManager* im = Inputs::InputManager::I();
+        return im ? im->inputFXManager() : nullptr;
+    }
+    static std::string EffectText() {
+        Inputs::FX::InputFXManager* fx = Effects();
+        Inputs::FX::InputFX* played = fx ? fx->LastPlayed() : nullptr;
+        return played ? "effect " + played->gameObject()->name() : "no effect";
+    }
+
+    // The manager has handled each event before these run (it registered first).
+    void OnClick(const Inputs::ClickEvent& e) {
+        Inputs::InputManager* im = Inputs::InputManager::I();
+        if (!im || !e.Touch) return;
+        const Engine::Vector2 p = e.Touch->position;
+        if (im->IsLock(Inputs::LockType::Click)) {
+            Print(Engine::Format("Tap ({0:F0}, {1:F0}): locked", p.x, p.y));
+            return;
+        }
+        const Engine::GameObject* hit =
+            im->raycastHandler().lastPointerData().pointerCurrentRaycast.gameObject.get();
+        std::string what = hit ? PathOf(hit) : "nothing";
+        if (hit) {
+            for (const Engine::GameObject* o = hit; o;
+                 o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
+                if (o->activeInHierarchy() && o->GetComponent<Inputs::IClickable>()) {
+                    what += ", clicked " + PathOf(o);
+                    break;
+                }
+        }
+        Print(Engine::Format("Tap ({0:F0}, {1:F0}): {2}, {3}", p.x, p.y, what, EffectText()));
+    }
+    void OnDrag(const Inputs::InputDragEvent& e) {
+        m_dragSum += e.rotationDelta;
+        ++m_dragMoves;
+    }
+    void OnDragEnd(const std::shared_ptr<Inputs::DragEndEvent>& e) {
+        const bool moved = m_dragMoves > 0 || e->dragDelta > 0;
+        if (m_dragMoves > 0)
+            Print(Engine::Format("Drag: yaw {0:F2}, pitch {1:F2} degrees in {2} moves", m_dragSum.x,
+                                 m_dragSum.y, m_dragMoves));
+        if (moved) {
+            const bool effect = e->dragDelta > Inputs::InputManager::setting().MaximumTapDistance;
+            Print(Engine::Format("Drag end: {0:F0} px², {1}", e->dragDelta,
+                                 effect ? EffectText() : "no effect"));
+        }
+        m_dragSum = Engine::Vector3::zero();
+        m_dragMoves = 0;
+    }
+    void OnZoom(const Inputs::InputZoomEvent& e) {
+        FlushMotion();
+        m_zoomSum += e.zoomDelta;
+        ++m_zoomSteps;
+    }
+    void OnZoomEnd(const std::shared_ptr<Inputs::ZoomEndEvent>&) {
+        FlushZoom();
+        Print("Zoom end");
+    }
+    void OnMotion(const Inputs::InputMotionEvent& e) {
+        const Engine::Vector3 d = e.motionDelta;
+        if (m_motionFrames > 0 && d == m_motion) {
+            ++m_motionFrames;
+            return;
+        }
+        FlushMotion();
+        if (d == Engine::Vector3::zero()) return;  // a device at rest
+        m_motion = d;
+        m_motionFrames = 1;
+    }
+
+    std::vector<std::string> m_lines;
+    Inputs::LockType m_lock = Inputs::LockType::None;
+    Engine::Vector3 m_dragSum;
+    int m_dragMoves = 0;
+    Engine::Vector3 m_motion;
+    int m_motionFrames = 0;
+    float m_zoomSum = 0;
+    int m_zoomSteps = 0;
+};
+
+int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPath) {
+    auto* script = &s;
+    auto& world = Engine::World::Get();
+    if (!Engine::SceneManager::HasScene("_Main")) {
+        std::fprintf(stderr, "tarn: the content pack has no _Main scene\n");
+        return 1;
+    }
+    Engine::SceneManager::LoadScene("_Main");
+    Inputs::InputManager* input = Inputs::InputManager::I();
+    if (!input) return 1;
+
+    // What the start-up will do once it exists: the common UI, the input manager with the
+    // stored motion switch, and the menus' set-up (so the click effects have their pool).
+    Tarn::UI::UIManager::I()->LoadCommon({});
+    input->Init(run.motion || Tarn::Common::DeviceCacher::IsMotion());
+    Printer printer;
+    DomainEvents::Raise(Tarn::Common::OutgameInitEvent{});
+
+    printer.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", scriptPath,
+                                 script->Commands().size(), input->IsMotionEnabled() ? "on" : "off"));
+    script->frameTime = run.frameTime;
+    script->Locate = Locate;
+    script->Printed = [&printer](std::string_view text) { return printer.Printed(text); };
+    while (true) {
+        script->Step();
+        if (script->Done()) break;
+        world.Tick(run.frameTime);
+        printer.WatchLock();
+    }
+    printer.FlushMotion();
+    printer.FlushZoom();
+    if (script->Failed()) {
+        std::fprintf(stderr, "tarn: %s: %s\n", scriptPath.c_str(), script->Error().c_str());
+        return 1;
+    }
+    printer.Print(Engine::Format("Script done after {0} frames.", script->FrameCount()));
+    return 0;
+}
+
+}  // namespace
+
+int RunInputScript(const Options& run) {
+    const std::string scriptPath = run.script.string();
+    std::string error;
+    std::optional<Engine::InputScript> script = Engine::InputScript::Load(scriptPath, &error);
+    if (!script) {
+        std::fprintf(stderr, "tarn: %s\n", error.c_str());
+        return 2;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(run.content, ec)) {
+        std::fprintf(stderr, "tarn: content pack not found: %s\n", run.content.string().c_str());
+        return 1;
+    }
+    Engine::Debug::SetEcho(false);
+    Engine::Debug::AddListener([](const Engine::LogEntry& e) {
+        const char* tag = e.type == Engine::LogType::Log       ? ""
+                          : e.type == Engine::LogType::Warning ? "warning: "
+                                                               : "error: ";
+        std::fprintf(stderr, "%s%s\n", tag, e.message.c_str());
+    });
+    auto& world = Engine::World::Get();
+    Tarn::UpdateManager::I();
+    if (!Engine::ContentPack::Mount(run.content.string()) || !Tarn::Settings::LoadStartupSettings()) return 1;
+    const int rc = Play(*script, run, scriptPath);
+    world.Shutdown();
+    return rc;
+}
+
+}  // namespace Tarn::App

@@ -1,0 +1,200 @@
+#include "engine/input/InputScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/input/Gyroscope.h"
+#include "engine/input/Input.h"
+
+namespace Engine {
+
+namespace {
+// Numbers each verb takes.
+const std::map<std::string, size_t, std::less<>> kArity = {
+    {"wait", 1}, {"frames", 1}, {"tap", 2}, {"drag", 5}, {"pinch", 5}, {"tilt", 3}, {"until", 1},
+};
+
+bool ParseNumber(const std::string& token, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(token, &used);
+        return used == token.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string Trim(std::string s) {
+    const char* ws = " \t\r";
+    s.erase(0, s.find_first_not_of(ws));
+    s.erase(s.find_last_not_of(ws) + 1);
+    return s;
+}
+
+Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
+    InputScript script;
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = raw;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+        std::istringstream words(line);
+        Command c;
+        c.line = lineNo;
+        words >> c.verb;
+        auto arity = kArity.find(c.verb);
+        if (arity == kArity.end()) return fail("unknown command '" + c.verb + "'");
+        std::vector<std::string> tokens;
+        for (std::string t; words >> t;) tokens.push_back(t);
+        if (c.verb == "until") {
+            // until TEXT S: the text is everything before the last number, quotes optional.
+            if (tokens.size() < 2) return fail("until needs a text and a time-out");
+            float s = 0;
+            if (!ParseNumber(tokens.back(), s) || s < 0) return fail("until needs a time-out in seconds");
+            c.numbers.push_back(s);
+            std::string rest = Trim(line.substr(5));
+            rest = Trim(rest.substr(0, rest.rfind(tokens.back())));
+            if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
+                rest = rest.substr(1, rest.size() - 2);
+            if (rest.empty()) return fail("until needs a text");
+            c.text = rest;
+        } else if (c.verb == "tap" && tokens.size() == 1 && tokens[0].size() > 1 && tokens[0][0] == '@') {
+            c.text = tokens[0].substr(1);
+        } else {
+            if (tokens.size() != arity->second)
+                return fail(c.verb + " takes " + std::to_string(arity->second) + " numbers");
+            for (const auto& t : tokens) {
+                float v = 0;
+                if (!ParseNumber(t, v)) return fail("not a number: '" + t + "'");
+                c.numbers.push_back(v);
+            }
+            bool timed = c.verb == "wait" || c.verb == "drag" || c.verb == "pinch" || c.verb == "tilt";
+            if (timed && c.numbers.back() < 0) return fail(c.verb + " needs a time of 0 or more");
+            if (c.verb == "frames" && (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0])))
+                return fail("frames needs a whole number of 0 or more");
+        }
+        script.m_commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+    std::ifstream f(path);
+    if (!f) {
+        if (error) *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return Parse(ss.str(), error);
+}
+
+int InputScript::Frames(float seconds) const {
+    return frameTime > 0 ? static_cast<int>(std::lround(seconds / frameTime)) : 0;
+}
+
+void InputScript::Fail(const Command& c, const std::string& why) {
+    m_error = "line " + std::to_string(c.line) + ": " + why;
+}
+
+void InputScript::Step() {
+    while (!Done()) {
+        const Command& c = m_commands[m_index];
+        bool used = RunFrame(c);
+        if (Failed()) return;
+        if (used) {
+            ++m_frames;
+            return;
+        }
+        ++m_index;
+        m_frame = 0;
+    }
+}
+
+bool InputScript::RunFrame(const Command& c) {
+    const int f = m_frame++;
+    const auto& n = c.numbers;
+    if (c.verb == "wait" || c.verb == "frames") {
+        int len = c.verb == "wait" ? Frames(n[0]) : static_cast<int>(n[0]);
+        return f < len;
+    }
+    if (c.verb == "tap") {
+        if (f == 0) {
+            Vector2 p;
+            if (!c.text.empty()) {
+                std::optional<Vector2> seen = Locate ? Locate(c.text) : std::nullopt;
+                if (!seen) {
+                    Fail(c, "tap @" + c.text + ": the object is not seen on the screen");
+                    return false;
+                }
+                p = *seen;
+            } else {
+                p = {n[0], n[1]};
+            }
+            Input::BeginTouch(0, p);
+            return true;
+        }
+        if (f == 1) {
+            Input::EndTouch(0);
+            return true;
+        }
+        return false;
+    }
+    if (c.verb == "drag" || c.verb == "pinch") {
+        const int len = std::max(1, Frames(n[4]));
+        if (f > len + 1) return false;
+        if (f == len + 1) {
+            Input::EndTouch(0);
+            if (c.verb == "pinch") Input::EndTouch(1);
+            return true;
+        }
+        const float t = static_cast<float>(f) / static_cast<float>(len);
+        if (c.verb == "drag") {
+            Vector2 p = Lerp({n[0], n[1]}, {n[2], n[3]}, t);
+            f == 0 ? Input::BeginTouch(0, p) : Input::MoveTouch(0, p);
+        } else {
+            float half = (n[2] + (n[3] - n[2]) * t) / 2;
+            Vector2 a{n[0] - half, n[1]}, b{n[0] + half, n[1]};
+            if (f == 0) {
+                Input::BeginTouch(0, a);
+                Input::BeginTouch(1, b);
+            } else {
+                Input::MoveTouch(0, a);
+                Input::MoveTouch(1, b);
+            }
+        }
+        return true;
+    }
+    if (c.verb == "tilt") {
+        const int len = std::max(1, Frames(n[2]));
+        if (f == 0) Input::gyro().InjectRotationRate({n[0], n[1], 0});
+        if (f == len) Input::gyro().InjectRotationRate(Vector3::zero());
+        return f <= len;
+    }
+    if (c.verb == "until") {
+        if (Printed && Printed(c.text)) return false;
+        if (static_cast<float>(f) * frameTime >= n[0]) {
+            Fail(c, "until \"" + c.text + "\": not printed within " + std::to_string(n[0]) + " s");
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+// A per-frame watch of a value, bound to a component's life: the stream emits the value read
+// at the subscription, then, once per frame (after-update phase), the value whenever it
+// differs from the last one emitted. It completes in the first frame that finds the owner
+// destroyed, and the getter is never called after that.
+//
+//   auto s = Rx::ObserveEveryValueChanged(this, [this] { return action->IsPressed(); })
+//                .Where([](bool pressed) { return pressed; })
+//                .Subscribe([this](bool) { OnPressed(); });
+#include <memory>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "engine/rx/Observable.h"
+
+namespace Engine::Rx {
+
+template <class F, class T = std::decay_t<std::invoke_result_t<F&>>>
+Observable<T> ObserveEveryValueChanged(const Object* owner, F getter) {
+    std::weak_ptr<ObjState> life =
+        owner ? std::weak_ptr<ObjState>(owner->State()) : std::weak_ptr<ObjState>();
+    return Observable<T>([life, getter](const Observer<T>& o) mutable -> Subscription {
+        auto alive = [life] {
+            auto s = life.lock();
+            return s && s->alive;
+        };
+        if (!alive()) {
+            o.OnCompleted();
+            return Subscription();
+        }
+        struct Watch {
+            T last;
+            bool done = false;
+            int hook = -1;
+        };
+        auto w = std::make_shared<Watch>(Watch{getter()});
+        o.OnNext(w->last);
+        w->hook = detail::AddFrameHook([w, o, alive, getter]() {
+            // Locals only from here on: an observer that disposes the watch removes this hook
+            // while it runs.
+            auto watch = w;
+            auto observer = o;
+            auto get = getter;
+            if (watch->done) return;
+            if (!alive()) {
+                watch->done = true;
+                detail::RemoveFrameHook(watch->hook);
+                observer.OnCompleted();
+                return;
+            }
+            T now = get();
+            if (now == watch->last) return;
+            watch->last = now;
+            observer.OnNext(watch->last);
+        });
+        return Subscription::Create([w] {
+            if (w->done) return;
+            w->done = true;
+            detail::RemoveFrameHook(w->hook);
+        });
+    });
+}
+
+}  // namespace Engine::Rx

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/InputFrontEnd.h"
+
+// The demo pack's _Main scene with its input rig, played with the example script. The run shuts
+// the world down at its end, so it is the only test of its kind in this binary.
+TEST(InputFrontEndTest, TheExampleScriptPrintsWhatReachedTheGame) {
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/input.txt";
+    options.motion = true;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunInputScript(options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0, rc) << err;
+    for (const char* line :
+         {"motion on", "Tap (960, 540): Lantern, effect InputFX_01",
+          "Tap (100, 100): nothing, effect InputFX_01", "Drag: yaw 0.00, pitch 59.00 degrees",
+          "Drag end: 37908 px², effect InputFX_01", "Zoom: 30 steps", "Zoom end",
+          "Motion (-1.25, 0.00) degrees per frame, 15 frames", "Script done after 219 frames."})
+        EXPECT_NE(std::string::npos, out.find(line)) << line << "\n" << out;
+    EXPECT_EQ(std::string::npos, err.find("error:")) << err;
+}

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Format.h"
+#include "engine/input/Gyroscope.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/loop/World.h"
+
+using namespace Engine;
+
+namespace {
+// What the engine reports each frame: "f0:B(1,2) f1:M(3,4)" and the gyro rate when not still.
+std::vector<std::string> Play(InputScript& script, int maxFrames = 200) {
+    std::vector<std::string> frames;
+    for (int i = 0; i < maxFrames && !script.Done(); ++i) {
+        script.Step();
+        if (script.Done()) break;  // the step found the end: no frame of its own
+        World::Get().Tick(script.frameTime);
+        std::string line;
+        for (const auto& t : Input::touches()) {
+            const char* ph = "BMSEC";
+            line += Format("f{0}:{1}({2},{3}) ", t.fingerId, ph[static_cast<int>(t.phase)], t.position.x,
+                           t.position.y);
+        }
+        Vector3 r = Input::gyro().rotationRate();
+        if (r != Vector3::zero()) line += Format("gyro({0},{1})", r.x, r.y);
+        frames.push_back(line);
+    }
+    return frames;
+}
+
+InputScript MustParse(const std::string& text) {
+    std::string error;
+    auto s = InputScript::Parse(text, &error);
+    EXPECT_TRUE(s.has_value()) << error;
+    return s ? *s : InputScript{};
+}
+}  // namespace
+
+TEST(InputScriptTest, MalformedScriptsTable) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"jump 1", "line 1: unknown command 'jump'"},
+        {"\n# fine\ntap 1", "line 3: tap takes 2 numbers"},
+        {"drag 1 2 3 x 1", "line 1: not a number: 'x'"},
+        {"wait -1", "line 1: wait needs a time of 0 or more"},
+        {"frames 1.5", "line 1: frames needs a whole number of 0 or more"},
+        {"until 3", "line 1: until needs a text and a time-out"},
+        {"until Hello there", "line 1: until needs a time-out in seconds"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, &error).has_value()) << c.text;
+        EXPECT_EQ(c.error, error);
+    }
+    std::string error;
+    EXPECT_FALSE(InputScript::Load("/nonexistent/script.txt", &error).has_value());
+    EXPECT_EQ("cannot read /nonexistent/script.txt", error);
+}
+
+TEST(InputScriptTest, CommandsBecomeFramesOfInput) {
+    Input::Reset();
+    Input::gyro().Reset();
+    InputScript s = MustParse(
+        "tap 10 20   # a tap\n"
+        "frames 1\n"
+        "drag 0 0 100 50 0.05\n"
+        "pinch 500 300 100 200 0.05\n"
+        "tilt 1 -2 0.05\n"
+        "wait 0.05\n");
+    s.frameTime = 0.025f;  // 0.05 s is two frames
+    const std::vector<std::string> expected = {
+        "f0:B(10,20) ",
+        "f0:E(10,20) ",
+        "",  // tap, frames 1
+        "f0:B(0,0) ",
+        "f0:M(50,25) ",
+        "f0:M(100,50) ",
+        "f0:E(100,50) ",  // drag
+        "f0:B(450,300) f1:B(550,300) ",
+        "f0:M(425,300) f1:M(575,300) ",  // pinch
+        "f0:M(400,300) f1:M(600,300) ",
+        "f0:E(400,300) f1:E(600,300) ",
+        "gyro(1,-2)",
+        "gyro(1,-2)",
+        "",  // tilt, then still
+        "",
+        "",  // wait
+    };
+    EXPECT_EQ(expected, Play(s));
+    EXPECT_TRUE(s.Done());
+    EXPECT_FALSE(s.Failed());
+    EXPECT_EQ(static_cast<int>(expected.size()), s.FrameCount());
+}
+
+TEST(InputScriptTest, TapOnAnObjectAndUntil) {
+    Input::Reset();
+    InputScript s = MustParse("tap @Main/Door\nuntil \"door opened\" 0.1\ntap @Main/Nowhere\n");
+    s.frameTime = 0.025f;
+    std::vector<std::string> printed;
+    s.Locate = [](std::string_view path) -> std::optional<Vector2> {
+        if (path == "Main/Door") return Vector2(7, 8);
+        return std::nullopt;
+    };
+    s.Printed = [&](std::string_view text) {
+        for (const auto& p : printed)
+            if (p.find(text) != std::string::npos) return true;
+        return false;
+    };
+    s.Step();
+    World::Get().Tick(s.frameTime);
+    ASSERT_EQ(1, Input::touchCount());
+    EXPECT_EQ(Vector2(7, 8), Input::GetTouch(0).position);
+    s.Step();
+    World::Get().Tick(s.frameTime);
+    s.Step();  // waiting for the text
+    World::Get().Tick(s.frameTime);
+    EXPECT_FALSE(s.Done());
+    printed.push_back("The door opened.");
+    s.Step();  // seen: the next tap runs in this same frame, and fails
+    EXPECT_TRUE(s.Failed());
+    EXPECT_EQ("line 3: tap @Main/Nowhere: the object is not seen on the screen", s.Error());
+
+    InputScript late = MustParse("until never 0.05");
+    late.frameTime = 0.025f;
+    late.Printed = [](std::string_view) { return false; };
+    Play(late);
+    EXPECT_TRUE(late.Failed());
+    EXPECT_NE(std::string::npos, late.Error().find("until \"never\": not printed within"));
+}
+
+TEST(InputScriptTest, TheSameScriptPlaysTheSameFramesTwice) {
+    const std::string text =
+        "drag 100 100 400 300 0.2\npinch 960 540 200 400 0.1\ntilt 0.5 0.5 0.1\ntap 3 4\n";
+    std::vector<std::string> runs[2];
+    for (auto& run : runs) {
+        Input::Reset();
+        Input::gyro().Reset();
+        InputScript s = MustParse(text);
+        run = Play(s);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_FALSE(runs[0].empty());
+}

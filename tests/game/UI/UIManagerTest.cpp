@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/ContentPack.h"
+#include "engine/core/Debug.h"
+#include "engine/loop/World.h"
+#include "game/UI/CommonUI.h"
+#include "game/UI/UIManager.h"
+
+using Tarn::UI::UIManager;
+using Tarn::UI::UIType;
+
+TEST(UIManagerTest, LoadsARootOnceAndUnloadsIt) {
+    Engine::LogCapture log;
+    ASSERT_TRUE(Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
+    UIManager* ui = UIManager::I();
+    EXPECT_EQ(nullptr, ui->CommonUI());
+    EXPECT_EQ(nullptr, ui->Camera());
+    int called = 0;
+    ui->LoadCommon([&] { ++called; });
+    EXPECT_EQ(1, called);
+    ASSERT_NE(nullptr, ui->CommonUI());
+    EXPECT_EQ(ui->transform(), ui->Root(UIType::Common)->transform()->parent());
+    EXPECT_NE(nullptr, ui->CommonUI()->m_rootInputFX.get());
+    ui->LoadCommon([&] { ++called; });  // loaded: nothing, no call
+    EXPECT_EQ(1, called);
+    ui->UnloadAsset(UIType::Common);
+    EXPECT_EQ(nullptr, ui->CommonUI());
+    ui->UnloadAsset(UIType::Common);     // not loaded: nothing
+    ui->LoadOutgame([&] { ++called; });  // no such root in the pack: logged, no call
+    EXPECT_EQ(1, called);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[UIManager]"));
+    ui->SetCurrent(UIType::Ingame);
+    EXPECT_EQ(UIType::Ingame, ui->Current());
+    ui->SetCurrent(UIType::Outgame);
+    Engine::World::Get().Tick();
+    Engine::ContentPack::Unmount();
+}
