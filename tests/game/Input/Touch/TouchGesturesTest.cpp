@@ -149,10 +149,12 @@ TEST_F(TouchGesturesTest, AFingerLostWithoutAnEndEndsInTheFirstFrameItIsMissing)
     std::vector<std::string> phases;
     struct Watch {
         std::vector<std::string>* out;
+        Engine::Lifetime life;
+        const Engine::Lifetime& GetLifetime() const { return life; }
         void OnEnd(const Touch::TouchEndEvent& e) {
             out->push_back("end " + std::to_string(e.touch->fingerId));
         }
-    } watch{&phases};
+    } watch{&phases, {}};
     Tarn::Utilities::DomainEvents::Register<&Watch::OnEnd>(&watch);
     Engine::Input::BeginTouch(3, Centre());
     Tick();
