@@ -1,0 +1,111 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace Tarn::App {
+
+namespace {
+
+// Whole-string numbers only: "12x", "", "-3", " 4" and "nan" are usage faults, not zero.
+std::optional<int> ParseCount(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseSeconds(const std::string& text) {
+    float value = 0.0f;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0.0f) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    bool sawSeconds = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps";
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (!takesValue) {
+            error = "tarn: unknown option " + a;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = "tarn: " + a + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        auto bad = [&](const char* what) {
+            error = "tarn: " + a + " needs " + what + ", not '" + v + "'";
+            return std::nullopt;
+        };
+        if (a == "--content") {
+            if (v.empty()) return bad("a folder");
+            o.content = v;
+        } else if (a == "--frames") {
+            auto n = ParseCount(v);
+            if (!n) return bad("a whole number of frames (0 or more)");
+            o.frames = *n;
+        } else if (a == "--seconds") {
+            auto s = ParseSeconds(v);
+            if (!s) return bad("a number of seconds (0 or more)");
+            o.seconds = *s;
+            sawSeconds = true;
+        } else {
+            auto fps = ParseCount(v);
+            if (!fps || *fps == 0) return bad("a whole number of frames per second (1 or more)");
+            o.frameTime = 1.0f / static_cast<float>(*fps);
+        }
+    }
+    if (o.frames && sawSeconds) {
+        error = "tarn: give --frames or --seconds, not both";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::string UsageText() {
+    return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N]\n"
+           "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
+           "  --frames N     run N frames, then quit\n"
+           "  --seconds S    run S seconds of game time, then quit (default 1)\n"
+           "  --fps N        frames per second of the simulated clock (default 60)\n";
+}
+
+std::vector<std::filesystem::path> DefaultContentCandidates(const std::filesystem::path& executable) {
+    const std::filesystem::path dir = executable.parent_path();
+    return {
+        dir / "content" / "demo",
+        dir.parent_path() / "share" / "tarn" / "content" / "demo",
+        std::filesystem::path(TARN_SOURCE_DIR) / "content" / "demo",
+    };
+}
+
+std::filesystem::path FindDefaultContentPack(const std::filesystem::path& executable) {
+    auto candidates = DefaultContentCandidates(executable);
+    for (const auto& c : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(c, ec)) return c;
+    }
+    return candidates.back();
+}
+
+std::filesystem::path ExecutablePath(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self;
+    return std::filesystem::absolute(argv0 ? argv0 : "tarn", ec);
+}
+
+}  // namespace Tarn::App

@@ -1,0 +1,37 @@
+#pragma once
+// What `tarn` is asked to do on its command line, parsed apart from the run so that every front end
+// (the headless run, the text front end) reads the same options.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarn::App {
+
+struct Options {
+    // Content pack folder; empty until parsed, then the one given or the default pack.
+    std::filesystem::path content;
+    // Frames to run; unset means run `seconds` of game time instead.
+    std::optional<int> frames;
+    float seconds = 1.0f;
+    float frameTime = 1.0f / 60.0f;
+    bool help = false;
+};
+
+// Parses the arguments after the program name. On a usage fault returns nothing and sets `error` to
+// one line naming the option. `content` stays empty when not given.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+std::string UsageText();
+
+// Where the demo pack is looked for when no --content is given, best first: next to the executable
+// (a build folder or a copied bundle), the install's share folder, the source tree it was built from.
+std::vector<std::filesystem::path> DefaultContentCandidates(const std::filesystem::path& executable);
+
+// The first candidate that exists, or the last one (so the error names a real place) when none does.
+std::filesystem::path FindDefaultContentPack(const std::filesystem::path& executable);
+
+// This process's executable file; falls back to argv[0] where the system does not say.
+std::filesystem::path ExecutablePath(const char* argv0);
+
+}  // namespace Tarn::App

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Options.h"
+#include "tests/TempFolder.h"
+
+namespace {
+
+using Tarn::App::Options;
+using Tarn::App::ParseOptions;
+
+std::optional<Options> Parse(std::vector<std::string> args, std::string* error = nullptr) {
+    std::string e;
+    auto o = ParseOptions(args, e);
+    if (error) *error = e;
+    return o;
+}
+
+TEST(OptionsTest, AcceptsWellFormedValues) {
+    auto o = Parse({"--content", "pack", "--frames", "12", "--fps", "30"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->content, "pack");
+    EXPECT_EQ(o->frames, 12);
+    EXPECT_FLOAT_EQ(o->frameTime, 1.0f / 30.0f);
+
+    o = Parse({"--seconds", "2.5"});
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->frames);
+    EXPECT_FLOAT_EQ(o->seconds, 2.5f);
+    EXPECT_TRUE(o->content.empty());
+
+    o = Parse({"--frames", "0"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->frames, 0);
+
+    o = Parse({"--help"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->help);
+}
+
+TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--frames", "5x"}, "--frames"},
+        {{"--frames", ""}, "--frames"},
+        {{"--frames", "1.5"}, "--frames"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", "abc"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", "2s"}, "--seconds"},
+        {{"--fps", "0"}, "--fps"},
+        {{"--fps", "-60"}, "--fps"},
+        {{"--fps", "sixty"}, "--fps"},
+        {{"--fps"}, "--fps"},
+        {{"--content"}, "--content"},
+        {{"--bogus"}, "--bogus"},
+        {{"--frames", "3", "--seconds", "1"}, "--frames"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, &error)) << c.args.back();
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+}
+
+TEST(OptionsTest, DefaultContentIsFoundBesideTheExecutableNotTheWorkingFolder) {
+    TarnTest::TempFolder bundle;
+    const auto exe = bundle.Path() / "bin" / "tarn";
+    std::filesystem::create_directories(exe.parent_path());
+
+    // Nothing beside it: the source tree this build came from.
+    EXPECT_EQ(Tarn::App::FindDefaultContentPack(exe),
+              std::filesystem::path(TARN_SOURCE_DIR) / "content" / "demo");
+
+    // An install: <prefix>/bin/tarn with <prefix>/share/tarn/content/demo.
+    const auto installed = bundle.Path() / "share" / "tarn" / "content" / "demo";
+    std::filesystem::create_directories(installed);
+    EXPECT_EQ(Tarn::App::FindDefaultContentPack(exe), installed);
+
+    // A pack right beside the executable wins.
+    const auto beside = exe.parent_path() / "content" / "demo";
+    std::filesystem::create_directories(beside);
+    EXPECT_EQ(Tarn::App::FindDefaultContentPack(exe), beside);
+}
+
+}  // namespace
