@@ -258,10 +258,7 @@ void GameFlowBase::NextFlow(int32_t targetId) {
         UpdateFlowData(next, targetId);
         if (next->Chapter() != old) {
             std::function<void()> continuation = [this] { ActionCurrentFlows(); };
-            for (size_t i = 0; i < ChangeChapterEvent.size(); ++i) {
-                auto handler = ChangeChapterEvent[i];
-                if (handler) handler(old, next->Chapter(), continuation);
-            }
+            ChangeChapterEvent.Invoke(old, next->Chapter(), continuation);
             return;
         }
     }
@@ -280,10 +277,7 @@ void GameFlowBase::UpdateFlowData(const IdPtr& next, int32_t targetId) {
 }
 
 void GameFlowBase::RaiseSaveData(bool isRecord) {
-    for (size_t i = 0; i < SaveDataEvent.size(); ++i) {
-        auto handler = SaveDataEvent[i];
-        if (handler) handler(m_data, isRecord);
-    }
+    SaveDataEvent.Invoke(m_data, isRecord);
 }
 
 void GameFlowBase::ActionCurrentFlows() {
@@ -304,10 +298,7 @@ void GameFlowBase::ActionCurrentFlows() {
         } else if (action->IsAuto) {
             startList.push_back(action);
         }
-        for (size_t h = 0; h < EnterFlowEvent.size(); ++h) {
-            auto handler = EnterFlowEvent[h];
-            if (handler) handler(id, action);
-        }
+        EnterFlowEvent.Invoke(id, action);
     }
     CurrentStepId = GetTargetFlow(CurrentFlows, false, nullptr);
     GetNextStep();
@@ -429,9 +420,8 @@ void GameFlowBase::ActionResult(const IdPtr& id, const std::vector<Common::Resul
     }
     if (!anyNecessary) {
         // Nothing open needs more: the rest is skipped, not recorded as passed.
-        IdList skipped = std::move(CurrentFlows);
+        for (size_t i = 0; i < CurrentFlows.size(); ++i) SkipCurrentFlows(CurrentFlows[i]);
         CurrentFlows.clear();
-        for (const IdPtr& rest : skipped) SkipCurrentFlows(rest);
     }
     Done(id, action);
 }
@@ -492,11 +482,7 @@ void GameFlowBase::Clear() {
 }
 
 void GameFlowBase::GameOver() {
-    // By index: a handler may add handlers.
-    for (size_t i = 0; i < GameOverEvent.size(); ++i) {
-        auto handler = GameOverEvent[i];
-        if (handler) handler();
-    }
+    GameOverEvent.Invoke();
 }
 
 void GameFlowBase::NextChapter() {
@@ -511,10 +497,7 @@ void GameFlowBase::NextChapter() {
     LoadChapter(next);
     NextFlows = GetFlows(next, 1);
     std::function<void()> continuation = [this] { ActionCurrentFlows(); };
-    for (size_t i = 0; i < ChangeChapterEvent.size(); ++i) {
-        auto handler = ChangeChapterEvent[i];
-        if (handler) handler(current, next, continuation);
-    }
+    ChangeChapterEvent.Invoke(current, next, continuation);
 }
 
 // ---- look-ahead and preloading

@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
+#include "engine/events/ListenerList.h"
 #include "game/Branchs/Branch.h"
 #include "game/Common/Chapters/Chapter.h"
 #include "game/Common/Datas/FlowData.h"
@@ -38,11 +40,12 @@ public:
     using ActionPtr = std::shared_ptr<GameFlowAction>;
     using IdList = std::vector<IdPtr>;
     using ActionList = std::vector<ActionPtr>;
-    using ChangeChapterHandler = std::function<void(Common::Chapter current, Common::Chapter next,
-                                                    std::function<void()> continuation)>;
-    using EnterFlowHandler = std::function<void(const IdPtr&, const ActionPtr&)>;
-    using GameOverHandler = std::function<void()>;
-    using SaveDataHandler = std::function<void(const std::shared_ptr<Common::FlowData>&, bool isRecord)>;
+    // (current chapter, next chapter, continuation that restarts the flow)
+    using ChangeChapterHandler = Engine::Callback<Common::Chapter, Common::Chapter, const std::function<void()>&>;
+    using EnterFlowHandler = Engine::Callback<const IdPtr&, const ActionPtr&>;
+    using GameOverHandler = Engine::Callback<>;
+    // (record, isRecord)
+    using SaveDataHandler = Engine::Callback<const std::shared_ptr<Common::FlowData>&, bool>;
 
     // Subscribes the audio hooks for as long as the engine lives.
     GameFlowBase(Branchs::Branch branch, std::shared_ptr<GameFlowSetting> setting);
@@ -53,10 +56,10 @@ public:
     Branchs::Branch FlowBranch;
 
     // Handlers are called in the order added; none at the start.
-    std::vector<ChangeChapterHandler> ChangeChapterEvent;
-    std::vector<EnterFlowHandler> EnterFlowEvent;
-    std::vector<GameOverHandler> GameOverEvent;
-    std::vector<SaveDataHandler> SaveDataEvent;
+    Engine::ListenerList<Common::Chapter, Common::Chapter, const std::function<void()>&> ChangeChapterEvent;
+    Engine::ListenerList<const IdPtr&, const ActionPtr&> EnterFlowEvent;
+    Engine::ListenerList<> GameOverEvent;
+    Engine::ListenerList<const std::shared_ptr<Common::FlowData>&, bool> SaveDataEvent;
 
     IdList CurrentFlows;
     IdList NextFlows;
