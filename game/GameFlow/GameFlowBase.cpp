@@ -445,10 +445,14 @@ void GameFlowBase::RelockFlows(const IdPtr& id) {
     auto info = GetInfo(id);
     if (!info || info->IsRelock()) return;
     info->SetIsRelock(true);
+    auto relocked = [&](const IdPtr& other) {
+        auto otherInfo = GetInfo(other);
+        return otherInfo && Contains(otherInfo->RelockIds, id->Id);
+    };
+    if (std::none_of(CurrentFlows.begin(), CurrentFlows.end(), relocked)) return;
     IdList snapshot = CurrentFlows;
     for (const IdPtr& other : snapshot) {
-        auto otherInfo = GetInfo(other);
-        if (!otherInfo || !Contains(otherInfo->RelockIds, id->Id)) continue;
+        if (!relocked(other)) continue;
         Engine::Debug::Log("移除 " + std::to_string(other->Id));
         SkipCurrentFlows(other);
         RemoveId(CurrentFlows, other->Id);
