@@ -19,7 +19,8 @@ std::string DescribeFlowOpening(GameFlow::GameFlowBase& flow) {
         auto action = info ? info->CurrentAction() : nullptr;
         text += (i ? ", " : " ") + std::to_string(id->Id);
         if (action)
-            text += Engine::Format(" {0} {1}{2}", action->Type, action->Value, action->IsAuto ? " (auto)" : "");
+            text +=
+                Engine::Format(" {0} {1}{2}", action->Type, action->Value, action->IsAuto ? " (auto)" : "");
     }
     auto next = flow.GetTargetFlow(flow.NextFlows, false, nullptr);
     text += next ? "; next " + std::to_string(next->Id) : "; next nothing";

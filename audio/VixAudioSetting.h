@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "audio/AudioData.h"
-
 #include "engine/assets/ScriptableObject.h"
 #include "engine/reflection/Reflection.h"
 

@@ -60,7 +60,8 @@ public:
         Utilities::DomainEvents::Register<&Dispatcher::OnAction>(this);
         flow.EnterFlowEvent.Add(GameFlowBase::EnterFlowHandler::Bind<&Dispatcher::OnEnterFlow>(this));
         flow.GameOverEvent.Add(GameFlowBase::GameOverHandler::Bind<&Dispatcher::OnGameOver>(this));
-        flow.ChangeChapterEvent.Add(GameFlowBase::ChangeChapterHandler::Bind<&Dispatcher::OnChangeChapter>(this));
+        flow.ChangeChapterEvent.Add(
+            GameFlowBase::ChangeChapterHandler::Bind<&Dispatcher::OnChangeChapter>(this));
     }
     ~Dispatcher() { Utilities::DomainEvents::Unregister<&Dispatcher::OnAction>(this); }
     const Engine::Lifetime& GetLifetime() const { return m_life; }
@@ -95,7 +96,8 @@ private:
         for (size_t i = m_tapped.size() > 8 ? m_tapped.size() - 8 : 0; i < m_tapped.size(); ++i)
             if (m_tapped[i] == action.get()) return;
         m_tapped.push_back(action.get());
-        m_answers.push_back(std::make_shared<ActionEvent>(ActionType::NP_Click, ActionState::Start, action->Value));
+        m_answers.push_back(
+            std::make_shared<ActionEvent>(ActionType::NP_Click, ActionState::Start, action->Value));
     }
     void OnGameOver() { m_over = true; }
     void OnChangeChapter(Common::Chapter, Common::Chapter, const std::function<void()>& go) { go(); }
@@ -118,7 +120,8 @@ void BM_FlowWalk(benchmark::State& state) {
         flow.Init(std::make_shared<Common::FlowData>());
         bool over = game.Walk();
         allocations += g_allocations.load() - before;
-        if (!over || game.started != static_cast<size_t>(kNodes) * 2) state.SkipWithError("the walk did not end");
+        if (!over || game.started != static_cast<size_t>(kNodes) * 2)
+            state.SkipWithError("the walk did not end");
     }
     state.counters["allocs_per_node"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations()) / kNodes;

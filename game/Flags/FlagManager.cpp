@@ -19,7 +19,8 @@ void FlagManager::SetState(const std::string& key, bool state) {
 bool FlagManager::IsTrue(std::string_view key) const {
     auto it = States.find(key);
     if (it != States.end()) return it->second;
-    Engine::Debug::LogWarning("[FlagManager] Flag '" + std::string(key) + "' is not in the flag table; read as false.");
+    Engine::Debug::LogWarning("[FlagManager] Flag '" + std::string(key) +
+                              "' is not in the flag table; read as false.");
     return false;
 }
 

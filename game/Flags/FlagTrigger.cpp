@@ -15,7 +15,8 @@ const Engine::RegisterComponent<FlagTrigger> kFlagTriggerComponent;
 void FlagTrigger::SetValue(bool isTrue) {
     if (m_flagKey.empty()) return;
     auto state = isTrue ? Common::ActionState::End : Common::ActionState::Start;
-    Utilities::DomainEvents::Raise(std::make_shared<Common::ActionEvent>(Common::ActionType::Flag, state, m_flagKey));
+    Utilities::DomainEvents::Raise(
+        std::make_shared<Common::ActionEvent>(Common::ActionType::Flag, state, m_flagKey));
 }
 
 void FlagTrigger::Reflect(Engine::TypeBuilder<FlagTrigger>& t) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "audio/VixAudioManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -19,7 +20,6 @@
 #include "game/Utilities/VixAudios/CinemaAudioEvent.h"
 #include "game/Utilities/VixAudios/ItemAudioEvent.h"
 #include "game/Utilities/VixAudios/PuzzleAudioEvent.h"
-#include "audio/VixAudioManager.h"
 
 namespace Tarn::GameFlow {
 
@@ -70,14 +70,22 @@ GameFlowBase::~GameFlowBase() {
 
 ActionType GameFlowBase::GetStartActionType(GameFlowType type) {
     switch (type) {
-        case GameFlowType::Panorama: return ActionType::Panorama_Enter_NormalFade;
-        case GameFlowType::Transfer: return ActionType::Transfer;
-        case GameFlowType::NP_Click: return ActionType::NP_Click;
-        case GameFlowType::Puzzle: return ActionType::Puzzle;
-        case GameFlowType::Cinema: return ActionType::Cinema;
-        case GameFlowType::Talk: return ActionType::Talk;
-        case GameFlowType::Flag: return ActionType::Flag;
-        default: return ActionType::Unknown;
+        case GameFlowType::Panorama:
+            return ActionType::Panorama_Enter_NormalFade;
+        case GameFlowType::Transfer:
+            return ActionType::Transfer;
+        case GameFlowType::NP_Click:
+            return ActionType::NP_Click;
+        case GameFlowType::Puzzle:
+            return ActionType::Puzzle;
+        case GameFlowType::Cinema:
+            return ActionType::Cinema;
+        case GameFlowType::Talk:
+            return ActionType::Talk;
+        case GameFlowType::Flag:
+            return ActionType::Flag;
+        default:
+            return ActionType::Unknown;
     }
 }
 
@@ -85,14 +93,22 @@ GameFlowType GameFlowBase::GetFlowType(ActionType type) {
     switch (type) {
         case ActionType::Panorama_Enter_Walk:
         case ActionType::Panorama_End:
-        case ActionType::Panorama_Enter_NormalFade: return GameFlowType::Panorama;
-        case ActionType::Transfer: return GameFlowType::Transfer;
-        case ActionType::NP_Click: return GameFlowType::NP_Click;
-        case ActionType::Puzzle: return GameFlowType::Puzzle;
-        case ActionType::Cinema: return GameFlowType::Cinema;
-        case ActionType::Talk: return GameFlowType::Talk;
-        case ActionType::Flag: return GameFlowType::Flag;
-        default: return GameFlowType::Unknown;
+        case ActionType::Panorama_Enter_NormalFade:
+            return GameFlowType::Panorama;
+        case ActionType::Transfer:
+            return GameFlowType::Transfer;
+        case ActionType::NP_Click:
+            return GameFlowType::NP_Click;
+        case ActionType::Puzzle:
+            return GameFlowType::Puzzle;
+        case ActionType::Cinema:
+            return GameFlowType::Cinema;
+        case ActionType::Talk:
+            return GameFlowType::Talk;
+        case ActionType::Flag:
+            return GameFlowType::Flag;
+        default:
+            return GameFlowType::Unknown;
     }
 }
 
@@ -166,12 +182,14 @@ GameFlowState GameFlowBase::GetState(int32_t id, const std::vector<int32_t>& unl
 
 GameFlowBase::IdList GameFlowBase::GetFlows(Common::Chapter chapter, int32_t step) {
     IdList flows;
-    auto it = m_byStep.find(static_cast<int32_t>(chapter) * (GameFlowId::OFFSET_CHAPTER / GameFlowId::OFFSET_STEP) + step);
+    auto it = m_byStep.find(
+        static_cast<int32_t>(chapter) * (GameFlowId::OFFSET_CHAPTER / GameFlowId::OFFSET_STEP) + step);
     if (it == m_byStep.end() || !m_data) return flows;
     for (const auto& info : it->second)
         if (GetState(info->GameFlowId->Id, info->UnlockIds, m_data->PassGroups) == GameFlowState::Running)
             flows.push_back(info->GameFlowId);
-    std::stable_sort(flows.begin(), flows.end(), [](const IdPtr& a, const IdPtr& b) { return a->Id < b->Id; });
+    std::stable_sort(flows.begin(), flows.end(),
+                     [](const IdPtr& a, const IdPtr& b) { return a->Id < b->Id; });
     return flows;
 }
 
@@ -385,13 +403,14 @@ void GameFlowBase::SetPassAndTriggerResult(const IdPtr& id, const ActionPtr& act
     ActionResult(id, results, action, nullptr);
 }
 
-Engine::Task<void> GameFlowBase::WalkThenResult(GameFlowBase* self, std::weak_ptr<Engine::ObjState> life, IdPtr id,
-                                                ActionPtr action, size_t walk) {
+Engine::Task<void> GameFlowBase::WalkThenResult(GameFlowBase* self, std::weak_ptr<Engine::ObjState> life,
+                                                IdPtr id, ActionPtr action, size_t walk) {
     std::string panorama = action->Results[walk].Action->Value;
     try {
         Panoramas::PanoramaManager* manager = Panoramas::PanoramaManager::I();
         if (!manager)
-            throw Engine::InvalidOperationException("Error : Target Paranomic '" + panorama + "' is not set up yet!!");
+            throw Engine::InvalidOperationException("Error : Target Paranomic '" + panorama +
+                                                    "' is not set up yet!!");
         co_await manager->SwitchPanorama(panorama, 0);
     } catch (const std::exception& e) {
         // A failed walk still lets the flow go on: the other results and the completion run.
@@ -437,7 +456,8 @@ void GameFlowBase::SkipCurrentFlows(const IdPtr& id) {
     for (size_t i = static_cast<size_t>(std::max(0, info->Pointer())); i < info->Actions.size(); ++i) {
         const ActionPtr& action = info->Actions[i];
         if (action && action->Type == GameFlowType::Puzzle)
-            DomainEvents::Raise(std::make_shared<ActionEvent>(ActionType::Puzzle, ActionState::Skip, action->Value));
+            DomainEvents::Raise(
+                std::make_shared<ActionEvent>(ActionType::Puzzle, ActionState::Skip, action->Value));
     }
 }
 
@@ -598,8 +618,11 @@ void GameFlowBase::PreloadResources(const IdList& ids, bool skipAutomatic) {
                 case Utilities::AudioAction::PlayBGM:
                 case Utilities::AudioAction::CrossBGM:
                 case Utilities::AudioAction::VertMixBGM:
-                case Utilities::AudioAction::VertMixBGM_New: Vix::VixAudioManager::I()->PreloadAudio(audio->Key); break;
-                default: break;
+                case Utilities::AudioAction::VertMixBGM_New:
+                    Vix::VixAudioManager::I()->PreloadAudio(audio->Key);
+                    break;
+                default:
+                    break;
             }
         }
         action->SetIsPreload(true);
@@ -624,12 +647,14 @@ GameFlowBase::ActionList GameFlowBase::GetCurrentChapterAction(const Common::Flo
     if (!m_setting) return list;
     int32_t recordId = record.RecordId->Id;
     for (const auto& info : m_setting->GetGameFlowInfo(record.Chapter()))
-        if (info->GameFlowId->Id < recordId) list.insert(list.end(), info->Actions.begin(), info->Actions.end());
+        if (info->GameFlowId->Id < recordId)
+            list.insert(list.end(), info->Actions.begin(), info->Actions.end());
     for (int32_t passed : record.PassGroups) {
         auto info = Find(passed);
         if (!info) {
             // A record written against another graph: its unknown nodes give nothing to replay.
-            Engine::Debug::LogWarning(Engine::Format("[GameFlow] Passed node {0} is not in the flow graph; skipped.", passed));
+            Engine::Debug::LogWarning(
+                Engine::Format("[GameFlow] Passed node {0} is not in the flow graph; skipped.", passed));
             continue;
         }
         for (const ActionPtr& action : info->Actions) {
@@ -641,8 +666,10 @@ GameFlowBase::ActionList GameFlowBase::GetCurrentChapterAction(const Common::Flo
     }
     if (!Contains(record.PassGroups, recordId)) {
         if (auto node = Find(recordId)) {
-            auto count = std::min<size_t>(static_cast<size_t>(std::max(0, record.Pointer())), node->Actions.size());
-            list.insert(list.end(), node->Actions.begin(), node->Actions.begin() + static_cast<std::ptrdiff_t>(count));
+            auto count =
+                std::min<size_t>(static_cast<size_t>(std::max(0, record.Pointer())), node->Actions.size());
+            list.insert(list.end(), node->Actions.begin(),
+                        node->Actions.begin() + static_cast<std::ptrdiff_t>(count));
         }
     }
     return list;
@@ -654,7 +681,8 @@ void GameFlowBase::TryTriggerAudioEvent(const std::shared_ptr<Utilities::AudioEv
     if (!sender) return;
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
         auto info = GetInfo(CurrentFlows[i]);
-        if (ActionPtr action = info ? info->CurrentAction() : nullptr) action->TriggerAudioEvent(sender->eventName);
+        if (ActionPtr action = info ? info->CurrentAction() : nullptr)
+            action->TriggerAudioEvent(sender->eventName);
     }
 }
 

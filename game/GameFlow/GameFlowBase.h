@@ -41,7 +41,8 @@ public:
     using IdList = std::vector<IdPtr>;
     using ActionList = std::vector<ActionPtr>;
     // (current chapter, next chapter, continuation that restarts the flow)
-    using ChangeChapterHandler = Engine::Callback<Common::Chapter, Common::Chapter, const std::function<void()>&>;
+    using ChangeChapterHandler =
+        Engine::Callback<Common::Chapter, Common::Chapter, const std::function<void()>&>;
     using EnterFlowHandler = Engine::Callback<const IdPtr&, const ActionPtr&>;
     using GameOverHandler = Engine::Callback<>;
     // (record, isRecord)
@@ -149,11 +150,11 @@ private:
     void StartAction(const ActionPtr& action);
     void OnGameFlowEnd(const IdPtr& id, const ActionPtr& action);
     void SetPassAndTriggerResult(const IdPtr& id, const ActionPtr& action);
-    void ActionResult(const IdPtr& id, const std::vector<Common::ResultEvent>& results, const ActionPtr& action,
-                      const Common::ResultEvent* except);
+    void ActionResult(const IdPtr& id, const std::vector<Common::ResultEvent>& results,
+                      const ActionPtr& action, const Common::ResultEvent* except);
     void Done(const IdPtr& id, const ActionPtr& action);
-    static Engine::Task<void> WalkThenResult(GameFlowBase* self, std::weak_ptr<Engine::ObjState> life, IdPtr id,
-                                             ActionPtr action, size_t walk);
+    static Engine::Task<void> WalkThenResult(GameFlowBase* self, std::weak_ptr<Engine::ObjState> life,
+                                             IdPtr id, ActionPtr action, size_t walk);
     void SkipCurrentFlows(const IdPtr& id);
     void RelockFlows(const IdPtr& id);
     void UnlockFlows(const IdPtr& id);

@@ -20,8 +20,10 @@ namespace Engine {
 template <>
 struct EnumInfo<Tarn::Items::ItemDetailType> {
     using enum Tarn::Items::ItemDetailType;
-    static constexpr EnumEntry<Tarn::Items::ItemDetailType> entries[] = {
-        {"None", None}, {"OnlyIcon", OnlyIcon}, {"DescPage", DescPage}, {"CloseUp", CloseUp},
-        {"PhotoWithText", PhotoWithText}};
+    static constexpr EnumEntry<Tarn::Items::ItemDetailType> entries[] = {{"None", None},
+                                                                         {"OnlyIcon", OnlyIcon},
+                                                                         {"DescPage", DescPage},
+                                                                         {"CloseUp", CloseUp},
+                                                                         {"PhotoWithText", PhotoWithText}};
 };
 }  // namespace Engine

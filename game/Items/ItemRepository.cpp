@@ -68,7 +68,8 @@ void ItemRepository::AddItem(const std::vector<ItemFlowAction>& entries, GameFlo
 }
 
 void ItemRepository::RemoveItem(const std::string& key) {
-    auto it = std::find_if(m_item.begin(), m_item.end(), [&](const ItemData* row) { return row->Key() == key; });
+    auto it =
+        std::find_if(m_item.begin(), m_item.end(), [&](const ItemData* row) { return row->Key() == key; });
     if (it != m_item.end()) m_item.erase(it);
     Utilities::DomainEvents::Raise(RemoveItemEvent{key});
     RaiseAudio(Utilities::AudioEventStrings::GetUseItemEventStr(key));

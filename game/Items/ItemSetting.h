@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/core/Debug.h"
-
 #include "engine/reflection/Reflection.h"
 #include "game/Items/ItemData.h"
 #include "game/Settings/GroupBase.h"

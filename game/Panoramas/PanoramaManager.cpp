@@ -8,7 +8,8 @@ namespace Tarn::Panoramas {
 Engine::Task<void> PanoramaManager::SwitchPanorama(std::string next, float delay) {
     Branchs::BranchInfo* branch = Settings::SettingManager::I()->Branch();
     if (!branch || !branch->Panorama || !branch->Panorama->GetInfo(next))
-        throw Engine::InvalidOperationException("Error : Target Paranomic '" + next + "' is not set up yet!!");
+        throw Engine::InvalidOperationException("Error : Target Paranomic '" + next +
+                                                "' is not set up yet!!");
     if (next != m_current) {
         m_previous = m_current;
         m_current = next;

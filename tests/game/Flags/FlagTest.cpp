@@ -30,7 +30,21 @@ void RaiseFlag(ActionState state, const std::string& key = kKey) {
 class FlagTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(LoadDemo(), nullptr); }
+    // Objects die with the test: their handlers capture its locals.
+    void TearDown() override {
+        for (auto& go : m_objects)
+            if (go) Engine::Object::Destroy(go.get());
+        Engine::World::Get().Tick();
+    }
+    Engine::GameObject* Make(const char* name) {
+        Engine::GameObject* go = Engine::GameObject::Create(name);
+        m_objects.emplace_back(go);
+        return go;
+    }
     Engine::LogCapture log;
+
+private:
+    std::vector<Engine::Ref<Engine::GameObject>> m_objects;
 };
 
 TEST_F(FlagTest, InitSetsEveryRowFalseAndUnknownKeysReadFalseWithAWarning) {
@@ -45,7 +59,7 @@ TEST_F(FlagTest, InitSetsEveryRowFalseAndUnknownKeysReadFalseWithAWarning) {
 }
 
 TEST_F(FlagTest, TriggerRaisesItsKeyAndNothingWithoutOne) {
-    auto* trigger = Engine::GameObject::Create("Trigger")->AddComponent<Flag::FlagTrigger>();
+    auto* trigger = Make("Trigger")->AddComponent<Flag::FlagTrigger>();
     GameFlowBase flow(Branchs::Branch::Production, nullptr);
     RecordingDispatcher seen(flow);
     trigger->SetTrue();
@@ -57,8 +71,8 @@ TEST_F(FlagTest, TriggerRaisesItsKeyAndNothingWithoutOne) {
 }
 
 TEST_F(FlagTest, SceneObjectChangerFollowsTheFlagAndSkipShowsTheFalseLook) {
-    Engine::GameObject* closed = Engine::GameObject::Create("ClosedDrawer");
-    Engine::GameObject* go = Engine::GameObject::Create("Changer");
+    Engine::GameObject* closed = Make("ClosedDrawer");
+    Engine::GameObject* go = Make("Changer");
     auto* changer = go->AddComponent<Flag::FlagChanger_SceneObject>();
     changer->m_flagKey = kKey;
     changer->m_false = Engine::Ref<Engine::GameObject>(closed);
@@ -86,10 +100,11 @@ TEST_F(FlagTest, SceneObjectChangerFollowsTheFlagAndSkipShowsTheFalseLook) {
 
 TEST_F(FlagTest, AnimatorAndActionChangers) {
     FlagManager::I()->SetState(kKey, true);
-    Engine::GameObject* go = Engine::GameObject::Create("Changers");
+    Engine::GameObject* go = Make("Changers");
     auto* animator = TarnTest::AddAnimator(
-        go, TarnTest::Controller({TarnTest::Layer("Base Layer", {TarnTest::State("Idle", 1, true)}, "Idle")},
-                                 {TarnTest::Parameter("Open", Engine::AnimatorControllerParameterType::Bool)}));
+        go,
+        TarnTest::Controller({TarnTest::Layer("Base Layer", {TarnTest::State("Idle", 1, true)}, "Idle")},
+                             {TarnTest::Parameter("Open", Engine::AnimatorControllerParameterType::Bool)}));
     auto* byAnimator = go->AddComponent<Flag::FlagChanger_Animator>();
     byAnimator->m_flagKey = kKey;
     byAnimator->m_animator = Engine::Ref<Engine::Animator>(animator);

@@ -17,7 +17,8 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
     Branchs::BranchInfo* branch = LoadDemo();
     ASSERT_NE(branch, nullptr);
     std::vector<std::string> audio;
-    Vix::VixAudioManager::SetListener([&](const Vix::AudioInstruction& i) { audio.push_back(i.Operation + " " + i.Key); });
+    Vix::VixAudioManager::SetListener(
+        [&](const Vix::AudioInstruction& i) { audio.push_back(i.Operation + " " + i.Key); });
 
     GameFlowBase flow(Branchs::Branch::Production, branch->GameFlow);
     RecordingDispatcher game(flow);
@@ -44,10 +45,14 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
                             }));
     // Each passed node saves with its own IsRecord, each step change with the node that led to it.
     EXPECT_EQ(game.saves, (std::vector<std::pair<int32_t, bool>>{
-                              {10101, true}, {10201, true},  // drawer node, step 2
-                              {10201, true}, {10201, true},  // lock node, cinema node
-                              {10301, true}, {10301, true},  // step 3, photo node
-                              {10401, true}, {10401, true},  // step 4, ending node
+                              {10101, true},
+                              {10201, true},  // drawer node, step 2
+                              {10201, true},
+                              {10201, true},  // lock node, cinema node
+                              {10301, true},
+                              {10301, true},  // step 3, photo node
+                              {10401, true},
+                              {10401, true},  // step 4, ending node
                           }));
     EXPECT_EQ(game.steps, (std::vector<int32_t>{10201, 10301, 10401}));
     EXPECT_TRUE(heldAfterDrawer);
@@ -58,7 +63,9 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
     EXPECT_TRUE(flow.IsGameOver());
 
     // The letter box goes on and off around the cinema; the hint talk was relocked, never played.
-    auto has = [&](const std::string& m) { return std::find(game.messages.begin(), game.messages.end(), m) != game.messages.end(); };
+    auto has = [&](const std::string& m) {
+        return std::find(game.messages.begin(), game.messages.end(), m) != game.messages.end();
+    };
     EXPECT_TRUE(has("LetterBox_Cinema Start "));
     EXPECT_TRUE(has("LetterBox_Cinema End "));
     EXPECT_FALSE(has("Talk Start Talk/Ch1/Hint"));

@@ -46,7 +46,8 @@ inline std::shared_ptr<Tarn::GameFlow::GameFlowAction> MakeAction(const ActionSp
 inline std::shared_ptr<Tarn::GameFlow::GameFlowSetting> Graph(const std::vector<NodeSpec>& nodes) {
     auto setting = std::make_shared<Tarn::GameFlow::GameFlowSetting>();
     for (const NodeSpec& spec : nodes) {
-        auto node = std::make_shared<Tarn::GameFlow::GameFlowInfo>(std::make_shared<Tarn::GameFlow::GameFlowId>(spec.id));
+        auto node = std::make_shared<Tarn::GameFlow::GameFlowInfo>(
+            std::make_shared<Tarn::GameFlow::GameFlowId>(spec.id));
         node->UnlockIds = spec.unlock;
         node->RelockIds = spec.relock;
         node->IsRecord = spec.isRecord;

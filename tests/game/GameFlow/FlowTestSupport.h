@@ -51,17 +51,20 @@ inline Branchs::BranchInfo* LoadDemo() {
 }
 
 inline std::string Describe(const ActionEvent& m) {
-    return Engine::Format("{0} {1} {2}", Engine::EnumToString(m.Type), Engine::EnumToString(m.State), m.Value);
+    return Engine::Format("{0} {1} {2}", Engine::EnumToString(m.Type), Engine::EnumToString(m.State),
+                          m.Value);
 }
 
 class RecordingDispatcher {
 public:
     explicit RecordingDispatcher(GameFlowBase& flow) : m_flow(flow) {
         Utilities::DomainEvents::Register<&RecordingDispatcher::OnAction>(this);
-        flow.EnterFlowEvent.Add(GameFlowBase::EnterFlowHandler::Bind<&RecordingDispatcher::OnEnterFlow>(this));
+        flow.EnterFlowEvent.Add(
+            GameFlowBase::EnterFlowHandler::Bind<&RecordingDispatcher::OnEnterFlow>(this));
         flow.SaveDataEvent.Add(GameFlowBase::SaveDataHandler::Bind<&RecordingDispatcher::OnSave>(this));
         flow.GameOverEvent.Add(GameFlowBase::GameOverHandler::Bind<&RecordingDispatcher::OnGameOver>(this));
-        flow.ChangeChapterEvent.Add(GameFlowBase::ChangeChapterHandler::Bind<&RecordingDispatcher::OnChangeChapter>(this));
+        flow.ChangeChapterEvent.Add(
+            GameFlowBase::ChangeChapterHandler::Bind<&RecordingDispatcher::OnChangeChapter>(this));
     }
     ~RecordingDispatcher() { Utilities::DomainEvents::Unregister<&RecordingDispatcher::OnAction>(this); }
     RecordingDispatcher(const RecordingDispatcher&) = delete;
@@ -107,8 +110,10 @@ public:
 private:
     void OnAction(const std::shared_ptr<ActionEvent>& m) {
         messages.push_back(Describe(*m));
-        if (m->Type == ActionType::Flag && m->State == ActionState::End) Flag::FlagManager::I()->SetState(m->Value, true);
-        if (m->Type == ActionType::Flag && m->State == ActionState::Start) Flag::FlagManager::I()->SetState(m->Value, false);
+        if (m->Type == ActionType::Flag && m->State == ActionState::End)
+            Flag::FlagManager::I()->SetState(m->Value, true);
+        if (m->Type == ActionType::Flag && m->State == ActionState::Start)
+            Flag::FlagManager::I()->SetState(m->Value, false);
         if (GameFlowBase::GetFlowType(m->Type) == GameFlow::GameFlowType::Unknown) return;
         switch (m->State) {
             case ActionState::Start:
@@ -116,25 +121,29 @@ private:
                 m_flow.Enter(m);
                 if (answerStarts && m->Type != ActionType::Flag) {
                     bool panorama = GameFlowBase::GetFlowType(m->Type) == GameFlow::GameFlowType::Panorama;
-                    Queue(std::make_shared<ActionEvent>(panorama ? ActionType::Panorama_End : m->Type, ActionState::End,
-                                                        m->Value));
+                    Queue(std::make_shared<ActionEvent>(panorama ? ActionType::Panorama_End : m->Type,
+                                                        ActionState::End, m->Value));
                 }
                 break;
-            case ActionState::Pending: m_flow.Pending(m); break;
+            case ActionState::Pending:
+                m_flow.Pending(m);
+                break;
             case ActionState::End:
                 m_flow.Exit(m);
                 m_flow.OnCompleted(m);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     void OnEnterFlow(const GameFlowBase::IdPtr& id, const GameFlowBase::ActionPtr& action) {
         entered.push_back(id->Id);
         if (!playerPlays || action->IsAuto || !action->IsNecessary) return;
-        if (action->Type == GameFlow::GameFlowType::Flag || action->Type == GameFlow::GameFlowType::GameFlow) return;
+        if (action->Type == GameFlow::GameFlowType::Flag || action->Type == GameFlow::GameFlowType::GameFlow)
+            return;
         if (!m_answered.insert(action.get()).second) return;
-        Queue(std::make_shared<ActionEvent>(GameFlowBase::GetStartActionType(action->Type), ActionState::Start,
-                                            action->Value));
+        Queue(std::make_shared<ActionEvent>(GameFlowBase::GetStartActionType(action->Type),
+                                            ActionState::Start, action->Value));
     }
     void OnSave(const std::shared_ptr<Common::FlowData>& data, bool isRecord) {
         saves.emplace_back(data->RecordId->Id, isRecord);

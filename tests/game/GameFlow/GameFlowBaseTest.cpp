@@ -32,10 +32,12 @@ struct Walk {
         return std::find(game.started.begin(), game.started.end(), message) != game.started.end();
     }
     bool Open(int32_t id) const {
-        return std::any_of(flow.CurrentFlows.begin(), flow.CurrentFlows.end(), [id](const auto& x) { return x->Id == id; });
+        return std::any_of(flow.CurrentFlows.begin(), flow.CurrentFlows.end(),
+                           [id](const auto& x) { return x->Id == id; });
     }
     bool Passed(int32_t id) const {
-        return std::find(record->PassGroups.begin(), record->PassGroups.end(), id) != record->PassGroups.end();
+        return std::find(record->PassGroups.begin(), record->PassGroups.end(), id) !=
+               record->PassGroups.end();
     }
 };
 
@@ -81,7 +83,9 @@ const FlowCase kCases[] = {
          EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
      }},
     {"GameFlowActionCompletesAtOnceWithoutAnExitStep",
-     {{10101, {{Type::GameFlow, ""}}}, {10102, {{Type::Talk, "Opened", true}}, {10101}}, {10201, {{Type::NP_Click, "N2"}}}},
+     {{10101, {{Type::GameFlow, ""}}},
+      {10102, {{Type::Talk, "Opened", true}}, {10101}},
+      {10201, {{Type::NP_Click, "N2"}}}},
      [](Walk& r) {
          r.flow.NextFlow(0);
          EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
@@ -176,7 +180,10 @@ const FlowCase kCases[] = {
      }},
     {"WalkResultIsAwaitedBeforeTheOtherResults",
      {{10101,
-       {{Type::NP_Click, "A", false, true,
+       {{Type::NP_Click,
+         "A",
+         false,
+         true,
          {Result(ActionType::Panorama_Enter_Walk, ActionState::Start, kStudy),
           Result(ActionType::Flag, ActionState::End, kFlagB)}}}},
       {10201, {{Type::NP_Click, "N2"}}}},
@@ -193,14 +200,18 @@ const FlowCase kCases[] = {
      }},
     {"FailedWalkStillRaisesTheOtherResultsAndMovesOn",
      {{10101,
-       {{Type::NP_Click, "A", false, true,
+       {{Type::NP_Click,
+         "A",
+         false,
+         true,
          {Result(ActionType::Panorama_Enter_Walk, ActionState::Start, "Panorama/Ch1/Nowhere"),
           Result(ActionType::Flag, ActionState::End, kFlagB)}}}},
       {10201, {{Type::NP_Click, "N2"}}}},
      [](Walk& r) {
          r.flow.NextFlow(0);
          r.game.Play(3);
-         EXPECT_TRUE(r.log.Contains(Engine::LogType::Error, "Error : Target Paranomic 'Panorama/Ch1/Nowhere' is not set up yet!!"));
+         EXPECT_TRUE(r.log.Contains(Engine::LogType::Error,
+                                    "Error : Target Paranomic 'Panorama/Ch1/Nowhere' is not set up yet!!"));
          EXPECT_TRUE(Flag::FlagManager::I()->IsTrue(kFlagB));
          EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
      }},

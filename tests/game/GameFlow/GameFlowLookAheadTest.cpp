@@ -19,7 +19,8 @@ using Type = GameFlow::GameFlowType;
 
 namespace {
 
-std::shared_ptr<Utilities::AudioEvent> Audio(std::string listening, Utilities::AudioAction action, std::string key) {
+std::shared_ptr<Utilities::AudioEvent> Audio(std::string listening, Utilities::AudioAction action,
+                                             std::string key) {
     auto audio = std::make_shared<Utilities::AudioEvent>();
     audio->ListeningEvent = std::move(listening);
     audio->Action = action;
@@ -31,12 +32,14 @@ class GameFlowLookAheadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(LoadDemo(), nullptr);
-        Vix::VixAudioManager::SetListener([this](const Vix::AudioInstruction& i) { audio.push_back(i.Operation + " " + i.Key); });
+        Vix::VixAudioManager::SetListener(
+            [this](const Vix::AudioInstruction& i) { audio.push_back(i.Operation + " " + i.Key); });
     }
     void TearDown() override { Vix::VixAudioManager::SetListener({}); }
 
-    std::shared_ptr<GameFlowBase> Start(std::shared_ptr<GameFlow::GameFlowSetting> graph,
-                                        std::shared_ptr<Common::FlowData> record = std::make_shared<Common::FlowData>()) {
+    std::shared_ptr<GameFlowBase> Start(
+        std::shared_ptr<GameFlow::GameFlowSetting> graph,
+        std::shared_ptr<Common::FlowData> record = std::make_shared<Common::FlowData>()) {
         auto flow = std::make_shared<GameFlowBase>(Branchs::Branch::Production, std::move(graph));
         flow->Init(std::move(record));
         return flow;
@@ -71,14 +74,16 @@ TEST_F(GameFlowLookAheadTest, PreviewsFollowTheNodeThenItsUnlocksThenTheOpenAndN
 }
 
 TEST_F(GameFlowLookAheadTest, QueriesOnTheOpenNodes) {
-    auto flow = Start(Graph({{10101, {{Type::NP_Click, "NPO/Ch1/Drawer"}}}, {10102, {{Type::Transfer, "Panorama/Ch1/Hall"}}}}));
+    auto flow = Start(Graph(
+        {{10101, {{Type::NP_Click, "NPO/Ch1/Drawer"}}}, {10102, {{Type::Transfer, "Panorama/Ch1/Hall"}}}}));
     EXPECT_TRUE(flow->IsCurrentFlow(Type::NP_Click, "NPO/Ch1/Drawer"));
     EXPECT_FALSE(flow->IsCurrentFlow(Type::Talk, "NPO/Ch1/Drawer"));
     EXPECT_EQ(flow->GetTransferEnterPanorama("Panorama/Ch1/Hall")->Id, 10102);
     EXPECT_TRUE(flow->GetTransferEnterPanorama("Panorama/Ch1/Study")->IsNull());
     auto a = flow->CurrentFlows[0];
     EXPECT_TRUE(GameFlowBase::IsSame(a, std::make_shared<GameFlow::GameFlowId>(10101)));
-    EXPECT_FALSE(GameFlowBase::IsSame(std::make_shared<GameFlow::GameFlowId>(), std::make_shared<GameFlow::GameFlowId>()));
+    EXPECT_FALSE(GameFlowBase::IsSame(std::make_shared<GameFlow::GameFlowId>(),
+                                      std::make_shared<GameFlow::GameFlowId>()));
     EXPECT_TRUE(GameFlowBase::IsEmpty(nullptr));
     EXPECT_TRUE(GameFlowBase::IsEmpty(std::make_shared<GameFlow::GameFlowId>()));
     EXPECT_FALSE(GameFlowBase::IsEmpty(a));
@@ -88,9 +93,10 @@ TEST_F(GameFlowLookAheadTest, PreloadingSkipsAutomaticActionsOnceAndLoadsCinemas
     auto graph = Graph({{10101, {{Type::Cinema, "Cinema/Ch1/Open"}}},
                         {10102, {{Type::Cinema, "Cinema/Ch1/Auto", true}}},
                         {10103, {{Type::Talk, "T"}}}});
-    graph->Infos[2]->Actions[0]->Audios = {Audio("Start", Utilities::AudioAction::PlayBGM, "Music/Ch1/Hall"),
-                                            Audio("Start", Utilities::AudioAction::PlaySFX, "SFX/Ch1/KeyGet"),
-                                            Audio("End", Utilities::AudioAction::CrossBGM, "Music/Ch1/Missing")};
+    graph->Infos[2]->Actions[0]->Audios = {
+        Audio("Start", Utilities::AudioAction::PlayBGM, "Music/Ch1/Hall"),
+        Audio("Start", Utilities::AudioAction::PlaySFX, "SFX/Ch1/KeyGet"),
+        Audio("End", Utilities::AudioAction::CrossBGM, "Music/Ch1/Missing")};
     auto flow = Start(graph);
     auto* cinemas = Cinemas::CinemaManager::I();
     size_t before = cinemas->Requests().size();
@@ -101,15 +107,17 @@ TEST_F(GameFlowLookAheadTest, PreloadingSkipsAutomaticActionsOnceAndLoadsCinemas
     EXPECT_EQ(requests, (std::vector<std::string>{"Load Cinema/Ch1/Open", "Prepare Cinema/Ch1/Open",
                                                   "PreloadCinemaSounds Cinema/Ch1/Open"}));
     EXPECT_EQ(audio, std::vector<std::string>{"PreloadAudio Music/Ch1/Hall"});
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "AudioData: Preload failed, key not found: Music/Ch1/Missing"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error, "AudioData: Preload failed, key not found: Music/Ch1/Missing"));
     EXPECT_FALSE(graph->Infos[1]->Actions[0]->IsPreload());
     EXPECT_TRUE(graph->Infos[0]->Actions[0]->IsPreload());
 }
 
 TEST_F(GameFlowLookAheadTest, AudioMomentsReachTheOpenActionsByName) {
     auto graph = Graph({{10101, {{Type::NP_Click, "N"}}}, {10201, {{Type::Talk, "Later"}}}});
-    graph->Infos[0]->Actions[0]->Audios = {Audio("Get_Item/Ch1/Key", Utilities::AudioAction::PlaySFX, "SFX/Ch1/KeyGet"),
-                                            Audio("Solved", Utilities::AudioAction::PlayStinger, "SFX/Ch1/Solved")};
+    graph->Infos[0]->Actions[0]->Audios = {
+        Audio("Get_Item/Ch1/Key", Utilities::AudioAction::PlaySFX, "SFX/Ch1/KeyGet"),
+        Audio("Solved", Utilities::AudioAction::PlayStinger, "SFX/Ch1/Solved")};
     graph->Infos[1]->Actions[0]->Audios = {Audio("Solved", Utilities::AudioAction::PlaySFX, "SFX/Ch1/Wrong")};
     auto flow = Start(graph);
     Utilities::DomainEvents::Raise(std::make_shared<Utilities::ItemAudioEvent>("Get_Item/Ch1/Key"));
@@ -142,7 +150,8 @@ TEST_F(GameFlowLookAheadTest, ReplayListsOfAMidChapterRecord) {
     };
     EXPECT_EQ(values(flow->GetPassChapterAction(*record)), std::vector<std::string>{"Ch1-A"});
     // Nodes before the record, then the passed nodes without repeats, then the record node so far.
-    EXPECT_EQ(values(flow->GetCurrentChapterAction(*record)), (std::vector<std::string>{"A", "B", "E", "C", "P"}));
+    EXPECT_EQ(values(flow->GetCurrentChapterAction(*record)),
+              (std::vector<std::string>{"A", "B", "E", "C", "P"}));
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "20199"));
     EXPECT_TRUE(flow->GetPassChapterAction(Common::FlowData()).empty());
 }

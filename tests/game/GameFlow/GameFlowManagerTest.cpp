@@ -58,8 +58,8 @@ TEST(GameFlowManagerTest, NextFlowDoesNothingWhileLocked) {
     manager.Init(Branch::Production, std::make_shared<FlowData>());
     int gameOvers = 0;
     static const char kKey = 0;
-    manager.RegisterEvent(Branch::Production, {}, {}, GameFlowBase::GameOverHandler::Make(&kKey, [&] { ++gameOvers; }),
-                          {});
+    manager.RegisterEvent(Branch::Production, {}, {},
+                          GameFlowBase::GameOverHandler::Make(&kKey, [&] { ++gameOvers; }), {});
     ASSERT_TRUE(manager.Current()->IsGameOver());
 
     manager.IsLock = true;

@@ -35,7 +35,9 @@ struct ItemEvents {
         seen.push_back("Add " + e.ItemKey + " " + std::to_string(e.Actions ? e.Actions->size() : 0));
     }
     void OnRemove(const Items::RemoveItemEvent& e) { seen.push_back("Remove " + e.ItemKey); }
-    void OnAudio(const std::shared_ptr<Utilities::ItemAudioEvent>& e) { seen.push_back("Audio " + e->eventName); }
+    void OnAudio(const std::shared_ptr<Utilities::ItemAudioEvent>& e) {
+        seen.push_back("Audio " + e->eventName);
+    }
     const Engine::Lifetime& GetLifetime() const { return life; }
 
     std::vector<std::string> seen;
