@@ -6,9 +6,11 @@
 
 #include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
+#include "engine/reflection/JsonUtility.h"
 #include "game/Cinemas/CinemaManager.h"
 #include "game/Common/Datas/FlowData.h"
 #include "game/GameFlow/GameFlowManager.h"
+#include "game/GameFlow/Main.h"
 #include "game/Utilities/VixAudios/ItemAudioEvent.h"
 #include "game/Utilities/VixAudios/PuzzleAudioEvent.h"
 #include "tests/game/GameFlow/FlowGraphBuilder.h"
@@ -168,6 +170,34 @@ TEST_F(GameFlowLookAheadTest, ManagerLockHoldsTheFlow) {
     manager.NextFlow(0);
     EXPECT_EQ(game.started, std::vector<std::string>{"Talk Start T"});
     EXPECT_EQ(manager.CurrentStepAction()->Value, "T");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowLookAheadTest, AResultTypeWithoutANameKeepsItsNumberFromContent) {
+    auto graph = std::make_shared<GameFlow::GameFlowSetting>();
+    Engine::JsonUtility::FromJsonOverwrite(R"({"Infos": [{"GameFlowId": {"Id": 10101}, "Actions": [
+        {"Type": 1, "Results": [{"Action": {"Type": 777, "State": 10, "Value": "x"}}]}]}]})",
+                                           *graph);
+    ASSERT_EQ(graph->Infos.size(), 1u);
+    auto flow = Start(graph);
+    RecordingDispatcher game(*flow);
+    flow->NextFlow(0);
+    ASSERT_EQ(game.messages.size(), 1u);
+    EXPECT_EQ(game.messages[0], Describe(ActionEvent(static_cast<ActionType>(777), ActionState::End, "x")));
+    EXPECT_EQ(game.gameOvers, 1) << "nothing follows the only node";
+}
+
+TEST_F(GameFlowLookAheadTest, MainOwnsTheControllerAndItsFlowEngine) {
+    Main* main = Main::I();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->Gameflow(), nullptr);
+    EXPECT_EQ(main->Gameflow()->Setting(), Settings::SettingManager::I()->Branch()->GameFlow);
+    EXPECT_EQ(main->Controller()->FlowManager().Current(), main->Gameflow());
+    main->Controller()->GameOver();
+    EXPECT_TRUE(log.Contains("[GameFlowController] Game over."));
 }
 
 }  // namespace
