@@ -7,7 +7,7 @@ namespace Tarn::Flag {
 
 void FlagManager::Init() {
     States.clear();
-    Branchs::BranchInfo* branch = Settings::SettingManager::I()->Branch();
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
     if (!branch || !branch->Flag) return;
     for (const FlagInfo* row : branch->Flag->Infos()) SetState(row->Key(), false);
 }

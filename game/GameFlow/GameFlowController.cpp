@@ -9,7 +9,7 @@ GameFlowController::GameFlowController() : m_flowManager(std::make_unique<GameFl
     Settings::SettingManager* settings = Settings::SettingManager::I();
     Settings::GameSetting* game = settings->Game();
     Branchs::Branch mode = game && game->Debugger ? game->Debugger->Mode : Branchs::Branch::Production;
-    Branchs::BranchInfo* branch = settings->Branch();
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
     m_flowManager->Add(mode, branch ? branch->GameFlow : nullptr);
     m_gameflow = m_flowManager->Current();
 }

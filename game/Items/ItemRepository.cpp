@@ -15,7 +15,7 @@ namespace Tarn::Items {
 namespace {
 
 ItemSetting* Table() {
-    Branchs::BranchInfo* branch = Settings::SettingManager::I()->Branch();
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
     return branch ? branch->Item.get() : nullptr;
 }
 

@@ -6,7 +6,7 @@ namespace Tarn::Layout {
 
 void LayoutManager::Init() {
     States.clear();
-    Branchs::BranchInfo* branch = Settings::SettingManager::I()->Branch();
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
     if (!branch || !branch->Layout) return;
     for (const LayoutInfo* row : branch->Layout->Infos()) {
         std::string key = row->Key();

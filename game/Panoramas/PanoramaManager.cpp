@@ -6,7 +6,7 @@
 namespace Tarn::Panoramas {
 
 Engine::Task<void> PanoramaManager::SwitchPanorama(std::string next, float delay) {
-    Branchs::BranchInfo* branch = Settings::SettingManager::I()->Branch();
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
     if (!branch || !branch->Panorama || !branch->Panorama->GetInfo(next))
         throw Engine::InvalidOperationException("Error : Target Paranomic '" + next +
                                                 "' is not set up yet!!");
