@@ -1,6 +1,7 @@
-// One frame of the loop with 1,000 per-frame components, against a plain loop of 1,000 virtual
-// calls (the limit); the UpdateManager broadcast against a vector of std::function. The counters
-// report heap allocations per frame, which must stay at zero.
+// One frame of the loop with 1,000 per-frame components (and again with 100 live routines on
+// top), against a plain loop of 1,000 virtual calls (the limit); the UpdateManager broadcast
+// against a vector of std::function. The counters report heap allocations per frame, which must
+// stay at zero.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,12 +11,12 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
+#include "engine/async/Routine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
 #include "game/Utilities/UpdateManager.h"
-
-#include "bench/AllocationCounter.h"
 
 namespace {
 int g_sink = 0;
@@ -24,6 +25,8 @@ struct Spinner : Engine::MonoBehaviour {
     int n = 0;
     void Update() override { g_sink += ++n; }
 };
+
+struct RoutineHost : Engine::MonoBehaviour {};
 
 struct Plain {
     virtual ~Plain() = default;
@@ -39,20 +42,67 @@ struct Target {
     void Tick() { g_sink += ++n; }
 };
 
+void BuildSpinners() {
+    static bool built = false;
+    if (built) return;
+    for (int i = 0; i < 1000; ++i) Engine::GameObject::Create("spinner")->AddComponent<Spinner>();
+    Engine::World::Get().Tick();  // Start them
+    built = true;
+}
+
+// Routines as the game writes them: every frame, every few frames of game time, at frame ends.
+Engine::Routine EveryFrame() {
+    for (;;) {
+        ++g_sink;
+        co_await Engine::NextFrame{};
+    }
+}
+Engine::Routine EveryTwentiethSecond() {
+    for (;;) {
+        ++g_sink;
+        co_await Engine::WaitForSeconds{0.05f};
+    }
+}
+Engine::Routine AtFrameEnds() {
+    for (;;) {
+        ++g_sink;
+        co_await Engine::EndOfFrame{};
+    }
+}
+
 void BM_LoopFrame1000Components(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
-    static bool built = false;
-    if (!built) {
-        for (int i = 0; i < 1000; ++i) Engine::GameObject::Create("spinner")->AddComponent<Spinner>();
-        Engine::World::Get().Tick();  // Start them
-        built = true;
-    }
+    BuildSpinners();
     long before = g_allocations.load();
     for (auto _ : state) Engine::World::Get().Tick();
     state.counters["allocs/frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LoopFrame1000Components);
+
+void BM_LoopFrame1000ComponentsAnd100Routines(benchmark::State& state) {
+    Engine::Debug::SetEcho(false);
+    BuildSpinners();
+    static bool started = false;
+    if (!started) {
+        auto* host = Engine::GameObject::Create("routines")->AddComponent<RoutineHost>();
+        for (int i = 0; i < 100; ++i) {
+            if (i % 2 == 0)
+                host->StartCoroutine(EveryFrame());
+            else if (i % 4 == 1)
+                host->StartCoroutine(EveryTwentiethSecond());
+            else
+                host->StartCoroutine(AtFrameEnds());
+        }
+        Engine::World::Get().RunFrames(3);  // past the first waits: the steady state
+        started = true;
+    }
+    long before = g_allocations.load();
+    for (auto _ : state) Engine::World::Get().Tick();
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LoopFrame1000ComponentsAnd100Routines);
 
 void BM_Limit1000VirtualCalls(benchmark::State& state) {
     std::vector<std::unique_ptr<Plain>> items;

@@ -2,66 +2,37 @@
 // Frame routines: C++20 coroutines started on a component and resumed by the frame loop after
 // each wait. The first step runs at once, inside StartCoroutine. A routine stops silently
 // (no callback, frames destroyed) when stopped by handle, or when its host is destroyed or its
-// object deactivated. An exception ends that routine only and is logged with the host.
+// object deactivated; routines waiting on it then resume at the routine scheduler's next pass,
+// as they do when it ends. An exception ends that routine only and is logged with the host.
 //
 //   Engine::Routine Blink(Ref<Lamp> lamp) {
 //       co_await Engine::WaitForSeconds{0.5f};
 //       co_await Engine::NextFrame{};
 //       co_await Other();                 // nested: runs to its end first
 //   }
+//
+// A routine awaits routine waits only: NextFrame, EndOfFrame, WaitForSeconds,
+// WaitForSecondsRealtime, WaitUntil, WaitWhile, a nested Routine or a started Coroutine. Anything
+// else (a Task, a completion source, Delay, Yield) would resume the routine's frame behind the
+// routine scheduler's back, where stopping the routine cannot reach it, so it does not compile.
+// A routine that needs a task polls it: WaitUntil{[t] { return t.IsCompleted(); }}. The other
+// way round is open: a task awaits a routine with AwaitRoutine (Task.h).
 #include <coroutine>
 #include <exception>
-#include <functional>
-#include <memory>
+#include <type_traits>
 #include <utility>
 
-#include "engine/core/Object.h"
+#include "engine/async/Coroutine.h"
+#include "engine/async/Park.h"
+#include "engine/async/RoutineState.h"
 
 namespace Engine {
 
-class MonoBehaviour;
-struct RoutineState;
-
-enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime, Until, Coroutine };
-
-// Shared between the loop and the handles of one started routine.
-struct RoutineState {
-    Ref<MonoBehaviour> host;
-    std::coroutine_handle<> top;      // outermost frame, owned here once started
-    std::coroutine_handle<> current;  // innermost suspended frame, resumed next
-    WaitKind wait = WaitKind::None;
-    double resumeAt = 0;  // scaled or unscaled time, by wait kind
-    int queuedFrame = 0;
-    bool queuedInFrame = false;
-    std::function<bool()> until;
-    std::weak_ptr<RoutineState> waitingOn;
-    std::vector<std::weak_ptr<RoutineState>> waiters;
-    bool running = false;
-    bool done = false;
-    bool stopped = false;
-    std::exception_ptr error;
-
-    ~RoutineState();
-    void DestroyFrames();
-};
-
-// Handle of a started routine (the engine's Coroutine).
-class Coroutine {
-public:
-    Coroutine() = default;
-    explicit Coroutine(std::shared_ptr<RoutineState> s) : m_state(std::move(s)) {}
-    bool IsRunning() const { return m_state && !m_state->done && !m_state->stopped; }
-    const std::shared_ptr<RoutineState>& State() const { return m_state; }
-    explicit operator bool() const { return m_state != nullptr; }
-    friend bool operator==(const Coroutine& a, const Coroutine& b) { return a.m_state == b.m_state; }
-
-private:
-    std::shared_ptr<RoutineState> m_state;
-};
-
 class Routine {
 public:
+    using IsRoutineWait = void;
     struct promise_type {
+        static constexpr bool kRoutinePromise = true;
         RoutineState* root = nullptr;
         std::coroutine_handle<> parent;
         std::exception_ptr error;
@@ -89,6 +60,15 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        template <class A>
+        A&& await_transform(A&& wait) noexcept {
+            static_assert(detail::RoutineWait<std::remove_cvref_t<A>>,
+                          "a routine awaits only routine waits (NextFrame, EndOfFrame, WaitForSeconds, "
+                          "WaitForSecondsRealtime, WaitUntil, WaitWhile, a Routine or a started Coroutine); "
+                          "poll a task with WaitUntil{[t] { return t.IsCompleted(); }}");
+            return std::forward<A>(wait);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -116,7 +96,9 @@ public:
         bool await_ready() const noexcept { return !child || child.done(); }
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) {
-            static_assert(std::is_same_v<P, promise_type>, "a routine can only be awaited inside a routine");
+            static_assert(
+                detail::RoutinePromise<P>,
+                "a task awaits a routine through AwaitRoutine(host, routine), which runs it on a component");
             promise_type& cp = child.promise();
             cp.root = parent.promise().root;
             cp.parent = parent;
@@ -134,102 +116,13 @@ private:
     Handle m_handle;
 };
 
-namespace detail {
-// Registers the wait of the routine (or task) that suspends; defined by the loop.
-void SuspendRoutine(RoutineState* root, std::coroutine_handle<> h, WaitKind kind, double seconds,
-                    std::function<bool()> until);
-void SuspendTask(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,
-                 bool* canceledFlag, const void* token);
-
-template <class P>
-concept RoutinePromise = std::is_same_v<P, Routine::promise_type>;
-}  // namespace detail
-
-// Resume in the next frame's routine phase (the engine's "yield return null").
-struct NextFrame {
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        if constexpr (detail::RoutinePromise<P>)
-            detail::SuspendRoutine(h.promise().root, h, WaitKind::NextFrame, 0, {});
-        else
-            detail::SuspendTask(h, WaitKind::NextFrame, 0, {}, nullptr, nullptr);
-    }
-    void await_resume() const noexcept {}
-};
-
-// Resume at the end of this frame (after late update), or of the next one between frames.
-struct EndOfFrame {
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        if constexpr (detail::RoutinePromise<P>)
-            detail::SuspendRoutine(h.promise().root, h, WaitKind::EndOfFrame, 0, {});
-        else
-            detail::SuspendTask(h, WaitKind::EndOfFrame, 0, {}, nullptr, nullptr);
-    }
-    void await_resume() const noexcept {}
-};
-
-// Seconds of scaled game time; never resumes in the frame it started, frozen at time scale 0.
-struct WaitForSeconds {
-    float seconds = 0;
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        if constexpr (detail::RoutinePromise<P>)
-            detail::SuspendRoutine(h.promise().root, h, WaitKind::Seconds, seconds, {});
-        else
-            detail::SuspendTask(h, WaitKind::Seconds, seconds, {}, nullptr, nullptr);
-    }
-    void await_resume() const noexcept {}
-};
-
-// Seconds of unscaled (real) time.
-struct WaitForSecondsRealtime {
-    float seconds = 0;
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        if constexpr (detail::RoutinePromise<P>)
-            detail::SuspendRoutine(h.promise().root, h, WaitKind::SecondsRealtime, seconds, {});
-        else
-            detail::SuspendTask(h, WaitKind::SecondsRealtime, seconds, {}, nullptr, nullptr);
-    }
-    void await_resume() const noexcept {}
-};
-
-// Resumes in the first routine phase (from the next frame on) in which the predicate holds.
-struct WaitUntil {
-    std::function<bool()> predicate;
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        if constexpr (detail::RoutinePromise<P>)
-            detail::SuspendRoutine(h.promise().root, h, WaitKind::Until, 0, predicate);
-        else
-            detail::SuspendTask(h, WaitKind::Until, 0, predicate, nullptr, nullptr);
-    }
-    void await_resume() const noexcept {}
-};
-
-struct WaitWhile {
-    std::function<bool()> predicate;
-    auto operator co_await() const {
-        auto p = predicate;
-        return WaitUntil{[p] { return !p(); }};
-    }
-};
-
-// Waits for a routine started elsewhere (possibly on another component) to end.
-struct WaitCoroutine {
-    Coroutine routine;
-    bool await_ready() const noexcept { return !routine.IsRunning(); }
-    void await_suspend(Routine::Handle h);
-    void await_resume() const noexcept {}
-};
-inline WaitCoroutine operator co_await(const Coroutine& c) {
-    return WaitCoroutine{c};
-}
-
 }  // namespace Engine
+
+// The routine waits, so that including this header keeps giving all of them.
+#include "engine/async/EndOfFrame.h"
+#include "engine/async/NextFrame.h"
+#include "engine/async/WaitCoroutine.h"
+#include "engine/async/WaitForSeconds.h"
+#include "engine/async/WaitForSecondsRealtime.h"
+#include "engine/async/WaitUntil.h"
+#include "engine/async/WaitWhile.h"

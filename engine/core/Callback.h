@@ -91,6 +91,16 @@ public:
         return id;
     }
 
+    // An equal callback whose target reads as gone from the start (what a weak list keeps for
+    // a callback without a lifetime: it is never called).
+    Callback Expired() const {
+        Callback gone = *this;
+        gone.m_life.reset();
+        gone.m_lifeState = nullptr;
+        gone.m_hasLife = true;
+        return gone;
+    }
+
     void* Target() const { return m_target; }
     const void* Operation() const { return m_operation; }
     // The target's lifetime (engine objects and plain objects with GetLifetime()).

@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/events/ListenerList.h"
+
 namespace Engine {
 namespace {
 struct LogState {
     bool echo = true;
-    int nextId = 1;
-    std::map<int, Debug::Listener> listeners;
+    // A listener removed while lines are being written is not called again, and a listener
+    // that removes itself keeps running.
+    ListenerList<const LogEntry&> listeners;
 };
 LogState& State() {
     static LogState* state = new LogState();  // never destroyed: objects may log during exit
@@ -36,16 +39,9 @@ void Write(LogType type, std::string_view message, const Object* context) {
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
     }
-    if (s.listeners.empty()) return;
+    if (s.listeners.Empty()) return;
     LogEntry entry{type, std::string(message), context};
-    // Listeners may add or remove listeners while they run; walk a copy of the ids.
-    std::vector<int> ids;
-    ids.reserve(s.listeners.size());
-    for (auto& [id, fn] : s.listeners) ids.push_back(id);
-    for (int id : ids) {
-        auto it = s.listeners.find(id);
-        if (it != s.listeners.end()) it->second(entry);
-    }
+    s.listeners.Invoke(entry);
 }
 void Log(std::string_view message, const Object* context) {
     Write(LogType::Log, message, context);
@@ -76,13 +72,13 @@ bool Echo() {
     return State().echo;
 }
 int AddListener(Listener listener) {
-    LogState& s = State();
-    int id = s.nextId++;
-    s.listeners.emplace(id, std::move(listener));
-    return id;
+    static const char kListenerKey = 0;
+    // Removed by id: every listener shares one identity.
+    return static_cast<int>(
+        State().listeners.Add(Callback<const LogEntry&>::Make(&kListenerKey, std::move(listener))).value);
 }
 void RemoveListener(int id) {
-    State().listeners.erase(id);
+    if (id > 0) State().listeners.Remove(ListenerId{static_cast<uint64_t>(id)});
 }
 }  // namespace Debug
 

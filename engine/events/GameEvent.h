@@ -3,12 +3,11 @@
 // registered on it hear every raise, in registration order. A raise calls the listeners of that
 // moment; one added during a raise is heard from the next raise, one removed during a raise or
 // gone meanwhile is not called.
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/assets/ScriptableObject.h"
 #include "engine/events/IGameEventListener.h"
+#include "engine/events/ListenerList.h"
 
 namespace Engine {
 
@@ -17,37 +16,21 @@ public:
     std::string_view GetTypeName() const override { return "GameEvent"; }
 
     void RegisterListener(IGameEventListener* listener) {
-        if (listener) m_listeners.push_back(Entry{listener, listener->GetLifetime().State()});
+        if (listener) m_listeners.Add(Of(listener));
     }
     // Removes the earliest registration of the listener.
     void UnregisterListener(IGameEventListener* listener) {
-        for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it)
-            if (it->listener == listener) {
-                m_listeners.erase(it);
-                return;
-            }
+        if (listener) m_listeners.Remove(Of(listener));
     }
-    void Raise() {
-        auto snapshot = m_listeners;
-        for (const auto& e : snapshot) {
-            auto life = e.life.lock();
-            if (!life || !life->alive || !IsRegistered(e.listener)) continue;
-            e.listener->OnEventRaised();
-        }
-    }
-    size_t ListenerCount() const { return m_listeners.size(); }
+    // Listeners gone without unregistering are skipped and leave the list when the raise ends.
+    void Raise() { m_listeners.Invoke(); }
+    size_t ListenerCount() const { return m_listeners.Count(); }
 
 private:
-    struct Entry {
-        IGameEventListener* listener;
-        std::weak_ptr<ObjState> life;
-    };
-    bool IsRegistered(const IGameEventListener* l) const {
-        for (const auto& e : m_listeners)
-            if (e.listener == l) return true;
-        return false;
+    static Action Of(IGameEventListener* listener) {
+        return Action::Bind<&IGameEventListener::OnEventRaised>(listener);
     }
-    std::vector<Entry> m_listeners;
+    ListenerList<> m_listeners{WalkRule::Live};
 };
 
 }  // namespace Engine

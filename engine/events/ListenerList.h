@@ -59,7 +59,7 @@ class ListenerList {
 public:
     using Listener = Callback<Args...>;
 
-    explicit ListenerList(WalkRule rule = WalkRule::Live) : m_rule(rule) {}
+    constexpr explicit ListenerList(WalkRule rule = WalkRule::Live) : m_rule(rule) {}
     ListenerList(const ListenerList&) = delete;
     ListenerList& operator=(const ListenerList&) = delete;
 
@@ -67,7 +67,7 @@ public:
     ListenerId Add(Listener listener) {
         if (!listener) return {};
         const uint64_t stamp = ++m_clock;
-        m_entries.push_back(Entry{std::move(listener), stamp, kNever, false});
+        m_entries.push_back(Entry{std::move(listener), stamp, kNever});
         ++m_count;
         return ListenerId{stamp};
     }
@@ -110,7 +110,7 @@ public:
         return false;
     }
 
-    // Registrations not removed, those whose target is gone but not yet dropped included.
+    // Registrations not removed; one whose target is gone counts until a walk comes across it.
     size_t Count() const { return m_count; }
     bool Empty() const { return m_count == 0; }
     // Walks in progress (0 when idle).
@@ -124,7 +124,9 @@ public:
     // (log what it throws, say). The reference is good until the listener has been called.
     template <class F>
     void Walk(F&& call) {
-        const uint64_t start = ++m_clock;
+        // Stamps advance on changes only: every entry added before this walk has a stamp up
+        // to `start`, every change made during it a later one.
+        const uint64_t start = m_clock;
         if (m_depth == 0) m_outerStart = start;
         ++m_depth;
         Leave leave{*this};
@@ -133,11 +135,17 @@ public:
             return;
         }
         const uint64_t view = m_rule == WalkRule::Deferred ? m_outerStart : start;
-        const size_t n = m_entries.size();
+        // Entries stay in the order they were added: the walk reaches those up to `view`, and of
+        // those the ones removed after `threshold` (under the live rule: the ones not removed).
+        size_t n = m_entries.size();
+        if (view != start)
+            n = static_cast<size_t>(std::upper_bound(m_entries.begin(), m_entries.end(), view,
+                                                     [](uint64_t v, const Entry& e) { return v < e.added; }) -
+                                    m_entries.begin());
+        const uint64_t threshold = m_rule == WalkRule::Live ? kNever - 1 : view;
         for (size_t i = 0; i < n; ++i) {
             Entry& e = m_entries[i];
-            if (e.added > view) break;  // entries stay in the order they were added
-            if (e.dead || !Reached(e, view)) continue;
+            if (e.removed <= threshold) continue;
             if (!e.listener.TargetAlive()) {
                 MarkDead(e);
                 continue;
@@ -148,11 +156,12 @@ public:
 
 private:
     static constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
+    // `removed` is kNever while registered, the stamp of the removal after it, and 0 once a
+    // walk found its target gone.
     struct Entry {
         Listener listener;
         uint64_t added;
         uint64_t removed;
-        bool dead;
     };
     struct Leave {
         ListenerList& list;
@@ -162,10 +171,7 @@ private:
     };
 
     static bool Matches(const Entry& e, const Listener& l) {
-        return e.removed == kNever && !e.dead && e.listener == l && e.listener.TargetAlive();
-    }
-    bool Reached(const Entry& e, uint64_t view) const {
-        return m_rule == WalkRule::Live ? e.removed == kNever : e.removed > view;
+        return e.removed == kNever && e.listener == l && e.listener.TargetAlive();
     }
     bool RemoveAt(size_t i) {
         --m_count;
@@ -179,7 +185,8 @@ private:
         return true;
     }
     void MarkDead(Entry& e) {
-        e.dead = true;
+        e.removed = 0;
+        --m_count;
         ++m_holes;
     }
     template <class F>
@@ -202,9 +209,9 @@ private:
             Entry& e = m_entries[next];
             ++place;
             ++next;
-            if (e.dead) continue;
             if (!e.listener.TargetAlive()) {
                 MarkDead(e);
+                --place;  // no longer counted, as if it had never been there
                 continue;
             }
             call(e.listener);
@@ -212,19 +219,13 @@ private:
     }
     void Compact() {
         size_t kept = 0;
-        size_t dropped = 0;
         for (size_t i = 0; i < m_entries.size(); ++i) {
             Entry& e = m_entries[i];
             if (e.removed != kNever) continue;
-            if (e.dead) {
-                ++dropped;
-                continue;
-            }
             if (kept != i) m_entries[kept] = std::move(e);
             ++kept;
         }
         m_entries.resize(kept);
-        m_count -= dropped;
         m_holes = 0;
     }
 

@@ -66,24 +66,25 @@ void World::RunFor(float seconds, float deltaTime) {
 }
 
 int World::AddHook(FramePhase phase, std::function<void()> hook) {
+    static const char kHookKey = 0;
     int id = m_nextId++;
-    m_hooks.push_back(std::make_shared<Hook>(Hook{id, phase, std::move(hook)}));
+    // Removed by id: every hook shares one identity.
+    ListenerId entry = m_hooks[static_cast<size_t>(phase)].Add(Action::Make(&kHookKey, std::move(hook)));
+    m_hookIds.emplace(id, HookId{phase, entry});
     return id;
 }
 
 void World::RemoveHook(int id) {
-    for (auto& h : m_hooks)
-        if (h->id == id) h->fn = nullptr;
+    // The hook may be the one running (a stream disposed from its own notification): the list
+    // keeps its callable until the walk is over.
+    auto it = m_hookIds.find(id);
+    if (it == m_hookIds.end()) return;
+    m_hooks[static_cast<size_t>(it->second.phase)].Remove(it->second.entry);
+    m_hookIds.erase(it);
 }
 
 void World::RunHooks(FramePhase phase) {
-    size_t n = m_hooks.size();
-    for (size_t i = 0; i < n && i < m_hooks.size(); ++i) {
-        std::shared_ptr<Hook> h = m_hooks[i];  // a hook may add hooks (reallocating the list)
-        if (h->phase != phase || !h->fn) continue;
-        Guard(nullptr, h->fn);
-    }
-    std::erase_if(m_hooks, [](const std::shared_ptr<Hook>& h) { return !h->fn; });
+    m_hooks[static_cast<size_t>(phase)].Walk([this](const Action& hook) { Guard(nullptr, hook); });
 }
 
 void World::RunStart() {

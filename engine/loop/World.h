@@ -16,13 +16,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Routine.h"
 #include "engine/core/GameObject.h"
+#include "engine/events/ListenerList.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
 
 enum class FramePhase { Input, AfterUpdate, Render, EndOfFrame };
+inline constexpr size_t kFramePhaseCount = 4;
 
 class World {
 public:
@@ -99,6 +102,7 @@ public:
 
     // ---- routines and tasks (used by MonoBehaviour and the awaitables)
     Coroutine StartRoutine(MonoBehaviour* host, Routine routine);
+    // Its waiters resume at the routine scheduler's next pass, as when it ends.
     void StopRoutine(const std::shared_ptr<RoutineState>& state);
     void StopRoutinesOf(const MonoBehaviour* host);
     void SuspendRoutine(RoutineState* root, std::coroutine_handle<> h, WaitKind kind, double seconds,
@@ -106,10 +110,14 @@ public:
     void WaitForRoutine(RoutineState* root, std::coroutine_handle<> h,
                         const std::shared_ptr<RoutineState>& target);
     void SuspendTask(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,
-                     bool* canceledFlag, const void* token);
+                     bool* canceledFlag, const CancellationToken* token);
+    void ForgetTaskWait(std::coroutine_handle<> h);
     void TrackTaskFrame(void* frame) { m_taskFrames.insert(frame); }
     void UntrackTaskFrame(void* frame) { m_taskFrames.erase(frame); }
     size_t PendingTaskCount() const { return m_taskFrames.size(); }
+    // Drops every routine and task without running them on (frames destroyed, waits cleared);
+    // for a world reset.
+    void ResetSchedulers();
 
     // ---- scenes (SceneManager forwards here)
     void RegisterScene(std::string name, SceneManager::Builder builder);
@@ -146,13 +154,9 @@ private:
     };
     struct TaskWait {
         std::coroutine_handle<> handle;
-        WaitKind kind;
-        double resumeAt;
-        int queuedFrame;
-        bool queuedAtEndOfFrame;
-        std::function<bool()> until;
+        DueTime due;
         bool* canceledFlag;
-        std::shared_ptr<void> token;  // CancellationToken copy
+        CancellationToken token;
     };
 
     void RefreshActive(GameObject* go, bool parentActive);
@@ -183,7 +187,8 @@ private:
     std::vector<SceneData> m_scenes;
     std::vector<GameObject*> m_persistentRoots;
     std::map<std::string, SceneManager::Builder, std::less<>> m_sceneBuilders;
-    std::map<int, std::function<void(Scene, LoadSceneMode)>> m_sceneLoaded;
+    using SceneLoadedCallback = Callback<Scene, LoadSceneMode>;
+    ListenerList<Scene, LoadSceneMode> m_sceneLoaded{WalkRule::Snapshot};  // those of the load's start
     int m_nextSceneHandle = 1;
     int m_activeScene = 0;
     int m_loadingScene = 0;  // scene that new roots join while its builder runs
@@ -202,12 +207,12 @@ private:
     std::vector<Ref<Object>> m_destroyQueue;
     std::vector<std::function<void()>> m_pendingSceneOps;
 
-    struct Hook {
-        int id;
+    struct HookId {
         FramePhase phase;
-        std::function<void()> fn;
+        ListenerId entry;
     };
-    std::vector<std::shared_ptr<Hook>> m_hooks;
+    ListenerList<> m_hooks[kFramePhaseCount];  // one per phase; a removed hook is not called
+    std::unordered_map<int, HookId> m_hookIds;
     int m_nextId = 1;
     bool m_shutDown = false;
     uint64_t m_hierarchyVersion = 1;

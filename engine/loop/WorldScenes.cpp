@@ -61,8 +61,8 @@ void World::DoLoadScene(const std::string& name, LoadSceneMode mode) {
     auto builder = it->second;
     Guard(nullptr, [&] { builder(Scene(handle)); });
     m_loadingScene = previousLoading;
-    auto callbacks = m_sceneLoaded;
-    for (auto& entry : callbacks) Guard(nullptr, [&] { entry.second(Scene(handle), mode); });
+    m_sceneLoaded.Walk(
+        [&](const SceneLoadedCallback& cb) { Guard(nullptr, [&] { cb(Scene(handle), mode); }); });
 }
 
 void World::DoUnloadScene(int handle) {
@@ -105,12 +105,12 @@ Scene World::GetSceneAt(int index) const {
 }
 
 int World::AddSceneLoaded(std::function<void(Scene, LoadSceneMode)> cb) {
-    int id = m_nextId++;
-    m_sceneLoaded.emplace(id, std::move(cb));
-    return id;
+    static const char kSceneLoadedKey = 0;  // removed by id: every callback shares one identity
+    return static_cast<int>(
+        m_sceneLoaded.Add(SceneLoadedCallback::Make(&kSceneLoadedKey, std::move(cb))).value);
 }
 void World::RemoveSceneLoaded(int id) {
-    m_sceneLoaded.erase(id);
+    if (id > 0) m_sceneLoaded.Remove(ListenerId{static_cast<uint64_t>(id)});
 }
 
 bool World::SceneValid(int handle) const {

@@ -1,4 +1,5 @@
-// Routine and task schedulers and the awaitables' glue into them.
+// Routine and task schedulers and the awaitables' glue into them. Both park their waits as a
+// DueTime and resume what is due in two passes a frame (after Update, at the end of the frame).
 #include <algorithm>
 
 #include "engine/async/CancellationToken.h"
@@ -38,7 +39,8 @@ void World::ResumeRoutine(const std::shared_ptr<RoutineState>& state) {
         StopRoutine(state);
         return;
     }
-    state->wait = WaitKind::None;
+    state->due.kind = WaitKind::None;
+    state->due.until = nullptr;
     state->running = true;
     auto keep = state;
     state->current.resume();
@@ -60,13 +62,22 @@ void World::FinishRoutine(const std::shared_ptr<RoutineState>& state) {
     auto waiters = std::move(state->waiters);
     for (auto& w : waiters)
         if (auto ws = w.lock())
-            if (ws->wait == WaitKind::Coroutine && ws->waitingOn.lock() == state) ResumeRoutine(ws);
+            if (ws->due.kind == WaitKind::Coroutine && ws->waitingOn.lock() == state) ResumeRoutine(ws);
 }
 
 void World::StopRoutine(const std::shared_ptr<RoutineState>& state) {
     if (state->done || state->stopped) return;
     state->stopped = true;
     if (!state->running) state->DestroyFrames();
+    // Its waiters go on as when it ends, at the scheduler's next pass rather than inside the stop.
+    auto waiters = std::move(state->waiters);
+    state->waiters.clear();
+    for (auto& w : waiters)
+        if (auto ws = w.lock())
+            if (ws->due.kind == WaitKind::Coroutine && ws->waitingOn.lock() == state) {
+                ws->due = DueTime::Park(WaitKind::NextPass, 0, {}, m_inEndOfFrame);
+                ws->waitingOn.reset();
+            }
 }
 
 void World::StopRoutinesOf(const MonoBehaviour* host) {
@@ -80,19 +91,13 @@ void World::StopRoutinesOf(const MonoBehaviour* host) {
 void World::SuspendRoutine(RoutineState* root, std::coroutine_handle<> h, WaitKind kind, double seconds,
                            std::function<bool()> until) {
     root->current = h;
-    root->wait = kind;
-    root->queuedFrame = Time::s_frameCount;
-    root->queuedInFrame = m_inEndOfFrame;
-    if (kind == WaitKind::Seconds) root->resumeAt = Time::s_time + seconds;
-    if (kind == WaitKind::SecondsRealtime) root->resumeAt = Time::s_unscaledTime + seconds;
-    root->until = std::move(until);
+    root->due = DueTime::Park(kind, seconds, std::move(until), m_inEndOfFrame);
 }
 
 void World::WaitForRoutine(RoutineState* root, std::coroutine_handle<> h,
                            const std::shared_ptr<RoutineState>& target) {
     root->current = h;
-    root->wait = WaitKind::Coroutine;
-    root->queuedFrame = Time::s_frameCount;
+    root->due = DueTime::Park(WaitKind::Coroutine, 0, {}, m_inEndOfFrame);
     root->waitingOn = target;
     // Find our own shared state to register as a waiter.
     for (auto& s : m_routines)
@@ -103,37 +108,16 @@ void World::WaitForRoutine(RoutineState* root, std::coroutine_handle<> h,
 }
 
 void World::RunRoutines(bool endOfFrame) {
-    const int frame = Time::s_frameCount;
     size_t n = m_routines.size();
     for (size_t i = 0; i < n && i < m_routines.size(); ++i) {
         std::shared_ptr<RoutineState> s = m_routines[i];
         if (s->done || s->stopped || s->running) continue;
         bool due = false;
-        switch (s->wait) {
-            case WaitKind::NextFrame:
-                due = !endOfFrame && s->queuedFrame < frame;
-                break;
-            case WaitKind::EndOfFrame:
-                due = endOfFrame && !(s->queuedInFrame && s->queuedFrame == frame);
-                break;
-            case WaitKind::Seconds:
-                due = !endOfFrame && s->queuedFrame < frame && Time::s_time >= s->resumeAt;
-                break;
-            case WaitKind::SecondsRealtime:
-                due = !endOfFrame && s->queuedFrame < frame && Time::s_unscaledTime >= s->resumeAt;
-                break;
-            case WaitKind::Until:
-                if (!endOfFrame && s->queuedFrame < frame) {
-                    try {
-                        due = !s->until || s->until();
-                    } catch (...) {
-                        Debug::LogException(std::current_exception(), s->host.get());
-                        StopRoutine(s);
-                    }
-                }
-                break;
-            default:
-                break;
+        try {
+            due = s->due.IsDue(endOfFrame);
+        } catch (...) {
+            Debug::LogException(std::current_exception(), s->host.get());
+            StopRoutine(s);
         }
         if (due) ResumeRoutine(s);
     }
@@ -143,49 +127,30 @@ void World::RunRoutines(bool endOfFrame) {
 // ---------------------------------------------------------------- tasks
 
 void World::SuspendTask(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,
-                        bool* canceledFlag, const void* token) {
-    TaskWait w{h, kind, 0, Time::s_frameCount, m_inEndOfFrame, std::move(until), canceledFlag, nullptr};
-    if (kind == WaitKind::Seconds) w.resumeAt = Time::s_time + seconds;
-    if (kind == WaitKind::SecondsRealtime) w.resumeAt = Time::s_unscaledTime + seconds;
-    if (token) w.token = std::make_shared<CancellationToken>(*static_cast<const CancellationToken*>(token));
-    m_taskWaits.push_back(std::move(w));
+                        bool* canceledFlag, const CancellationToken* token) {
+    m_taskWaits.push_back(TaskWait{h, DueTime::Park(kind, seconds, std::move(until), m_inEndOfFrame),
+                                   canceledFlag, token ? *token : CancellationToken()});
+}
+
+void World::ForgetTaskWait(std::coroutine_handle<> h) {
+    for (auto& w : m_taskWaits)
+        if (w.handle == h) w.handle = {};
 }
 
 void World::RunTasks(bool endOfFrame) {
-    const int frame = Time::s_frameCount;
     size_t n = m_taskWaits.size();
     for (size_t i = 0; i < n && i < m_taskWaits.size(); ++i) {
         TaskWait& w = m_taskWaits[i];
         if (!w.handle) continue;
-        bool canceled = w.token && static_cast<CancellationToken*>(w.token.get())->IsCancellationRequested();
+        bool canceled = w.token.IsCancellationRequested();
         bool due = canceled;
         if (!due) {
-            switch (w.kind) {
-                case WaitKind::NextFrame:
-                    due = !endOfFrame && w.queuedFrame < frame;
-                    break;
-                case WaitKind::EndOfFrame:
-                    due = endOfFrame && !(w.queuedAtEndOfFrame && w.queuedFrame == frame);
-                    break;
-                case WaitKind::Seconds:
-                    due = !endOfFrame && w.queuedFrame < frame && Time::s_time >= w.resumeAt;
-                    break;
-                case WaitKind::SecondsRealtime:
-                    due = !endOfFrame && w.queuedFrame < frame && Time::s_unscaledTime >= w.resumeAt;
-                    break;
-                case WaitKind::Until:
-                    if (!endOfFrame && w.queuedFrame < frame) {
-                        try {
-                            due = !w.until || w.until();
-                        } catch (...) {
-                            // The predicate's failure is the task's failure: resume it canceled.
-                            Debug::LogException(std::current_exception());
-                            due = canceled = true;
-                        }
-                    }
-                    break;
-                default:
-                    break;
+            try {
+                due = w.due.IsDue(endOfFrame);
+            } catch (...) {
+                // The predicate's failure is the task's failure: resume it canceled.
+                Debug::LogException(std::current_exception());
+                due = canceled = true;
             }
         }
         if (!due) continue;
@@ -196,6 +161,21 @@ void World::RunTasks(bool endOfFrame) {
     std::erase_if(m_taskWaits, [](const TaskWait& w) { return !w.handle; });
 }
 
+void World::ResetSchedulers() {
+    // Frames are destroyed without running on; their destructors may park waiters (dropped
+    // completion sources), so the waits are cleared again at the end.
+    m_taskWaits.clear();
+    auto routines = std::move(m_routines);
+    m_routines.clear();
+    for (auto& s : routines) {
+        s->stopped = true;
+        s->DestroyFrames();
+    }
+    routines.clear();
+    while (!m_taskFrames.empty()) std::coroutine_handle<>::from_address(*m_taskFrames.begin()).destroy();
+    m_taskWaits.clear();
+}
+
 // ---------------------------------------------------------------- awaitable glue
 
 namespace detail {
@@ -203,9 +183,19 @@ void SuspendRoutine(RoutineState* root, std::coroutine_handle<> h, WaitKind kind
                     std::function<bool()> until) {
     World::Get().SuspendRoutine(root, h, kind, seconds, std::move(until));
 }
+void WaitForRoutine(RoutineState* root, std::coroutine_handle<> h,
+                    const std::shared_ptr<RoutineState>& target) {
+    World::Get().WaitForRoutine(root, h, target);
+}
 void SuspendTask(std::coroutine_handle<> h, WaitKind kind, double seconds, std::function<bool()> until,
-                 bool* canceledFlag, const void* token) {
+                 bool* canceledFlag, const CancellationToken* token) {
     World::Get().SuspendTask(h, kind, seconds, std::move(until), canceledFlag, token);
+}
+void ResumeAtNextPass(std::coroutine_handle<> h) {
+    World::Get().SuspendTask(h, WaitKind::NextPass, 0, {}, nullptr, nullptr);
+}
+void ForgetTaskWait(std::coroutine_handle<> h) {
+    World::Get().ForgetTaskWait(h);
 }
 void LogUnobserved(std::exception_ptr e) {
     Debug::LogException(e);
@@ -218,10 +208,6 @@ void UntrackTaskFrame(void* frame) {
 }
 }  // namespace detail
 
-void WaitCoroutine::await_suspend(Routine::Handle h) {
-    World::Get().WaitForRoutine(h.promise().root, h, routine.State());
-}
-
 RoutineState::~RoutineState() {
     DestroyFrames();
 }
@@ -233,19 +219,4 @@ void RoutineState::DestroyFrames() {
     }
 }
 
-Task<void> DelayFrame(int frames, CancellationToken token) {
-    for (int i = 0; i < frames; ++i) co_await Yield(token);
-}
-
-Task<void> WhenAll(std::vector<Task<void>> tasks) {
-    std::exception_ptr first;
-    for (auto& t : tasks) {
-        try {
-            co_await t;
-        } catch (...) {
-            if (!first) first = std::current_exception();
-        }
-    }
-    if (first) std::rethrow_exception(first);
-}
 }  // namespace Engine

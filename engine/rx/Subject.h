@@ -5,8 +5,8 @@
 // end at once.
 #include <exception>
 #include <memory>
-#include <vector>
 
+#include "engine/events/ListenerList.h"
 #include "engine/rx/Observable.h"
 #include "engine/rx/Unit.h"
 
@@ -20,25 +20,27 @@ public:
     Subject& operator=(const Subject&) = delete;
 
     void OnNext(const T& value) const {
-        if (m_state->stopped) return;
-        auto list = m_state->observers;  // the subscribers of this moment
-        for (const auto& e : *list) e.observer.OnNext(value);
+        auto state = m_state;  // a subscriber may drop the subject meanwhile
+        if (state->stopped) return;
+        state->observers.Invoke(Signal{&value, nullptr});
     }
     void OnError(std::exception_ptr error) const {
-        if (m_state->stopped) return;
-        m_state->stopped = true;
-        m_state->error = error;
-        auto list = std::exchange(m_state->observers, Empty());
-        for (const auto& e : *list) e.observer.OnError(error);
+        auto state = m_state;
+        if (state->stopped) return;
+        state->stopped = true;
+        state->error = error;
+        state->observers.Invoke(Signal{nullptr, &error});
+        state->observers.Clear();
     }
     void OnCompleted() const {
-        if (m_state->stopped) return;
-        m_state->stopped = true;
-        auto list = std::exchange(m_state->observers, Empty());
-        for (const auto& e : *list) e.observer.OnCompleted();
+        auto state = m_state;
+        if (state->stopped) return;
+        state->stopped = true;
+        state->observers.Invoke(Signal{nullptr, nullptr});
+        state->observers.Clear();
     }
 
-    bool HasObservers() const { return !m_state->observers->empty(); }
+    bool HasObservers() const { return !m_state->observers.Empty(); }
 
     Observable<T> AsObservable() const {
         std::shared_ptr<State> state = m_state;
@@ -50,18 +52,19 @@ public:
                     o.OnCompleted();
                 return Subscription();
             }
-            int id = state->nextId++;
-            auto next = std::make_shared<std::vector<Entry>>(*state->observers);
-            next->push_back(Entry{id, o});
-            state->observers = std::move(next);
+            static const char kObserverKey = 0;
+            ListenerId id =
+                state->observers.Add(Callback<const Signal&>::Make(&kObserverKey, [o](const Signal& s) {
+                    if (s.value)
+                        o.OnNext(*s.value);
+                    else if (s.error)
+                        o.OnError(*s.error);
+                    else
+                        o.OnCompleted();
+                }));
             std::weak_ptr<State> weak = state;
             return Subscription::Create([weak, id] {
-                auto s = weak.lock();
-                if (!s) return;
-                auto next = std::make_shared<std::vector<Entry>>();
-                for (const auto& e : *s->observers)
-                    if (e.id != id) next->push_back(e);
-                s->observers = std::move(next);
+                if (auto s = weak.lock()) s->observers.Remove(id);
             });
         });
     }
@@ -71,15 +74,15 @@ public:
     }
 
 private:
-    struct Entry {
-        int id;
-        Observer<T> observer;
+    // One notification: a value, an error, or (neither) the completion.
+    struct Signal {
+        const T* value;
+        const std::exception_ptr* error;
     };
-    using List = std::shared_ptr<const std::vector<Entry>>;
-    static List Empty() { return std::make_shared<const std::vector<Entry>>(); }
     struct State {
-        List observers = Empty();
-        int nextId = 1;
+        // The subscribers of the moment a notification starts (the snapshot rule); each is
+        // removed by the id its subscription keeps.
+        ListenerList<const Signal&> observers{WalkRule::Snapshot};
         bool stopped = false;
         std::exception_ptr error;
     };

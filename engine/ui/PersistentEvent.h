@@ -11,6 +11,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
+#include "engine/events/ListenerList.h"
 #include "engine/reflection/MethodInfo.h"
 
 namespace Engine {
@@ -62,17 +63,11 @@ class PersistentEvent {
 public:
     using Listener = Callback<Args...>;
 
-    void AddListener(Listener listener) { m_listeners.push_back(std::move(listener)); }
+    void AddListener(Listener listener) { m_listeners.Add(std::move(listener)); }
     // Removes one registration with the same identity.
-    void RemoveListener(const Listener& listener) {
-        for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it)
-            if (*it == listener) {
-                m_listeners.erase(it);
-                return;
-            }
-    }
-    void RemoveAllListeners() { m_listeners.clear(); }
-    int ListenerCount() const { return static_cast<int>(m_listeners.size()); }
+    void RemoveListener(const Listener& listener) { m_listeners.Remove(listener); }
+    void RemoveAllListeners() { m_listeners.Clear(); }
+    int ListenerCount() const { return static_cast<int>(m_listeners.Count()); }
 
     void AddPersistentListener(PersistentCall call) { m_persistent.push_back(std::move(call)); }
     std::vector<PersistentCall>& persistentCalls() { return m_persistent; }
@@ -86,14 +81,13 @@ public:
             auto calls = m_persistent;
             for (const auto& call : calls) detail::InvokePersistent(call, eventArg);
         }
-        auto listeners = m_listeners;
-        for (const auto& l : listeners)
-            if (l.TargetAlive()) l(args...);
+        // The runtime listeners of this moment, also one removed by an earlier one meanwhile.
+        m_listeners.Invoke(args...);
     }
 
 private:
     std::vector<PersistentCall> m_persistent;
-    std::vector<Listener> m_listeners;
+    ListenerList<Args...> m_listeners{WalkRule::Snapshot};
 };
 
 }  // namespace Engine

@@ -23,14 +23,6 @@ std::string Fixed(double v, int decimals, const CultureInfo& c) {
 }
 }  // namespace
 
-void RollingText::RemoveOnComplete(const Engine::Action& handler) {
-    for (auto it = m_onComplete.begin(); it != m_onComplete.end(); ++it)
-        if (*it == handler) {
-            m_onComplete.erase(it);
-            return;
-        }
-}
-
 void RollingText::Start() {
     m_text = GetComponent<Engine::Text>();
 }
@@ -113,9 +105,7 @@ void RollingText::UpdateNumber(double num, bool isEvent) {
     if (isEvent && Near(num, m_targetNumber) && !m_completed) {
         // Once per roll: a timed roll that lands a frame early does not report again at its end.
         m_completed = true;
-        auto handlers = m_onComplete;
-        for (const auto& h : handlers)
-            if (h.TargetAlive()) h();
+        m_onComplete.Invoke();
     }
     SetNumber(num);
 }

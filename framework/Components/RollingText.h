@@ -8,6 +8,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/events/ListenerList.h"
 #include "framework/Types/CultureInfo.h"
 
 namespace Engine {
@@ -20,9 +21,9 @@ class RollingText : public Engine::MonoBehaviour {
 public:
     static constexpr const char* THOUSANDIZE_PATTERN = "N0";
 
-    void AddOnComplete(Engine::Action handler) { m_onComplete.push_back(std::move(handler)); }
+    void AddOnComplete(Engine::Action handler) { m_onComplete.Add(std::move(handler)); }
     // Removes one registration with the same identity.
-    void RemoveOnComplete(const Engine::Action& handler);
+    void RemoveOnComplete(const Engine::Action& handler) { m_onComplete.Remove(handler); }
 
     // Number, target and remaining time 0, and 0 shown.
     void Reset();
@@ -64,7 +65,7 @@ private:
     std::string Thousandize(double value) const;
     bool Near(double a, double b) const;
 
-    std::vector<Engine::Action> m_onComplete;
+    Engine::ListenerList<> m_onComplete{Engine::WalkRule::Snapshot};
     double m_number = 0;
     double m_targetNumber = 0;
     Engine::Ref<Engine::Text> m_text;

@@ -6,41 +6,22 @@ namespace {
 void DoNothing() {}
 }  // namespace
 
-const UpdateManager::List& UpdateManager::Empty() {
-    // Shared by every instance, so a broadcast never tests for an empty list.
-    static const List* list = new List(
-        std::make_shared<const std::vector<Engine::Action>>(1, Engine::Action::Static<&DoNothing>()));
-    return *list;
-}
-
-UpdateManager::List UpdateManager::Append(const List& list, const Engine::Action& a) {
-    auto next = std::make_shared<std::vector<Engine::Action>>(*list);
-    next->push_back(a);
-    return next;
-}
-
-UpdateManager::List UpdateManager::RemoveLast(const List& list, const Engine::Action& a) {
-    for (size_t i = list->size(); i-- > 0;) {
-        if ((*list)[i] == a) {
-            auto next = std::make_shared<std::vector<Engine::Action>>(*list);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            return next;
-        }
-    }
-    return list;
+UpdateManager::UpdateManager() {
+    m_updates.Add(Engine::Action::Static<&DoNothing>());
+    m_lateUpdates.Add(Engine::Action::Static<&DoNothing>());
 }
 
 void UpdateManager::RegisterUpdate(const Engine::Action& _action) {
-    if (auto* m = I()) m->m_updates = Append(m->m_updates, _action);
+    if (auto* m = I()) m->m_updates.Add(_action);
 }
 void UpdateManager::UnregisterUpdate(const Engine::Action& _action) {
-    if (auto* m = I()) m->m_updates = RemoveLast(m->m_updates, _action);
+    if (auto* m = I()) m->m_updates.RemoveLast(_action);
 }
 void UpdateManager::RegisterLateUpdate(const Engine::Action& _action) {
-    if (auto* m = I()) m->m_lateUpdates = Append(m->m_lateUpdates, _action);
+    if (auto* m = I()) m->m_lateUpdates.Add(_action);
 }
 void UpdateManager::UnregisterLateUpdate(const Engine::Action& _action) {
-    if (auto* m = I()) m->m_lateUpdates = RemoveLast(m->m_lateUpdates, _action);
+    if (auto* m = I()) m->m_lateUpdates.RemoveLast(_action);
 }
 uint64_t UpdateManager::CurrentTick() {
     auto* m = I();
@@ -48,14 +29,12 @@ uint64_t UpdateManager::CurrentTick() {
 }
 
 void UpdateManager::Update() {
-    List taken = m_updates;
     ++m_currentTick;
-    for (const auto& a : *taken) a();
+    m_updates.Invoke();
 }
 
 void UpdateManager::LateUpdate() {
-    List taken = m_lateUpdates;
-    for (const auto& a : *taken) a();
+    m_lateUpdates.Invoke();
 }
 
 }  // namespace Tarn

@@ -1,19 +1,20 @@
 #pragma once
 // The game's per-frame broadcaster: plain callbacks registered for the frame and the late
-// frame, and a 64-bit tick counting the frames handled. Lists are immutable: registering builds
-// a new list, so a broadcast under way is never changed by its own callbacks.
+// frame, and a 64-bit tick counting the frames handled. A broadcast calls the list as it stood
+// when the broadcast began (the snapshot rule): a callback registered meanwhile runs from the
+// next frame, one unregistered meanwhile still runs in this one. A callback whose target is gone
+// (a component destroyed without unregistering) is never called and leaves the list.
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/events/ListenerList.h"
 #include "framework/Utilities/MonoSingleton.h"
 
 namespace Tarn {
 
 class UpdateManager : public Basalt::ComponentSingleton<UpdateManager> {
 public:
-    using List = std::shared_ptr<const std::vector<Engine::Action>>;
+    UpdateManager();
 
     static void RegisterUpdate(const Engine::Action& _action);
     // Removes the most recently appended equal entry; an unknown callback changes nothing.
@@ -28,12 +29,9 @@ public:
     void LateUpdate() override;
 
 private:
-    static List Append(const List& list, const Engine::Action& a);
-    static List RemoveLast(const List& list, const Engine::Action& a);
-    static const List& Empty();
-
-    List m_updates = Empty();
-    List m_lateUpdates = Empty();
+    // Each starts with one callback that does nothing, so a broadcast never finds it empty.
+    Engine::ListenerList<> m_updates{Engine::WalkRule::Snapshot};
+    Engine::ListenerList<> m_lateUpdates{Engine::WalkRule::Snapshot};
     uint64_t m_currentTick = 0;
 };
 

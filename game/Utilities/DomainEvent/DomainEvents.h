@@ -3,12 +3,14 @@
 // code is built by the kind T declares (IDomainEvent.h):
 //   value events  HolderValue<T>: handlers held strongly; each gets the raised value (const&,
 //                 so no handler can change what the next one sees); changes made to the list
-//                 while a raise of T runs are queued and applied in order when the outermost
-//                 raise of T ends, also when a handler throws;
+//                 while a raise of T runs take effect, in order, when the outermost raise of
+//                 T ends, also when a handler throws;
 //   class events  Holder<T>: targets held weakly (see WeakDelegate); each raise calls a
 //                 snapshot of the live handlers with the raiser's std::shared_ptr.
 // A raise reaches only the handlers registered for exactly T, in registration order, before
-// it returns; a handler that throws ends the raise and the exception reaches the raiser.
+// it returns; a handler that throws ends the raise and the exception reaches the raiser. A
+// member handler's target needs a lifetime (an engine object, or GetLifetime()): a handler
+// whose target is gone is never called, and leaves the list at the end of the outermost raise.
 //
 //   DomainEvents::Register<&Bar::OnPend>(this);        // void Bar::OnPend(const OnPuzzlePend&)
 //   DomainEvents::Raise(Puzzles::OnPuzzlePend{"Puzzle/Ch1/Safe"});
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/events/ListenerList.h"
 #include "engine/rx/Observable.h"
 #include "game/Utilities/DomainEvent/IDomainEvent.h"
 #include "game/Utilities/DomainEvent/WeakDelegate.h"
@@ -117,9 +120,11 @@ public:
     }
     template <IDomainEvent T, auto Method, class C>
     static Handler<T> Bind(C* target) {
-        static_assert(ValueDomainEvent<T> || detail::HasLifetime<C>,
-                      "a class-event handler needs a target with a lifetime (an engine object, or a "
-                      "GetLifetime() returning an Engine::Lifetime); without one it is never called");
+        // A value-event handler of an object deleted without unregistering would be called into
+        // freed memory, and a class-event one would never be called at all.
+        static_assert(detail::HasLifetime<C>,
+                      "a member handler needs a target with a lifetime (an engine object, or a "
+                      "GetLifetime() returning an Engine::Lifetime)");
         return Handler<T>::template Bind<Method>(target);
     }
 
@@ -190,78 +195,23 @@ private:
         Unregister<T>(h);
     }
 
-    // Strong list of one value event type.
+    // Strong list of one value event type. Changes made during a raise of T wait for the end
+    // of the outermost raise of T (the Deferred walk rule): a handler removed meanwhile is still
+    // called in it, one added is called from the next raise on. A handler whose target is gone
+    // is skipped and leaves the list when the outermost raise ends.
     template <class T>
     class HolderValue {
     public:
         using Callback = Engine::Callback<const T&>;
 
-        static void Add(const Callback& cb) {
-            if (m_invokeCount < 1)
-                m_actions.push_back(cb);
-            else
-                Queue(ModifyType::Add, cb);
-        }
-        static void Remove(const Callback& cb) {
-            if (m_invokeCount < 1)
-                RemoveFirst(cb);
-            else
-                Queue(ModifyType::Remove, cb);
-        }
-        static void Invoke(T args) {
-            ++m_invokeCount;
-            struct Leave {
-                ~Leave() {
-                    if (--m_invokeCount == 0) Replay();
-                }
-            } leave;
-            // The list cannot change while a raise runs, so the first n entries are the ones
-            // registered when the outermost raise began.
-            const size_t n = m_actions.size();
-            for (size_t i = 0; i < n; ++i) {
-                const Callback& handler = m_actions[i];
-                // A target that is gone is not called (its registrant failed to unregister).
-                if (handler.TargetAlive()) handler(args);
-            }
-        }
-        static size_t Count() { return m_actions.size(); }
-        static int32_t InvokeCount() { return m_invokeCount; }
+        static void Add(const Callback& cb) { m_actions.Add(cb); }
+        static void Remove(const Callback& cb) { m_actions.Remove(cb); }
+        static void Invoke(T args) { m_actions.Invoke(args); }
+        static size_t Count() { return m_actions.Count(); }
+        static int32_t InvokeCount() { return m_actions.Depth(); }
 
     private:
-        enum class ModifyType : int32_t { Add = 0, Remove = 1 };
-        class CallbackModify {
-        public:
-            CallbackModify(ModifyType type, Callback action) : Type(type), Action(std::move(action)) {}
-            ModifyType Type;
-            Callback Action;
-        };
-
-        static void Queue(ModifyType type, const Callback& cb) {
-            if (!m_modifyActions) m_modifyActions = std::make_unique<std::vector<CallbackModify>>();
-            m_modifyActions->emplace_back(type, cb);
-        }
-        static void RemoveFirst(const Callback& cb) {
-            for (auto it = m_actions.begin(); it != m_actions.end(); ++it)
-                if (*it == cb) {
-                    m_actions.erase(it);
-                    return;
-                }
-        }
-        static void Replay() {
-            if (!m_modifyActions || m_modifyActions->empty()) return;
-            auto records = std::move(*m_modifyActions);
-            m_modifyActions->clear();
-            for (auto& r : records) {
-                if (r.Type == ModifyType::Remove)
-                    RemoveFirst(r.Action);
-                else
-                    m_actions.push_back(std::move(r.Action));
-            }
-        }
-
-        static inline std::vector<Callback> m_actions;
-        static inline std::unique_ptr<std::vector<CallbackModify>> m_modifyActions;
-        static inline int32_t m_invokeCount = 0;
+        static inline Engine::ListenerList<const T&> m_actions{Engine::WalkRule::Deferred};
     };
 
     // Weak list of one class event type.
@@ -272,11 +222,8 @@ private:
 
         static void Add(const Callback& cb) { m_weakDelegate.Combine(cb); }
         static void Remove(const Callback& cb) { m_weakDelegate.Remove(cb); }
-        static void Invoke(const std::shared_ptr<T>& args) {
-            auto snapshot = m_weakDelegate.Target();
-            if (!snapshot) return;
-            (*snapshot)(args);
-        }
+        // Calls the live handlers in place, as a snapshot would (no copy of the list).
+        static void Invoke(const std::shared_ptr<T>& args) { m_weakDelegate.Invoke(args); }
         static size_t Count() { return m_weakDelegate.Count(); }
 
     private:

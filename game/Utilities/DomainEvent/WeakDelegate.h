@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/events/ListenerList.h"
 
 namespace Tarn::Utilities {
 
@@ -22,11 +23,6 @@ template <class... Args>
 class WeakDelegate<Engine::Callback<Args...>> {
 public:
     using Delegate = Engine::Callback<Args...>;
-
-    struct MethodTarget {
-        std::weak_ptr<Engine::ObjState> WeakReference;  // empty when the element had no lifetime
-        Delegate Method;
-    };
 
     // The live handlers of one read of Target, in combination order. It holds each target's
     // lifetime token for as long as it exists; a target destroyed meanwhile is skipped rather
@@ -52,10 +48,8 @@ public:
     // kept: a callback combined twice is called twice.
     void Combine(const Delegate& target) {
         if (!target) return;
-        MethodTarget entry;
-        if (target.HasLifetime()) entry.WeakReference = target.Life();
-        entry.Method = target;
-        m_targets.push_back(std::move(entry));
+        // Without a lifetime there is nothing to hold weakly: the entry is gone from the start.
+        m_targets.Add(target.HasLifetime() ? target : target.Expired());
     }
     void Combine(std::span<const Delegate> target) {
         for (const auto& d : target) Combine(d);
@@ -64,15 +58,9 @@ public:
         Combine(std::span<const Delegate>(target.begin(), target.size()));
     }
 
-    // For each element, removes the first entry whose current target and operation equal it.
+    // For each element, removes the first live entry with the same target and operation.
     void Remove(const Delegate& target) {
-        if (!target) return;
-        for (auto it = m_targets.begin(); it != m_targets.end(); ++it) {
-            if (CurrentTarget(*it) == target.Target() && it->Method.Operation() == target.Operation()) {
-                m_targets.erase(it);
-                return;
-            }
-        }
+        if (target) m_targets.Remove(target);
     }
     void Remove(std::span<const Delegate> target) {
         for (const auto& d : target) Remove(d);
@@ -84,44 +72,35 @@ public:
     // The live entries as one snapshot (nothing when none is live); dead entries are pruned.
     std::optional<Snapshot> Target() {
         Snapshot result;
-        result.m_elements.reserve(m_targets.size());
-        result.m_holds.reserve(m_targets.size());
-        size_t kept = 0;
-        for (size_t i = 0; i < m_targets.size(); ++i) {
-            auto& entry = m_targets[i];
-            std::shared_ptr<Engine::ObjState> life = entry.WeakReference.lock();
-            if (!life || !life->alive) continue;  // dead: dropped by the compaction below
-            result.m_elements.push_back(entry.Method);
-            result.m_holds.push_back(std::move(life));
-            if (kept != i) m_targets[kept] = std::move(entry);
-            ++kept;
-        }
-        m_targets.resize(kept);
+        m_targets.Walk([&result](const Delegate& d) {
+            result.m_elements.push_back(d);
+            result.m_holds.push_back(d.Life().lock());
+        });
         if (result.m_elements.empty()) return std::nullopt;
         return result;
     }
 
+    // Calls what Target would return, without building it: the entries live when the call
+    // begins, in order, each skipped if its target goes meanwhile; a handler removed during the
+    // call is still called in it, one added is not. Dead entries are pruned when it ends.
+    void Invoke(Args... args) { m_targets.Invoke(args...); }
+
     // Replaces every entry by the elements given (none: empties the list).
     void SetTarget(const Delegate& value) {
-        m_targets.clear();
+        m_targets.Clear();
         Combine(value);
     }
     void SetTarget(std::span<const Delegate> value) {
-        m_targets.clear();
+        m_targets.Clear();
         Combine(value);
     }
-    void SetTarget(std::nullopt_t) { m_targets.clear(); }
+    void SetTarget(std::nullopt_t) { m_targets.Clear(); }
 
     // Entries in the list, dead ones not yet pruned included.
-    size_t Count() const { return m_targets.size(); }
+    size_t Count() const { return m_targets.Count(); }
 
 private:
-    static const void* CurrentTarget(const MethodTarget& entry) {
-        auto life = entry.WeakReference.lock();
-        return (life && life->alive) ? entry.Method.Target() : nullptr;
-    }
-
-    std::vector<MethodTarget> m_targets;
+    Engine::ListenerList<Args...> m_targets{Engine::WalkRule::Snapshot};
 };
 
 }  // namespace Tarn::Utilities

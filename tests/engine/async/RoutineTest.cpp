@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -206,3 +207,46 @@ TEST(RoutineTest, WaitUntilAndWaitingOnAnotherStartedRoutine) {
     World::Get().Tick();
     EXPECT_EQ((std::vector<std::string>{"begin@3", "end@4", "outer@4"}), g_log);
 }
+
+TEST(RoutineTest, WaitersOfAStoppedRoutineResumeAtTheNextPass) {
+    enum class How { StopHandle, StopAll, DestroyHost, DeactivateHost };
+    struct Steps {
+        static Routine WaitOn(Coroutine c) {
+            co_await c;
+            Mark("waiter");
+        }
+    };
+    for (How how : {How::StopHandle, How::StopAll, How::DestroyHost, How::DeactivateHost}) {
+        g_log.clear();
+        Host* target = MakeHost();
+        Host* waiter = MakeHost();
+        Coroutine forever = target->StartCoroutine(Forever());
+        waiter->StartCoroutine(Steps::WaitOn(forever));
+        World::Get().Tick();
+        g_log.clear();
+        switch (how) {
+            case How::StopHandle:
+                target->StopCoroutine(forever);
+                break;
+            case How::StopAll:
+                target->StopAllCoroutines();
+                break;
+            case How::DestroyHost:
+                Object::Destroy(target->gameObject());
+                break;
+            case How::DeactivateHost:
+                target->gameObject()->SetActive(false);
+                break;
+        }
+        World::Get().RunFrames(2);
+        EXPECT_EQ(1, std::count_if(g_log.begin(), g_log.end(),
+                                   [](const std::string& e) { return e.rfind("waiter@", 0) == 0; }))
+            << static_cast<int>(how);
+    }
+}
+
+// Only routine waits may be awaited in a routine: the others do not compile there.
+static_assert(detail::RoutineWait<NextFrame> && detail::RoutineWait<EndOfFrame> &&
+              detail::RoutineWait<WaitForSeconds> && detail::RoutineWait<WaitForSecondsRealtime> &&
+              detail::RoutineWait<WaitUntil> && detail::RoutineWait<WaitWhile> &&
+              detail::RoutineWait<Routine> && detail::RoutineWait<Coroutine>);

@@ -124,3 +124,69 @@ TEST(TaskTest, ShutdownDropsPendingTasks) {
     World::Get().Shutdown();
     EXPECT_EQ(0u, World::Get().PendingTaskCount());
 }
+
+TEST(TaskTest, EveryAwaiterOfATaskResumesAndNamedTasksKeepTheirResult) {
+    struct Steps {
+        static Task<std::string> Word(TaskCompletionSource<std::string> source) {
+            co_return co_await source.GetTask();
+        }
+        static Task<std::string> Twice(Task<std::string> t) {
+            std::string a = co_await t;
+            std::string b = co_await t;  // the second await sees the same value
+            co_return a + "+" + b;
+        }
+        static Task<void> All(std::vector<Task<void>> tasks, int* done) {
+            co_await WhenAll(std::move(tasks));
+            ++*done;
+        }
+    };
+    TaskCompletionSource<std::string> source;
+    Task<std::string> word = Steps::Word(source);
+    Task<std::string> sameSource = Steps::Word(source);
+    Task<std::string> first = Steps::Twice(word);
+    Task<std::string> second = Steps::Twice(word);
+    Task<std::vector<std::string>> both = WhenAll(std::vector<Task<std::string>>{word, word});
+    source.TrySetResult(std::string("door"));
+    ASSERT_TRUE(first.IsCompleted() && second.IsCompleted() && both.IsCompleted());
+    EXPECT_EQ("door+door", first.GetResult());
+    EXPECT_EQ("door+door", second.GetResult());
+    EXPECT_EQ((std::vector<std::string>{"door", "door"}), both.GetResult());
+    EXPECT_EQ("door", sameSource.GetResult());
+
+    TaskCompletionSource<void> gate;
+    int done = 0;
+    Task<void> a = Steps::All({gate.GetTask()}, &done);
+    Task<void> b = Steps::All({gate.GetTask(), gate.GetTask()}, &done);
+    gate.TrySetResult();
+    EXPECT_EQ(2, done);
+}
+
+TEST(TaskTest, AwaitingATaskOrACompletionSourceTakesAToken) {
+    struct Steps {
+        static Task<int> Through(Task<int> t, CancellationToken token) {
+            co_return co_await t.WaitAsync(token);
+        }
+        static Task<int> ThroughSource(TaskCompletionSource<int> s, CancellationToken token) {
+            co_return co_await s.WaitAsync(token);
+        }
+    };
+    for (bool viaSource : {false, true}) {
+        TaskCompletionSource<int> source;
+        CancellationTokenSource cts;
+        Task<int> waiting = viaSource ? Steps::ThroughSource(source, cts.Token())
+                                      : Steps::Through(source.GetTask(), cts.Token());
+        Task<int> untouched = Steps::Through(source.GetTask(), {});
+        cts.Cancel();
+        EXPECT_FALSE(waiting.IsCompleted());  // told at the scheduler's next pass
+        World::Get().Tick();
+        EXPECT_TRUE(waiting.IsCanceled()) << viaSource;
+        EXPECT_FALSE(source.GetTask().IsCompleted());  // the token ends the wait, not the task
+        source.TrySetResult(3);
+        EXPECT_EQ(3, untouched.GetResult());
+        CancellationTokenSource late;
+        late.Cancel();
+        TaskCompletionSource<int> pending;
+        EXPECT_TRUE(Steps::Through(pending.GetTask(), late.Token()).IsCanceled());  // at once
+        EXPECT_EQ(3, Steps::Through(source.GetTask(), CancellationTokenSource().Token()).GetResult());
+    }
+}

@@ -96,6 +96,25 @@ TEST(SubjectTest, AddToDisposesWhenTheComponentsDestructionIsProcessed) {
     EXPECT_EQ(2, heard);
 }
 
+TEST(SubjectTest, ADisposedSubscriptionLeavesTheComponentsDestroyToken) {
+    Subject<Unit> subject;
+    auto* host = GameObject::Create("holder")->AddComponent<MonoBehaviour>();
+    const CancellationState* token = host->GetCancellationTokenOnDestroy().Id();
+    for (int i = 0; i < 100000; ++i) subject.Subscribe([](Unit) {}).AddTo(host).Dispose();
+    EXPECT_EQ(0u, token->callbacks.size());
+    EXPECT_FALSE(subject.HasObservers());
+
+    // One still subscribed is disposed with the component, as before.
+    int heard = 0;
+    subject.Subscribe([&](Unit) { ++heard; }).AddTo(host);
+    EXPECT_EQ(1u, token->callbacks.size());
+    Object::Destroy(host->gameObject());
+    World::Get().Tick();
+    subject.OnNext({});
+    EXPECT_EQ(0, heard);
+    EXPECT_FALSE(subject.HasObservers());
+}
+
 TEST(ReactivePropertyTest, SubscriberGetsTheCurrentValueThenEachChange) {
     ReactiveProperty<int> prop(5);
     std::vector<int> seen;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "framework/Utilities/CoroutineHelper.h"
@@ -137,4 +138,19 @@ TEST(CoroutineHelperTest, ActionsWalkByIndexSoSelfRemovalSkipsTheNextOnce) {
     m->ClearActions();
     m->Update();
     EXPECT_EQ(3u, g_log.size());
+}
+
+TEST(CoroutineHelperTest, AnActionOfADestroyedComponentIsNotCalledAgain) {
+    struct Ticker : MonoBehaviour {
+        int* calls = nullptr;
+        void OnTick() { ++*calls; }
+    };
+    int calls = 0;
+    auto* ticker = GameObject::Create("ticker")->AddComponent<Ticker>();
+    ticker->calls = &calls;
+    CoroutineManager::I()->AddAction(Action::Bind<&Ticker::OnTick>(ticker));
+    World::Get().Tick();
+    Object::Destroy(ticker->gameObject());  // and never removed
+    World::Get().RunFrames(3);
+    EXPECT_EQ(2, calls);  // the frame of the destroy included
 }

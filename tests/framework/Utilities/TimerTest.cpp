@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "framework/Utilities/InvokeManager.h"
@@ -10,13 +13,17 @@ using namespace Engine;
 using namespace Basalt;
 
 namespace {
+struct Owner {
+    Lifetime life;
+    const Lifetime& GetLifetime() const { return life; }
+};
 int TimerComponents() {
     return static_cast<int>(InvokeManager::I()->gameObject()->GetComponents<Timer>().size());
 }
 }  // namespace
 
 TEST(TimerTest, OneShotFiresOnceAfterItsTimeAndLeavesItsOwner) {
-    int owner = 0;
+    Owner owner;
     int calls = 0;
     InvokeManager::I()->Invoke(
         &owner, [&] { ++calls; }, 0.5f);
@@ -31,7 +38,7 @@ TEST(TimerTest, OneShotFiresOnceAfterItsTimeAndLeavesItsOwner) {
 }
 
 TEST(TimerTest, StoppedGameTimeNeverFires) {
-    int owner = 0;
+    Owner owner;
     int calls = 0;
     InvokeManager::I()->Invoke(
         &owner, [&] { ++calls; }, 0.1f);
@@ -41,7 +48,7 @@ TEST(TimerTest, StoppedGameTimeNeverFires) {
 }
 
 TEST(TimerTest, CancelStopsEveryCallOfThatOwnerOnly) {
-    int a = 0, b = 0;
+    Owner a, b;
     int callsA = 0, callsB = 0;
     auto* m = InvokeManager::I();
     m->Invoke(
@@ -61,7 +68,7 @@ TEST(TimerTest, CancelStopsEveryCallOfThatOwnerOnly) {
 }
 
 TEST(TimerTest, RepeatingCallWithArgumentsGetsTheSameArrayEachTime) {
-    int owner = 0;
+    Owner owner;
     std::vector<const ObjectArray*> seen;
     std::vector<float> times;
     InvokeManager::I()->InvokeRepeating(
@@ -82,6 +89,35 @@ TEST(TimerTest, RepeatingCallWithArgumentsGetsTheSameArrayEachTime) {
     World::Get().RunFor(1.0f, 0.1f);
     EXPECT_EQ(3u, seen.size());
     EXPECT_FALSE(InvokeManager::I()->HasInvoker(&owner));
+}
+
+TEST(TimerTest, AnOwnerMadeWhereAGoneOneStoodInheritsNothing) {
+    alignas(Owner) unsigned char slot[sizeof(Owner)];
+    Owner* first = new (slot) Owner;
+    int calls = 0;
+    InvokeManager::I()->Invoke(
+        first, [&] { ++calls; }, 0.2f);
+    InvokeManager::I()->InvokeRepeating(
+        first, [&] { ++calls; }, 0.1f, 0.1f);
+    first->~Owner();
+    Owner* second = new (slot) Owner;  // the same address, another owner
+    EXPECT_FALSE(InvokeManager::I()->HasInvoker(second));
+    EXPECT_EQ(0u, InvokeManager::I()->TimerCount(second));
+    World::Get().RunFor(1.0f, 0.1f);
+    EXPECT_EQ(0, calls);  // the gone owner's calls are not made
+    second->~Owner();
+
+    // A component owner: its calls stop with its destruction.
+    auto* comp = GameObject::Create("owner")->AddComponent<MonoBehaviour>();
+    InvokeManager::I()->InvokeRepeating(
+        comp, [&] { ++calls; }, 0.1f, 0.1f);
+    World::Get().RunFor(0.25f, 0.1f);
+    EXPECT_GT(calls, 0);
+    Object::Destroy(comp->gameObject());
+    World::Get().Tick(0.1f);  // processes the destruction
+    const int atDestruction = calls;
+    World::Get().RunFor(1.0f, 0.1f);
+    EXPECT_EQ(atDestruction, calls);
 }
 
 TEST(TimerTest, RemoveGameObjectDestroysEachObject) {

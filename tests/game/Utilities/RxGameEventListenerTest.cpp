@@ -22,7 +22,7 @@ TEST(RxGameEventListenerTest, EachRaiseOfTheAssetIsOneNotification) {
     EXPECT_EQ(0u, shutterHide.ListenerCount());
 }
 
-TEST(RxGameEventListenerTest, AListenerGoneOrRemovedDuringARaiseIsNotCalled) {
+TEST(RxGameEventListenerTest, AListenerGoneOrRemovedDuringARaiseIsNotCalledAndLeavesTheList) {
     Engine::GameEvent evt;
     auto gone = std::make_unique<RxGameEventListener>();
     RxGameEventListener first, second;
@@ -38,4 +38,5 @@ TEST(RxGameEventListenerTest, AListenerGoneOrRemovedDuringARaiseIsNotCalled) {
     second.rxSubject.Subscribe([&](Engine::Rx::Unit) { heard += 10; });
     evt.Raise();
     EXPECT_EQ(1, heard);
+    EXPECT_EQ(1u, evt.ListenerCount());  // the gone listener is dropped after the raise
 }

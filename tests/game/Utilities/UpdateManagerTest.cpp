@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
 #include "game/Utilities/UpdateManager.h"
 
@@ -112,4 +113,29 @@ TEST(UpdateManagerTest, ThrowingCallbackEndsThatBroadcastOnly) {
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(2u, capture.Count(LogType::Exception));
     EXPECT_EQ(2u, UpdateManager::CurrentTick());
+}
+
+TEST(UpdateManagerTest, AComponentDestroyedWithoutUnregisteringIsNotCalledAgain) {
+    struct Ticker : MonoBehaviour {
+        int* calls = nullptr;
+        void OnTick() { ++*calls; }
+    };
+    using Register = void (*)(const Action&);
+    const struct {
+        const char* list;
+        Register reg;
+    } cases[] = {{"update", &UpdateManager::RegisterUpdate},
+                 {"late update", &UpdateManager::RegisterLateUpdate}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        int calls = 0;
+        auto* ticker = GameObject::Create("ticker")->AddComponent<Ticker>();
+        ticker->calls = &calls;
+        c.reg(Action::Bind<&Ticker::OnTick>(ticker));
+        World::Get().Tick();
+        Object::Destroy(ticker->gameObject());  // and never unregistered
+        World::Get().Tick();                    // still alive in this frame
+        World::Get().RunFrames(2);
+        EXPECT_EQ(2, calls);
+    }
 }

@@ -227,7 +227,9 @@ TEST(EventCatalogueTest, ValueEventsShareWhatTheirFieldsReferTo) {
     struct Bar {
         void Add(const Items::AddItemEvent& e) { e.Actions->push_back(Common::ResultEvent{}); }
         void Count(const Items::AddItemEvent& e) { seen = e.Actions->size(); }
+        const Engine::Lifetime& GetLifetime() const { return life; }
         size_t seen = 0;
+        Engine::Lifetime life;
     } bar;
     Utilities::DomainEvents::Register<&Bar::Add>(&bar);
     Utilities::DomainEvents::Register<&Bar::Count>(&bar);
@@ -240,6 +242,8 @@ TEST(EventCatalogueTest, ValueEventsShareWhatTheirFieldsReferTo) {
     bool result = false;
     struct Target {
         void On(const Items::ItemInteractiveEvent& e) { e.OnResult(true); }
+        const Engine::Lifetime& GetLifetime() const { return life; }
+        Engine::Lifetime life;
     } target;
     Utilities::DomainEvents::Register<&Target::On>(&target);
     static const char key = 0;

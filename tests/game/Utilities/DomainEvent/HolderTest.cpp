@@ -39,20 +39,44 @@ struct NoteComponent : Engine::MonoBehaviour {
     void OnNote(const std::shared_ptr<Note>& e) { *log += "comp" + std::to_string(e->n) + " "; }
 };
 
-void FreeHandler(const std::shared_ptr<Note>&) { ADD_FAILURE() << "a free function is never called"; }
+void FreeHandler(const std::shared_ptr<Note>&) {
+    ADD_FAILURE() << "a free function is never called";
+}
 }  // namespace
 
 TEST(HolderTest, EachRaiseCallsTheSnapshotItStartedWith) {
     const Case cases[] = {
         {"a later handler unregistered during the raise is still called in it", "ABC",
-         [](Ctx& c) { c['A'].action = [&c](int n) { if (n == 1) c.Unreg('C'); }; }, "A1 B1 C1 ", "A2 B2 "},
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) c.Unreg('C');
+             };
+         },
+         "A1 B1 C1 ", "A2 B2 "},
         {"a handler registered during the raise is called from the next one, last", "AB",
-         [](Ctx& c) { c['A'].action = [&c](int n) { if (n == 1) c.Reg('C'); }; }, "A1 B1 ", "A2 B2 C2 "},
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) c.Reg('C');
+             };
+         },
+         "A1 B1 ", "A2 B2 C2 "},
         {"a nested raise takes the list of that moment", "AB",
-         [](Ctx& c) { c['A'].action = [&c](int n) { if (n == 1) { c.Reg('C'); c.Raise(9); } }; },
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) {
+                     c.Reg('C');
+                     c.Raise(9);
+                 }
+             };
+         },
          "A1 A9 B9 C9 B1 ", "A2 B2 C2 "},
         {"a throw skips the rest; the next raise calls everyone again", "ABC",
-         [](Ctx& c) { c['B'].action = [](int n) { if (n == 1) throw Boom(); }; }, "A1 B1 ", "A2 B2 C2 ", true},
+         [](Ctx& c) {
+             c['B'].action = [](int n) {
+                 if (n == 1) throw Boom();
+             };
+         },
+         "A1 B1 ", "A2 B2 C2 ", true},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
@@ -102,9 +126,9 @@ TEST(HolderTest, DuplicatesOtherObjectsAndTargetlessHandlers) {
     EXPECT_EQ("A1 A1 A2 ", c.log);
 
     DomainEvents::Register<Note>(DomainEvents::Handler<Note>::Static<&FreeHandler>());
-    DomainEvents::Register<Note>(DomainEvents::Handler<Note>::Make("closure", [](const std::shared_ptr<Note>&) {
-        ADD_FAILURE() << "a closure nobody owns is never called";
-    }));
+    DomainEvents::Register<Note>(DomainEvents::Handler<Note>::Make(
+        "closure",
+        [](const std::shared_ptr<Note>&) { ADD_FAILURE() << "a closure nobody owns is never called"; }));
     EXPECT_EQ(3u, DomainEvents::HandlerCount<Note>());
     c.Raise(3);
     EXPECT_EQ(1u, DomainEvents::HandlerCount<Note>());  // pruned by the raise

@@ -31,10 +31,10 @@ struct Ctx {
 
 struct Case {
     const char* name;
-    const char* registered;             // registered before the first raise, in order
-    std::function<void(Ctx&)> script;   // sets the listeners' actions for raise 1
-    const char* firstRaise;             // the log of raise 1
-    const char* secondRaise;            // the log of raise 2
+    const char* registered;            // registered before the first raise, in order
+    std::function<void(Ctx&)> script;  // sets the listeners' actions for raise 1
+    const char* firstRaise;            // the log of raise 1
+    const char* secondRaise;           // the log of raise 2
     bool firstThrows = false;
 };
 }  // namespace
@@ -42,24 +42,72 @@ struct Case {
 TEST(HolderValueTest, ChangesDuringARaiseApplyAfterTheOutermostRaise) {
     const Case cases[] = {
         {"added during a raise: called from the next raise on", "AB",
-         [](Ctx& c) { c['A'].action = [&c](int n) { if (n == 1) c.Reg('C'); }; }, "A1 B1 ", "A2 B2 C2 "},
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) c.Reg('C');
+             };
+         },
+         "A1 B1 ", "A2 B2 C2 "},
         {"removed by an earlier handler: still called in this raise", "ABC",
-         [](Ctx& c) { c['A'].action = [&c](int n) { if (n == 1) c.Unreg('C'); }; }, "A1 B1 C1 ", "A2 B2 "},
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) c.Unreg('C');
+             };
+         },
+         "A1 B1 C1 ", "A2 B2 "},
         {"removes itself: called once", "AB",
-         [](Ctx& c) { c['A'].action = [&c](int n) { if (n == 1) c.Unreg('A'); }; }, "A1 B1 ", "B2 "},
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) c.Unreg('A');
+             };
+         },
+         "A1 B1 ", "B2 "},
         {"unknown handler removed during a raise: nothing changes", "AB",
-         [](Ctx& c) { c['A'].action = [&c](int n) { if (n == 1) c.Unreg('D'); }; }, "A1 B1 ", "A2 B2 "},
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) c.Unreg('D');
+             };
+         },
+         "A1 B1 ", "A2 B2 "},
         {"not registered, added then removed: list as before", "AB",
-         [](Ctx& c) { c['A'].action = [&c](int n) { if (n == 1) { c.Reg('C'); c.Unreg('C'); } }; }, "A1 B1 ",
-         "A2 B2 "},
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) {
+                     c.Reg('C');
+                     c.Unreg('C');
+                 }
+             };
+         },
+         "A1 B1 ", "A2 B2 "},
         {"registered, added again then removed: once, now last", "ABC",
-         [](Ctx& c) { c['A'].action = [&c](int n) { if (n == 1) { c.Reg('B'); c.Unreg('B'); } }; }, "A1 B1 C1 ",
-         "A2 C2 B2 "},
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) {
+                     c.Reg('B');
+                     c.Unreg('B');
+                 }
+             };
+         },
+         "A1 B1 C1 ", "A2 C2 B2 "},
         {"registered, removed then added again: once, at the end", "ABC",
-         [](Ctx& c) { c['A'].action = [&c](int n) { if (n == 1) { c.Unreg('B'); c.Reg('B'); } }; }, "A1 B1 C1 ",
-         "A2 C2 B2 "},
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) {
+                     c.Unreg('B');
+                     c.Reg('B');
+                 }
+             };
+         },
+         "A1 B1 C1 ", "A2 C2 B2 "},
         {"nested raise calls the whole list; its changes wait for the outer raise", "ABC",
-         [](Ctx& c) { c['B'].action = [&c](int n) { if (n == 1) { c.Reg('D'); c.Raise(9); } }; },
+         [](Ctx& c) {
+             c['B'].action = [&c](int n) {
+                 if (n == 1) {
+                     c.Reg('D');
+                     c.Raise(9);
+                 }
+             };
+         },
          "A1 B1 A9 B9 C9 C1 ", "A2 B2 C2 D2 "},
         {"another type registers and raises at once", "AB",
          [](Ctx& c) {
@@ -71,8 +119,15 @@ TEST(HolderValueTest, ChangesDuringARaiseApplyAfterTheOutermostRaise) {
          },
          "A1 P7 B1 ", "A2 B2 "},
         {"a throw ends the raise; queued changes are applied before the raiser sees it", "ABC",
-         [](Ctx& c) { c['B'].action = [&c](int n) { if (n == 1) { c.Reg('D'); throw Boom(); } }; }, "A1 B1 ",
-         "A2 B2 C2 D2 ", true},
+         [](Ctx& c) {
+             c['B'].action = [&c](int n) {
+                 if (n == 1) {
+                     c.Reg('D');
+                     throw Boom();
+                 }
+             };
+         },
+         "A1 B1 ", "A2 B2 C2 D2 ", true},
         {"a throw in a nested raise reaches the handler that raised it", "ABC",
          [](Ctx& c) {
              c['A'].action = [&c](int n) {
@@ -83,7 +138,12 @@ TEST(HolderValueTest, ChangesDuringARaiseApplyAfterTheOutermostRaise) {
                      c.log += "caught ";
                  }
              };
-             c['B'].action = [&c](int n) { if (n == 9) { c.Reg('D'); throw Boom(); } };
+             c['B'].action = [&c](int n) {
+                 if (n == 9) {
+                     c.Reg('D');
+                     throw Boom();
+                 }
+             };
          },
          "A1 A9 B9 caught B1 C1 ", "A2 B2 C2 D2 "},
     };
@@ -137,6 +197,8 @@ TEST(HolderValueTest, HandlersGetTheValueButShareWhatItRefersTo) {
             seen->push_back(e.text);
             e.shared->push_back("second");
         }
+        const Engine::Lifetime& GetLifetime() const { return life; }
+        Engine::Lifetime life{};
     } m{&seen};
     DomainEvents::Register<&Mutator::First>(&m);
     DomainEvents::Register<&Mutator::Second>(&m);
@@ -156,5 +218,23 @@ TEST(HolderValueTest, AHandlerWhoseTargetIsGoneIsNotCalled) {
     gone.reset();  // its owner forgot to unregister
     DomainEvents::Raise(Ping{1});
     EXPECT_EQ("K1 ", log);
-    EXPECT_EQ(2u, DomainEvents::HandlerCount<Ping>());  // the strong list keeps the entry
+    EXPECT_EQ(1u, DomainEvents::HandlerCount<Ping>());  // dropped when the raise ended
+
+    // Deleted by an earlier handler of the same raise, or of a raise nested in it: not called,
+    // and dropped when the outermost raise ends.
+    log.clear();
+    auto early = std::make_unique<Listener>(Listener{"E", &log, nullptr});
+    auto late = std::make_unique<Listener>(Listener{"L", &log, nullptr});
+    DomainEvents::Register<&Listener::OnPing>(early.get());
+    DomainEvents::Register<&Listener::OnPing>(late.get());
+    kept.action = [&](int n) {
+        if (n == 3) late.reset();
+        if (n != 2) return;
+        DomainEvents::Raise(Ping{3});
+        early.reset();
+    };
+    DomainEvents::Raise(Ping{2});
+    EXPECT_EQ("K2 K3 E3 ", log);
+    EXPECT_EQ(1u, DomainEvents::HandlerCount<Ping>());
+    DomainEvents::Unregister<&Listener::OnPing>(&kept);
 }

@@ -28,7 +28,8 @@ TEST(RegisterAsObservableTest, EachSubscriptionForwardsUntilDisposedOnce) {
 TEST(RegisterAsObservableTest, AValueSubscriptionIsHeldStronglyUntilDisposed) {
     std::vector<int> seen;
     {
-        auto s = DomainEvents::RegisterAsObservable<Ping>().Subscribe([&](const Ping& e) { seen.push_back(e.n); });
+        auto s =
+            DomainEvents::RegisterAsObservable<Ping>().Subscribe([&](const Ping& e) { seen.push_back(e.n); });
     }  // the handle is dropped, the subscription is not disposed
     DomainEvents::Raise(Ping{1});
     EXPECT_EQ((std::vector<int>{1}), seen);

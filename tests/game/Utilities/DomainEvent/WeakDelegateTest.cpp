@@ -51,7 +51,7 @@ TEST(WeakDelegateTest, CombineAndRemoveByElementInOrder) {
     list.Remove({Cb::Bind<&Plain::On>(&a), Cb::Bind<&Plain::Other>(&a), Cb::Bind<&Plain::On>(&b)});
     EXPECT_EQ(0u, list.Count());
     EXPECT_EQ("none", Call(list, 2));
-    list.Combine(Cb());  // nothing given: no effect
+    list.Combine(Cb());                     // nothing given: no effect
     list.Remove(Cb::Bind<&Plain::On>(&b));  // not there: no effect
     EXPECT_EQ(0u, list.Count());
 }
@@ -78,7 +78,7 @@ TEST(WeakDelegateTest, EntriesWithoutALiveTargetAreNeverCalledAndPrunedOnRead) {
     NoLifetime plain;
     list.Combine(Cb::Bind<&Plain::On>(gone.get()));
     list.Combine(Cb::Static<&Free>());
-    list.Combine(Cb::Make(&kept, "key", [](int) {}));  // a closure bound to a live target
+    list.Combine(Cb::Make(&kept, "key", [](int) {}));                // a closure bound to a live target
     list.Combine(Cb::Make("key", [&](int) { log += "closure "; }));  // a closure with no owner
     list.Combine(Cb::Bind<&NoLifetime::On>(&plain));
     list.Combine(Cb::Bind<&Plain::On>(&kept));
