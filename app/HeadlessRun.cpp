@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/FlowOpening.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/ContentPack.h"
@@ -36,6 +37,7 @@ int RunHeadless(const Options& options) {
     std::printf("%s\n", Engine::Format("Tarn: content pack {0} ({1} assets)", content,
                                        Engine::ContentPack::Addresses().size())
                             .c_str());
+    PrintFlowOpening();
     if (Engine::GameObject* drawer = Engine::Addressables::InstantiateSync("Templates/Ch1/Drawer")) {
         std::printf("%s\n", Engine::Format("Placed {0} with {1} parts.", drawer->name(),
                                            drawer->transform()->childCount())

@@ -1,8 +1,10 @@
 #pragma once
 // The branch's audio settings: the clips of every sound, music and voice key.
-// Minimal for now: an empty settings asset; the work on its area adds the fields.
+// Minimal for now: the keys it holds; the work on its area adds the clips and channels.
 #include <string_view>
+#include <vector>
 
+#include "audio/AudioData.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/reflection/Reflection.h"
 
@@ -12,7 +14,19 @@ class VixAudioSetting : public Engine::ScriptableObject {
 public:
     std::string_view GetTypeName() const override { return "VixAudioSetting"; }
 
-    static void Reflect(Engine::TypeBuilder<VixAudioSetting>& t) { t.Base<Engine::ScriptableObject>(); }
+    std::vector<AudioData> Datas;
+
+    // Whether the setting holds the key.
+    bool Contains(std::string_view key) const {
+        for (const AudioData& data : Datas)
+            if (data.Key == key) return true;
+        return false;
+    }
+
+    static void Reflect(Engine::TypeBuilder<VixAudioSetting>& t) {
+        t.Base<Engine::ScriptableObject>();
+        t.Field("Datas", &VixAudioSetting::Datas);
+    }
 };
 
 inline const Engine::AutoRegister<VixAudioSetting> kVixAudioSettingType;

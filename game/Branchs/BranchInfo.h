@@ -46,9 +46,9 @@ public:
     std::shared_ptr<Tarn::Common::ChapterSetting> Chapter;
     std::shared_ptr<TalkSetting> Talk;
     std::shared_ptr<CloseUpSetting> CloseUp;
-    std::shared_ptr<LayoutSetting> Layout;
+    std::shared_ptr<Tarn::Layout::LayoutSetting> Layout;
     std::shared_ptr<PhotoSetting> Photo;
-    std::shared_ptr<FlagSetting> Flag;
+    std::shared_ptr<Tarn::Flag::FlagSetting> Flag;
     std::shared_ptr<Analytics::Demo::TarnDemoAnalyticsSetting> Analytic;
     std::shared_ptr<Mox::Achievement::AchievementSetting> Achievement;
 

@@ -7,7 +7,7 @@
 #include "game/Settings/GroupBase.h"
 #include "game/Settings/SettingBase.h"
 
-namespace Tarn {
+namespace Tarn::Flag {
 
 class FlagGroup : public Settings::GroupBase<FlagInfo> {
 public:
@@ -26,4 +26,4 @@ public:
 
 inline const Engine::AutoRegister<FlagSetting> kFlagSettingType;
 
-}  // namespace Tarn
+}  // namespace Tarn::Flag

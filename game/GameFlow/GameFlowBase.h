@@ -1,63 +1,177 @@
 #pragma once
-// The flow engine of one branch: the graph, the record it advances, the open nodes of the
-// current step and the nodes that open next, and the four events the main controller hears.
-// Minimal for now: Init takes the record and NextFlow reports the end of the game when nothing
-// is open; the flow engine work adds the chapter loading, the walk and the matching of messages.
+// The flow engine of one branch. It walks the graph: it holds the nodes of the chapters loaded
+// so far, the open nodes of the step the player stands in (CurrentFlows) and the nodes that
+// open when that step ends (NextFlows); it starts the actions that start themselves, matches
+// every Start, Pending and End message the dispatcher hands back to the open node waiting for
+// it, raises the action's results, records passed nodes, ends a step when no necessary action
+// is left and moves on to the next step, the next chapter or the end of the game.
+//
+// The dispatcher handles flow messages inside their raise and calls back in, so the engine is
+// re-entered while it scans or completes: every loop over CurrentFlows reads the list afresh.
+// The lists hold the nodes' own id objects, so an open node and its progress are one object.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/async/Task.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Object.h"
+#include "engine/events/ListenerList.h"
 #include "game/Branchs/Branch.h"
 #include "game/Common/Chapters/Chapter.h"
 #include "game/Common/Datas/FlowData.h"
+#include "game/Common/GameEvent/ActionEvent.h"
 #include "game/GameFlow/GameFlowAction.h"
 #include "game/GameFlow/GameFlowId.h"
 #include "game/GameFlow/GameFlowInfo.h"
 #include "game/GameFlow/GameFlowSetting.h"
+#include "game/GameFlow/GameFlowState.h"
+#include "game/Utilities/VixAudios/AudioEventSenderBase.h"
 
 namespace Tarn::GameFlow {
 
 class GameFlowBase {
 public:
-    using ChangeChapterHandler = std::function<void(Common::Chapter current, Common::Chapter next,
-                                                    std::function<void()> continuation)>;
-    using EnterFlowHandler =
-        std::function<void(const std::shared_ptr<GameFlowId>&, const std::shared_ptr<GameFlowAction>&)>;
-    using GameOverHandler = std::function<void()>;
-    using SaveDataHandler = std::function<void(const std::shared_ptr<Common::FlowData>&, bool isRecord)>;
+    using IdPtr = std::shared_ptr<GameFlowId>;
+    using ActionPtr = std::shared_ptr<GameFlowAction>;
+    using IdList = std::vector<IdPtr>;
+    using ActionList = std::vector<ActionPtr>;
+    // (current chapter, next chapter, continuation that restarts the flow)
+    using ChangeChapterHandler =
+        Engine::Callback<Common::Chapter, Common::Chapter, const std::function<void()>&>;
+    using EnterFlowHandler = Engine::Callback<const IdPtr&, const ActionPtr&>;
+    using GameOverHandler = Engine::Callback<>;
+    // (record, isRecord)
+    using SaveDataHandler = Engine::Callback<const std::shared_ptr<Common::FlowData>&, bool>;
 
+    // Subscribes the audio hooks for as long as the engine lives.
     GameFlowBase(Branchs::Branch branch, std::shared_ptr<GameFlowSetting> setting);
-    virtual ~GameFlowBase() = default;
+    virtual ~GameFlowBase();
     GameFlowBase(const GameFlowBase&) = delete;
     GameFlowBase& operator=(const GameFlowBase&) = delete;
 
     Branchs::Branch FlowBranch;
 
     // Handlers are called in the order added; none at the start.
-    std::vector<ChangeChapterHandler> ChangeChapterEvent;
-    std::vector<EnterFlowHandler> EnterFlowEvent;
-    std::vector<GameOverHandler> GameOverEvent;
-    std::vector<SaveDataHandler> SaveDataEvent;
+    Engine::ListenerList<Common::Chapter, Common::Chapter, const std::function<void()>&> ChangeChapterEvent;
+    Engine::ListenerList<const IdPtr&, const ActionPtr&> EnterFlowEvent;
+    Engine::ListenerList<> GameOverEvent;
+    Engine::ListenerList<const std::shared_ptr<Common::FlowData>&, bool> SaveDataEvent;
 
-    std::vector<std::shared_ptr<GameFlowId>> CurrentFlows;
-    std::vector<std::shared_ptr<GameFlowId>> NextFlows;
-    std::shared_ptr<GameFlowId> CurrentStepId;
-    std::shared_ptr<GameFlowId> NextStepId;
+    IdList CurrentFlows;
+    IdList NextFlows;
+    IdPtr EnteringStepId;
+    IdPtr CurrentStepId;
+    IdPtr NextStepId;
+    IdPtr PrevStepId;
+    ActionPtr PrevAction;
 
     const std::shared_ptr<GameFlowSetting>& Setting() const { return m_setting; }
     const std::shared_ptr<Common::FlowData>& Data() const { return m_data; }
     bool IsGameOver() const { return CurrentFlows.empty() && NextFlows.empty(); }
+    std::shared_ptr<GameFlowInfo> EnteringStep() { return GetInfo(EnteringStepId); }
+    std::shared_ptr<GameFlowInfo> CurrentStep() { return GetInfo(CurrentStepId); }
+    std::shared_ptr<GameFlowInfo> NextStep() { return GetInfo(NextStepId); }
+    std::shared_ptr<GameFlowInfo> PrevStep() { return GetInfo(PrevStepId); }
 
+    // ---- walking
+    // Loads the record's chapter and sets up the open and next nodes; starts nothing.
     void Init(std::shared_ptr<Common::FlowData> record);
+    // Advances or re-scans; targetId is the node whose completion led here (0 when none).
     void NextFlow(int32_t targetId);
-    // The first node of the id in the graph; null for none or an id without a node.
-    std::shared_ptr<GameFlowInfo> GetInfo(const std::shared_ptr<GameFlowId>& id) const;
+    void Enter(const std::shared_ptr<Common::ActionEvent>& message);
+    void Pending(const std::shared_ptr<Common::ActionEvent>& message);
+    void Exit(const std::shared_ptr<Common::ActionEvent>& message);
+    void OnCompleted(const std::shared_ptr<Common::ActionEvent>& message);
+    // Forgets the record, the node table and both lists (going home).
+    void Clear();
     void GameOver();
+    void NextChapter();
+
+    // ---- node table
+    // The node of an id, loading its chapter when the table lacks it; null for none, Id 0 or an
+    // id without a node.
+    std::shared_ptr<GameFlowInfo> GetInfo(const IdPtr& id);
+    std::shared_ptr<GameFlowInfo> GetInfo(int32_t id);
+    void LoadChapter(Common::Chapter chapter);
+    void LoadChapter(const Common::FlowData& record);
+
+    // ---- graph queries
+    static GameFlowState GetState(int32_t id, const std::vector<int32_t>& unlockIds,
+                                  const std::vector<int32_t>& passedIds);
+    // The open nodes of a step against the record's passed nodes, by ascending Id.
+    IdList GetFlows(Common::Chapter chapter, int32_t step);
+    IdList GetNextFlows();
+    // The first id (not ignoreId) whose current action is automatic; else the first id scanned
+    // unless isOnlyAuto; else null.
+    IdPtr GetTargetFlow(const IdList& ids, bool isOnlyAuto, const IdPtr& ignoreId);
+    void GetNextStep();
+    // The node of CurrentFlows whose current action the message is for (with that action), or
+    // a new id with Id 0.
+    IdPtr GetGameFlowId(const Common::ActionEvent& message, ActionPtr& action);
+    // The nodes the end of id opens: of any chapter, listing id, their other unlocks passed.
+    IdList GetUnlockFlowId(const IdPtr& id);
+
+    // ---- look-ahead and preloading
+    ActionPtr PreviewNextAction(const IdPtr& currentId, bool isOnlyAuto);
+    // Also hands out the node of that action and its position counted from 1.
+    ActionPtr PreviewNextAction(const IdPtr& currentId, bool isOnlyAuto, IdPtr& rtnId, int32_t& index);
+    bool IsCurrentFlow(GameFlowType type, std::string_view value);
+    IdPtr GetTransferEnterPanorama(std::string_view panorama);
+    static bool IsSame(const IdPtr& a, const IdPtr& b);
+    static bool IsEmpty(const IdPtr& id);
+    void PreloadCurrentFlows();
+    void PreloadNextFlows();
+    void PreloadCinema(const std::string& key);
+    void PreloadResources(const IdList& ids, bool skipAutomatic);
+
+    // ---- replay lists of a loaded record
+    ActionList GetPassChapterAction(const Common::FlowData& record) const;
+    ActionList GetCurrentChapterAction(const Common::FlowData& record) const;
+
+    // Plays the open nodes' audio instructions listening for the sender's name.
+    void TryTriggerAudioEvent(const std::shared_ptr<Utilities::AudioEventSenderBase>& sender);
+
+    // The engine's lifetime: the audio hooks are held weakly by the event bus.
+    const Engine::Lifetime& GetLifetime() const { return m_lifetime; }
+
+    // The message type that starts an action of the type; Unknown when none does.
+    static Common::ActionType GetStartActionType(GameFlowType type);
+    // The action type a message of this type is matched to; Unknown when none.
+    static GameFlowType GetFlowType(Common::ActionType type);
 
 private:
+    void UpdateFlowData(const IdPtr& next, int32_t targetId);
+    void ActionCurrentFlows();
+    void StartAction(const ActionPtr& action);
+    void OnGameFlowEnd(const IdPtr& id, const ActionPtr& action);
+    void SetPassAndTriggerResult(const IdPtr& id, const ActionPtr& action);
+    void ActionResult(const IdPtr& id, const std::vector<Common::ResultEvent>& results,
+                      const ActionPtr& action, const Common::ResultEvent* except);
+    void Done(const IdPtr& id, const ActionPtr& action);
+    static Engine::Task<void> WalkThenResult(GameFlowBase* self, std::weak_ptr<Engine::ObjState> life,
+                                             IdPtr id, ActionPtr action, size_t walk);
+    void SkipCurrentFlows(const IdPtr& id);
+    void RelockFlows(const IdPtr& id);
+    void UnlockFlows(const IdPtr& id);
+    void ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode);
+    void RaiseSaveData(bool isRecord);
+    void AddToTable(const std::shared_ptr<GameFlowInfo>& info);
+    std::shared_ptr<GameFlowInfo> Find(int32_t id) const;
+
     std::shared_ptr<GameFlowSetting> m_setting;
     std::shared_ptr<Common::FlowData> m_data;
+    // The node table in insertion order, with an index by Id, by chapter and step (Id / 100)
+    // and by the ids each node waits on.
+    std::vector<std::shared_ptr<GameFlowInfo>> m_infos;
+    std::unordered_map<int32_t, std::shared_ptr<GameFlowInfo>> m_byId;
+    std::unordered_map<int32_t, std::vector<std::shared_ptr<GameFlowInfo>>> m_byStep;
+    std::unordered_map<int32_t, std::vector<std::shared_ptr<GameFlowInfo>>> m_byUnlock;
+    Engine::Lifetime m_lifetime;
 };
 
 }  // namespace Tarn::GameFlow

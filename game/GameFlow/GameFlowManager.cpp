@@ -30,10 +30,10 @@ void GameFlowManager::RegisterEvent(Branchs::Branch branch,
                                     GameFlowBase::GameOverHandler onGameOver,
                                     GameFlowBase::SaveDataHandler onSaveData) {
     GameFlowBase& flow = FlowOf(branch);
-    flow.ChangeChapterEvent.push_back(std::move(onChangeChapter));
-    flow.EnterFlowEvent.push_back(std::move(onEnterFlow));
-    flow.GameOverEvent.push_back(std::move(onGameOver));
-    flow.SaveDataEvent.push_back(std::move(onSaveData));
+    flow.ChangeChapterEvent.Add(std::move(onChangeChapter));
+    flow.EnterFlowEvent.Add(std::move(onEnterFlow));
+    flow.GameOverEvent.Add(std::move(onGameOver));
+    flow.SaveDataEvent.Add(std::move(onSaveData));
 }
 
 void GameFlowManager::NextFlow(int32_t targetId) {

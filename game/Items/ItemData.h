@@ -1,7 +1,10 @@
 #pragma once
 // An item, looked up by "Item/<group>/<target>".
-// Minimal for now: the key fields only; the work on its area adds the rest.
+// Minimal for now: the key and the detail type; the work on its area adds the rest.
+#include <string>
+
 #include "engine/reflection/Reflection.h"
+#include "game/Items/ItemDetailType.h"
 #include "game/Settings/InfoBase.h"
 
 namespace Tarn::Items {
@@ -9,8 +12,14 @@ namespace Tarn::Items {
 class ItemData : public Settings::InfoBase {
 public:
     ItemData() : InfoBase(Settings::BaseType::Item) {}
+    explicit ItemData(std::string target) : InfoBase(Settings::BaseType::Item, std::move(target)) {}
 
-    static void Reflect(Engine::TypeBuilder<ItemData>& t) { t.Base<Settings::InfoBase>(); }
+    ItemDetailType DetailType = ItemDetailType::None;
+
+    static void Reflect(Engine::TypeBuilder<ItemData>& t) {
+        t.Base<Settings::InfoBase>();
+        t.Field("DetailType", &ItemData::DetailType);
+    }
 };
 
 }  // namespace Tarn::Items

@@ -1,7 +1,9 @@
 #pragma once
 // The branch's items.
+#include <string>
 #include <string_view>
 
+#include "engine/core/Debug.h"
 #include "engine/reflection/Reflection.h"
 #include "game/Items/ItemData.h"
 #include "game/Settings/GroupBase.h"
@@ -18,11 +20,20 @@ class ItemSetting : public Settings::SettingBase<ItemGroup, ItemData> {
 public:
     std::string_view GetTypeName() const override { return "ItemSetting"; }
     void SyncData() override { SyncGroupNames(); }
+    // The row of the full item key; null, with a warning, when the table has none.
+    ItemData* Get(std::string_view key);
 
     static void Reflect(Engine::TypeBuilder<ItemSetting>& t) {
         t.Base<Settings::SettingBase<ItemGroup, ItemData>>();
     }
 };
+
+inline ItemData* ItemSetting::Get(std::string_view key) {
+    // The rows are the table's own: the repository may change a row's detail type.
+    if (const ItemData* row = GetInfo(key)) return const_cast<ItemData*>(row);
+    Engine::Debug::LogWarning("Key" + std::string(key) + " not found.");
+    return nullptr;
+}
 
 inline const Engine::AutoRegister<ItemSetting> kItemSettingType;
 

@@ -7,7 +7,7 @@
 #include "game/Settings/GroupBase.h"
 #include "game/Settings/SettingBase.h"
 
-namespace Tarn {
+namespace Tarn::Layout {
 
 class LayoutGroup : public Settings::GroupBase<LayoutInfo> {
 public:
@@ -26,4 +26,4 @@ public:
 
 inline const Engine::AutoRegister<LayoutSetting> kLayoutSettingType;
 
-}  // namespace Tarn
+}  // namespace Tarn::Layout

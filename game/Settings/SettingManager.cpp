@@ -100,4 +100,13 @@ std::vector<std::string> SettingManager::GetFlowKeys() {
     return keys;
 }
 
+Branchs::BranchInfo* SettingManager::TryBranch() {
+    try {
+        return I()->Branch();
+    } catch (const SettingNotFoundException& e) {
+        Engine::Debug::LogError(e.what());
+        return nullptr;
+    }
+}
+
 }  // namespace Tarn::Settings

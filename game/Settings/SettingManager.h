@@ -36,6 +36,9 @@ public:
     // bundle cannot be loaded (tried again on the next call). Throws SettingNotFoundException
     // when the branch list, or the game settings needed to choose the branch, are missing.
     Branchs::BranchInfo* Branch();
+    // Branch() for callers that go on without tables: null, with the reason logged, where
+    // Branch() would throw.
+    static Branchs::BranchInfo* TryBranch();
 
     void Load();
     void Reload();

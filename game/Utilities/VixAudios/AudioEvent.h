@@ -1,11 +1,11 @@
 #pragma once
 // One audio instruction of a flow action, run when an audio moment named ListeningEvent reaches
-// the running action. Minimal for now: the audio work adds the ambience and cross-fade
-// parameters and makes Execute play on the channels.
+// the running action. Execute hands the instruction to the audio manager.
 #include <string>
 
 #include "engine/reflection/Reflection.h"
 #include "game/Utilities/VixAudios/AudioAction.h"
+#include "game/Utilities/VixAudios/CrossAudioParam.h"
 
 namespace Tarn::Utilities {
 
@@ -16,13 +16,17 @@ public:
     std::string ListeningEvent;
     AudioAction Action{};
     std::string Key;
+    std::string Ambient;
+    CrossAudioParam CrossParam;
 
-    virtual void Execute() {}
+    virtual void Execute();
 
     static void Reflect(Engine::TypeBuilder<AudioEvent>& t) {
         t.Field("ListeningEvent", &AudioEvent::ListeningEvent);
         t.Field("Action", &AudioEvent::Action).EnumsAsNumbers();
         t.Field("Key", &AudioEvent::Key);
+        t.Field("Ambient", &AudioEvent::Ambient);
+        t.Field("CrossParam", &AudioEvent::CrossParam);
     }
 };
 

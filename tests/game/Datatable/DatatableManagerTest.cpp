@@ -77,6 +77,7 @@ TEST(DatatableManagerTest, InitTrueRebuildsTheDefaultsAndTheGamepadFlags) {
     EXPECT_EQ(keys[14], "Gamepad_CameraRotate");
     EXPECT_EQ(keys.back(), "Gamepad_IsLandscapePhoto");
     EXPECT_EQ(table->GetKeys(false).size(), 27u);
+    sub.Dispose();  // its handler reads this test's locals
 }
 
 TEST(DatatableManagerTest, EverySetValueRaisesExactlyOneEventWithTheLiveRow) {

@@ -54,12 +54,12 @@ TEST(GameFlowManagerTest, KeepsOneEnginePerBranchAndHandsItTheRecord) {
 
 TEST(GameFlowManagerTest, NextFlowDoesNothingWhileLocked) {
     GameFlowManager manager;
-    manager.Add(Branch::Production, Graph());
+    manager.Add(Branch::Production, std::make_shared<GameFlowSetting>());
     manager.Init(Branch::Production, std::make_shared<FlowData>());
     int gameOvers = 0;
-    manager.RegisterEvent(
-        Branch::Production, [](auto, auto, auto) {}, [](const auto&, const auto&) {}, [&] { ++gameOvers; },
-        [](const auto&, bool) {});
+    static const char kKey = 0;
+    manager.RegisterEvent(Branch::Production, {}, {},
+                          GameFlowBase::GameOverHandler::Make(&kKey, [&] { ++gameOvers; }), {});
     ASSERT_TRUE(manager.Current()->IsGameOver());
 
     manager.IsLock = true;

@@ -1,0 +1,17 @@
+#pragma once
+// Volume and fade time of an audio instruction that fades music or ambience.
+#include "engine/reflection/Reflection.h"
+
+namespace Tarn::Utilities {
+
+struct CrossAudioParam {
+    float Volume = 1;
+    float FadeTime = 0;
+
+    static void Reflect(Engine::TypeBuilder<CrossAudioParam>& t) {
+        t.Field("Volume", &CrossAudioParam::Volume);
+        t.Field("FadeTime", &CrossAudioParam::FadeTime);
+    }
+};
+
+}  // namespace Tarn::Utilities

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/VixAudioManager.h"
+#include "engine/core/Debug.h"
+#include "game/Common/Datas/FlowData.h"
+#include "game/Items/ItemRepository.h"
+#include "tests/game/GameFlow/FlowTestSupport.h"
+
+using namespace FlowTest;
+
+TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
+    Engine::LogCapture log;
+    Branchs::BranchInfo* branch = LoadDemo();
+    ASSERT_NE(branch, nullptr);
+    std::vector<std::string> audio;
+    Vix::VixAudioManager::SetListener(
+        [&](const Vix::AudioInstruction& i) { audio.push_back(i.Operation + " " + i.Key); });
+
+    GameFlowBase flow(Branchs::Branch::Production, branch->GameFlow);
+    RecordingDispatcher game(flow);
+    bool heldAfterDrawer = false;
+    flow.SaveDataEvent.Add(GameFlowBase::SaveDataHandler::Make(&heldAfterDrawer, [&](const auto& data, bool) {
+        if (!data->PassGroups.empty() && data->PassGroups.back() == 10101)
+            heldAfterDrawer = Items::ItemRepository::I()->HasItem("Item/Ch1/Key");
+    }));
+    auto record = std::make_shared<Common::FlowData>();
+    flow.Init(record);
+    flow.NextFlow(0);
+    game.Play();
+    Vix::VixAudioManager::SetListener({});
+
+    EXPECT_EQ(game.gameOvers, 1);
+    EXPECT_EQ(game.started, (std::vector<std::string>{
+                                "Talk Start Talk/Ch1/Intro",
+                                "NP_Click Start NPO/Ch1/Drawer",
+                                "Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
+                                "Puzzle Start Puzzle/Ch1/Lock",
+                                "Cinema Start Cinema/Ch1/Open",
+                                "Puzzle Start Puzzle/Ch1/Photo",
+                                "Transfer Start Transfer/Ch1/Ending",
+                            }));
+    // Each passed node saves with its own IsRecord, each step change with the node that led to it.
+    EXPECT_EQ(game.saves, (std::vector<std::pair<int32_t, bool>>{
+                              {10101, true},
+                              {10201, true},  // drawer node, step 2
+                              {10201, true},
+                              {10201, true},  // lock node, cinema node
+                              {10301, true},
+                              {10301, true},  // step 3, photo node
+                              {10401, true},
+                              {10401, true},  // step 4, ending node
+                          }));
+    EXPECT_EQ(game.steps, (std::vector<int32_t>{10201, 10301, 10401}));
+    EXPECT_TRUE(heldAfterDrawer);
+    EXPECT_FALSE(Items::ItemRepository::I()->HasItem("Item/Ch1/Key")) << "the lock puzzle uses the key";
+    EXPECT_TRUE(Flag::FlagManager::I()->IsTrue("Flag/Ch1/DrawerOpened"));
+    // The record is the record node's own id from the first step change on.
+    EXPECT_EQ(record->RecordId, branch->GameFlow->Infos.back()->GameFlowId);
+    EXPECT_TRUE(flow.IsGameOver());
+
+    // The letter box goes on and off around the cinema; the hint talk was relocked, never played.
+    auto has = [&](const std::string& m) {
+        return std::find(game.messages.begin(), game.messages.end(), m) != game.messages.end();
+    };
+    EXPECT_TRUE(has("LetterBox_Cinema Start "));
+    EXPECT_TRUE(has("LetterBox_Cinema End "));
+    EXPECT_FALSE(has("Talk Start Talk/Ch1/Hint"));
+    EXPECT_TRUE(log.Contains("移除 10202"));
+    // The music on the intro's start, the sound on getting the key.
+    EXPECT_NE(std::find(audio.begin(), audio.end(), "PlayBGM Music/Ch1/Hall"), audio.end());
+    EXPECT_NE(std::find(audio.begin(), audio.end(), "PlaySFX SFX/Ch1/KeyGet"), audio.end());
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+}

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "game/Common/Datas/FlowData.h"
+#include "game/Items/ItemRepository.h"
+#include "game/Panoramas/PanoramaManager.h"
+#include "tests/game/GameFlow/FlowGraphBuilder.h"
+#include "tests/game/GameFlow/FlowTestSupport.h"
+
+using namespace FlowTest;
+using GameFlow::GameFlowType;
+using Type = GameFlowType;
+
+namespace {
+
+struct Walk {
+    GameFlowBase& flow;
+    RecordingDispatcher& game;
+    Engine::LogCapture& log;
+    std::shared_ptr<Common::FlowData> record;
+
+    bool Saw(const std::string& message) const {
+        return std::find(game.messages.begin(), game.messages.end(), message) != game.messages.end();
+    }
+    bool Started(const std::string& message) const {
+        return std::find(game.started.begin(), game.started.end(), message) != game.started.end();
+    }
+    bool Open(int32_t id) const {
+        return std::any_of(flow.CurrentFlows.begin(), flow.CurrentFlows.end(),
+                           [id](const auto& x) { return x->Id == id; });
+    }
+    bool Passed(int32_t id) const {
+        return std::find(record->PassGroups.begin(), record->PassGroups.end(), id) !=
+               record->PassGroups.end();
+    }
+};
+
+struct FlowCase {
+    const char* name;
+    std::vector<NodeSpec> graph;
+    std::function<void(Walk&)> play;
+};
+
+const std::string kFlagA = "Flag/Ch1/AnswerA";
+const std::string kFlagB = "Flag/Ch1/AnswerB";
+const std::string kStudy = "Panorama/Ch1/Study";
+
+const FlowCase kCases[] = {
+    {"AutomaticStartsOnceAnnouncedRepeats",
+     {{10101, {{Type::Talk, "T", true}}}, {10102, {{Type::NP_Click, "N"}}}},
+     [](Walk& r) {
+         r.game.answerStarts = r.game.playerPlays = false;
+         r.flow.NextFlow(0);
+         r.flow.NextFlow(0);
+         EXPECT_EQ(r.game.started, std::vector<std::string>{"Talk Start T"});
+         EXPECT_EQ(r.game.entered, (std::vector<int32_t>{10101, 10102, 10102}));
+     }},
+    {"FlagAlreadyTrueAtTheScanCompletesAtOnce",
+     {{10101, {{Type::Flag, kFlagA}}}, {10201, {{Type::Talk, "T2", true}}}},
+     [](Walk& r) {
+         Flag::FlagManager::I()->SetState(kFlagA, true);
+         r.flow.NextFlow(0);
+         EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
+         EXPECT_TRUE(r.Started("Talk Start T2"));
+     }},
+    {"FlagSetWithoutItsMessageNeverCompletes",
+     {{10101, {{Type::Flag, kFlagA}}}, {10201, {{Type::Talk, "T2", true}}}},
+     [](Walk& r) {
+         r.flow.NextFlow(0);
+         Flag::FlagManager::I()->SetState(kFlagA, true);
+         r.flow.NextFlow(0);
+         r.game.Play(3);
+         EXPECT_TRUE(r.Open(10101));
+         EXPECT_TRUE(r.game.steps.empty());
+         // Its message does.
+         r.game.Raise(ActionType::Flag, ActionState::End, kFlagA);
+         EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
+     }},
+    {"GameFlowActionCompletesAtOnceWithoutAnExitStep",
+     {{10101, {{Type::GameFlow, ""}}},
+      {10102, {{Type::Talk, "Opened", true}}, {10101}},
+      {10201, {{Type::NP_Click, "N2"}}}},
+     [](Walk& r) {
+         r.flow.NextFlow(0);
+         EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
+         EXPECT_FALSE(r.Started("Talk Start Opened")) << "no exit step, so no unlock";
+         EXPECT_EQ(r.game.saves.front(), (std::pair<int32_t, bool>{10101, true}));
+     }},
+    {"TwoUnlockIdsOpenOnlyOnTheSecond",
+     {{10101, {{Type::NP_Click, "A"}}},
+      {10102, {{Type::NP_Click, "B"}}},
+      {10103, {{Type::Talk, "C", true}}, {10101, 10102}},
+      {10104, {{Type::NP_Click, "D"}}}},
+     [](Walk& r) {
+         r.game.playerPlays = false;
+         r.flow.NextFlow(0);
+         r.game.Raise(ActionType::NP_Click, ActionState::Start, "A");
+         r.game.Pump();
+         EXPECT_TRUE(r.Passed(10101));
+         EXPECT_FALSE(r.Open(10103));
+         r.game.Raise(ActionType::NP_Click, ActionState::Start, "B");
+         r.game.Pump();
+         EXPECT_TRUE(r.Started("Talk Start C"));
+     }},
+    {"EarlyStepEndSkipsTheRestsPuzzles",
+     {{10101, {{Type::NP_Click, "A"}}},
+      {10102, {{Type::Talk, "X", false, false}, {Type::Puzzle, "P1"}, {Type::Puzzle, "P2"}}},
+      {10201, {{Type::NP_Click, "N2"}}}},
+     [](Walk& r) {
+         r.game.playerPlays = false;
+         r.flow.NextFlow(0);
+         r.game.Raise(ActionType::NP_Click, ActionState::Start, "A");
+         r.game.Pump();
+         EXPECT_TRUE(r.Saw("Puzzle Skip P1"));
+         EXPECT_TRUE(r.Saw("Puzzle Skip P2"));
+         EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
+         EXPECT_EQ(r.game.saves.front(), (std::pair<int32_t, bool>{10101, true}));
+         EXPECT_EQ(r.game.saves.size(), 2u) << "the skipped node is not recorded";
+     }},
+    {"RelockedNodeIsNotRecordedAndOpensAgainAfterAReload",
+     {{10101, {{Type::NP_Click, "A"}}},
+      {10102, {{Type::Talk, "H", false, false}}, {}, {10101}},
+      {10103, {{Type::NP_Click, "B"}}}},
+     [](Walk& r) {
+         r.game.playerPlays = false;
+         r.flow.NextFlow(0);
+         r.game.Raise(ActionType::NP_Click, ActionState::Start, "A");
+         r.game.Pump();
+         EXPECT_TRUE(r.log.Contains("移除 10102"));
+         EXPECT_FALSE(r.Open(10102));
+         EXPECT_FALSE(r.Passed(10102));
+         GameFlowBase reloaded(Branchs::Branch::Production, r.flow.Setting());
+         auto stored = std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(10101));
+         stored->PassGroups = {10101};
+         reloaded.Init(stored);
+         ASSERT_EQ(reloaded.CurrentFlows.size(), 2u);
+         EXPECT_EQ(reloaded.CurrentFlows[0]->Id, 10102);
+     }},
+    {"LastStepOfAChapterSavesTheNextChapterBeforeChanging",
+     {{10101, {{Type::NP_Click, "A"}}}, {20101, {{Type::Talk, "Ch2", true}}}},
+     [](Walk& r) {
+         r.game.continueChapter = false;
+         size_t savesAtChange = 0;
+         r.flow.ChangeChapterEvent.Add(GameFlowBase::ChangeChapterHandler::Make(
+             &savesAtChange, [&](auto, auto, const auto&) { savesAtChange = r.game.saves.size(); }));
+         r.flow.NextFlow(0);
+         r.game.Pump();
+         ASSERT_EQ(r.game.chapters.size(), 1u);
+         EXPECT_EQ(r.game.chapters[0], (std::pair{Common::Chapter::Ch1, Common::Chapter::Ch2}));
+         ASSERT_EQ(savesAtChange, 2u);
+         EXPECT_EQ(r.game.saves[1], (std::pair<int32_t, bool>{20101, true}));
+         EXPECT_FALSE(r.Started("Talk Start Ch2"));
+         r.game.continuation();
+         EXPECT_TRUE(r.Started("Talk Start Ch2"));
+     }},
+    {"CompletionInsideTheScanChangesCurrentFlows",
+     {{10101, {{Type::GameFlow, ""}}}, {10102, {{Type::Talk, "T", true}}}},
+     [](Walk& r) {
+         r.game.answerStarts = false;
+         r.flow.NextFlow(0);
+         EXPECT_EQ(r.game.started, std::vector<std::string>{"Talk Start T"});
+         ASSERT_EQ(r.flow.CurrentFlows.size(), 1u);
+         EXPECT_EQ(r.flow.CurrentFlows[0]->Id, 10102);
+     }},
+    {"ValueDifferingInLetterCaseMatchesNothing",
+     {{10101, {{Type::NP_Click, "NPO/Ch1/Drawer"}}}},
+     [](Walk& r) {
+         r.game.playerPlays = false;
+         r.flow.NextFlow(0);
+         r.game.Raise(ActionType::NP_Click, ActionState::End, "npo/ch1/drawer");
+         EXPECT_TRUE(r.Open(10101));
+         EXPECT_EQ(r.flow.CurrentFlows[0]->Pointer(), 0);
+         EXPECT_TRUE(r.game.saves.empty());
+     }},
+    {"WalkResultIsAwaitedBeforeTheOtherResults",
+     {{10101,
+       {{Type::NP_Click,
+         "A",
+         false,
+         true,
+         {Result(ActionType::Panorama_Enter_Walk, ActionState::Start, kStudy),
+          Result(ActionType::Flag, ActionState::End, kFlagB)}}}},
+      {10201, {{Type::NP_Click, "N2"}}}},
+     [](Walk& r) {
+         r.flow.NextFlow(0);
+         r.game.Pump();
+         EXPECT_FALSE(Flag::FlagManager::I()->IsTrue(kFlagB));
+         EXPECT_TRUE(r.game.steps.empty());
+         r.game.Play(3);
+         EXPECT_TRUE(Flag::FlagManager::I()->IsTrue(kFlagB));
+         EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
+         EXPECT_EQ(Panoramas::PanoramaManager::I()->Current(), kStudy);
+         EXPECT_FALSE(r.Saw("Panorama_Enter_Walk Start " + kStudy)) << "the walk itself is not raised";
+     }},
+    {"FailedWalkStillRaisesTheOtherResultsAndMovesOn",
+     {{10101,
+       {{Type::NP_Click,
+         "A",
+         false,
+         true,
+         {Result(ActionType::Panorama_Enter_Walk, ActionState::Start, "Panorama/Ch1/Nowhere"),
+          Result(ActionType::Flag, ActionState::End, kFlagB)}}}},
+      {10201, {{Type::NP_Click, "N2"}}}},
+     [](Walk& r) {
+         r.flow.NextFlow(0);
+         r.game.Play(3);
+         EXPECT_TRUE(r.log.Contains(Engine::LogType::Error,
+                                    "Error : Target Paranomic 'Panorama/Ch1/Nowhere' is not set up yet!!"));
+         EXPECT_TRUE(Flag::FlagManager::I()->IsTrue(kFlagB));
+         EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
+     }},
+};
+
+class GameFlowBaseCase : public ::testing::TestWithParam<FlowCase> {};
+
+TEST_P(GameFlowBaseCase, Walks) {
+    Engine::LogCapture log;
+    ASSERT_NE(LoadDemo(), nullptr);
+    GameFlowBase flow(Branchs::Branch::Production, Graph(GetParam().graph));
+    RecordingDispatcher game(flow);
+    auto record = std::make_shared<Common::FlowData>();
+    flow.Init(record);
+    Walk walk{flow, game, log, record};
+    GetParam().play(walk);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoChapterGraph, GameFlowBaseCase, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

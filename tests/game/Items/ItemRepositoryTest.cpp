@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "game/Items/AddItemEvent.h"
+#include "game/Items/ItemRepository.h"
+#include "game/Items/RemoveItemEvent.h"
+#include "game/Utilities/VixAudios/ItemAudioEvent.h"
+#include "tests/game/GameFlow/FlowTestSupport.h"
+
+using namespace FlowTest;
+using Items::ItemDetailType;
+using Items::ItemRepository;
+
+namespace {
+
+const std::string kKey = "Item/Ch1/Key";
+
+// Every item event, in order: "Add <key> <actions>", "Remove <key>", "Audio <name>".
+struct ItemEvents {
+    ItemEvents() {
+        Utilities::DomainEvents::Register<&ItemEvents::OnAdd>(this);
+        Utilities::DomainEvents::Register<&ItemEvents::OnRemove>(this);
+        Utilities::DomainEvents::Register<&ItemEvents::OnAudio>(this);
+    }
+    ~ItemEvents() {
+        Utilities::DomainEvents::Unregister<&ItemEvents::OnAdd>(this);
+        Utilities::DomainEvents::Unregister<&ItemEvents::OnRemove>(this);
+        Utilities::DomainEvents::Unregister<&ItemEvents::OnAudio>(this);
+    }
+    void OnAdd(const Items::AddItemEvent& e) {
+        seen.push_back("Add " + e.ItemKey + " " + std::to_string(e.Actions ? e.Actions->size() : 0));
+    }
+    void OnRemove(const Items::RemoveItemEvent& e) { seen.push_back("Remove " + e.ItemKey); }
+    void OnAudio(const std::shared_ptr<Utilities::ItemAudioEvent>& e) {
+        seen.push_back("Audio " + e->eventName);
+    }
+    const Engine::Lifetime& GetLifetime() const { return life; }
+
+    std::vector<std::string> seen;
+    Engine::Lifetime life;
+};
+
+class ItemRepositoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        branch = LoadDemo();
+        ASSERT_NE(branch, nullptr);
+        row = branch->Item->Get(kKey);
+        ASSERT_NE(row, nullptr);
+        row->DetailType = ItemDetailType::DescPage;
+    }
+    ItemRepository* items = ItemRepository::I();
+    Branchs::BranchInfo* branch = nullptr;
+    Items::ItemData* row = nullptr;
+    Engine::LogCapture log;
+};
+
+TEST_F(ItemRepositoryTest, AddsOnceAndOverridesTheSharedRowOnlyWhenAdded) {
+    ItemEvents events;
+    auto exitActions = std::make_shared<std::vector<Common::ResultEvent>>(1);
+    EXPECT_TRUE(items->AddItem(kKey, true, ItemDetailType::None, exitActions));
+    EXPECT_EQ(row->DetailType, ItemDetailType::None) << "every later reader sees the override";
+    EXPECT_FALSE(items->AddItem(kKey, true, ItemDetailType::CloseUp, nullptr));
+    EXPECT_EQ(row->DetailType, ItemDetailType::None) << "a held item is not touched";
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"Add " + kKey + " 1", "Audio Get_" + kKey}));
+    ASSERT_EQ(items->GetPlayerItems().size(), 1u);
+    EXPECT_EQ(items->GetPlayerItems()[0], row) << "the table's own row";
+}
+
+TEST_F(ItemRepositoryTest, UnknownKeysAreWarnedAndSkipped) {
+    ItemEvents events;
+    EXPECT_FALSE(items->AddItem("Item/Ch1/Nothing", false, ItemDetailType::DescPage, nullptr));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "Item Item/Ch1/Nothing not exist in database!"));
+    items->AddItem(std::vector<std::string>{"Item/Ch1/Nothing", kKey});
+    EXPECT_TRUE(items->HasItem(kKey));
+    EXPECT_EQ(row->DetailType, ItemDetailType::DescPage) << "restoring never overrides";
+    EXPECT_EQ(branch->Item->Get("Item/Ch1/Nothing"), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "KeyItem/Ch1/Nothing not found."));
+}
+
+TEST_F(ItemRepositoryTest, RemovingRaisesItsEventsAlsoWhenNothingIsHeld) {
+    ItemEvents events;
+    items->RemoveItem(kKey);
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"Remove " + kKey, "Audio Use_" + kKey}));
+    items->AddItem(*row);
+    items->RemoveItem(std::vector<std::string>{kKey});
+    EXPECT_FALSE(items->HasItem(kKey));
+    EXPECT_TRUE(items->HasItems({}));
+    items->AddItem(*row);
+    items->Clear();
+    EXPECT_TRUE(items->GetPlayerItems().empty());
+}
+
+TEST_F(ItemRepositoryTest, FlowEntriesApplyAtTheirOwnEnd) {
+    using GameFlow::FlowMode;
+    std::vector<Items::ItemFlowAction> atExit{{kKey, FlowMode::Exit, ItemDetailType::OnlyIcon}};
+    items->AddItem(atExit, FlowMode::Enter);
+    EXPECT_FALSE(items->HasItem(kKey));
+    items->AddItem(atExit, FlowMode::Exit);
+    EXPECT_TRUE(items->HasItem(kKey));
+    EXPECT_EQ(row->DetailType, ItemDetailType::OnlyIcon);
+    items->RemoveItem(atExit, FlowMode::Enter);
+    EXPECT_TRUE(items->HasItem(kKey));
+    items->RemoveItem(atExit, FlowMode::Exit);
+    EXPECT_FALSE(items->HasItem(kKey));
+}
+
+}  // namespace
