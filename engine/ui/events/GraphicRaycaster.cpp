@@ -37,6 +37,27 @@ int GraphicRaycaster::renderOrderPriority() const {
     return c && c->IsOverlay() ? c->rootCanvas()->renderOrder() : BaseRaycaster::renderOrderPriority();
 }
 
+// The rectangle test of RectTransformUtility::RectangleContainsScreenPoint on the cached mapping:
+// the ray meets the rectangle's z = 0 plane inside the rectangle. Without a turn or scale the
+// mapping only adds its offset (the same values in fewer steps).
+bool GraphicRaycaster::LocalHitOf(const TargetHot& hot, const Target& t, Vector3 ro, Vector3 rd) {
+    Vector3 o, d;
+    if (hot.mapping == Mapping::MoveOnly) {
+        o = ro + hot.offset;
+        d = rd;
+    } else if (hot.mapping == Mapping::General) {
+        o = t.x * ro.x + t.y * ro.y + t.z * ro.z + t.origin;
+        d = t.x * rd.x + t.y * rd.y + t.z * rd.z;
+    } else {
+        return false;
+    }
+    if (Mathf::Abs(d.z) < 1e-12f) return false;
+    float along = -o.z / d.z;
+    if (along < 0) return false;
+    Vector3 local = o + d * along;
+    return hot.rect.Contains(Vector2(local.x, local.y));
+}
+
 void GraphicRaycaster::SyncTargets(const std::vector<Graphic*>& graphics) {
     const uint64_t h = World::Get().HierarchyVersion(), p = Transform::PlacementVersion();
     if (m_targetsOf == graphics.data() && m_targetCount == graphics.size() && m_targetsHierarchy == h &&
@@ -84,27 +105,18 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     std::vector<Graphic*>& hits = m_hits;
     hits.clear();
     const Vector3 ro = ray.origin(), rd = ray.direction();
+    const bool axisRay = rd.x == 0 && rd.y == 0 && rd.z == 1;
     for (size_t i = 0; i < m_hot.size(); ++i) {
-        // The rectangle test of RectTransformUtility::RectangleContainsScreenPoint, on the cached
-        // mapping: the ray meets the rectangle's z = 0 plane inside the rectangle. Without a turn
-        // or scale the mapping only adds its offset (the same values in fewer steps).
         const TargetHot& hot = m_hot[i];
-        Vector3 o, d;
-        if (hot.mapping == Mapping::MoveOnly) {
-            o = ro + hot.offset;
-            d = rd;
-        } else if (hot.mapping == Mapping::General) {
-            const Target& t = m_targets[i];
-            o = t.x * ro.x + t.y * ro.y + t.z * ro.z + t.origin;
-            d = t.x * rd.x + t.y * rd.y + t.z * rd.z;
+        if (hot.mapping == Mapping::MoveOnly && axisRay) {
+            // A ray straight along +z (an overlay canvas): it meets the plane where o.z is no
+            // more than 0, at o itself; no step below can tell these apart.
+            Vector3 o = ro + hot.offset;
+            if (!(o.z <= 0 && o.z > -std::numeric_limits<float>::infinity())) continue;
+            if (!hot.rect.Contains(Vector2(o.x, o.y))) continue;
         } else {
-            continue;
+            if (!LocalHitOf(hot, m_targets[i], ro, rd)) continue;
         }
-        if (Mathf::Abs(d.z) < 1e-12f) continue;
-        float along = -o.z / d.z;
-        if (along < 0) continue;
-        Vector3 local = o + d * along;
-        if (!hot.rect.Contains(Vector2(local.x, local.y))) continue;
         Graphic* g = m_targets[i].graphic;
         if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
         if (cam && cam->WorldToScreenPoint(g->transform()->position()).z > cam->farClipPlane()) continue;

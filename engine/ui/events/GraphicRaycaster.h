@@ -43,6 +43,7 @@ private:
         Vector3 origin, x, y, z;  // the general mapping
     };
     void SyncTargets(const std::vector<Graphic*>& graphics);
+    static bool LocalHitOf(const TargetHot& hot, const Target& t, Vector3 rayOrigin, Vector3 rayDirection);
 
     bool m_ignoreReversedGraphics = true;
     std::vector<TargetHot> m_hot;
