@@ -1,12 +1,21 @@
 // CSV reading of a 10,000-row text table (keys, and quoted texts with commas, doubled quotes and
-// line breaks) against a plain line split of the same bytes, the limit any reader must pay.
+// line breaks) against a plain line split of the same bytes, the limit any reader must pay: the
+// reader's throughput, as a share of the line split's timed in the same run, is printed as
+// of_base against its floor. Peer readers are measured too when their Debian packages are
+// installed (tools/install-deps.sh --bench).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#if TARN_HAVE_LIBCSV
+#include <csv.h>
+#endif
+#if TARN_HAVE_FAST_CPP_CSV_PARSER
+#include <fast-cpp-csv-parser/csv.h>
+#endif
+
+#include "bench/PairedRatio.h"
 #include "engine/core/Format.h"
 #include "framework/Utilities/CsvReader.h"
 
@@ -30,63 +39,101 @@ const std::string& Table() {
     return text;
 }
 
+// The limit: every line copied out once, nothing else.
+size_t SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.emplace_back(text, start, end - start);
+        start = end + 1;
+    }
+    benchmark::DoNotOptimize(lines.data());
+    return lines.size();
+}
+
+size_t ReadTable(const std::string& text) {
+    auto rows = Basalt::CsvReader::Read(text);
+    benchmark::DoNotOptimize(rows.FieldCount());
+    return rows.size();
+}
+
+// The reader's throughput must be at least half the line split's.
+constexpr double kFloor = 0.5;
+
 void BM_CsvRead(benchmark::State& state) {
     const std::string& text = Table();
-    for (auto _ : state) {
-        auto rows = Basalt::CsvReader::Read(text);
-        benchmark::DoNotOptimize(rows.data());
-    }
+    for (auto _ : state) ReadTable(text);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    Bench::ReportThroughputShare(state, Bench::Measure([&] { ReadTable(text); }, [&] { SplitLines(text); }),
+                                 kFloor);
 }
 BENCHMARK(BM_CsvRead);
 
-// The limit: every line copied out once, nothing else.
 void BM_LineSplit(benchmark::State& state) {
     const std::string& text = Table();
-    for (auto _ : state) {
-        std::vector<std::string> lines;
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            lines.emplace_back(text, start, end - start);
-            start = end + 1;
-        }
-        benchmark::DoNotOptimize(lines.data());
-    }
+    for (auto _ : state) SplitLines(text);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_LineSplit);
 
-// Prints the reader's throughput as a share of the line split's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end()) m_rates[run.benchmark_name()] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (m_rates.count("BM_CsvRead") && m_rates.count("BM_LineSplit") && m_rates["BM_LineSplit"] > 0)
-            std::printf("CSV read / line split throughput: %.2f (%.1f MB/s vs %.1f MB/s, %zu bytes)\n",
-                        m_rates["BM_CsvRead"] / m_rates["BM_LineSplit"], m_rates["BM_CsvRead"] / 1e6,
-                        m_rates["BM_LineSplit"] / 1e6, Table().size());
-    }
-
-private:
-    std::map<std::string, double> m_rates;
+#if TARN_HAVE_LIBCSV
+// Peer: libcsv, fields copied out into rows of strings as ours were before views.
+struct LibcsvRows {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
 };
+size_t ReadLibcsv(const std::string& text) {
+    csv_parser parser;
+    csv_init(&parser, CSV_APPEND_NULL);
+    LibcsvRows out;
+    auto onField = [](void* s, size_t n, void* data) {
+        static_cast<LibcsvRows*>(data)->row.emplace_back(static_cast<const char*>(s), n);
+    };
+    auto onRow = [](int, void* data) {
+        auto* d = static_cast<LibcsvRows*>(data);
+        d->rows.push_back(std::move(d->row));
+        d->row.clear();
+    };
+    csv_parse(&parser, text.data(), text.size(), onField, onRow, &out);
+    csv_fini(&parser, onField, onRow, &out);
+    csv_free(&parser);
+    benchmark::DoNotOptimize(out.rows.data());
+    return out.rows.size();
+}
+
+void BM_PeerLibcsv(benchmark::State& state) {
+    const std::string& text = Table();
+    for (auto _ : state) ReadLibcsv(text);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    Bench::ReportThroughputShare(state, Bench::Measure([&] { ReadLibcsv(text); }, [&] { SplitLines(text); }),
+                                 kFloor);
+}
+BENCHMARK(BM_PeerLibcsv);
+#endif
+
+#if TARN_HAVE_FAST_CPP_CSV_PARSER
+// Peer: fast-cpp-csv-parser reading the two columns by name, with its double-quote escape.
+size_t ReadFastCsv(const std::string& text) {
+    io::CSVReader<2, io::trim_chars<>, io::double_quote_escape<',', '"'>> reader("table.csv", text.data(),
+                                                                                 text.data() + text.size());
+    reader.read_header(io::ignore_extra_column, "key", "text");
+    std::string key, value;
+    size_t n = 0;
+    while (reader.read_row(key, value)) ++n;
+    benchmark::DoNotOptimize(n);
+    return n;
+}
+
+void BM_PeerFastCppCsvParser(benchmark::State& state) {
+    const std::string& text = Table();
+    for (auto _ : state) ReadFastCsv(text);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    Bench::ReportThroughputShare(state, Bench::Measure([&] { ReadFastCsv(text); }, [&] { SplitLines(text); }),
+                                 kFloor);
+}
+BENCHMARK(BM_PeerFastCppCsvParser);
+#endif
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,16 +1,26 @@
 // A 1280 x 720 camera view of a 4096 x 2048 equirectangular panorama (RGB24 and RGBA32 images),
-// against a plain per-pixel copy of a frame of the same size (the limit: one read and one write
-// per pixel); PNG encoding of that frame (RGB24 and RGBA32 textures).
+// against a plain per-pixel copy of a frame of the same size (one read and one write per pixel;
+// x_copy) and, when OpenCV is installed (tools/install-deps.sh --bench), against cv::remap of
+// the same view from a precomputed map, bilinear, one thread (x_base, limit 1.0), both timed in
+// the same run. PNG encoding of that frame (RGB24 and RGBA32 textures).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#if TARN_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include "bench/PairedRatio.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/PanoramaSampler.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -44,28 +54,88 @@ Camera* MakeCamera(std::shared_ptr<Texture2D> panorama) {
     return cam;
 }
 
+// The per-pixel copy: every pixel read from one frame and written to another, through an opaque
+// key so the compiler cannot turn the loop into one memcpy.
+struct FrameCopy {
+    std::vector<uint32_t> from, to;
+    uint32_t key = 0;
+    FrameCopy() : from(static_cast<size_t>(kWidth) * kHeight, 0x11223344u), to(from.size()) {
+        benchmark::DoNotOptimize(key);
+    }
+    void operator()() {
+        const uint32_t k = key;
+        for (size_t i = 0; i < from.size(); ++i) to[i] = from[i] ^ k;
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+};
+
+#if TARN_HAVE_OPENCV
+// cv::remap of the same view: the map holds each pixel's panorama position (x wraps).
+struct Remap {
+    cv::Mat source, map, result;
+    Remap(Camera* cam, const Texture2D& panorama) {
+        const PixelBuffer& p = panorama.pixelBuffer();
+        const int ch = p.channels();
+        source = cv::Mat(p.height(), p.width(), ch == 3 ? CV_8UC3 : CV_8UC4);
+        for (int y = 0; y < p.height(); ++y)
+            std::memcpy(source.ptr(y), p.Row8(y), static_cast<size_t>(p.width() * ch));
+        map = cv::Mat(kHeight, kWidth, CV_32FC2);
+        PanoramaView v = SoftwareRenderer::ViewOf(*cam);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                float nx = (2.0f * (static_cast<float>(x) + 0.5f) / kWidth - 1.0f) * v.tanX;
+                float ny = (1.0f - 2.0f * (static_cast<float>(y) + 0.5f) / kHeight) * v.tanY;
+                Vector2 uv = PanoramaSampler::DirectionToUV(v.forward + v.right * nx + v.up * ny);
+                map.at<cv::Vec2f>(y, x) = {uv.x * static_cast<float>(p.width()) - 0.5f,
+                                           uv.y * static_cast<float>(p.height()) - 0.5f};
+            }
+        cv::setNumThreads(1);
+    }
+    void operator()() {
+        cv::remap(source, result, map, cv::noArray(), cv::INTER_LINEAR, cv::BORDER_WRAP);
+        benchmark::DoNotOptimize(result.data);
+    }
+};
+#endif
+
 void BM_PanoramaView(benchmark::State& state) {
-    Camera* cam =
-        MakeCamera(MakePanorama(state.range(0) == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32));
+    auto panorama = MakePanorama(state.range(0) == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32);
+    Camera* cam = MakeCamera(panorama);
     for (auto _ : state) {
         cam->Render();
         benchmark::DoNotOptimize(cam->targetTexture()->pixelBuffer().Row8(0));
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    auto render = [&] {
+        cam->Render();
+        benchmark::DoNotOptimize(cam->targetTexture()->pixelBuffer().Row8(0));
+    };
+    FrameCopy copy;
+    state.counters["x_copy"] = Bench::Measure(render, copy, 5).Ratio();
+#if TARN_HAVE_OPENCV
+    Remap remap(cam, *panorama);
+    Bench::ReportTimeRatio(state, Bench::Measure(render, remap, 5), 1.0);
+#endif
 }
 BENCHMARK(BM_PanoramaView)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
-// The limit: every pixel read from one frame and written to another.
 void BM_PlainFrameCopy(benchmark::State& state) {
-    std::vector<uint32_t> from(static_cast<size_t>(kWidth) * kHeight, 0x11223344u), to(from.size());
-    for (auto _ : state) {
-        for (size_t i = 0; i < from.size(); ++i) to[i] = from[i];
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    FrameCopy copy;
+    for (auto _ : state) copy();
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
+
+#if TARN_HAVE_OPENCV
+void BM_PeerOpenCvRemap(benchmark::State& state) {
+    auto panorama = MakePanorama(state.range(0) == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32);
+    Remap remap(MakeCamera(panorama), *panorama);
+    for (auto _ : state) remap();
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_PeerOpenCvRemap)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+#endif
 
 void BM_EncodeFramePng(benchmark::State& state) {
     Camera* cam = MakeCamera(MakePanorama(TextureFormat::RGB24));

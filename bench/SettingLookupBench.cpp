@@ -1,13 +1,13 @@
 // Row lookup by key in a settings table of 40 groups x 50 rows, against a plain hash-map find of
-// the same keys, the limit a lookup must pay. Each table lookup also checks its maps against the
-// group and row counts (one pass over the groups); a table whose counts never match (a duplicate
-// key) rebuilds on every lookup, which the last case measures.
+// the same keys (the baseline; the limit is 2x its time, printed as x_base against limit in every
+// run). The last case is a table with a duplicate key, whose maps must not be rebuilt either.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "bench/PairedRatio.h"
 #include "engine/core/Format.h"
 #include "game/Talk/TalkSetting.h"
 
@@ -40,15 +40,41 @@ const std::vector<std::string>& Keys() {
     return keys;
 }
 
-void BM_SettingGetInfo(benchmark::State& state) {
+constexpr double kLimit = 2.0;
+
+// The baseline's map, built from the table's own rows.
+std::unordered_map<std::string, const Tarn::TalkInfo*> PlainMap(Tarn::TalkSetting& table) {
+    std::unordered_map<std::string, const Tarn::TalkInfo*> map;
+    for (const auto* info : table.Infos()) map.emplace(info->Key(), info);
+    return map;
+}
+
+void RunTableLookups(benchmark::State& state, bool duplicate) {
     Tarn::TalkSetting table;
-    Fill(table, false);
+    Fill(table, duplicate);
     const auto& keys = Keys();
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(table.GetInfo(keys[i]));
         i = (i + 1) % keys.size();
     }
+    auto map = PlainMap(table);
+    size_t a = 0, b = 0;
+    Bench::ReportTimeRatio(state,
+                           Bench::Measure(
+                               [&] {
+                                   benchmark::DoNotOptimize(table.GetInfo(keys[a]));
+                                   a = (a + 1) % keys.size();
+                               },
+                               [&] {
+                                   benchmark::DoNotOptimize(map.find(keys[b]));
+                                   b = (b + 1) % keys.size();
+                               }),
+                           kLimit);
+}
+
+void BM_SettingGetInfo(benchmark::State& state) {
+    RunTableLookups(state, false);
 }
 BENCHMARK(BM_SettingGetInfo);
 
@@ -56,8 +82,7 @@ BENCHMARK(BM_SettingGetInfo);
 void BM_HashMapFind(benchmark::State& state) {
     Tarn::TalkSetting table;
     Fill(table, false);
-    std::unordered_map<std::string, const Tarn::TalkInfo*> map;
-    for (const auto* info : table.Infos()) map.emplace(info->Key(), info);
+    auto map = PlainMap(table);
     const auto& keys = Keys();
     size_t i = 0;
     for (auto _ : state) {
@@ -67,16 +92,9 @@ void BM_HashMapFind(benchmark::State& state) {
 }
 BENCHMARK(BM_HashMapFind);
 
-void BM_SettingGetInfoRebuilding(benchmark::State& state) {
-    Tarn::TalkSetting table;
-    Fill(table, true);
-    const auto& keys = Keys();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(table.GetInfo(keys[i]));
-        i = (i + 1) % keys.size();
-    }
+void BM_SettingGetInfoDuplicateKey(benchmark::State& state) {
+    RunTableLookups(state, true);
 }
-BENCHMARK(BM_SettingGetInfoRebuilding);
+BENCHMARK(BM_SettingGetInfoDuplicateKey);
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The UI raycast of the event system over 500 graphics in 10 overlay canvases (sorted hits,
 // canvas groups and raycast filters included), against a plain loop that tests the same 500
-// screen rectangles for containment (the limit).
+// screen rectangles for containment (the baseline, timed in the same run: x_base against a limit
+// of 5).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "bench/PairedRatio.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +71,20 @@ struct Scene {
     }
 };
 
+// The baseline: the same 500 screen rectangles tested for containment.
+struct Containment {
+    std::vector<Rect> rects = Layout();
+    std::vector<Vector2> pts = Points();
+    size_t k = 0;
+    int operator()() {
+        Vector2 p = pts[k++ % pts.size()];
+        int n = 0;
+        for (const Rect& r : rects) n += r.Contains(p) ? 1 : 0;
+        benchmark::DoNotOptimize(n);
+        return n;
+    }
+};
+
 void BM_UiRaycastAll(benchmark::State& state) {
     static Scene scene;
     std::vector<Vector2> pts = Points();
@@ -83,20 +99,20 @@ void BM_UiRaycastAll(benchmark::State& state) {
     }
     state.counters["hits/cast"] =
         benchmark::Counter(static_cast<double>(total) / static_cast<double>(state.iterations()));
+    Containment plain;
+    auto cast = [&] {
+        data.position = pts[k++ % pts.size()];
+        scene.es->RaycastAll(data, hits);
+        benchmark::DoNotOptimize(hits.data());
+    };
+    Bench::ReportTimeRatio(state, Bench::Measure(cast, [&] { plain(); }), 5.0);
 }
 BENCHMARK(BM_UiRaycastAll);
 
 void BM_PlainRectContainment(benchmark::State& state) {
-    std::vector<Rect> rects = Layout();
-    std::vector<Vector2> pts = Points();
-    size_t k = 0, total = 0;
-    for (auto _ : state) {
-        Vector2 p = pts[k++ % pts.size()];
-        int n = 0;
-        for (const Rect& r : rects) n += r.Contains(p) ? 1 : 0;
-        total += static_cast<size_t>(n);
-        benchmark::DoNotOptimize(n);
-    }
+    Containment plain;
+    size_t total = 0;
+    for (auto _ : state) total += static_cast<size_t>(plain());
     state.counters["hits/cast"] =
         benchmark::Counter(static_cast<double>(total) / static_cast<double>(state.iterations()));
 }

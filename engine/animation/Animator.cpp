@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -96,6 +97,16 @@ struct Animator::Runtime {
         double at;
         size_t index;
     };
+
+    // The receivers of one event name on the animator's object (component index, method) as of a
+    // hierarchy version, which moves whenever a component is added or removed anywhere.
+    struct Receivers {
+        std::string name;
+        uint64_t version = 0;
+        size_t scanned = 0;  // components looked at
+        std::vector<std::pair<size_t, const MethodInfo*>> list;
+    };
+    std::vector<Receivers> receivers;
 
     std::vector<Layer> layers;
     std::vector<Parameter> parameters;
@@ -517,44 +528,94 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
     }
 }
 
+namespace {
+// Calls one receiver with the event's argument of the kind its method takes.
+void Deliver(const AnimationEvent& event, Component* c, const MethodInfo* method) {
+    MethodArg arg;
+    switch (method->ArgKind()) {
+        case MethodArgKind::String:
+            arg = event.stringParameter;
+            break;
+        case MethodArgKind::Int:
+            arg = event.intParameter;
+            break;
+        case MethodArgKind::Float:
+            arg = event.floatParameter;
+            break;
+        case MethodArgKind::Bool:
+            arg = event.intParameter != 0;
+            break;
+        case MethodArgKind::Object:
+            arg =
+                event.objectReferenceParameter ? std::any(event.objectReferenceParameter.get()) : std::any();
+            break;
+        case MethodArgKind::None:
+            break;
+    }
+    try {
+        method->Invoke(dynamic_cast<void*>(c), arg);
+    } catch (const std::exception& e) {
+        Debug::LogException(e, c);
+    }
+}
+
+const MethodInfo* ReceiverMethod(Component* c, std::string_view functionName) {
+    const TypeInfo* type = FindType(typeid(*c));
+    return type ? type->FindMethod(functionName) : nullptr;
+}
+}  // namespace
+
 void Animator::SendEvent(const AnimationEvent& event) {
     GameObject* go = gameObject();
     if (!go) return;
+    const auto& components = go->Components();
+    World& world = World::Get();
     bool received = false;
+    size_t next = 0;  // the first component not yet offered the event
+    if (Runtime* rt = m_runtime.get()) {
+        // The receivers found for this name, while no component was added or removed anywhere.
+        const uint64_t version = world.HierarchyVersion();
+        auto it = std::find_if(rt->receivers.begin(), rt->receivers.end(),
+                               [&](const Runtime::Receivers& r) { return r.name == event.functionName; });
+        if (it == rt->receivers.end()) {
+            rt->receivers.push_back({event.functionName, 0, 0, {}});
+            it = rt->receivers.end() - 1;
+        }
+        Runtime::Receivers& r = *it;
+        if (r.version != version) {
+            r.list.clear();
+            for (size_t i = 0; i < components.size(); ++i) {
+                Component* c = components[i].get();
+                if (!c->IsAlive()) continue;
+                if (const MethodInfo* method = ReceiverMethod(c, event.functionName))
+                    r.list.push_back({i, method});
+            }
+            r.version = version;
+            r.scanned = components.size();
+        }
+        bool changed = false;
+        for (const auto& [i, method] : r.list) {
+            // A receiver that adds or removes components sends the rest the slow way.
+            if (world.HierarchyVersion() != version) {
+                changed = true;
+                break;
+            }
+            Component* c = components[i].get();
+            next = i + 1;
+            if (!c->IsAlive()) continue;
+            received = true;
+            Deliver(event, c, method);
+        }
+        if (!changed && world.HierarchyVersion() == version) next = r.scanned;
+    }
     // By index: a receiver may add components (destruction waits for the end of the frame).
-    for (size_t i = 0; i < go->Components().size(); ++i) {
-        Component* c = go->Components()[i].get();
+    for (size_t i = next; i < components.size(); ++i) {
+        Component* c = components[i].get();
         if (!c->IsAlive()) continue;
-        const TypeInfo* type = FindType(typeid(*c));
-        const MethodInfo* method = type ? type->FindMethod(event.functionName) : nullptr;
+        const MethodInfo* method = ReceiverMethod(c, event.functionName);
         if (!method) continue;
         received = true;
-        MethodArg arg;
-        switch (method->ArgKind()) {
-            case MethodArgKind::String:
-                arg = event.stringParameter;
-                break;
-            case MethodArgKind::Int:
-                arg = event.intParameter;
-                break;
-            case MethodArgKind::Float:
-                arg = event.floatParameter;
-                break;
-            case MethodArgKind::Bool:
-                arg = event.intParameter != 0;
-                break;
-            case MethodArgKind::Object:
-                arg = event.objectReferenceParameter ? std::any(event.objectReferenceParameter.get())
-                                                     : std::any();
-                break;
-            case MethodArgKind::None:
-                break;
-        }
-        try {
-            method->Invoke(dynamic_cast<void*>(c), arg);
-        } catch (const std::exception& e) {
-            Debug::LogException(e, c);
-        }
+        Deliver(event, c, method);
     }
     if (!received)
         Debug::LogWarning(

@@ -29,6 +29,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    NotePlacementChange();
     World::Get().OnParentChanged(gameObject(), old);
 }
 
@@ -38,6 +39,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    NotePlacementChange();
 }
 
 Quaternion Transform::rotation() const {
@@ -46,6 +48,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     m_localRotation = m_parent ? Quaternion::Inverse(m_parent->rotation()) * q : q;
+    NotePlacementChange();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -66,9 +69,10 @@ void Transform::Translate(Vector3 t, Space relativeTo) {
 
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
     Quaternion e = Quaternion::Euler(eulers);
-    if (relativeTo == Space::Self)
+    if (relativeTo == Space::Self) {
         m_localRotation = m_localRotation * e;
-    else
+        NotePlacementChange();
+    } else
         SetRotation(e * rotation());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The hierarchy of scene objects (parent, ordered children, sibling index, paths) and their
 // placement: local position, rotation and scale, with world values derived through the parents.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -34,13 +35,30 @@ public:
 
     // ---- placement
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        m_localPosition = p;
+        NotePlacementChange();
+    }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q; }
+    void SetLocalRotation(Quaternion q) {
+        m_localRotation = q;
+        NotePlacementChange();
+    }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        m_localScale = s;
+        NotePlacementChange();
+    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        m_localRotation = Quaternion::Euler(e);
+        NotePlacementChange();
+    }
+
+    // Bumped by every change of any transform's placement (and of a rectangle's layout): what is
+    // cached from placements is current while this and the world's hierarchy version stand.
+    static uint64_t PlacementVersion() { return s_placementVersion; }
+    static void NotePlacementChange() { ++s_placementVersion; }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -82,6 +100,7 @@ private:
     Vector3 m_localPosition = Vector3::zero();
     Quaternion m_localRotation = Quaternion::identity();
     Vector3 m_localScale = Vector3::one();
+    static inline uint64_t s_placementVersion = 1;
 };
 
 }  // namespace Engine

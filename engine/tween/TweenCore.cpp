@@ -54,6 +54,22 @@ void TweenCore::Invoke(std::function<void()>& slot) {
 
 void TweenCore::Advance(float dt) {
     if (!active || !playing || complete) return;
+    if (delayComplete && startFired && playFired && startupDone) {
+        // A running tween that stays inside its loop: GotoForward's steps for that case alone.
+        const double newFullPosition = fullPosition + dt;
+        const double loopStart = static_cast<double>(duration) * completedLoops;
+        if (newFullPosition < loopStart + duration - kTimeTolerance &&
+            !(newFullPosition > FullDuration() - kTimeTolerance)) {
+            everMoved = true;
+            position = newFullPosition - loopStart;
+            if (position < 0) position = 0;
+            ApplyLoopPosition(completedLoops, position, true);
+            if (!active) return;
+            fullPosition = newFullPosition;
+            Invoke(onUpdate);
+            return;
+        }
+    }
     double step = dt;
     if (!delayComplete) {
         elapsedDelay += dt;

@@ -45,8 +45,6 @@ public:
     const void* target = nullptr;
     std::shared_ptr<ObjState> targetLife;  // set when the target is an engine object
 
-    std::function<void()> onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill;
-
     // ---- state
     bool active = true;  // false once killed
     bool playing = true;
@@ -62,6 +60,9 @@ public:
     int completedLoops = 0;
     int createdFrame = 0;
     SequenceCore* parent = nullptr;
+
+    // After the state a frame reads, onUpdate first: a running tween's frame touches few lines.
+    std::function<void()> onUpdate, onStart, onPlay, onStepComplete, onComplete, onKill;
 
     // Bumped whenever a core dies or moves into a sequence: the manager then tidies its list.
     static inline unsigned s_listChanges = 0;

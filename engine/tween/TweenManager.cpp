@@ -35,7 +35,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     for (size_t i = 0; i < n; ++i) {
         TweenCore* core = m_roots[i].get();
         if (!core->active || core->IsNested()) continue;
-        if (!core->TreeTargetsAlive()) {
+        // Only a sequence looks past its own target.
+        if (core->IsSequence() ? !core->TreeTargetsAlive() : !core->TargetAlive()) {
             core->KillNow();
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/tween/CorePool.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
@@ -17,7 +18,7 @@ template <TweenValue T>
 Tween Tweens::To(std::type_identity_t<std::function<T()>> getter,
                  std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
     return Register(
-        std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), endValue, duration));
+        detail::MakeCore<detail::ValueTween<T>>(std::move(getter), std::move(setter), endValue, duration));
 }
 
 template Tween Tweens::To<float>(std::function<float()>, std::function<void(float)>, float, float);
@@ -41,7 +42,7 @@ Tween Tweens::ToAlpha(std::function<Color()> getter, std::function<void(Color)> 
 
 Tween Tweens::ToEuler(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                       Vector3 endEuler, float duration, RotateMode mode) {
-    return Register(std::make_shared<detail::EulerTween>(std::move(getter), std::move(setter), endEuler,
+    return Register(detail::MakeCore<detail::EulerTween>(std::move(getter), std::move(setter), endEuler,
                                                          duration, mode == RotateMode::Fast));
 }
 
@@ -64,7 +65,7 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool igno
 }
 
 Sequence Tweens::NewSequence() {
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = detail::MakeCore<detail::SequenceCore>();
     detail::TweenManager::Get().Add(core);
     return Sequence(std::move(core));
 }

@@ -36,25 +36,50 @@ float Graphic::GetInheritedAlpha() const {
     return CanvasGroup::InheritedAlpha(transform());
 }
 
+const std::vector<Graphic::HitFilter>& Graphic::HitFilters() const {
+    const uint64_t v = World::Get().HierarchyVersion();
+    if (m_hitFiltersVersion == v) return m_hitFilters;
+    m_hitFilters.clear();
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        for (auto& comp : t->gameObject()->Components()) {
+            if (!comp->IsAlive()) continue;
+            HitFilter f;
+            f.component = comp.get();
+            f.canvas = dynamic_cast<const Canvas*>(comp.get());
+            f.filter = dynamic_cast<const ICanvasRaycastFilter*>(comp.get());
+            if (!f.canvas && !f.filter) continue;
+            f.group = dynamic_cast<const CanvasGroup*>(comp.get());
+            f.behaviour = dynamic_cast<const Behaviour*>(comp.get());
+            m_hitFilters.push_back(f);
+        }
+        m_hitFilters.push_back({});
+    }
+    m_hitFiltersVersion = v;
+    return m_hitFilters;
+}
+
 bool Graphic::Raycast(Vector2 screenPoint, const IEventCamera* eventCamera) const {
     if (!isActiveAndEnabled()) return false;
     bool ignoreParentGroups = false;
-    for (const Transform* t = transform(); t; t = t->parent()) {
-        bool stop = false;
-        for (auto& comp : t->gameObject()->Components()) {
-            if (!comp->IsAlive()) continue;
-            if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && c->overrideSorting()) stop = true;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(comp.get());
-            if (!filter) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(comp.get())) {
-                if (!group->enabled() || ignoreParentGroups) continue;
-                if (group->ignoreParentGroups()) ignoreParentGroups = true;
-            } else if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !b->enabled()) {
-                continue;
-            }
-            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+    bool stop = false;
+    // By index: a filter's check may not add components, but the list stays valid if it does.
+    const std::vector<HitFilter>& filters = HitFilters();
+    for (size_t i = 0; i < filters.size(); ++i) {
+        const HitFilter& f = filters[i];
+        if (!f.component) {
+            if (stop) break;
+            continue;
         }
-        if (stop) break;
+        if (!f.component->IsAlive()) continue;
+        if (f.canvas && f.canvas->overrideSorting()) stop = true;
+        if (!f.filter) continue;
+        if (f.group) {
+            if (!f.group->enabled() || ignoreParentGroups) continue;
+            if (f.group->ignoreParentGroups()) ignoreParentGroups = true;
+        } else if (f.behaviour && !f.behaviour->enabled()) {
+            continue;
+        }
+        if (!f.filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
     }
     return true;
 }

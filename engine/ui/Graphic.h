@@ -2,6 +2,7 @@
 // Base of everything a canvas draws: a colour, whether it is a pointer target, its canvas and
 // its place in the draw order, and the hit test the event system asks.
 #include <cstdint>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/MonoBehaviour.h"
@@ -11,6 +12,8 @@
 namespace Engine {
 
 class Canvas;
+class CanvasGroup;
+class ICanvasRaycastFilter;
 class IEventCamera;
 
 class Graphic : public MonoBehaviour {
@@ -46,6 +49,19 @@ public:
 
 private:
     friend class Canvas;
+    // What Raycast consults on the way up, found once per hierarchy version: canvases and raycast
+    // filters of each level in component order, each level closed by an empty entry.
+    struct HitFilter {
+        const Component* component = nullptr;
+        const Canvas* canvas = nullptr;
+        const ICanvasRaycastFilter* filter = nullptr;
+        const CanvasGroup* group = nullptr;
+        const Behaviour* behaviour = nullptr;
+    };
+    const std::vector<HitFilter>& HitFilters() const;
+    mutable std::vector<HitFilter> m_hitFilters;
+    mutable uint64_t m_hitFiltersVersion = 0;
+
     Color m_color = Color::white();
     bool m_raycastTarget = true;
     mutable Canvas* m_canvas = nullptr;

@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/loop/World.h"
+#include "engine/ui/RectTransformUtility.h"
+
 namespace Engine {
 
 Rect RectTransform::parentRect() const {
@@ -8,7 +11,40 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    return RectIn(parentRect());
+    const uint64_t h = World::Get().HierarchyVersion(), p = PlacementVersion();
+    if (m_cache.hierarchy != h || m_cache.placement != p) {
+        m_cache.rect = RectIn(parentRect());
+        m_cache.hierarchy = h;
+        m_cache.placement = p;
+    }
+    return m_cache.rect;
+}
+
+bool RectTransform::WorldToLocalMapping(Vector3& origin, Vector3& x, Vector3& y, Vector3& z) const {
+    Vector3 unused;
+    if (!WorldToLocalForHit(Vector3::zero(), false, unused)) return false;
+    origin = m_cache.origin;
+    x = m_cache.x;
+    y = m_cache.y;
+    z = m_cache.z;
+    return true;
+}
+
+bool RectTransform::WorldToLocalForHit(Vector3 world, bool point, Vector3& local) const {
+    const uint64_t h = World::Get().HierarchyVersion(), p = PlacementVersion();
+    if (m_cache.mapHierarchy != h || m_cache.mapPlacement != p) {
+        // The chain of inverse steps is affine: keep where it sends the origin and the axes.
+        m_cache.mapValid = RectTransformUtility::WorldToLocalPoint(this, Vector3::zero(), m_cache.origin) &&
+                           RectTransformUtility::WorldToLocalVector(this, Vector3::right(), m_cache.x) &&
+                           RectTransformUtility::WorldToLocalVector(this, Vector3::up(), m_cache.y) &&
+                           RectTransformUtility::WorldToLocalVector(this, Vector3::forward(), m_cache.z);
+        m_cache.mapHierarchy = h;
+        m_cache.mapPlacement = p;
+    }
+    if (!m_cache.mapValid) return false;
+    local = m_cache.x * world.x + m_cache.y * world.y + m_cache.z * world.z;
+    if (point) local = local + m_cache.origin;
+    return true;
 }
 
 Rect RectTransform::RectIn(Rect pr) const {
@@ -67,6 +103,7 @@ void RectTransform::Change(Vector2 keep, F&& change) {
     Rect pr = parentRect();
     Rect oldRect = RectIn(pr);
     change();
+    NotePlacementChange();
     SetAnchoredPositionIn(pr, keep);
     Rect newRect = RectIn(pr);
     if (oldRect == newRect) return;

@@ -6,6 +6,7 @@
 // so moving the transform by any means moves the rectangle. When a rectangle changes, its
 // children keep their anchored positions and size deltas, as the engine's layout does.
 #include <array>
+#include <cstdint>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
@@ -47,6 +48,15 @@ public:
     // Puts the anchors of one axis on a parent edge and places the rectangle at `inset` from it.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
+    // A world point (or vector) in local space as hit tests see it: through each transform from
+    // the root down; false when a scale on the way is zero. Cached with rect() while the
+    // hierarchy and every placement stand.
+    bool WorldToLocalForHit(Vector3 world, bool point, Vector3& local) const;
+    // The same mapping as the local images of the world origin and axes (false: none).
+    bool WorldToLocalMapping(Vector3& origin, Vector3& x, Vector3& y, Vector3& z) const;
+    // Content wrote the fields directly: what was cached from them is stale.
+    void OnAfterDeserialize() { NotePlacementChange(); }
+
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
@@ -69,6 +79,16 @@ private:
     // The parent's rectangle went from `oldParent` to `newParent`: keep the anchored position.
     void ParentRectChanged(Rect oldParent, Rect newParent);
     void SetAnchoredPositionIn(Rect parent, Vector2 v);
+
+    // rect() and the world-to-local mapping, as of a hierarchy and a placement version.
+    struct Cache {
+        uint64_t hierarchy = 0, placement = 0;
+        Rect rect;
+        uint64_t mapHierarchy = 0, mapPlacement = 0;
+        bool mapValid = false;
+        Vector3 origin, x, y, z;  // the local images of the world origin and axes
+    };
+    mutable Cache m_cache;
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};

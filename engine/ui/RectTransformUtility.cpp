@@ -50,7 +50,8 @@ bool LocalHit(const RectTransform* rect, Vector2 screenPoint, const IEventCamera
     if (!rect) return false;
     Ray ray = ScreenPointToRay(cam, screenPoint);
     Vector3 o, d;
-    if (!WorldToLocalPoint(rect, ray.origin(), o) || !WorldToLocalVector(rect, ray.direction(), d))
+    if (!rect->WorldToLocalForHit(ray.origin(), true, o) ||
+        !rect->WorldToLocalForHit(ray.direction(), false, d))
         return false;
     if (Mathf::Abs(d.z) < 1e-12f) return false;
     float t = -o.z / d.z;

@@ -30,7 +30,7 @@ const Engine::FieldInfo* SelectByName(const Engine::TypeInfo& type, std::string_
 template <class T>
 std::vector<T> DeserializeToList(std::string_view reader, const FieldSelector& fieldSelector) {
     const Engine::TypeInfo& type = Engine::TypeOf<T>();
-    auto rows = CsvReader::Read(reader);
+    auto rows = CsvReader::Read(reader);  // fields are views, converted by SetValue
     if (rows.empty()) throw Engine::ArgumentException("Rows not enough.");
     std::vector<const Engine::FieldInfo*> columns;
     for (const auto& label : rows[0]) columns.push_back(fieldSelector(type, label));

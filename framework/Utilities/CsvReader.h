@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/Utilities/CsvTable.h"
+
 namespace Basalt::CsvReader {
 
 inline constexpr char Quotation = '"';
@@ -29,12 +31,13 @@ private:
 // The configuration used when a caller passes none (Double).
 const Config& DefaultConfig();
 
-using Row = std::vector<std::string>;
+using Row = RowView;
 
 // Reads the whole text. A quoted field still open at the end of the text is dropped, with a
-// warning in the log; the fields before it stay.
-std::vector<Row> Read(std::string_view text, const Config* config = nullptr);
-std::vector<Row> Read(std::istream& stream, const Config* config = nullptr);
+// warning in the log; the fields before it stay. A text of 4 GiB or more is refused (an error in
+// the log and no rows).
+Table Read(std::string_view text, const Config* config = nullptr);
+Table Read(std::istream& stream, const Config* config = nullptr);
 
 // The steps of reading, exposed for the parser and tests.
 // Number of quotation marks in the fragment.

@@ -22,7 +22,7 @@ public:
     // Adds key -> value unless the key is already present; true when added.
     bool TryAdd(std::string key, T* value) {
         if (ContainsKey(key)) return false;
-        m_index.emplace(key, m_entries.size());
+        m_index.emplace(key, value);
         m_entries.emplace_back(std::move(key), value);
         return true;
     }
@@ -30,7 +30,7 @@ public:
     // The value of the key, or null.
     T* Find(std::string_view key) const {
         auto it = m_index.find(key);
-        return it == m_index.end() ? nullptr : m_entries[it->second].second;
+        return it == m_index.end() ? nullptr : it->second;
     }
 
     void Clear() {
@@ -54,7 +54,7 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> m_index;
+    std::unordered_map<std::string, T*, Hash, std::equal_to<>> m_index;  // the lookup, one hop
 };
 
 }  // namespace Tarn::Settings

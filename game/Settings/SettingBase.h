@@ -1,12 +1,13 @@
 #pragma once
 // The generic settings table: named groups of rows. Two lookup maps (group name -> first group
 // of that name, row key -> first row of that key) are built lazily on the first lookup and
-// rebuilt whenever the group or row counts no longer match them. An unknown key yields null,
-// never an error. SettingBase<> is the non-generic, empty asset class of the same name.
+// rebuilt only after an edit: the editing operations below and a read of the asset bump an edit
+// version, and a lookup rebuilds when the maps were built at another version (or when the group
+// list itself was appended to or moved). An unknown key yields null, never an error.
+// SettingBase<> is the non-generic, empty asset class of the same name.
 //
-// The maps point into Groups: code that edits Groups directly (rather than through the editing
-// operations below) calls Load(true) before the next lookup. Reading the asset from JSON
-// clears them.
+// The maps point into Groups: code that edits the rows of a group directly (rather than through
+// the editing operations below) calls Load(true) before the next lookup.
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
@@ -58,9 +59,11 @@ public:
     const IntSettingDictionary<I>& m_infos() const { return _infos; }
     void Setm_infos(const IntSettingDictionary<I>& value) { _infos.CopyFrom(value); }
 
-    // Rebuilds both maps, unless not forced and their counts still match the groups and rows.
+    // Rebuilds both maps, unless not forced and nothing was edited since they were built.
     void Load(bool isForceReload) {
-        if (!isForceReload && groups.Count() == Groups.size() && _infos.Count() == RowCount()) return;
+        if (!isForceReload && m_builtVersion == m_editVersion && m_builtGroups == Groups.data() &&
+            m_builtGroupCount == Groups.size())
+            return;
         SyncData();
         groups.Clear();
         _infos.Clear();
@@ -69,7 +72,13 @@ public:
             for (I& info : group.Infos) _infos.TryAdd(info.Key(), &info);
             groups.TryAdd(group.Group, &group);
         }
+        m_builtVersion = m_editVersion;
+        m_builtGroups = Groups.data();
+        m_builtGroupCount = Groups.size();
     }
+
+    // Bumped by every edit the maps must follow.
+    unsigned EditVersion() const { return m_editVersion; }
 
     // Copies each group's name (and whatever else the table restores) into its rows; run at the
     // start of every rebuild.
@@ -120,12 +129,16 @@ public:
     }
 
     // Editing operations of the authoring tool.
-    void AddGroup(G group) { Groups.push_back(std::move(group)); }
+    void AddGroup(G group) {
+        Groups.push_back(std::move(group));
+        ++m_editVersion;
+    }
 
     void AddInfo(std::string_view group, I info) {
         for (G& g : Groups) {
             if (g.Group == group) {
                 g.Infos.push_back(std::move(info));
+                ++m_editVersion;
                 return;
             }
         }
@@ -138,6 +151,7 @@ public:
                 std::find_if(g.Infos.begin(), g.Infos.end(), [&](const I& i) { return i.Target == target; });
             if (it == g.Infos.end()) continue;
             g.Infos.erase(it);
+            ++m_editVersion;
             Load(true);
             return;
         }
@@ -185,6 +199,7 @@ public:
     template <class T>
     void Swap(std::vector<T>& list, int index1, int index2) {
         std::swap(list.at(static_cast<size_t>(index1)), list.at(static_cast<size_t>(index2)));
+        ++m_editVersion;
         Load(true);
     }
 
@@ -200,6 +215,7 @@ public:
                                  [](const I& x, const I& y) { return CompareInfo(x, y) < 0; });
             }
         }
+        ++m_editVersion;
         Load(true);
     }
 
@@ -210,6 +226,7 @@ public:
     void OnAfterDeserialize() {
         groups.Clear();
         _infos.Clear();
+        ++m_editVersion;
     }
 
     static void Reflect(Engine::TypeBuilder<SettingBase>& t) {
@@ -225,14 +242,14 @@ protected:
     }
 
 private:
-    size_t RowCount() const {
-        size_t count = 0;
-        for (const G& group : Groups) count += group.Infos.size();
-        return count;
-    }
-
     IntSettingDictionary<G> groups;
     IntSettingDictionary<I> _infos;
+    // The maps are current while they were built at the edit version, over this group list. An
+    // empty table starts out current.
+    unsigned m_editVersion = 0;
+    unsigned m_builtVersion = 0;
+    const G* m_builtGroups = nullptr;
+    size_t m_builtGroupCount = 0;
 };
 
 }  // namespace Tarn::Settings

@@ -23,9 +23,14 @@ void BaseRaycaster::OnDisable() {
 
 std::vector<BaseRaycaster*> BaseRaycaster::All() {
     std::vector<BaseRaycaster*> out;
+    All(out);
+    return out;
+}
+
+void BaseRaycaster::All(std::vector<BaseRaycaster*>& out) {
+    out.clear();
     for (auto& r : Registry())
         if (BaseRaycaster* b = r.get()) out.push_back(b);
-    return out;
 }
 
 BaseRaycaster* BaseRaycaster::rootRaycaster() const {

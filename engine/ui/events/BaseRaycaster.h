@@ -28,6 +28,8 @@ public:
 
     // Enabled raycasters, in the order they were enabled.
     static std::vector<BaseRaycaster*> All();
+    // The same into a list the caller reuses.
+    static void All(std::vector<BaseRaycaster*>& out);
 };
 
 }  // namespace Engine

@@ -69,7 +69,9 @@ bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult&
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
-    std::vector<BaseRaycaster*> raycasters = BaseRaycaster::All();
+    // Scratch lists reused from cast to cast (casts never nest: no raycaster casts again).
+    static std::vector<BaseRaycaster*> raycasters;
+    BaseRaycaster::All(raycasters);
     for (BaseRaycaster* r : raycasters) {
         Ref<BaseRaycaster> keep(r);
         if (!keep || !r->isActiveAndEnabled()) continue;
@@ -84,7 +86,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         float cameraDepth;
         int sortOrder, renderOrder;
     };
-    std::vector<Key> keys;
+    static std::vector<Key> keys;
+    keys.clear();
     keys.reserve(raycasters.size() + 1);
     auto keyOf = [&](const BaseRaycaster* m) -> const Key& {
         for (const Key& k : keys)
@@ -94,7 +97,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
                         m ? m->sortOrderPriority() : 0, m ? m->renderOrderPriority() : 0});
         return keys.back();
     };
-    std::vector<std::pair<const Key*, size_t>> order;
+    static std::vector<std::pair<const Key*, size_t>> order;
+    order.clear();
     order.reserve(results.size());
     for (const RaycastResult& r : results) keyOf(r.module.get());
     for (size_t i = 0; i < results.size(); ++i) order.emplace_back(&keyOf(results[i].module.get()), i);
@@ -116,10 +120,12 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         if (lhs.distance != rhs.distance) return lhs.distance < rhs.distance;
         return lhs.index < rhs.index;
     });
-    std::vector<RaycastResult> sorted;
+    static std::vector<RaycastResult> sorted;
+    sorted.clear();
     sorted.reserve(results.size());
-    for (auto& [key, i] : order) sorted.push_back(results[i]);
+    for (auto& [key, i] : order) sorted.push_back(std::move(results[i]));
     results.swap(sorted);
+    sorted.clear();
 }
 
 }  // namespace Engine

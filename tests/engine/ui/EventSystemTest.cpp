@@ -227,3 +227,52 @@ TEST(EventSystemTest, AHandlerThatThrowsIsLoggedAndTheOthersRun) {
     EXPECT_EQ(std::vector<std::string>{"b"}, clicks);
     EXPECT_TRUE(logs.Contains(LogType::Exception, "boom"));
 }
+
+TEST(EventSystemTest, RaycastFollowsEveryMoveOfARectangleAndItsFilters) {
+    MakeEventSystem();
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    Image* img = MakeImage("img", canvas->transform(), {100, 100, 200, 200});
+    RectTransform* rt = img->rectTransform();
+    auto hitsAt = [img](Vector2 p) {
+        PointerEventData data;
+        data.position = p;
+        std::vector<RaycastResult> hits;
+        EventSystem::current()->RaycastAll(data, hits);
+        size_t n = 0;
+        for (const auto& h : hits) n += h.gameObject.get() == img->gameObject() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(1u, hitsAt({150, 150}));
+    EXPECT_EQ(0u, hitsAt({350, 150}));
+
+    rt->SetAnchoredPosition({300, 100});  // moved
+    EXPECT_EQ(0u, hitsAt({150, 150}));
+    EXPECT_EQ(1u, hitsAt({350, 150}));
+    rt->SetSizeDelta({20, 20});  // resized
+    EXPECT_EQ(0u, hitsAt({350, 150}));
+    EXPECT_EQ(1u, hitsAt({310, 110}));
+    rt->SetLocalScale({10, 10, 1});  // scaled: 200 x 200 again
+    EXPECT_EQ(1u, hitsAt({350, 150}));
+    // Turned a quarter about its bottom-left corner: it now lies to the left of that corner.
+    rt->SetLocalScale({1, 1, 1});
+    rt->SetSizeDelta({200, 200});
+    rt->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    EXPECT_EQ(0u, hitsAt({350, 150}));
+    EXPECT_EQ(1u, hitsAt({250, 150}));
+    // A parent moving moves it too.
+    rt->SetLocalRotation(Quaternion::identity());
+    auto* holder = MakeRect("holder", canvas->transform(), {0, 0, 10, 10});
+    rt->SetParent(holder->transform(), false);
+    rt->SetAnchoredPosition({100, 100});
+    EXPECT_EQ(1u, hitsAt({150, 150}));
+    holder->transform()->SetLocalPosition(holder->transform()->localPosition() + Vector3(500, 0, 0));
+    EXPECT_EQ(0u, hitsAt({150, 150}));
+    EXPECT_EQ(1u, hitsAt({650, 150}));
+
+    // A canvas group added above it, then told to let hits through.
+    auto* group = holder->AddComponent<CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    EXPECT_EQ(0u, hitsAt({650, 150}));
+    group->SetBlocksRaycasts(true);
+    EXPECT_EQ(1u, hitsAt({650, 150}));
+}

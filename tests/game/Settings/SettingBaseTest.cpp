@@ -87,7 +87,7 @@ TEST(SettingBaseTest, FirstRowOfAKeyAndFirstGroupOfANameWin) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST(SettingBaseTest, MapsAreReusedOnlyWhileTheCountsMatch) {
+TEST(SettingBaseTest, MapsAreRebuiltOnlyAfterAnEdit) {
     CountingTalkSetting clean;
     Read(clean, R"({"Groups": [{"Group": "Ch1", "Infos": [{"Target": "A"}, {"Target": "B"}]}]})");
     EXPECT_EQ(clean.syncs, 0);  // nothing happens until the first lookup
@@ -96,13 +96,33 @@ TEST(SettingBaseTest, MapsAreReusedOnlyWhileTheCountsMatch) {
     clean.GetGroup("Ch1");
     EXPECT_EQ(clean.syncs, 1);
 
-    // A duplicate key or an unnamed group never matches the counts: every lookup rebuilds.
+    // A duplicate key or an unnamed group leaves the maps smaller than the table; they are
+    // still built once.
     CountingTalkSetting messy;
     Read(messy, kTable);
     messy.GetInfo("Talk/Ch1/Door");
     messy.GetInfo("Talk/Ch1/Door");
     messy.AllGroups();
+    EXPECT_EQ(messy.syncs, 1);
+
+    // Each edit rebuilds once, at the next lookup (or at once where the edit itself reloads).
+    TalkInfo row;
+    row.Target = "C";
+    messy.AddInfo("Ch2", row);
+    EXPECT_EQ(messy.syncs, 1);
+    EXPECT_NE(messy.GetInfo("Talk/Ch2/C"), nullptr);
+    messy.GetInfo("Talk/Ch2/C");
+    EXPECT_EQ(messy.syncs, 2);
+    messy.MoveDown("Ch1", "Door");
     EXPECT_EQ(messy.syncs, 3);
+    messy.AllKeys();
+    EXPECT_EQ(messy.syncs, 3);
+
+    // Groups appended straight to the list are seen too.
+    messy.Groups.push_back({});
+    messy.Groups.back().Group = "Ch3";
+    EXPECT_NE(messy.GetGroup("Ch3"), nullptr);
+    EXPECT_EQ(messy.syncs, 4);
 
     // An empty table agrees with its empty maps from the start.
     CountingTalkSetting empty;
