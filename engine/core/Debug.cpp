@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/loop/WorldReset.h"
+
 namespace Engine {
 namespace {
 struct LogState {
@@ -13,6 +15,11 @@ struct LogState {
 };
 LogState& State() {
     static LogState* state = new LogState();  // never destroyed: objects may log during exit
+    // A fresh world logs to the console again and to no listener of the last one.
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] {
+        state->echo = true;
+        state->listeners.clear();
+    });
     return *state;
 }
 const char* Prefix(LogType type) {

@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -24,6 +25,8 @@ constexpr char kPlain = 'P';
 
 FileBasedPrefs::Writer& CurrentWriter() {
     static FileBasedPrefs::Writer writer;
+    [[maybe_unused]] static const bool reset =
+        WorldReset::Register([] { writer = FileBasedPrefs::Writer(); });
     return writer;
 }
 
