@@ -18,15 +18,16 @@ function(tarn_layer target folder)
   endif()
 endfunction()
 
-# One test binary per layer: tests/<folder>/**/*.cpp, each test its own CTest entry (and so its
-# own process, which keeps process-wide singletons fresh).
+# One test binary per layer: tests/<folder>/**/*.cpp, each test its own CTest entry. Every binary
+# also links tests/support, which resets the world after each test, so it passes run whole too.
 function(tarn_tests folder lib)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   set(target ${folder}_tests)
-  add_executable(${target} ${sources})
+  add_executable(${target} ${sources} ${support})
   target_link_libraries(${target} PRIVATE ${lib} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE TARN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/reflection/TypeInfo.h"
 
 namespace Engine {
@@ -263,6 +264,7 @@ struct AnimatorLoop {
 
     static AnimatorLoop& Get() {
         static AnimatorLoop* loop = new AnimatorLoop();
+        [[maybe_unused]] static const bool reset = WorldReset::Register([] { *loop = AnimatorLoop(); });
         return *loop;
     }
 

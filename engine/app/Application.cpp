@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include "engine/loop/WorldReset.h"
+
 namespace Engine {
 namespace {
 struct AppState {
@@ -11,6 +13,7 @@ struct AppState {
 };
 AppState& A() {
     static AppState state;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { state = AppState(); });
     return state;
 }
 }  // namespace

@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/AsyncOperationStatus.h"
 #include "engine/assets/Prefab.h"
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
+#include "engine/scene/SceneLoadHandle.h"
 
 namespace Engine {
-
-enum class AsyncOperationStatus { None = 0, Succeeded = 1, Failed = 2 };
 
 struct AssetOperationState {
     std::string key;
@@ -99,6 +99,11 @@ public:
     }
     // Gives back one reference of an asset obtained by address.
     static void Release(const Object* asset);
+    // Loads the scene registered under `key`. Without activation the handle completes once the
+    // scene is loaded and its Result's ActivateAsync makes the objects; see World.h for when scene
+    // operations run. The priority is accepted for the callers' sake: loads run in request order.
+    static SceneLoadHandle LoadSceneAsync(std::string_view key, LoadSceneMode mode = LoadSceneMode::Single,
+                                          bool activateOnLoad = true, int priority = 100);
     // Loads the template at `key` and instantiates it under `parent`; null (logged) on failure.
     static GameObject* InstantiateSync(std::string_view key, Transform* parent = nullptr);
     // Test hook: loads complete after this many frames instead of at once.

@@ -16,6 +16,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/Scene.h"
 
@@ -55,6 +56,10 @@ struct PackState {
 
 PackState& State() {
     static PackState* s = new PackState();
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] {
+        delete s;
+        s = new PackState();
+    });
     return *s;
 }
 
@@ -459,6 +464,11 @@ GameObject* Addressables::InstantiateSync(std::string_view key, Transform* paren
     GameObject* go = Instantiate(*prefab, parent);
     Release(prefab.get());
     return go;
+}
+
+SceneLoadHandle Addressables::LoadSceneAsync(std::string_view key, LoadSceneMode mode, bool activateOnLoad,
+                                             int /*priority*/) {
+    return SceneManager::LoadSceneAsync(key, mode, activateOnLoad);
 }
 
 void Addressables::SetSimulatedLatencyFrames(int frames) {

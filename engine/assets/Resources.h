@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine {
 
@@ -32,6 +33,7 @@ public:
 private:
     static Loader& LoaderRef() {
         static Loader* loader = new Loader();
+        [[maybe_unused]] static const bool reset = WorldReset::Register([] { *loader = Loader(); });
         return *loader;
     }
 };

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/events/ListenerList.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +17,11 @@ struct LogState {
 };
 LogState& State() {
     static LogState* state = new LogState();  // never destroyed: objects may log during exit
+    // A fresh world logs to the console again and to no listener of the last one.
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] {
+        state->echo = true;
+        state->listeners.Clear();
+    });
     return *state;
 }
 const char* Prefix(LogType type) {

@@ -145,6 +145,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_pendingAwake = false;  // made inside a build scope: Awake waits for its end
+    bool m_dying = false;         // its tree's destruction handlers are running
     int m_layer = 0;
     int m_sceneHandle = 0;  // for roots; children follow their root
     std::string m_tag = "Untagged";

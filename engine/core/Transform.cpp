@@ -11,17 +11,14 @@ namespace Engine {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent) return;
     if (parent && (parent == this || parent->IsChildOf(this))) return;  // no cycles
+    if (World::Get().RefuseHierarchyChange(gameObject(), parent)) return;
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     Transform* old = m_parent;
     if (old) std::erase(old->m_children, this);
     m_parent = parent;
-    if (parent) {
-        parent->m_children.push_back(this);
-        // A root moved under another tree leaves its own scene's root list.
-        if (!old) gameObject()->m_sceneHandle = parent->root()->gameObject()->m_sceneHandle;
-    }
+    if (parent) parent->m_children.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

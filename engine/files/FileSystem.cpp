@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 fs::path& Root() {
     static fs::path root = fs::current_path() / "persistent";
+    [[maybe_unused]] static const bool reset =
+        WorldReset::Register([] { root = fs::current_path() / "persistent"; });
     return root;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/math/IndexOutOfRangeException.h"
 
 namespace Engine {
@@ -32,6 +33,7 @@ struct InputState {
 
 InputState& State() {
     static InputState s;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { s = InputState(); });
     return s;
 }
 

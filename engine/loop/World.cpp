@@ -7,6 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/loop/WorldGuard.h"
+#include "engine/loop/WorldReset.h"
+#include "engine/scene/SceneLoadState.h"
 
 namespace Engine {
 
@@ -47,12 +49,36 @@ void World::Tick(float deltaTime) {
     RunTasks(true);
     RunHooks(FramePhase::EndOfFrame);
     m_inEndOfFrame = false;
+    RunDeferredCalls();
     ProcessDestroys();
 
     Time::s_inFrame = false;
-    auto ops = std::move(m_pendingSceneOps);
-    m_pendingSceneOps.clear();
-    for (auto& op : ops) op();
+    RunSceneOps(true);
+    m_deferredPassRun = false;
+}
+
+void World::CallLater(std::function<void()> call, DeferTo when, const Object* owner) {
+    if (!call) return;
+    int frame = Time::s_frameCount;
+    // Between frames, or once this frame's point has passed, "this frame" is already over.
+    bool thisFrameOpen = Time::s_inFrame && !m_deferredPassRun;
+    int due = (when == DeferTo::ThisFrame && thisFrameOpen) ? frame : frame + 1;
+    m_deferred.push_back(DeferredCall{due, std::move(call), owner ? owner->State() : nullptr});
+}
+
+void World::RunDeferredCalls() {
+    m_deferredPassRun = true;
+    const int frame = Time::s_frameCount;
+    std::vector<DeferredCall> due;
+    std::erase_if(m_deferred, [&](DeferredCall& c) {
+        if (c.dueFrame > frame) return false;
+        due.push_back(std::move(c));
+        return true;
+    });
+    for (auto& c : due) {
+        if (c.owner && !c.owner->alive) continue;
+        Guard(c.owner ? c.owner->object : nullptr, c.call);
+    }
 }
 
 void World::RunFrames(int frames, float deltaTime) {
@@ -163,7 +189,13 @@ void World::Shutdown() {
     for (auto* mb : FindObjectsOfType<MonoBehaviour>()) all.emplace_back(mb);
     for (auto& r : all)
         if (MonoBehaviour* mb = r.get()) Guard(mb, [mb] { mb->OnApplicationQuit(); });
+    TearDown();
+}
+
+void World::TearDown() {
     m_shutDown = true;
+    // Scene operations asked for by destruction handlers have no world left to run in.
+    m_inSceneOps = true;
     // Everything goes, persistent objects included; objects made by destruction handlers too.
     for (int pass = 0; pass < 8 && !m_objects.empty(); ++pass) {
         std::vector<Ref<GameObject>> roots;
@@ -174,12 +206,61 @@ void World::Shutdown() {
             if (GameObject* g = r.get()) DestroyGameObjectNow(g);
         ProcessDestroys();
     }
-    for (auto& s : m_routines) s->DestroyFrames();
-    m_routines.clear();
-    m_taskWaits.clear();
-    auto frames = std::move(m_taskFrames);
-    m_taskFrames.clear();
-    for (void* f : frames) std::coroutine_handle<>::from_address(f).destroy();
+    ResetSchedulers();
+    m_pendingSceneOps.clear();
+    m_inSceneOps = false;
+}
+
+void World::Reset() {
+    // As at the end of a process: no handler runs (they may reach what a finished test has
+    // already freed). Routine and task frames go first, then the objects, every handle reading
+    // as destroyed before any of them is freed.
+    m_shutDown = true;
+    m_inSceneOps = true;
+    ResetSchedulers();
+    for (auto& [key, owned] : m_objects) {
+        owned->m_dying = true;
+        for (auto& c : owned->m_components) {
+            c->m_destroyQueued = true;
+            c->MarkDead();
+        }
+        owned->MarkDead();
+    }
+    m_updaters.clear();
+    m_lateUpdaters.clear();
+    auto objects = std::move(m_objects);
+    objects.clear();
+    m_inSceneOps = false;
+    m_objects.clear();
+    m_scenes.clear();
+    m_persistentRoots.clear();
+    m_sceneBuilders.clear();
+    m_sceneLoaded.Clear();
+    m_sceneLoads.clear();
+    m_pendingSceneOps.clear();
+    m_scenes.push_back(SceneData{m_nextSceneHandle++, "Untitled", {}});
+    m_activeScene = m_scenes.back().handle;
+    m_loadingScene = 0;
+    m_sceneLoadLatency = 0;
+    m_updaterHoles = m_lateUpdaterHoles = 0;
+    m_startQueue.clear();
+    m_destroyQueue.clear();
+    m_deferred.clear();
+    m_deferredPassRun = false;
+    for (auto& hooks : m_hooks) hooks.Clear();
+    m_hookIds.clear();
+    m_inEndOfFrame = false;
+    m_buildDepth = 0;
+    m_pendingBuildRoots.clear();
+    ++m_hierarchyVersion;
+    // Ids (hooks, scene handles) keep counting, so a stale id from before never names a new thing.
+    Time::s_deltaTime = Time::s_unscaledDeltaTime = 0;
+    Time::s_time = Time::s_unscaledTime = 0;
+    Time::s_timeScale = 1;
+    Time::s_frameCount = 0;
+    Time::s_inFrame = false;
+    m_shutDown = false;
+    WorldReset::RunAll();
 }
 
 }  // namespace Engine

@@ -4,10 +4,27 @@
 // One frame (Tick) runs these phases in order:
 //   time -> input hooks -> Start -> Update -> due routines, then due tasks -> after-update hooks
 //   (tweens, animators, per-frame streams) -> LateUpdate -> render hooks -> end-of-frame waits
-//   and hooks -> deferred destruction -> scene loads asked for during the frame.
+//   and hooks -> deferred calls -> deferred destruction -> scene operations.
 // An exception escaping one hook is logged with its component and the others still run.
+//
+// Deferred calls (CallLater) are the way out of re-entrancy: a call asked for in a frame before its
+// deferred-call point runs at that point; asked for at or after it, or between frames, it runs at
+// the next frame's point. NextFrame always means the next frame's point. Calls run in the order
+// asked; one whose owner is destroyed by then is dropped.
+//
+// Scene operations (loads, unloads, activations of asynchronous loads) never run inside a frame's
+// user code or inside one another: asked for in a frame, or while another scene operation runs
+// (a destruction or load handler), they join one queue that is worked through one operation at a
+// time, in the order asked, at the end of the frame; operations asked for meanwhile join the end of
+// the same queue. Asked for between frames with nothing running, an operation runs at once (and
+// what it asks for after it, before the call returns).
+//
+// Destruction: while an object's tree is being destroyed (its OnDisable and OnDestroy running), it
+// can neither be re-parented nor take new children; such requests log an error and are refused (a
+// refused new child is made at the scene root and destroyed at the end of the frame).
 #include <coroutine>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +43,8 @@ namespace Engine {
 
 enum class FramePhase { Input, AfterUpdate, Render, EndOfFrame };
 inline constexpr size_t kFramePhaseCount = 4;
+enum class DeferTo { ThisFrame, NextFrame };
+struct SceneLoadState;
 
 class World {
 public:
@@ -46,6 +65,15 @@ public:
     // and pending routines and tasks are dropped.
     void Shutdown();
     bool IsShutDown() const { return m_shutDown; }
+    // Back to the state of a fresh process for the next test. Everything goes as at the end of a
+    // process, without a handler (no OnDisable, OnDestroy or OnApplicationQuit): objects, routine
+    // and task frames, hooks, deferred calls, scenes, scene registrations, time; then every
+    // WorldReset registration runs.
+    void Reset();
+
+    // ---- deferred calls (see the rule above); `owner` ties the call to an object's life
+    void CallLater(std::function<void()> call, DeferTo when = DeferTo::ThisFrame,
+                   const Object* owner = nullptr);
 
     // ---- objects
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -124,6 +152,13 @@ public:
     bool HasScene(std::string_view name) const { return m_sceneBuilders.count(std::string(name)) > 0; }
     void LoadScene(std::string_view name, LoadSceneMode mode);
     bool UnloadScene(std::string_view name);
+    // Asynchronous loads: the load completes at a scene-operation point (after the simulated
+    // latency); a load made without activation waits for ActivateScene to make its objects.
+    std::shared_ptr<SceneLoadState> LoadSceneAsync(std::string_view name, LoadSceneMode mode,
+                                                   bool activateOnLoad);
+    void ActivateScene(const std::shared_ptr<SceneLoadState>& load);
+    // Test hook: asynchronous scene loads take this many frames to load.
+    void SetSceneLoadLatencyFrames(int frames) { m_sceneLoadLatency = frames < 0 ? 0 : frames; }
     Scene GetActiveScene() const { return Scene(m_activeScene); }
     bool SetActiveScene(Scene scene);
     Scene GetSceneByName(std::string_view name) const;
@@ -144,6 +179,8 @@ public:
     void OnSetActive(GameObject* go);
     void OnEnabledChanged(Behaviour* b);
     void OnParentChanged(GameObject* go, Transform* oldParent);
+    // Logs and returns true when `go` may not move under `newParent` (a dying tree on either side).
+    bool RefuseHierarchyChange(GameObject* go, Transform* newParent);
 
 private:
     World();
@@ -173,9 +210,14 @@ private:
     void ResumeRoutine(const std::shared_ptr<RoutineState>& state);
     void FinishRoutine(const std::shared_ptr<RoutineState>& state);
     void ProcessDestroys();
+    void TearDown();
+    void RunDeferredCalls();
+    void RequestSceneOp(std::function<void()> op);
+    void RunSceneOps(bool endOfFrame);
+    void FinishSceneLoad(const std::shared_ptr<SceneLoadState>& load);
     void DestroyGameObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
-    void DoLoadScene(const std::string& name, LoadSceneMode mode);
+    int DoLoadScene(const std::string& name, LoadSceneMode mode);
     void DoUnloadScene(int handle);
     SceneData* FindScene(int handle);
     const SceneData* FindScene(int handle) const;
@@ -205,7 +247,17 @@ private:
     bool m_inEndOfFrame = false;
 
     std::vector<Ref<Object>> m_destroyQueue;
-    std::vector<std::function<void()>> m_pendingSceneOps;
+    std::deque<std::function<void()>> m_pendingSceneOps;
+    bool m_inSceneOps = false;
+    std::vector<std::shared_ptr<SceneLoadState>> m_sceneLoads;  // loading, latency left
+    int m_sceneLoadLatency = 0;
+    struct DeferredCall {
+        int dueFrame;
+        std::function<void()> call;
+        std::shared_ptr<ObjState> owner;
+    };
+    std::vector<DeferredCall> m_deferred;
+    bool m_deferredPassRun = false;  // this frame's deferred-call point has been reached
 
     struct HookId {
         FramePhase phase;

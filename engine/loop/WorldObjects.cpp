@@ -35,6 +35,10 @@ void World::Disable(MonoBehaviour* mb) {
 void World::OnAttached(GameObject* go, Component* c) {
     ++m_hierarchyVersion;
     auto* mb = dynamic_cast<MonoBehaviour*>(c);
+    if (go->m_dying) {
+        c->m_destroyQueued = true;  // goes with its object, never woken
+        return;
+    }
     if (!mb || !go->m_activeInHierarchy || go->m_pendingAwake) return;
     Ref<MonoBehaviour> keep(mb);
     mb->m_awoken = true;
@@ -67,9 +71,27 @@ void World::OnParentChanged(GameObject* go, Transform* oldParent) {
         go->m_sceneHandle = formerRoot->m_sceneHandle;
         if (auto* roots = RootListOf(go->m_sceneHandle)) roots->push_back(go);
     } else if (p && !oldParent) {
+        // A root moved under another tree: off its own scene's root list first, then it belongs
+        // to the scene of its new root (a persistent one, or another loaded scene).
         if (auto* roots = RootListOf(go->m_sceneHandle)) std::erase(*roots, go);
+        go->m_sceneHandle = p->root()->gameObject()->m_sceneHandle;
     }
     RefreshActive(go, p ? p->gameObject()->m_activeInHierarchy : true);
+}
+
+bool World::RefuseHierarchyChange(GameObject* go, Transform* newParent) {
+    GameObject* parent = newParent ? newParent->gameObject() : nullptr;
+    if (go->m_dying) {
+        Debug::LogError("Cannot change the parent of '" + go->name() + "' while it is being destroyed.", go);
+        return true;
+    }
+    if (parent && parent->m_dying) {
+        Debug::LogError("Cannot set '" + parent->name() + "' as the parent of '" + go->name() +
+                            "' while it is being destroyed.",
+                        go);
+        return true;
+    }
+    return false;
 }
 
 void World::RefreshActive(GameObject* go, bool parentActive) {
@@ -125,7 +147,15 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, std::un
     go->m_sceneHandle = m_loadingScene ? m_loadingScene : m_activeScene;
     go->m_pendingAwake = m_buildDepth > 0;
     if (auto* roots = RootListOf(go->m_sceneHandle)) roots->push_back(go);
-    if (parent) go->m_transform->SetParent(parent, false);
+    if (parent && parent->gameObject()->m_dying) {
+        // No new children for a dying tree: it is made at the scene root and does not outlive the frame.
+        Debug::LogError("Cannot create '" + go->name() + "' under '" + parent->gameObject()->name() +
+                            "' while it is being destroyed.",
+                        go);
+        QueueDestroy(go);
+    } else if (parent) {
+        go->m_transform->SetParent(parent, false);
+    }
     return go;
 }
 
@@ -241,8 +271,10 @@ void World::DestroyGameObjectNow(GameObject* go) {
         for (Transform* child : g->m_transform->Children()) collect(child->gameObject());
     };
     collect(go);
+    // From here the tree is fixed: handlers can neither move its objects out nor add new ones.
     std::vector<Ref<MonoBehaviour>> behaviours;
     for (GameObject* g : tree) {
+        g->m_dying = true;
         g->m_destroyQueued = true;
         for (auto& c : g->m_components) {
             c->m_destroyQueued = true;

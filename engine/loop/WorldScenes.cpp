@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldGuard.h"
+#include "engine/scene/SceneLoadState.h"
 
 namespace Engine {
 
@@ -39,15 +40,40 @@ void World::LoadScene(std::string_view name, LoadSceneMode mode) {
                         "' couldn't be loaded because it has not been added to the build settings.");
         return;
     }
-    if (Time::s_inFrame)
-        m_pendingSceneOps.push_back([this, n, mode] { DoLoadScene(n, mode); });
-    else
-        DoLoadScene(n, mode);
+    RequestSceneOp([this, n, mode] { DoLoadScene(n, mode); });
 }
 
-void World::DoLoadScene(const std::string& name, LoadSceneMode mode) {
+void World::RequestSceneOp(std::function<void()> op) {
+    m_pendingSceneOps.push_back(std::move(op));
+    if (!Time::s_inFrame) RunSceneOps(false);
+}
+
+void World::RunSceneOps(bool endOfFrame) {
+    if (m_inSceneOps) return;  // the running pass takes it in its turn
+    m_inSceneOps = true;
+    // Asynchronous loads whose latency runs out join the queue in the order they were asked.
+    if (endOfFrame) {
+        auto loads = m_sceneLoads;
+        for (auto& load : loads)
+            if (load->framesLeft > 0 && --load->framesLeft == 0)
+                m_pendingSceneOps.push_back([this, load] { FinishSceneLoad(load); });
+    }
+    while (!m_pendingSceneOps.empty()) {
+        auto op = std::move(m_pendingSceneOps.front());
+        m_pendingSceneOps.pop_front();
+        Guard(nullptr, op);
+    }
+    m_inSceneOps = false;
+}
+
+int World::DoLoadScene(const std::string& name, LoadSceneMode mode) {
     auto it = m_sceneBuilders.find(name);
-    if (it == m_sceneBuilders.end()) return;
+    if (it == m_sceneBuilders.end()) {
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded because it has not been added to the build settings.");
+        return 0;
+    }
+    auto builder = it->second;  // a handler may register scenes meanwhile
     if (mode == LoadSceneMode::Single) {
         std::vector<int> handles;
         for (auto& s : m_scenes) handles.push_back(s.handle);
@@ -58,11 +84,11 @@ void World::DoLoadScene(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single || !FindScene(m_activeScene)) m_activeScene = handle;
     int previousLoading = m_loadingScene;
     m_loadingScene = handle;
-    auto builder = it->second;
     Guard(nullptr, [&] { builder(Scene(handle)); });
     m_loadingScene = previousLoading;
     m_sceneLoaded.Walk(
         [&](const SceneLoadedCallback& cb) { Guard(nullptr, [&] { cb(Scene(handle), mode); }); });
+    return handle;
 }
 
 void World::DoUnloadScene(int handle) {
@@ -80,11 +106,59 @@ bool World::UnloadScene(std::string_view name) {
     Scene scene = GetSceneByName(name);
     if (!scene.IsValid()) return false;
     int handle = scene.handle();
-    if (Time::s_inFrame)
-        m_pendingSceneOps.push_back([this, handle] { DoUnloadScene(handle); });
-    else
-        DoUnloadScene(handle);
+    RequestSceneOp([this, handle] { DoUnloadScene(handle); });
     return true;
+}
+
+// ---------------------------------------------------------------- asynchronous loads
+
+std::shared_ptr<SceneLoadState> World::LoadSceneAsync(std::string_view name, LoadSceneMode mode,
+                                                      bool activateOnLoad) {
+    auto load = std::make_shared<SceneLoadState>();
+    load->name = std::string(name);
+    load->mode = mode;
+    load->activateOnLoad = activateOnLoad;
+    if (!m_sceneBuilders.count(load->name)) {
+        load->status = AsyncOperationStatus::Failed;
+        load->error = "Scene '" + load->name +
+                      "' couldn't be loaded because it has not been added to the build settings.";
+        load->activated = true;  // nothing to wait for
+        Debug::LogError(load->error);
+        return load;
+    }
+    load->framesLeft = m_sceneLoadLatency;
+    if (load->framesLeft > 0)
+        m_sceneLoads.push_back(load);
+    else
+        RequestSceneOp([this, load] { FinishSceneLoad(load); });
+    return load;
+}
+
+void World::FinishSceneLoad(const std::shared_ptr<SceneLoadState>& load) {
+    std::erase(m_sceneLoads, load);
+    if (load->status != AsyncOperationStatus::None) return;
+    load->status = AsyncOperationStatus::Succeeded;
+    if (load->activateOnLoad) {
+        load->activationAsked = true;
+        load->scene = Scene(DoLoadScene(load->name, load->mode));
+        load->activated = true;
+    }
+    auto callbacks = std::move(load->completed);
+    load->completed.clear();
+    for (auto& cb : callbacks) Guard(nullptr, cb);
+}
+
+void World::ActivateScene(const std::shared_ptr<SceneLoadState>& load) {
+    if (!load || load->activationAsked) return;
+    if (load->status != AsyncOperationStatus::Succeeded) {
+        Debug::LogError("Scene '" + load->name + "' cannot be activated before it has loaded.");
+        return;
+    }
+    load->activationAsked = true;
+    RequestSceneOp([this, load] {
+        load->scene = Scene(DoLoadScene(load->name, load->mode));
+        load->activated = true;
+    });
 }
 
 bool World::SetActiveScene(Scene scene) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/physics/Collider.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ struct State {
 };
 State& S() {
     static State s;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { s = State(); });
     return s;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
@@ -192,6 +193,10 @@ struct PhysicsWorld2D::Impl {
 PhysicsWorld2D& PhysicsWorld2D::Get() {
     // Lives as long as the process, like the world of objects.
     static PhysicsWorld2D* w = new PhysicsWorld2D();
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] {
+        delete w;
+        w = new PhysicsWorld2D();
+    });
     return *w;
 }
 

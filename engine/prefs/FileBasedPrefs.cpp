@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -22,6 +23,8 @@ constexpr char kPlain = 'P';
 
 FileBasedPrefs::Writer& CurrentWriter() {
     static FileBasedPrefs::Writer writer;
+    [[maybe_unused]] static const bool reset =
+        WorldReset::Register([] { writer = FileBasedPrefs::Writer(); });
     return writer;
 }
 

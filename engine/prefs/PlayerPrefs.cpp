@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileSystem.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -30,6 +31,7 @@ struct Store {
 
 Store& S() {
     static Store store;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { store = Store(); });
     return store;
 }
 

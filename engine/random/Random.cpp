@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/loop/WorldReset.h"
+
 namespace Engine {
 namespace {
 
@@ -17,6 +19,7 @@ Random::State Seeded(int32_t seed) {
 
 Random::State& G() {
     static Random::State state = Seeded(0);
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { state = Seeded(0); });
     return state;
 }
 

@@ -3,6 +3,7 @@
 // registering twice keeps one entry.
 #include <vector>
 
+#include "engine/loop/WorldReset.h"
 #include "engine/render/ICanvasRenderer.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ public:
 
 private:
     static inline std::vector<ICanvasRenderer*> s_canvases;
+    [[maybe_unused]] static inline const bool s_reset = WorldReset::Register([] { s_canvases.clear(); });
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 // screen, for a debug view or a test to read back.
 #include <vector>
 
+#include "engine/loop/WorldReset.h"
 #include "engine/render/DrawnLine.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ public:
 
 private:
     static inline std::vector<DrawnLine> s_lines;
+    [[maybe_unused]] static inline const bool s_reset = WorldReset::Register([] { s_lines.clear(); });
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 // take the current gizmo colour.
 #include <vector>
 
+#include "engine/loop/WorldReset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/DrawnLine.h"
@@ -20,6 +21,10 @@ public:
 private:
     static inline Color s_color = Color::white();
     static inline std::vector<DrawnLine> s_lines;
+    [[maybe_unused]] static inline const bool s_reset = WorldReset::Register([] {
+        s_color = Color::white();
+        s_lines.clear();
+    });
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 // SetRenderEveryFrame(true) draws in the render phase instead.
 #include <memory>
 
+#include "engine/loop/WorldReset.h"
 #include "engine/render/RenderTexture.h"
 
 namespace Engine {
@@ -33,6 +34,12 @@ private:
     static inline bool s_due = false;
     static inline int s_framesRendered = 0;
     static inline std::shared_ptr<RenderTexture> s_screen;
+    // The world's reset drops the render hook, so Install adds it again.
+    [[maybe_unused]] static inline const bool s_reset = WorldReset::Register([] {
+        s_installed = s_everyFrame = s_due = false;
+        s_framesRendered = 0;
+        s_screen.reset();
+    });
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 // scales it (1 when absent).
 #include <memory>
 
+#include "engine/loop/WorldReset.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ public:
 
 private:
     static inline std::shared_ptr<Material> s_skybox;
+    [[maybe_unused]] static inline const bool s_reset = WorldReset::Register([] { s_skybox.reset(); });
 };
 
 }  // namespace Engine

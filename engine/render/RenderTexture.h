@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/loop/WorldReset.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -56,6 +57,11 @@ private:
     static inline std::shared_ptr<RenderTexture> s_active;
     static inline std::vector<std::shared_ptr<RenderTexture>> s_inUse;
     static inline std::vector<std::shared_ptr<RenderTexture>> s_free;
+    [[maybe_unused]] static inline const bool s_reset = WorldReset::Register([] {
+        s_active.reset();
+        s_inUse.clear();
+        s_free.clear();
+    });
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 // Facts about the graphics device. Headless, so tests switch them to reach every code path.
+#include "engine/loop/WorldReset.h"
+
 namespace Engine {
 
 enum class CopyTextureSupport {
@@ -26,6 +28,11 @@ private:
     static inline CopyTextureSupport s_copyTextureSupport =
         CopyTextureSupport::Basic | CopyTextureSupport::Copy3D | CopyTextureSupport::DifferentTypes |
         CopyTextureSupport::TextureToRT | CopyTextureSupport::RTToTexture;
+    [[maybe_unused]] static inline const bool s_reset = WorldReset::Register([] {
+        s_copyTextureSupport = CopyTextureSupport::Basic | CopyTextureSupport::Copy3D |
+                               CopyTextureSupport::DifferentTypes | CopyTextureSupport::TextureToRT |
+                               CopyTextureSupport::RTToTexture;
+    });
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/loop/World.h"
+#include "engine/scene/SceneLoadHandle.h"
 
 namespace Engine {
 
@@ -31,6 +32,9 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 }
 bool SceneManager::UnloadScene(std::string_view name) {
     return World::Get().UnloadScene(name);
+}
+SceneLoadHandle SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode, bool activateOnLoad) {
+    return SceneLoadHandle(World::Get().LoadSceneAsync(name, mode, activateOnLoad));
 }
 Scene SceneManager::GetActiveScene() {
     return World::Get().GetActiveScene();

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class GameObject;
+class SceneLoadHandle;
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
 
@@ -34,10 +35,15 @@ public:
     // Makes `name` loadable; the builder creates the scene's objects (they land in that scene).
     static void RegisterScene(std::string name, Builder builder);
     static bool HasScene(std::string_view name);
-    // Between frames the load happens at once; inside a frame at the end of that frame.
-    // Unknown names log an error and load nothing.
+    // Between frames the load happens at once; inside a frame, or asked for by another scene
+    // operation, it is queued for the end of the frame (the rule is in World.h). Unknown names
+    // log an error and load nothing.
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static bool UnloadScene(std::string_view name);
+    // Loads `name` asynchronously (SceneLoadHandle.h); without activation the objects are made
+    // only when the result's ActivateAsync asks. Unknown names fail the handle (logged).
+    static SceneLoadHandle LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single,
+                                          bool activateOnLoad = true);
     static Scene GetActiveScene();
     static bool SetActiveScene(Scene scene);
     static Scene GetSceneByName(std::string_view name);

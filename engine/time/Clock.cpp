@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/loop/WorldReset.h"
+
 namespace Engine {
 namespace {
 struct ClockState {
@@ -11,6 +13,7 @@ struct ClockState {
 };
 ClockState& C() {
     static ClockState state;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { state = ClockState(); });
     return state;
 }
 }  // namespace

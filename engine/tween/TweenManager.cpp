@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine::detail {
 
@@ -16,6 +17,18 @@ TweenManager& TweenManager::Get() {
 
 TweenManager::TweenManager() {
     m_roots.reserve(256);
+    InstallHook();
+    // The world's reset drops its hooks: the tweens of the last world go, the pass comes back.
+    WorldReset::Register([this] {
+        m_roots.clear();
+        m_released.clear();
+        m_defaultEase = Ease::OutQuad;
+        m_updating = false;
+        InstallHook();
+    });
+}
+
+void TweenManager::InstallHook() {
     World::Get().AddHook(FramePhase::AfterUpdate,
                          [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }

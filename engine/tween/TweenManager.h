@@ -27,6 +27,7 @@ public:
 
 private:
     TweenManager();
+    void InstallHook();
     void Compact();
 
     std::vector<std::shared_ptr<TweenCore>> m_roots;

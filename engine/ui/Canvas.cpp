@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IEventCamera.h"
 #include "engine/ui/Screen.h"
@@ -13,6 +14,7 @@ namespace Engine {
 namespace {
 std::vector<Ref<Canvas>>& Enabled() {
     static std::vector<Ref<Canvas>> list;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { list.clear(); });
     return list;
 }
 struct OrderCache {
@@ -21,6 +23,7 @@ struct OrderCache {
 };
 OrderCache& Order() {
     static OrderCache cache;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { cache = OrderCache(); });
     return cache;
 }
 uint64_t NextBuild() {

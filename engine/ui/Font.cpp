@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/core/Debug.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/ui/Utf8.h"
 
 namespace Engine {
@@ -30,6 +31,7 @@ struct DefaultFont {
 };
 DefaultFont& Defaults() {
     static DefaultFont d;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { d = DefaultFont(); });
     return d;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 // settable so tests and the front end can stand in for a device.
 #include <cstdint>
 
+#include "engine/loop/WorldReset.h"
 #include "engine/math/Rect.h"
 
 namespace Engine {
@@ -37,6 +38,16 @@ private:
     static inline Rect s_safeArea;
     static inline ScreenOrientation s_orientation = ScreenOrientation::LandscapeLeft;
     static inline uint64_t s_version = 1;
+    // The version keeps counting so that caches made before a reset see a change.
+    [[maybe_unused]] static inline const bool s_reset = WorldReset::Register([] {
+        s_width = 1920;
+        s_height = 1080;
+        s_dpi = 160.0f;
+        s_hasSafeArea = false;
+        s_safeArea = Rect();
+        s_orientation = ScreenOrientation::LandscapeLeft;
+        ++s_version;
+    });
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/Object.h"
+#include "engine/loop/WorldReset.h"
 #include "framework/Logger/EmptyLoggerSettings.h"
 
 namespace Basalt {
@@ -10,6 +11,7 @@ namespace {
 ILoggerSettings*& Installed() {
     static EmptyLoggerSettings empty;
     static ILoggerSettings* setting = &empty;
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { setting = &empty; });
     return setting;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/ScriptableObject.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/reflection/Reflection.h"
 #include "framework/MasterData/IArrayContainer.h"
 #include "framework/MasterData/MasterModel.h"
@@ -73,6 +74,7 @@ public:
 
     // The table of this row type in the registry, found on first use.
     static IArrayContainer<T>* I() {
+        [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { instance.reset(); });
         if (!instance) instance = InstantLoad();
         return instance.get();
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/TypeName.h"
+#include "engine/loop/WorldReset.h"
 
 template <class T>
 class SOSingletonBase : public Engine::ScriptableObject {
@@ -18,6 +19,7 @@ public:
     // The loaded asset; null (logged, and tried again on the next call) when it is missing or
     // not a T.
     static T* I() {
+        [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { instance.reset(); });
         if (instance && instance->IsAlive()) return instance.get();
         std::string path = Engine::Format("{0}/{1}", RESOURCE_DIR, Engine::TypeName<T>());
         instance = Engine::Resources::Load<T>(path);

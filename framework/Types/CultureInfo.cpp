@@ -1,10 +1,14 @@
 #include "framework/Types/CultureInfo.h"
 
+#include "engine/loop/WorldReset.h"
+
 namespace Basalt {
 
 namespace {
 CultureInfo& Current() {
     static CultureInfo current = CultureInfo::InvariantCulture();
+    [[maybe_unused]] static const bool reset =
+        Engine::WorldReset::Register([] { current = CultureInfo::InvariantCulture(); });
     return current;
 }
 }  // namespace

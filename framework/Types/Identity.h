@@ -15,10 +15,6 @@
 
 #include "engine/core/Format.h"
 
-#if defined(__GNUC__) && !defined(__clang__)
-#include <tr2/type_traits>
-#endif
-
 namespace Basalt {
 
 template <class T>
@@ -55,27 +51,25 @@ bool IdentityEquals(const Identity<T>* left, const Identity<T>* right) {
 }
 
 namespace detail {
-template <class D, class B>
-constexpr bool HasDirectBase() {
-#if defined(__GNUC__) && !defined(__clang__)
-    return []<class... Bs>(std::tr2::__reflection_typelist<Bs...>) {
-        return (std::is_same_v<B, Bs> || ...);
-    }(typename std::tr2::direct_bases<D>::type{});
-#else
-    return std::is_base_of_v<B, D>;
-#endif
-}
+// Whether `base` is one of the classes `type` names in its own base list (not a base of a base).
+// The language cannot list direct bases, so this reads the run-time type information.
+bool DerivesDirectlyFrom(const std::type_info& type, const std::type_info& base);
 }  // namespace detail
 
-// A concrete identifier type the serialiser accepts: final, derived directly from Identity<T>
-// and constructible from its id.
+// A concrete identifier type: final, derived from Identity<T> and constructible from its id. The
+// serialiser also wants Identity<T> as its direct base, which only the run time can tell
+// (IsDirectIdentity).
 template <class D>
 concept IdentityType = requires {
     typename D::IdType;
 }
 &&std::derived_from<D, Identity<typename D::IdType>>&& std::is_final_v<D>&&
-    std::constructible_from<D, typename D::IdType>&&
-    detail::HasDirectBase<D, Identity<typename D::IdType>>();
+    std::constructible_from<D, typename D::IdType>;
+
+template <IdentityType D>
+bool IsDirectIdentity() {
+    return detail::DerivesDirectlyFrom(typeid(D), typeid(Identity<typename D::IdType>));
+}
 
 }  // namespace Basalt
 

@@ -22,6 +22,7 @@ public:
         if constexpr (!IdentityType<D>) {
             ThrowNotIdentity();
         } else {
+            if (!IsDirectIdentity<D>()) ThrowNotIdentity();
             Engine::FieldCodec<typename D::IdType>::ToJson(GetId(value), writer);
         }
     }
@@ -31,6 +32,7 @@ public:
         if constexpr (!IdentityType<D>) {
             ThrowNotIdentity();
         } else {
+            if (!IsDirectIdentity<D>()) ThrowNotIdentity();
             using T = typename D::IdType;
             if constexpr (std::is_same_v<T, std::string>)
                 return D(ReadStringId(reader));

@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileSystem.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Basalt {
 namespace fs = std::filesystem;
@@ -24,6 +25,7 @@ struct State {
 };
 State& S() {
     static State state;
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { state = State(); });
     return state;
 }
 

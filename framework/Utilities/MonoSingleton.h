@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Basalt {
 
@@ -24,6 +25,7 @@ template <class T>
 class MonoSingleton : public Engine::MonoBehaviour {
 public:
     static T* I() {
+        RegisterReset();
         if (T* t = s_instance.get()) return t;
         if (s_isDestroyed) return nullptr;
         T* found = FindExistingInstance();
@@ -44,6 +46,7 @@ public:
     bool PrintTrace = false;
 
     void Awake() override {
+        RegisterReset();
         T* first = this->gameObject()->template GetComponent<T>();
         if (!s_instance) {
             s_instance = Engine::Ref<T>(first);
@@ -110,6 +113,13 @@ private:
     std::string Trace(std::string_view str, const A&... args) const {
         return Engine::Format("<b>[{0}][{1}] {2} </b>", Engine::Time::frameCount(),
                               detail::ToUpper(this->GetTypeName()), Engine::Format(str, args...));
+    }
+    // A fresh world has no instance of any kind yet, destroyed or not.
+    static void RegisterReset() {
+        [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] {
+            s_instance.Reset();
+            s_isAwakened = s_isStarted = s_isDestroyed = false;
+        });
     }
     static T* FindExistingInstance() { return Engine::FindObjectOfType<T>(); }
     static T* CreateNewInstance() {

@@ -7,6 +7,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/Exceptions.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/random/Random.h"
 
 namespace Basalt::RandomHelper {
@@ -19,6 +20,7 @@ struct SeedState {
 
 SeedState& Seed() {
     static SeedState state;
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { state = SeedState(); });
     return state;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/ScriptableObject.h"
 #include "engine/core/TypeName.h"
+#include "engine/loop/WorldReset.h"
 #include "framework/Utilities/AssetUtil.h"
 
 namespace Basalt {
@@ -16,6 +17,7 @@ template <class T>
 class ScriptableSingleton : public Engine::ScriptableObject {
 public:
     static T* I() {
+        [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { s_instance.reset(); });
         if (!s_instance || !s_instance->IsAlive()) {
             // A throwaway default only to ask for the path.
             std::string path = T().AssetPath();
@@ -38,6 +40,7 @@ public:
     static T* I() { return (s_instance && s_instance->IsAlive()) ? s_instance.get() : nullptr; }
     // Stores what I() returns, which is nothing in the running game.
     static void Load() {
+        [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { s_instance.reset(); });
         if (!I()) s_instance.reset();
     }
     static void Unload() { s_instance.reset(); }
@@ -54,6 +57,7 @@ template <class T>
 class EditorScriptableSingleton : public Engine::ScriptableObject {
 public:
     static T* I() {
+        [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { s_instance.reset(); });
         if (!s_instance) {
             T discard;  // the original builds one to ask for its path, then finds no asset
             (void)discard;

@@ -1,6 +1,8 @@
 #pragma once
-// Plain-object singletons, created on first use of I() and kept for the rest of the process.
-// Managers hide their constructor and befriend Singleton<T>.
+// Plain-object singletons, created on first use of I() and kept for the rest of the process (a
+// world reset drops the instance, so the next I() makes a fresh one). Managers hide their
+// constructor and befriend Singleton<T>.
+#include "engine/loop/WorldReset.h"
 namespace Basalt {
 
 template <class T>
@@ -12,7 +14,13 @@ public:
     }
 
 private:
-    static T* CreateInstance() { return new T(); }  // never released, as the process owns it
+    static T* CreateInstance() {
+        [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] {
+            delete s_instance;
+            s_instance = nullptr;
+        });
+        return new T();
+    }
     static inline T* s_instance = nullptr;
 };
 

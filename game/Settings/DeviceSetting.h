@@ -2,6 +2,7 @@
 // Device tunables; GameSetting::Device is the one in use.
 #include <cstdint>
 
+#include "engine/loop/WorldReset.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflection/Reflection.h"
 
@@ -12,6 +13,8 @@ public:
     // The shared fallback instance, with the defaults below.
     static DeviceSetting& Default() {
         static DeviceSetting instance;
+        [[maybe_unused]] static const bool reset =
+            Engine::WorldReset::Register([] { instance = DeviceSetting(); });
         return instance;
     }
 

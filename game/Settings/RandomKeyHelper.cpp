@@ -1,5 +1,6 @@
 #include "game/Settings/RandomKeyHelper.h"
 
+#include "engine/loop/WorldReset.h"
 #include "engine/random/Random.h"
 
 namespace Tarn::Settings::RandomKeyHelper {
@@ -7,6 +8,7 @@ namespace Tarn::Settings::RandomKeyHelper {
 namespace {
 TextKeySource& Source() {
     static TextKeySource source;
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { source = TextKeySource(); });
     return source;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -28,6 +29,8 @@ private:
     void DrawBounds(Engine::Bounds b, float delay = 0);
     Engine::Ref<Engine::Renderer> m_renderer;
     static inline CameraProvider s_cameraProvider;
+    [[maybe_unused]] static inline const bool s_reset =
+        Engine::WorldReset::Register([] { s_cameraProvider = CameraProvider(); });
 };
 
 }  // namespace Tarn

@@ -1,6 +1,14 @@
 #include "game/Utilities/LogReporter.h"
 
 #include "engine/core/Format.h"
+#include "engine/loop/WorldReset.h"
+
+namespace {
+[[maybe_unused]] const bool kReset = Engine::WorldReset::Register([] {
+    LogReporter::IsRecord = false;
+    LogReporter::Log.clear();
+});
+}  // namespace
 
 void LogReporter::Add(std::string_view _log) {
     if (!IsRecord || _log.empty()) return;

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine {
 
 namespace {
 std::vector<Ref<BaseRaycaster>>& Registry() {
     static std::vector<Ref<BaseRaycaster>> list;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { list.clear(); });
     return list;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/ui/IEventCamera.h"
 #include "engine/ui/events/BaseInputModule.h"
 #include "engine/ui/events/BaseRaycaster.h"
@@ -13,6 +14,7 @@ namespace Engine {
 namespace {
 std::vector<Ref<EventSystem>>& Systems() {
     static std::vector<Ref<EventSystem>> list;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { list.clear(); });
     return list;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Object.h"
+#include "engine/loop/WorldReset.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "game/Photo/PhotoFactory.h"
 #include "game/Photo/PhotoPathHelper.h"
@@ -27,6 +28,7 @@ using PhotographySystem::PhotoType;
 
 DeviceCacher::State& DeviceCacher::s() {
     static State state;
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { state = State(); });
     return state;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/files/FileSystem.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/text/Base64.h"
 
 namespace Tarn::Common {
@@ -18,6 +19,10 @@ struct Stores {
 
 Stores& S() {
     static Stores stores;
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] {
+        stores.current = nullptr;
+        stores.open.clear();
+    });
     return stores;
 }
 

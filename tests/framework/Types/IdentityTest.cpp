@@ -48,10 +48,7 @@ using Engine::Json;
 
 static_assert(Basalt::IdentityType<ItemId>);
 static_assert(!Basalt::IdentityType<Demo::Middle>);  // not final
-#if defined(__GNUC__) && !defined(__clang__)
-// Only GCC can list direct bases; elsewhere a class in between is accepted.
-static_assert(!Basalt::IdentityType<Demo::DeepId>);  // a class between it and Identity<T>
-#endif
+static_assert(Basalt::IdentityType<Demo::DeepId>);   // a class in between: refused when serialised
 
 TEST(IdentityTest, EqualityComparesConcreteTypesAndIds) {
     EXPECT_EQ(CountId(1), CountId(1));
@@ -85,6 +82,8 @@ TEST(IdentityTest, SerializerWritesTheBareIdAndReadsItBack) {
 }
 
 TEST(IdentityTest, SerializerFailures) {
+    EXPECT_TRUE(Basalt::IsDirectIdentity<ItemId>());
+    EXPECT_FALSE(Basalt::IsDirectIdentity<Demo::DeepId>());
     EXPECT_THROW(IdentitySerializer::ReadJson<ItemId>(Json(42)), Engine::InvalidCastException);
     EXPECT_THROW(IdentitySerializer::ReadJson<CountId>(Json("4x")), Engine::FormatException);
     EXPECT_THROW(IdentitySerializer::ReadJson<CountId>(Json(4.5)), Engine::FormatException);

@@ -6,6 +6,7 @@
 #include "framework/Utilities/MonoSingleton.h"
 #include "framework/Utilities/ScriptableSingleton.h"
 #include "framework/Utilities/Singleton.h"
+#include "tests/FreshWorld.h"
 
 using namespace Engine;
 
@@ -45,7 +46,13 @@ Manager* PlaceManager(const std::string& name) {
 }
 }  // namespace
 
-TEST(MonoSingletonTest, FirstUseCreatesOneNamedObjectAndKeepsIt) {
+// The counters belong to the test file, not the world: every test starts them at zero.
+class MonoSingletonTest : public TarnTest::FreshWorld {
+protected:
+    MonoSingletonTest() { g_awakened = g_setups = 0; }
+};
+
+TEST_F(MonoSingletonTest, FirstUseCreatesOneNamedObjectAndKeepsIt) {
     Manager* m = Manager::I();
     ASSERT_NE(nullptr, m);
     EXPECT_EQ("__Manager (Singleton)", m->gameObject()->name());
@@ -55,7 +62,7 @@ TEST(MonoSingletonTest, FirstUseCreatesOneNamedObjectAndKeepsIt) {
     EXPECT_EQ(1, g_awakened);
 }
 
-TEST(MonoSingletonTest, DuplicateFromAdditiveSceneLosesItsComponentAtEndOfFrame) {
+TEST_F(MonoSingletonTest, DuplicateFromAdditiveSceneLosesItsComponentAtEndOfFrame) {
     Manager* first = PlaceManager("first");
     SceneManager::RegisterScene("Extra", [](Scene) { PlaceManager("dup"); });
     SceneManager::LoadScene("Extra", LoadSceneMode::Additive);
@@ -73,7 +80,7 @@ TEST(MonoSingletonTest, DuplicateFromAdditiveSceneLosesItsComponentAtEndOfFrame)
     EXPECT_FALSE(Manager::IsDestroyed());
 }
 
-TEST(MonoSingletonTest, DestroyedInstanceYieldsNothingUntilAnotherRegisters) {
+TEST_F(MonoSingletonTest, DestroyedInstanceYieldsNothingUntilAnotherRegisters) {
     Manager* m = Manager::I();
     Object::Destroy(m->gameObject());
     World::Get().Tick();
@@ -86,7 +93,7 @@ TEST(MonoSingletonTest, DestroyedInstanceYieldsNothingUntilAnotherRegisters) {
     EXPECT_EQ(1, g_awakened);
 }
 
-TEST(MonoSingletonTest, InstanceFoundBeforeItsCreationHandlerSurvivesSingleLoads) {
+TEST_F(MonoSingletonTest, InstanceFoundBeforeItsCreationHandlerSurvivesSingleLoads) {
     // On activation the first component's Awake asks for the manager whose own Awake has not
     // run yet: I finds it by search and registers it.
     struct Caller : MonoBehaviour {
@@ -106,7 +113,7 @@ TEST(MonoSingletonTest, InstanceFoundBeforeItsCreationHandlerSurvivesSingleLoads
     EXPECT_FALSE(Manager::IsDestroyed());
 }
 
-TEST(MonoSingletonTest, TracesOnlyWithPrintTrace) {
+TEST_F(MonoSingletonTest, TracesOnlyWithPrintTrace) {
     LogCapture log;
     Manager* first = PlaceManager("first");
     (void)first;
@@ -124,13 +131,13 @@ TEST(MonoSingletonTest, TracesOnlyWithPrintTrace) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST(MonoSingletonTest, PlainSingletonIsCreatedOnce) {
+TEST_F(MonoSingletonTest, PlainSingletonIsCreatedOnce) {
     Plain* p = Basalt::Singleton<Plain>::I();
     p->value = 5;
     EXPECT_EQ(5, Basalt::Singleton<Plain>::I()->value);
 }
 
-TEST(MonoSingletonTest, ScriptableSingletonFallsBackToDefaultAndReloadsAfterUnload) {
+TEST_F(MonoSingletonTest, ScriptableSingletonFallsBackToDefaultAndReloadsAfterUnload) {
     Settings* a = Settings::I();
     ASSERT_NE(nullptr, a);
     EXPECT_EQ(3, a->level);
@@ -147,4 +154,22 @@ TEST(MonoSingletonTest, ScriptableSingletonFallsBackToDefaultAndReloadsAfterUnlo
     EXPECT_EQ(9, Settings::I()->level);
     EXPECT_EQ(1, loads);
     Resources::SetLoader(nullptr);
+}
+
+TEST_F(MonoSingletonTest, AWorldResetStartsEverySingletonAfresh) {
+    Manager* first = Manager::I();
+    Object::Destroy(first->gameObject());
+    World::Get().Tick();
+    EXPECT_TRUE(Manager::IsDestroyed());
+    EXPECT_EQ(nullptr, Manager::I());
+    Basalt::Singleton<Plain>::I()->value = 7;
+    Settings::I()->level = 11;
+
+    World::Get().Reset();
+    EXPECT_FALSE(Manager::IsDestroyed());
+    EXPECT_FALSE(Manager::IsAwakened());
+    ASSERT_NE(nullptr, Manager::I());
+    EXPECT_TRUE(Manager::IsAwakened());
+    EXPECT_EQ(0, Basalt::Singleton<Plain>::I()->value);
+    EXPECT_EQ(3, Settings::I()->level);
 }
