@@ -4,6 +4,7 @@
 
 #include "engine/events/ListenerList.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine {
 
@@ -16,6 +17,11 @@ struct GUIState {
 };
 GUIState& S() {
     static GUIState s;
+    // The world's reset drops the render hook too, so the next drawer must hook again.
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] {
+        GUI::Reset();
+        s.hooked = false;
+    });
     return s;
 }
 }  // namespace

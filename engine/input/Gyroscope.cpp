@@ -2,11 +2,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine {
 
 Gyroscope& Input::gyro() {
     static Gyroscope g;
+    // The world's reset drops the input hook too, so the next injection must hook again.
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { g = Gyroscope(); });
     return g;
 }
 
