@@ -6,12 +6,15 @@
 #include "audio/BGMManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Vix {
 
 namespace {
 VixAudioManager::Listener& Hook() {
     static VixAudioManager::Listener hook;
+    // A finished test's listener must not hear the next test's instructions.
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { hook = nullptr; });
     return hook;
 }
 }  // namespace

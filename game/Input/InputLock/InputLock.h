@@ -17,6 +17,7 @@ public:
     LockType lockType = LockType::None;
 
 private:
+    static uint32_t NextUid();
     static uint32_t s_counter;
 };
 

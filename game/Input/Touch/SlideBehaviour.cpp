@@ -1,5 +1,6 @@
 #include "game/Input/Touch/SlideBehaviour.h"
 
+#include "engine/loop/WorldReset.h"
 #include "engine/ui/Screen.h"
 #include "game/Input/DomainEvents/ZoomEvent.h"
 #include "game/Input/InputManager.h"
@@ -8,6 +9,12 @@
 namespace Tarn::Inputs::Touch {
 
 using Tarn::Utilities::DomainEvents;
+
+namespace {
+// The provider reads a view of the world being reset: the next world installs its own.
+[[maybe_unused]] const bool kResetFieldOfView =
+    Engine::WorldReset::Register([] { SlideBehaviour::FieldOfView = nullptr; });
+}  // namespace
 
 void SlideBehaviour::Awake() {
     TouchBehaviour::Awake();

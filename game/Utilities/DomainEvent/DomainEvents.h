@@ -24,6 +24,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/events/ListenerList.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/rx/Observable.h"
 #include "game/Utilities/DomainEvent/IDomainEvent.h"
 #include "game/Utilities/DomainEvent/WeakDelegate.h"
@@ -204,14 +205,20 @@ private:
     public:
         using Callback = Engine::Callback<const T&>;
 
-        static void Add(const Callback& cb) { m_actions.Add(cb); }
-        static void Remove(const Callback& cb) { m_actions.Remove(cb); }
-        static void Invoke(T args) { m_actions.Invoke(args); }
-        static size_t Count() { return m_actions.Count(); }
-        static int32_t InvokeCount() { return m_actions.Depth(); }
+        static void Add(const Callback& cb) { Actions().Add(cb); }
+        static void Remove(const Callback& cb) { Actions().Remove(cb); }
+        static void Invoke(T args) { Actions().Invoke(args); }
+        static size_t Count() { return Actions().Count(); }
+        static int32_t InvokeCount() { return Actions().Depth(); }
 
     private:
-        static inline Engine::ListenerList<const T&> m_actions{Engine::WalkRule::Deferred};
+        // Made on first use, so that the world's reset can forget this type's handlers: a
+        // handler registered before the reset never hears a raise made after it.
+        static Engine::ListenerList<const T&>& Actions() {
+            static Engine::ListenerList<const T&> actions{Engine::WalkRule::Deferred};
+            [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { actions.Clear(); });
+            return actions;
+        }
     };
 
     // Weak list of one class event type.
@@ -220,14 +227,20 @@ private:
     public:
         using Callback = Engine::Callback<const std::shared_ptr<T>&>;
 
-        static void Add(const Callback& cb) { m_weakDelegate.Combine(cb); }
-        static void Remove(const Callback& cb) { m_weakDelegate.Remove(cb); }
+        static void Add(const Callback& cb) { Delegate().Combine(cb); }
+        static void Remove(const Callback& cb) { Delegate().Remove(cb); }
         // Calls the live handlers in place, as a snapshot would (no copy of the list).
-        static void Invoke(const std::shared_ptr<T>& args) { m_weakDelegate.Invoke(args); }
-        static size_t Count() { return m_weakDelegate.Count(); }
+        static void Invoke(const std::shared_ptr<T>& args) { Delegate().Invoke(args); }
+        static size_t Count() { return Delegate().Count(); }
 
     private:
-        static inline WeakDelegate<Callback> m_weakDelegate;
+        // Made on first use, so that the world's reset can forget this type's handlers.
+        static WeakDelegate<Callback>& Delegate() {
+            static WeakDelegate<Callback> weakDelegate;
+            [[maybe_unused]] static const bool reset =
+                Engine::WorldReset::Register([] { weakDelegate.SetTarget(std::nullopt); });
+            return weakDelegate;
+        }
     };
 };
 

@@ -1,8 +1,9 @@
 #pragma once
-// The input rig on a 1920 x 1080 screen over the demo pack's settings: the input manager (kept
-// for the whole test binary, as singletons are), and per test a fresh rig object with the touch
-// handler, the recognisers, the motion handler and the click effects, a camera with a physics
-// raycaster, and a clickable box seen at the screen centre. Recorder logs what reaches the game.
+// The input rig on a 1920 x 1080 screen over the demo pack's settings, built afresh for each test
+// (the world's reset after a test takes the input manager singleton with it): the input manager,
+// a rig object with the touch handler, the recognisers, the motion handler and the click effects,
+// a camera with a physics raycaster, and a clickable box seen at the screen centre. Recorder logs
+// what reaches the game.
 #include <gtest/gtest.h>
 
 #include <memory>

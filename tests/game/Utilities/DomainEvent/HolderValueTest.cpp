@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/World.h"
 #include "tests/game/Utilities/DomainEvent/DomainEventsTestSupport.h"
 
 using namespace BusTest;
@@ -237,4 +238,21 @@ TEST(HolderValueTest, AHandlerWhoseTargetIsGoneIsNotCalled) {
     EXPECT_EQ("K2 K3 E3 ", log);
     EXPECT_EQ(1u, DomainEvents::HandlerCount<Ping>());
     DomainEvents::Unregister<&Listener::OnPing>(&kept);
+}
+
+TEST(HolderValueTest, TheWorldResetForgetsTheHandlersOfBothKinds) {
+    std::string log;
+    Listener a{"A", &log, nullptr};
+    DomainEvents::Register<&Listener::OnPing>(&a);
+    DomainEvents::Register<&Listener::OnNote>(&a);
+    Engine::World::Get().Reset();
+    EXPECT_EQ(0u, DomainEvents::HandlerCount<Ping>());
+    EXPECT_EQ(0u, DomainEvents::HandlerCount<Note>());
+    DomainEvents::Raise(Ping{1});
+    DomainEvents::Raise(std::make_shared<Note>(2));
+    EXPECT_EQ("", log);
+    DomainEvents::Register<&Listener::OnPing>(&a);  // the list works on after the reset
+    DomainEvents::Raise(Ping{3});
+    EXPECT_EQ("A3 ", log);
+    DomainEvents::Unregister<&Listener::OnPing>(&a);
 }
