@@ -10,7 +10,7 @@
 
 namespace FlowTest {
 
-struct ActionSpec {
+struct ActionPlan {
     Tarn::GameFlow::GameFlowType type;
     std::string value;
     bool isAuto = false;
@@ -18,9 +18,9 @@ struct ActionSpec {
     std::vector<Tarn::Common::ResultEvent> results = {};
 };
 
-struct NodeSpec {
+struct NodePlan {
     int32_t id;
-    std::vector<ActionSpec> actions;
+    std::vector<ActionPlan> actions;
     std::vector<int32_t> unlock = {};
     std::vector<int32_t> relock = {};
     bool isRecord = true;
@@ -33,25 +33,25 @@ inline Tarn::Common::ResultEvent Result(Tarn::Common::ActionType type, Tarn::Com
     return result;
 }
 
-inline std::shared_ptr<Tarn::GameFlow::GameFlowAction> MakeAction(const ActionSpec& spec) {
+inline std::shared_ptr<Tarn::GameFlow::GameFlowAction> MakeAction(const ActionPlan& plan) {
     auto action = std::make_shared<Tarn::GameFlow::GameFlowAction>();
-    action->Type = spec.type;
-    action->Value = spec.value;
-    action->IsAuto = spec.isAuto;
-    action->IsNecessary = spec.isNecessary;
-    action->Results = spec.results;
+    action->Type = plan.type;
+    action->Value = plan.value;
+    action->IsAuto = plan.isAuto;
+    action->IsNecessary = plan.isNecessary;
+    action->Results = plan.results;
     return action;
 }
 
-inline std::shared_ptr<Tarn::GameFlow::GameFlowSetting> Graph(const std::vector<NodeSpec>& nodes) {
+inline std::shared_ptr<Tarn::GameFlow::GameFlowSetting> Graph(const std::vector<NodePlan>& nodes) {
     auto setting = std::make_shared<Tarn::GameFlow::GameFlowSetting>();
-    for (const NodeSpec& spec : nodes) {
+    for (const NodePlan& plan : nodes) {
         auto node = std::make_shared<Tarn::GameFlow::GameFlowInfo>(
-            std::make_shared<Tarn::GameFlow::GameFlowId>(spec.id));
-        node->UnlockIds = spec.unlock;
-        node->RelockIds = spec.relock;
-        node->IsRecord = spec.isRecord;
-        for (const ActionSpec& a : spec.actions) node->Actions.push_back(MakeAction(a));
+            std::make_shared<Tarn::GameFlow::GameFlowId>(plan.id));
+        node->UnlockIds = plan.unlock;
+        node->RelockIds = plan.relock;
+        node->IsRecord = plan.isRecord;
+        for (const ActionPlan& a : plan.actions) node->Actions.push_back(MakeAction(a));
         setting->Infos.push_back(node);
     }
     return setting;

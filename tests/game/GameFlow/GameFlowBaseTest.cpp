@@ -43,7 +43,7 @@ struct Walk {
 
 struct FlowCase {
     const char* name;
-    std::vector<NodeSpec> graph;
+    std::vector<NodePlan> graph;
     std::function<void(Walk&)> play;
 };
 
