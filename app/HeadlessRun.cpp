@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/FlowOpening.h"
+#include "app/RunSetup.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/ContentPack.h"
@@ -18,22 +19,8 @@ namespace Tarn::App {
 
 int RunHeadless(const Options& options) {
     const std::string content = options.content.string();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options.content, ec)) {
-        std::fprintf(stderr, "tarn: content pack not found: %s\n", content.c_str());
-        return 1;
-    }
-    Engine::Debug::SetEcho(false);
-    Engine::Debug::AddListener([](const Engine::LogEntry& e) {
-        const char* tag = e.type == Engine::LogType::Log       ? ""
-                          : e.type == Engine::LogType::Warning ? "warning: "
-                                                               : "error: ";
-        std::fprintf(stderr, "%s%s\n", tag, e.message.c_str());
-    });
-
+    if (!PrepareRun(options.content)) return 1;
     auto& world = Engine::World::Get();
-    Tarn::UpdateManager::I();
-    if (!Engine::ContentPack::Mount(content) || !Tarn::Settings::LoadStartupSettings()) return 1;
     std::printf("%s\n", Engine::Format("Tarn: content pack {0} ({1} assets)", content,
                                        Engine::ContentPack::Addresses().size())
                             .c_str());

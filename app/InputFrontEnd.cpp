@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/RunSetup.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -277,21 +278,8 @@ int RunInputScript(const Options& run) {
         std::fprintf(stderr, "tarn: %s\n", error.c_str());
         return 2;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(run.content, ec)) {
-        std::fprintf(stderr, "tarn: content pack not found: %s\n", run.content.string().c_str());
-        return 1;
-    }
-    Engine::Debug::SetEcho(false);
-    Engine::Debug::AddListener([](const Engine::LogEntry& e) {
-        const char* tag = e.type == Engine::LogType::Log       ? ""
-                          : e.type == Engine::LogType::Warning ? "warning: "
-                                                               : "error: ";
-        std::fprintf(stderr, "%s%s\n", tag, e.message.c_str());
-    });
+    if (!PrepareRun(run.content)) return 1;
     auto& world = Engine::World::Get();
-    Tarn::UpdateManager::I();
-    if (!Engine::ContentPack::Mount(run.content.string()) || !Tarn::Settings::LoadStartupSettings()) return 1;
     const int rc = Play(*script, run, scriptPath);
     world.Shutdown();
     return rc;
