@@ -38,6 +38,14 @@ void Positions(int i, Engine::Vector2 out[3]) {
     out[2] = {300 + 50 * std::cos(t * 6.283f), 300 + 50 * std::sin(t * 6.283f)};
 }
 
+// One frame of the three fingers moving to their places of frame `i`.
+void MoveFingers(Engine::World& world, int i) {
+    Engine::Vector2 p[3];
+    Positions(i, p);
+    for (int f = 0; f < 3; ++f) Engine::Input::MoveTouch(f, p[f]);
+    world.Tick();
+}
+
 void BM_TouchPipelineFrame(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
     // The demo pack's input settings: beside the sources, wherever the program is run from.
@@ -68,15 +76,11 @@ void BM_TouchPipelineFrame(benchmark::State& state) {
     world.Tick();
     int i = 1;
     for (; i < 60; ++i) {  // warm up: lists and queues reach their size
-        Positions(i, p);
-        for (int f = 0; f < 3; ++f) Engine::Input::MoveTouch(f, p[f]);
-        world.Tick();
+        MoveFingers(world, i);
     }
     const long before = g_allocations.load();
     for (auto _ : state) {
-        Positions(i++, p);
-        for (int f = 0; f < 3; ++f) Engine::Input::MoveTouch(f, p[f]);
-        world.Tick();
+        MoveFingers(world, i++);
     }
     state.counters["allocs/frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
@@ -89,18 +93,13 @@ BENCHMARK(BM_TouchPipelineFrame);
 void BM_PlatformFrameOnly(benchmark::State& state) {
     auto& world = Engine::World::Get();
     for (auto* h : world.FindObjectsOfType<Engine::MonoBehaviour>()) h->SetEnabled(false);
-    Engine::Vector2 p[3];
     int i = 1000;
     for (int w = 0; w < 60; ++w) {
-        Positions(i++, p);
-        for (int f = 0; f < 3; ++f) Engine::Input::MoveTouch(f, p[f]);
-        world.Tick();
+        MoveFingers(world, i++);
     }
     const long before = g_allocations.load();
     for (auto _ : state) {
-        Positions(i++, p);
-        for (int f = 0; f < 3; ++f) Engine::Input::MoveTouch(f, p[f]);
-        world.Tick();
+        MoveFingers(world, i++);
     }
     state.counters["allocs/frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
