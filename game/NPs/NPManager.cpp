@@ -1,7 +1,12 @@
 #include "game/NPs/NPManager.h"
 
 #include "engine/core/Debug.h"
+#include "game/Controller/Camera/CameraController.h"
+#include "game/Controller/Camera/Core/ControllerSetting.h"
 #include "game/NPs/NPHandlerBase.h"
+#include "game/Panoramas/PanoramaManager.h"
+#include "game/View/View.h"
+#include "game/View/ViewExtension_CameraFocus.h"
 
 namespace Tarn {
 
@@ -27,16 +32,27 @@ NPHandlerBase* NPManager::GetHandler(std::string_view key) const {
 
 Engine::Tween NPManager::DoFocus(std::string_view key, bool isTween, float time,
                                  std::function<void()> fnComplete) {
-    (void)isTween;
-    (void)time;
     NPHandlerBase* handler = GetHandler(key);
-    if (!handler) {
+    Engine::Transform* lookAt = handler ? handler->LookAtPos() : nullptr;
+    if (!lookAt) {
         if (fnComplete) fnComplete();
         return {};
     }
-    // Turning needs the view manager; until then the turn is immediate.
-    if (fnComplete) fnComplete();
-    return {};
+    const Controllers::ControllerSetting& s = Controllers::CameraController::setting();
+    Panoramas::PanoramaManager* panoramas = Panoramas::PanoramaManager::I();
+    View* view = panoramas ? panoramas->View() : nullptr;
+    Engine::Tween tween =
+        isTween && time == -1
+            ? ViewExtension_CameraFocus::DoFocus_LockBlock(view, *lookAt, s.FocusAngleSpeed, s.FocusEase)
+            : ViewExtension_CameraFocus::DoFocusWithTime(view, *lookAt, isTween ? time : 0, s.FocusEase);
+    // A panorama view that is not showing only keeps the pose and gives the shared empty tween,
+    // which never completes: the caller goes on at once instead of waiting for nothing.
+    if (!tween.IsActive()) {
+        if (fnComplete) fnComplete();
+        return tween;
+    }
+    if (fnComplete) tween.OnComplete(std::move(fnComplete));
+    return tween;
 }
 
 }  // namespace Tarn

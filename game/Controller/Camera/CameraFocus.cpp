@@ -31,11 +31,14 @@ Engine::Tween CameraController::CameraFocus::Wire(Engine::Tween tween, Vector3 e
         *settled = true;
         controller->m_targetRotation = Quaternion::Euler(endEuler);
     };
-    tween.OnPlay([controller, lockRotation] {
+    // A tween inside a sequence only reports its start, a tween of its own also every resume.
+    auto playing = [controller, lockRotation] {
         if (!controller) return;
         controller->m_isFocusing = true;
         if (lockRotation) controller->m_isRotatable = false;
-    });
+    };
+    tween.OnStart(playing);
+    tween.OnPlay(playing);
     tween.OnStepComplete(settle);
     tween.OnKill([controller, settle, lockRotation] {
         settle();
