@@ -314,7 +314,8 @@ public:
                 st->latest.reset();
                 o.OnCompleted();
             };
-            Subscription upstream = src.Subscribe(up);
+            // The frame check goes before the source's own frame work, so a value that falls
+            // due in the frame a periodic source emits again still passes.
             std::weak_ptr<State> weak = st;
             st->hook = detail::AddFrameHook([weak, o] {
                 auto s = weak.lock();
@@ -323,6 +324,7 @@ public:
                 s->latest.reset();
                 o.OnNext(v);
             });
+            Subscription upstream = src.Subscribe(up);
             return Subscription::Create([st, upstream] {
                 detail::RemoveFrameHook(st->hook);
                 upstream.Dispose();
