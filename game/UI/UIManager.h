@@ -14,6 +14,9 @@
 namespace Tarn::UI {
 
 class CommonUI;
+class DialogUI;
+class IngameUI_Middle;
+class OutgameUI;
 
 class UIManager : public Basalt::MonoSingleton<UIManager> {
 public:
@@ -29,6 +32,8 @@ public:
     // Destroys the loaded root of the type and forgets it; nothing when it is not loaded.
     void UnloadAsset(UIType type);
     bool IsLoaded(UIType type) const;
+    // Takes a root built by code (tests, tools) as the loaded root of the type.
+    void AttachRoot(UIType type, Engine::GameObject* root);
     Engine::GameObject* Root(UIType type) const;
 
     UIType Current() const { return m_current; }
@@ -36,6 +41,11 @@ public:
 
     // The loaded common root's component, or null.
     UI::CommonUI* CommonUI() const;
+    // The common dialog, the in-game middle part and the home root, found in the loaded roots
+    // (UIManagerParts.cpp); null when not loaded.
+    UI::DialogUI* Dialog() const;
+    UI::IngameUI_Middle* Ingame_Middle() const;
+    UI::OutgameUI* Outgame() const;
     // The UI view's camera; none until views exist.
     Engine::Camera* Camera() const { return m_camera.get(); }
     void SetCamera(Engine::Camera* camera) { m_camera = camera; }

@@ -1,0 +1,14 @@
+#include "game/UI/IngameUI_Middle.h"
+
+#include "engine/core/GameObject.h"
+#include "game/UI/Ingame/IngameMenu.h"
+
+namespace Tarn::UI {
+
+IngameMenu* IngameUI_Middle::Menu() const {
+    return gameObject()->GetComponentInChildren<IngameMenu>(true);
+}
+
+void IngameUI_Middle::Reflect(Engine::TypeBuilder<IngameUI_Middle>&) {}
+
+}  // namespace Tarn::UI
