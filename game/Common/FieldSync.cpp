@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/rx/Interval.h"
@@ -32,22 +34,27 @@ void FieldSync::InitializeFields() {
 
 void FieldSync::Start() {
     InitializeFields();
-    listenField->WriteJson(Self(toListen.get()), m_last);
+    m_last = Read();
     Write(m_last);
     Engine::Rx::Interval(checkInterval).Subscribe([this](int64_t) { Check(); }).AddTo(this);
 }
 
 void FieldSync::Check() {
     if (!toListen || !toSync || !listenField) return;
-    Engine::Json value;
-    listenField->WriteJson(Self(toListen.get()), value);
+    std::string value = Read();
     if (value == m_last) return;
     m_last = value;
     Write(value);
 }
 
-void FieldSync::Write(const Engine::Json& value) {
-    if (Engine::Component* target = toSync.get()) syncField->ReadJson(Self(target), value);
+std::string FieldSync::Read() const {
+    Engine::Json value;
+    listenField->WriteJson(Self(toListen.get()), value);
+    return value.dump();
+}
+
+void FieldSync::Write(const std::string& value) {
+    if (Engine::Component* target = toSync.get()) syncField->ReadJson(Self(target), Engine::Json::parse(value));
 }
 
 void FieldSync::Reflect(Engine::TypeBuilder<FieldSync>& t) {

@@ -8,7 +8,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/FieldInfo.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -36,11 +35,13 @@ public:
 
 private:
     void Check();
-    void Write(const Engine::Json& value);
+    // The listened value in its serialised form, compared between reads.
+    std::string Read() const;
+    void Write(const std::string& value);
 
     const Engine::FieldInfo* listenField = nullptr;
     const Engine::FieldInfo* syncField = nullptr;
-    Engine::Json m_last;
+    std::string m_last;
 };
 
 }  // namespace Tarn::Common

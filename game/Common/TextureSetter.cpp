@@ -24,9 +24,8 @@ void TextureSetter::SetTexture() {
     }
 }
 
-void TextureSetter::Reflect(Engine::TypeBuilder<TextureSetter>& t) {
-    t.Field("targetTexture", &TextureSetter::targetTexture);
-}
+// The texture is given in code until textures load as field references.
+void TextureSetter::Reflect(Engine::TypeBuilder<TextureSetter>&) {}
 
 namespace {
 const Engine::RegisterComponent<TextureSetter> kTextureSetterComponent;
