@@ -1,8 +1,7 @@
 #include "game/Common/FieldSync.h"
 
-#include <typeinfo>
-
 #include <nlohmann/json.hpp>
+#include <typeinfo>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/reflection/TypeInfo.h"
@@ -26,7 +25,8 @@ void FieldSync::InitializeFields() {
     if (!toListen || !toSync) throw FieldSyncException("Components are not assigned!");
     const Engine::FieldInfo* listen = Resolve(toListen.get(), listenFieldName);
     const Engine::FieldInfo* sync = Resolve(toSync.get(), syncFieldName);
-    if (!listen || !sync || listen->IsStatic() || sync->IsStatic()) throw FieldSyncException("Fields are not found!");
+    if (!listen || !sync || listen->IsStatic() || sync->IsStatic())
+        throw FieldSyncException("Fields are not found!");
     if (listen->CppType() != sync->CppType()) throw FieldSyncException("Field types don't match!");
     listenField = listen;
     syncField = sync;
@@ -54,7 +54,8 @@ std::string FieldSync::Read() const {
 }
 
 void FieldSync::Write(const std::string& value) {
-    if (Engine::Component* target = toSync.get()) syncField->ReadJson(Self(target), Engine::Json::parse(value));
+    if (Engine::Component* target = toSync.get())
+        syncField->ReadJson(Self(target), Engine::Json::parse(value));
 }
 
 void FieldSync::Reflect(Engine::TypeBuilder<FieldSync>& t) {

@@ -1,13 +1,12 @@
 #include "game/NPs/NPHandlerBase.h"
 
-#include "game/NPs/NPAnimatorHandler.h"
-#include "game/Talk/TalkChoice.h"
-#include "game/Transfer/TransferAnimator.h"
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/NPs/NPAnimatorHandler.h"
 #include "game/NPs/NPLookAtPos.h"
 #include "game/NPs/NPManager.h"
+#include "game/Talk/TalkChoice.h"
+#include "game/Transfer/TransferAnimator.h"
 
 namespace Tarn {
 

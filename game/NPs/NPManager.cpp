@@ -1,9 +1,8 @@
 #include "game/NPs/NPManager.h"
 
-#include "game/Talk/TalkStep.h"
-
 #include "engine/core/Debug.h"
 #include "game/NPs/NPHandlerBase.h"
+#include "game/Talk/TalkStep.h"
 
 namespace Tarn {
 

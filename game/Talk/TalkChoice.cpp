@@ -18,7 +18,8 @@ void TalkChoice::Awake() {
 void TalkChoice::Show(const std::vector<TalkOption>& options, std::function<void()> callback) {
     Engine::Transform* root = m_root.get();
     if (!root) root = transform();
-    for (int i = root->childCount() - 1; i >= 0; --i) Engine::Object::Destroy(root->GetChild(i)->gameObject());
+    for (int i = root->childCount() - 1; i >= 0; --i)
+        Engine::Object::Destroy(root->GetChild(i)->gameObject());
     Engine::Ref<TalkChoice> self(this);
     for (size_t i = 0; i < options.size(); ++i) {
         TalkChoiceOption* button = Engine::Instantiate(m_prefab.get(), root);

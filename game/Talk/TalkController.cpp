@@ -39,7 +39,8 @@ void TalkController::NextInfo() {
     m_key = talk.key;
     if (!talk.found) {
         // Nothing to play: end it at once so the flow action completes.
-        Engine::Debug::LogError(Engine::Format("[TalkController] Talk '{0}' is not in the talk table.", talk.key));
+        Engine::Debug::LogError(
+            Engine::Format("[TalkController] Talk '{0}' is not in the talk table.", talk.key));
         End(talk.key);
         return;
     }
@@ -57,8 +58,8 @@ void TalkController::NextStep() {
     OnAction(this, m_life.State(), std::move(step), m_cts.Token()).Forget();
 }
 
-Engine::Task<void> TalkController::OnAction(TalkController* self, std::weak_ptr<Engine::ObjState> life, TalkStep step,
-                                            Engine::CancellationToken token) {
+Engine::Task<void> TalkController::OnAction(TalkController* self, std::weak_ptr<Engine::ObjState> life,
+                                            TalkStep step, Engine::CancellationToken token) {
     try {
         co_await PlayStepAnim(step.NPKey, step.AnimStart, token);
         if (!Alive(life)) co_return;
@@ -67,7 +68,8 @@ Engine::Task<void> TalkController::OnAction(TalkController* self, std::weak_ptr<
             case TalkType::DeiChat: {
                 if (step.Options.empty()) {
                     Engine::Debug::LogError(Engine::Format(
-                        "[TalkController] A line of talk '{0}' has no text; the line is skipped.", self->m_key));
+                        "[TalkController] A line of talk '{0}' has no text; the line is skipped.",
+                        self->m_key));
                     break;
                 }
                 // The start animation is asked for again: its waiting time passes twice.
@@ -75,7 +77,8 @@ Engine::Task<void> TalkController::OnAction(TalkController* self, std::weak_ptr<
                 if (!Alive(life)) co_return;
                 Engine::Transform* sender = nullptr;
                 if (!step.NPKey.empty() && step.Options.front().IsPlay3DVoice)
-                    if (NPHandlerBase* handler = NPManager::I()->GetHandler(step.NPKey)) sender = handler->LookAtPos();
+                    if (NPHandlerBase* handler = NPManager::I()->GetHandler(step.NPKey))
+                        sender = handler->LookAtPos();
                 UI::UIManager* ui = UI::UIManager::I();
                 if (ui) {
                     Engine::Task<void> shown =
@@ -111,7 +114,8 @@ Engine::Task<void> TalkController::OnAction(TalkController* self, std::weak_ptr<
     if (Alive(life)) self->NextStep();
 }
 
-Engine::Task<void> TalkController::PlayStepAnim(std::string npKey, TalkStepAnim anim, Engine::CancellationToken token) {
+Engine::Task<void> TalkController::PlayStepAnim(std::string npKey, TalkStepAnim anim,
+                                                Engine::CancellationToken token) {
     if (!npKey.empty() && !anim.AnimState.empty())
         NPManager::I()->PlayAnimation(NPAnimationParam{npKey, anim.AnimState, NPAnimationMode::StateName});
     if (anim.WaitingTime > 0) co_await Engine::Delay(anim.WaitingTime, false, token);

@@ -39,9 +39,10 @@ private:
 
     void NextInfo();
     void NextStep();
-    static Engine::Task<void> OnAction(TalkController* self, std::weak_ptr<Engine::ObjState> life, TalkStep step,
-                                       Engine::CancellationToken token);
-    static Engine::Task<void> PlayStepAnim(std::string npKey, TalkStepAnim anim, Engine::CancellationToken token);
+    static Engine::Task<void> OnAction(TalkController* self, std::weak_ptr<Engine::ObjState> life,
+                                       TalkStep step, Engine::CancellationToken token);
+    static Engine::Task<void> PlayStepAnim(std::string npKey, TalkStepAnim anim,
+                                           Engine::CancellationToken token);
     void End(const std::string& key);
 
     std::deque<QueuedTalk> m_queueInfo;

@@ -37,14 +37,16 @@ void TransferController::Play(const ActionEvent& message) {
     m_key = message.Value;
     if (!info) {
         // Nothing to play: end it at once so the flow action completes.
-        Engine::Debug::LogError(
-            Engine::Format("[TransferController] Transfer '{0}' is not in the transfer table.", message.Value));
-        Utilities::DomainEvents::Raise(std::make_shared<ActionEvent>(ActionType::Transfer, ActionState::End, m_key));
+        Engine::Debug::LogError(Engine::Format(
+            "[TransferController] Transfer '{0}' is not in the transfer table.", message.Value));
+        Utilities::DomainEvents::Raise(
+            std::make_shared<ActionEvent>(ActionType::Transfer, ActionState::End, m_key));
         return;
     }
     m_isLockInput = info->IsLockInput;
     m_isTransferEnd = info->IsTransferEnd;
-    m_lockInput = Inputs::InputLock(Inputs::LockType::Click | Inputs::LockType::Drag | Inputs::LockType::Motion);
+    m_lockInput =
+        Inputs::InputLock(Inputs::LockType::Click | Inputs::LockType::Drag | Inputs::LockType::Motion);
     if (m_isLockInput)
         if (Inputs::InputManager* input = Inputs::InputManager::I()) input->AddLock(m_lockInput);
     m_queue.assign(info->Steps.begin(), info->Steps.end());
@@ -59,8 +61,9 @@ Engine::Task<void> TransferController::Run(std::shared_ptr<TransferController> s
         try {
             co_await self->OnAction(step);
         } catch (const std::exception& e) {
-            Engine::Debug::LogError(Engine::Format("[TransferController] A step {0} of transfer '{1}' failed: {2}",
-                                                   step.Type, self->m_key, e.what()));
+            Engine::Debug::LogError(
+                Engine::Format("[TransferController] A step {0} of transfer '{1}' failed: {2}", step.Type,
+                               self->m_key, e.what()));
         }
     }
     self->End();
@@ -70,7 +73,8 @@ Engine::Task<void> TransferController::OnAction(const TransferStep& step) {
     UI::UIManager* ui = UI::UIManager::I();
     switch (step.Type) {
         case TransferType::NP_Animator:
-            NPManager::I()->PlayAnimation(NPAnimationParam{step.Key, step.String, NPAnimationMode::SetTrigger});
+            NPManager::I()->PlayAnimation(
+                NPAnimationParam{step.Key, step.String, NPAnimationMode::SetTrigger});
             break;
         case TransferType::NP_LookAt:
         case TransferType::NP_LookAt_Immediately:
@@ -89,9 +93,9 @@ Engine::Task<void> TransferController::OnAction(const TransferStep& step) {
         case TransferType::OS_Middle:
         case TransferType::OS_Upper: {
             if (!ui) break;
-            UI::LayerType layer = step.Type == TransferType::OS_Middle ? UI::LayerType::Middle
+            UI::LayerType layer = step.Type == TransferType::OS_Middle  ? UI::LayerType::Middle
                                   : step.Type == TransferType::OS_Upper ? UI::LayerType::Upper
-                                                                         : UI::LayerType::Lower;
+                                                                        : UI::LayerType::Lower;
             co_await ui->ShowText(step.Key, layer, step.Bool, nullptr);
             break;
         }
@@ -103,7 +107,7 @@ Engine::Task<void> TransferController::OnAction(const TransferStep& step) {
         case TransferType::Mask_Upper: {
             UI::LayerType layer = step.Type == TransferType::Mask_Lower    ? UI::LayerType::Lower
                                   : step.Type == TransferType::Mask_Middle ? UI::LayerType::Middle
-                                                                            : UI::LayerType::Upper;
+                                                                           : UI::LayerType::Upper;
             UI::IngameUIBase* part = ui ? ui->IngamePart(layer) : nullptr;
             if (!part || !part->Mask)
                 throw std::runtime_error(Engine::Format("no in-game mask on the {0} layer", layer));
@@ -131,10 +135,12 @@ Engine::Task<void> TransferController::OnAction(const TransferStep& step) {
             break;
         }
         case TransferType::ZoomAsDefaultWalk:
-            Engine::Debug::LogWarning("[TransferController] ZoomAsDefaultWalk: no camera controller to zoom.");
+            Engine::Debug::LogWarning(
+                "[TransferController] ZoomAsDefaultWalk: no camera controller to zoom.");
             break;
         case TransferType::Game_Event:
-            if (auto gameEvent = std::dynamic_pointer_cast<Engine::GameEvent>(step.Object)) gameEvent->Raise();
+            if (auto gameEvent = std::dynamic_pointer_cast<Engine::GameEvent>(step.Object))
+                gameEvent->Raise();
             break;
         case TransferType::Game_Over:
             GameOverEvent();
@@ -167,7 +173,8 @@ void TransferController::End() {
     if (m_isLockInput)
         if (Inputs::InputManager* input = Inputs::InputManager::I()) input->RemoveLock(m_lockInput);
     if (m_isTransferEnd)
-        Utilities::DomainEvents::Raise(std::make_shared<ActionEvent>(ActionType::Transfer, ActionState::End, m_key));
+        Utilities::DomainEvents::Raise(
+            std::make_shared<ActionEvent>(ActionType::Transfer, ActionState::End, m_key));
     TransferManager::I()->Drop(this);
 }
 

@@ -42,7 +42,8 @@ float MaskHandler::Alpha() const {
 }
 
 void MaskHandler::OnColor(bool isShow, Engine::Color color, Callback fnPointerClick) {
-    DebugLog(Engine::Format("OnColor: {0}: {1}, {2}", gameObject()->name(), BoolText(isShow), ColorText(color)));
+    DebugLog(
+        Engine::Format("OnColor: {0}: {1}, {2}", gameObject()->name(), BoolText(isShow), ColorText(color)));
     m_fnPointerClick = std::move(fnPointerClick);
     Engine::Image* image = Image();
     if (!image) return;

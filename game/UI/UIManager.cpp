@@ -89,7 +89,8 @@ IngameUIBase* UIManager::IngamePart(LayerType layer) const {
     }
 }
 
-Engine::Task<void> UIManager::ShowText(std::string key, LayerType layer, bool isWaiting, Engine::Transform* sender) {
+Engine::Task<void> UIManager::ShowText(std::string key, LayerType layer, bool isWaiting,
+                                       Engine::Transform* sender) {
     IngameUIBase* part = IngamePart(layer);
     if (!part) co_return;
     m_runningText = part;
