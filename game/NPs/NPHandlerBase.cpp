@@ -2,8 +2,11 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/NPs/NPAnimatorHandler.h"
 #include "game/NPs/NPLookAtPos.h"
 #include "game/NPs/NPManager.h"
+#include "game/Talk/TalkChoice.h"
+#include "game/Transfer/TransferAnimator.h"
 
 namespace Tarn {
 
@@ -27,6 +30,23 @@ void NPHandlerBase::OnEnable() {
 
 void NPHandlerBase::OnDisable() {
     NPManager::I()->Unregister(this);
+}
+
+void NPHandlerBase::Init() {
+    m_talk = GetComponentInChildren<TalkChoice>(true);
+}
+
+void NPHandlerBase::ShowChoice(const std::vector<TalkOption>& options, std::function<void()> fnEndEvent) {
+    if (!m_talk) Init();
+    if (TalkChoice* talk = m_talk.get()) talk->Show(options, std::move(fnEndEvent));
+}
+
+void NPHandlerBase::PlayStateAnimator(const std::string& param) {
+    if (auto* handler = GetComponentInChildren<NPAnimatorHandler>(false)) handler->Play(param);
+}
+
+void NPHandlerBase::PlayTransferAnimator(const std::string& param) {
+    if (auto* animator = GetComponentInChildren<TransferAnimator>(false)) animator->Play(param);
 }
 
 }  // namespace Tarn

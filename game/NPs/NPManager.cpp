@@ -5,6 +5,7 @@
 #include "game/Controller/Camera/Core/ControllerSetting.h"
 #include "game/NPs/NPHandlerBase.h"
 #include "game/Panoramas/PanoramaManager.h"
+#include "game/Talk/TalkStep.h"
 #include "game/View/View.h"
 #include "game/View/ViewExtension_CameraFocus.h"
 
@@ -13,6 +14,11 @@ namespace Tarn {
 void NPManager::Register(NPHandlerBase* handler) {
     if (!handler) return;
     m_handlers[handler->Key()] = Engine::Ref<NPHandlerBase>(handler);
+    if (m_pendingAnimation && m_pendingAnimation->Key == handler->Key()) {
+        NPAnimationParam pending = *m_pendingAnimation;
+        m_pendingAnimation.reset();
+        PlayAnimation(pending);
+    }
 }
 
 void NPManager::Unregister(NPHandlerBase* handler) {
@@ -53,6 +59,28 @@ Engine::Tween NPManager::DoFocus(std::string_view key, bool isTween, float time,
     }
     if (fnComplete) tween.OnComplete(std::move(fnComplete));
     return tween;
+}
+
+void NPManager::PlayAnimation(const NPAnimationParam& param) {
+    if (param.Value.empty()) return;
+    auto it = m_handlers.find(param.Key);
+    NPHandlerBase* handler = it == m_handlers.end() ? nullptr : it->second.get();
+    if (!handler) {
+        m_pendingAnimation = param;
+        return;
+    }
+    if (param.Mode == NPAnimationMode::StateName)
+        handler->PlayStateAnimator(param.Value);
+    else if (param.Mode == NPAnimationMode::SetTrigger)
+        handler->PlayTransferAnimator(param.Value);
+}
+
+void NPManager::ShowChoice(const TalkStep& step, std::function<void()> callback) {
+    std::string key = step.NPKey;
+    std::vector<TalkOption> options = step.Options;
+    DoFocus(key, true, -1, [key, options, callback = std::move(callback)] {
+        if (NPHandlerBase* handler = NPManager::I()->GetHandler(key)) handler->ShowChoice(options, callback);
+    });
 }
 
 }  // namespace Tarn

@@ -4,16 +4,19 @@
 // states, clicks and animations.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/Utilities/Singleton.h"
+#include "game/NPs/NPAnimationParam.h"
 
 namespace Tarn {
 
 class NPHandlerBase;
+struct TalkStep;
 
 class NPManager : public Basalt::Singleton<NPManager> {
 public:
@@ -31,10 +34,19 @@ public:
     Engine::Tween DoFocus(std::string_view key, bool isTween, float time,
                           std::function<void()> fnComplete = {});
 
+    // Nothing for an empty Value. StateName plays the state on the point's animator handler,
+    // SetTrigger sets the trigger on its transfer animator; a request for a point without a
+    // live handler is kept and played when a handler of that key registers.
+    void PlayAnimation(const NPAnimationParam& param);
+    // Turns the camera to the step's point (default duration), then shows the point's choice
+    // panel with the step's options and the callback.
+    void ShowChoice(const TalkStep& step, std::function<void()> callback);
+
 private:
     friend class Basalt::Singleton<NPManager>;
     NPManager() = default;
     std::map<std::string, Engine::Ref<NPHandlerBase>, std::less<>> m_handlers;
+    std::optional<NPAnimationParam> m_pendingAnimation;
 };
 
 }  // namespace Tarn

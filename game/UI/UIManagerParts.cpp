@@ -5,7 +5,6 @@
 #include "game/UI/Common/DialogUI.h"
 #include "game/UI/Gamepad/GamepadOverlayHandler.h"
 #include "game/UI/Ingame/IngameMenu.h"
-#include "game/UI/IngameUI_Middle.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 
@@ -28,10 +27,6 @@ UI::DialogUI* UIManager::Dialog() const {
     return Find<UI::DialogUI>(Root(UIType::Common));
 }
 
-UI::IngameUI_Middle* UIManager::Ingame_Middle() const {
-    return Find<UI::IngameUI_Middle>(Root(UIType::Ingame));
-}
-
 UI::OutgameUI* UIManager::Outgame() const {
     return Find<UI::OutgameUI>(Root(UIType::Outgame));
 }
@@ -39,7 +34,6 @@ UI::OutgameUI* UIManager::Outgame() const {
 namespace {
 const Engine::RegisterComponent<DialogUI> kDialogUIComponent;
 const Engine::RegisterComponent<IngameMenu> kIngameMenuComponent;
-const Engine::RegisterComponent<IngameUI_Middle> kIngameUIMiddleComponent;
 const Engine::RegisterComponent<OutgameUI> kOutgameUIComponent;
 const Engine::RegisterComponent<GamepadOverlayHandler> kGamepadOverlayHandlerComponent;
 }  // namespace

@@ -14,7 +14,7 @@
 #include "game/Input/InputManager.h"
 #include "game/Input/ViewState.h"
 #include "game/UI/Common/DialogUI.h"
-#include "game/UI/IngameUI_Middle.h"
+#include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Ingame/IngameMenu.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
