@@ -197,6 +197,30 @@ public:
         });
     }
 
+    // The first value that satisfies the predicate, then completion; nothing is looked at after
+    // it. A stream that completes before one comes ends in an error, as First() does.
+    template <class F>
+    Observable First(F predicate) const {
+        return Where(std::move(predicate)).First();
+    }
+
+    // Each value that differs from the one before it (the first always passes).
+    Observable DistinctUntilChanged() const {
+        Observable src = *this;
+        return Observable([src](const Observer<T>& o) {
+            auto last = std::make_shared<std::optional<T>>();
+            Observer<T> up;
+            up.onNext = [o, last](const T& v) {
+                if (*last && **last == v) return;
+                *last = v;
+                o.OnNext(v);
+            };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o] { o.OnCompleted(); };
+            return src.Subscribe(up);
+        });
+    }
+
     // The values of consecutive windows of `seconds` of game time, one list per window (empty
     // lists included). The first window starts at the subscription; on completion the open
     // window is emitted before the completion.
