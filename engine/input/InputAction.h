@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/events/ListenerList.h"
 #include "engine/math/Vector2.h"
 
@@ -27,6 +28,9 @@ public:
     InputAction(const InputAction& other);
     InputAction& operator=(const InputAction& other);
     ~InputAction();
+
+    // Subscriptions that outlive the action (a stream disposed after its asset) check this.
+    const Lifetime& GetLifetime() const { return m_lifetime; }
 
     std::string name;
     InputActionType type = InputActionType::Button;
@@ -65,6 +69,9 @@ private:
     InputActionPhase m_phase = InputActionPhase::Disabled;
     Vector2 m_value;
     bool m_pressed = false, m_wasPressed = false;
+
+private:
+    Lifetime m_lifetime;
 };
 
 }  // namespace Engine

@@ -61,7 +61,10 @@ private:
                     else
                         o.OnNext(action->ReadVector2());
                 }));
-            return Engine::Rx::Subscription::Create([action, list, id] { (action->*list).Remove(id); });
+            std::weak_ptr<Engine::ObjState> life = action->GetLifetime().State();
+            return Engine::Rx::Subscription::Create([action, list, id, life] {
+                if (auto state = life.lock(); state && state->alive) (action->*list).Remove(id);
+            });
         });
     }
 
@@ -70,7 +73,10 @@ private:
         Engine::InputAction* action = m_inputAction;
         return Engine::Rx::Observable<Engine::Rx::Unit>([action, flag](const Engine::Rx::Observer<Engine::Rx::Unit>& o) {
             auto last = std::make_shared<bool>(flag(*action));
-            return Engine::Rx::EveryUpdate().Subscribe([o, action, flag, last](int64_t) {
+            std::weak_ptr<Engine::ObjState> life = action->GetLifetime().State();
+            return Engine::Rx::EveryUpdate().Subscribe([o, action, flag, last, life](int64_t) {
+                auto state = life.lock();
+                if (!state || !state->alive) return;
                 bool now = flag(*action);
                 if (now == *last) return;
                 *last = now;
