@@ -68,7 +68,8 @@ Engine::Task<void> TransitionHandler::StartTransition(View* fromView, View* toVi
     auto keep = weak_from_this().lock();
     std::shared_ptr<State> state = m_state;
     Engine::Ref<View> fromRef(fromView), toRef(toView);
-    while (state->running) co_await Engine::WaitUntilTask([state] { return !state->running; });
+    auto idle = [state] { return !state->running; };
+    while (state->running) co_await Engine::WaitUntilTask(idle);
     state->running = true;
     RunningGuard guard{&state->running};
 
