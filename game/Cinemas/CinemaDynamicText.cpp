@@ -73,7 +73,7 @@ Engine::Routine CinemaDynamicText::Switch(CinemaDynamicText* self, float timeTot
                                           float timeExit) {
     while (true) {
         double elapsed = Engine::Time::timeAsDouble() - self->m_time;
-        co_await Engine::WaitForSeconds(timeSwitch);
+        co_await Engine::WaitForSeconds{timeSwitch};
         // A small tolerance keeps whole-frame steps from adding one picture too many.
         if (elapsed + 1e-4 < static_cast<double>(timeTotal) - timeSwitch - timeExit) {
             self->NextImage();
