@@ -57,7 +57,7 @@ protected:
 
 TEST_F(TalkControllerTest, TwoLinesEndOnceAfterTheSecondEndAnimation) {
     TalkStep second = Line("Second");
-    second.AnimEnd.WaitingTime = 0.5f;
+    second.AnimEnd.WaitingTime = 1.0f;
     AddTalk("Two", {Line("First"), second});
     talk.Play(Start("Talk/Test/Two"));
     Engine::World::Get().RunFor(0.5f);

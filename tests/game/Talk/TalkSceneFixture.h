@@ -55,7 +55,7 @@ protected:
         ASSERT_NE(LoadDemo(), nullptr);
         Engine::GameObject* ui = Keep(Engine::GameObject::Create("UIManager"));
         ui->AddComponent<UI::UIManager>()->LoadIngame({});
-        ASSERT_NE(UI::UIManager::I()->Ingame_Lower(), nullptr);
+        ASSERT_NE(UI::UIManager::I()->Ingame_Lower(), nullptr) << testing::PrintToString(log.Messages());
 
         letter = Keep(Engine::GameObject::Create("Letter"));
         handler = letter->AddComponent<NPHandlerBase>();
