@@ -59,6 +59,38 @@ std::string LockText(Inputs::LockType lock) {
     return Engine::Format("{0} ({1})", names, static_cast<int>(lock));
 }
 
+// The screen point where the object at "Scene/Object/Path" is seen by the camera of the
+// highest depth whose culling mask has its layer; none when it is behind that camera.
+std::optional<Engine::Vector2> Locate(std::string_view path) {
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    Engine::Scene scene = Engine::SceneManager::GetSceneByName(path.substr(0, slash));
+    if (!scene.IsValid()) return std::nullopt;
+    std::string_view rest = path.substr(slash + 1);
+    const size_t next = rest.find('/');
+    std::string_view rootName = rest.substr(0, next);
+    Engine::GameObject* found = nullptr;
+    for (Engine::GameObject* root : scene.GetRootGameObjects()) {
+        if (root->name() != rootName) continue;
+        if (next == std::string_view::npos) {
+            found = root;
+        } else if (Engine::Transform* t = root->transform()->Find(rest.substr(next + 1))) {
+            found = t->gameObject();
+        }
+        if (found) break;
+    }
+    if (!found || !found->activeInHierarchy()) return std::nullopt;
+    Engine::Camera* best = nullptr;
+    for (Engine::Camera* c : Engine::Camera::allCameras())
+        if (c->isActiveAndEnabled() && Engine::LayerMask::Contains(c->cullingMask(), found->layer()) &&
+            (!best || c->depth() > best->depth()))
+            best = c;
+    if (!best) return std::nullopt;
+    Engine::Vector3 p = best->WorldToScreenPoint(found->transform()->position());
+    if (p.z <= 0) return std::nullopt;
+    return Engine::Vector2(p.x, p.y);
+}
+
 // Prints the input that reached the game, and keeps the lines for the script's `until`.
 class Printer {
 public:
@@ -218,7 +250,7 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     printer.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", scriptPath,
                                  script->Commands().size(), input->IsMotionEnabled() ? "on" : "off"));
     script->frameTime = run.frameTime;
-    script->Locate = LocateOnScreen;
+    script->Locate = Locate;
     script->Printed = [&printer](std::string_view text) { return printer.Printed(text); };
     while (true) {
         script->Step();
@@ -238,36 +270,8 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
 
 }  // namespace
 
-// The screen point where the object at "Scene/Object/Path" is seen by the camera of the
-// highest depth whose culling mask has its layer; none when it is behind that camera.
 std::optional<Engine::Vector2> LocateOnScreen(std::string_view path) {
-    const size_t slash = path.find('/');
-    if (slash == std::string_view::npos) return std::nullopt;
-    Engine::Scene scene = Engine::SceneManager::GetSceneByName(path.substr(0, slash));
-    if (!scene.IsValid()) return std::nullopt;
-    std::string_view rest = path.substr(slash + 1);
-    const size_t next = rest.find('/');
-    std::string_view rootName = rest.substr(0, next);
-    Engine::GameObject* found = nullptr;
-    for (Engine::GameObject* root : scene.GetRootGameObjects()) {
-        if (root->name() != rootName) continue;
-        if (next == std::string_view::npos) {
-            found = root;
-        } else if (Engine::Transform* t = root->transform()->Find(rest.substr(next + 1))) {
-            found = t->gameObject();
-        }
-        if (found) break;
-    }
-    if (!found || !found->activeInHierarchy()) return std::nullopt;
-    Engine::Camera* best = nullptr;
-    for (Engine::Camera* c : Engine::Camera::allCameras())
-        if (c->isActiveAndEnabled() && Engine::LayerMask::Contains(c->cullingMask(), found->layer()) &&
-            (!best || c->depth() > best->depth()))
-            best = c;
-    if (!best) return std::nullopt;
-    Engine::Vector3 p = best->WorldToScreenPoint(found->transform()->position());
-    if (p.z <= 0) return std::nullopt;
-    return Engine::Vector2(p.x, p.y);
+    return Locate(path);
 }
 
 int RunInputScript(const Options& run) {
