@@ -3,7 +3,10 @@
 #include <map>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
@@ -80,3 +83,7 @@ const RegisterComponent<Canvas> kCanvasComponent;
 }  // namespace
 
 }  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::AutoRegister<Engine::AnimatorController>;
+template struct Engine::RegisterComponent<Engine::Animator>;

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/reflection/Registration.h"
 
 namespace Engine {
 
@@ -32,3 +33,6 @@ bool CanvasGroup::InheritedInteractable(const Transform* t) {
 }
 
 }  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Engine::CanvasGroup>;

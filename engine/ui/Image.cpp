@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -53,3 +54,6 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const IEventCamera* even
 }
 
 }  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Engine::Image>;

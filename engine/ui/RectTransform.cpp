@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
@@ -187,3 +188,6 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 }  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Engine::RectTransform>;

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/reflection/Registration.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -40,3 +41,6 @@ float Text::preferredHeight() const {
 }
 
 }  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Engine::Text>;

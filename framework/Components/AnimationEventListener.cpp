@@ -1,5 +1,7 @@
 #include "framework/Components/AnimationEventListener.h"
 
+#include "engine/reflection/Registration.h"
+
 namespace Basalt {
 
 void AnimationEventListener::OnEvent(const std::string& key) {
@@ -13,3 +15,6 @@ void AnimationEventListener::OnEvent(const std::string& key) {
 }
 
 }  // namespace Basalt
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Basalt::AnimationEventListener>;

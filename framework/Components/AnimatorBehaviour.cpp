@@ -1,6 +1,7 @@
 #include "framework/Components/AnimatorBehaviour.h"
 
 #include "engine/core/Debug.h"
+#include "engine/reflection/Registration.h"
 #include "framework/Extensions/AnimatorExtension.h"
 
 namespace Basalt {
@@ -51,3 +52,6 @@ void AnimatorBehaviour::Play(std::string state, Callback callback) {
 }
 
 }  // namespace Basalt
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Basalt::AnimatorBehaviour>;

@@ -1,5 +1,8 @@
 #include "framework/Components/BaseBehaviour.h"
 
+#include "engine/reflection/Registration.h"
+#include "framework/Components/NonSaveBase.h"
+
 namespace Basalt {
 
 void BaseBehaviour::Awake() {
@@ -12,3 +15,7 @@ void BaseBehaviour::Destroy() {
 }
 
 }  // namespace Basalt
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Basalt::BaseBehaviour>;
+template struct Engine::RegisterComponent<Basalt::NonSaveBase>;

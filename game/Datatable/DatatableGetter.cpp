@@ -1,6 +1,7 @@
 #include "game/Datatable/DatatableGetter.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 #include "game/Datatable/DatatableManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/reflection/Registration.h"
+
 namespace Tarn::GameFlow {
 
 std::vector<std::shared_ptr<GameFlowInfo>> GameFlowSetting::GetGameFlowInfo(Common::Chapter chapter) const {
@@ -21,3 +23,6 @@ void GameFlowSetting::Sort() {
 }
 
 }  // namespace Tarn::GameFlow
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::AutoRegister<Tarn::GameFlow::GameFlowSetting>;

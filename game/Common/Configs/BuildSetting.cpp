@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Format.h"
+#include "engine/reflection/Registration.h"
 
 namespace Tarn::Common {
 
@@ -34,3 +35,6 @@ void BuildSetting::SetConfig(BuildEnvironment environment, EnvironmentActiveType
 }
 
 }  // namespace Tarn::Common
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::AutoRegister<Tarn::Common::BuildSetting>;

@@ -1,6 +1,7 @@
 #include "game/Common/Resolution/ResolutionSettings.h"
 
 #include "engine/app/Application.h"
+#include "engine/reflection/Registration.h"
 
 namespace Tarn::Resolution {
 
@@ -26,3 +27,6 @@ int32_t ResolutionSettings::windowedScreenWidth() const {
 }
 
 }  // namespace Tarn::Resolution
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::AutoRegister<Tarn::Resolution::ResolutionSettings>;
