@@ -39,7 +39,7 @@ public:
     std::shared_ptr<Tarn::Puzzles::PuzzleSetting> Puzzle;
     std::shared_ptr<Tarn::Puzzles::Photo::PhotoQuestSetting> PhotoQuest;
     std::shared_ptr<Tarn::Items::ItemSetting> Item;
-    std::shared_ptr<CinemaSetting> Cinema;
+    std::shared_ptr<Cinemas::CinemaSetting> Cinema;
     std::shared_ptr<PanoramaSetting> Panorama;
     std::shared_ptr<TransitionSetting> Transition;
     std::shared_ptr<Vix::VixAudioSetting> Audio;

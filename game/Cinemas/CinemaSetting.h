@@ -1,13 +1,15 @@
 #pragma once
-// The branch's cinemas.
+// The branch's cinemas, and the render-texture formats the video should use, best first.
 #include <string_view>
+#include <vector>
 
 #include "engine/reflection/Reflection.h"
+#include "engine/render/RenderTexture.h"
 #include "game/Cinemas/CinemaInfo.h"
 #include "game/Settings/GroupBase.h"
 #include "game/Settings/SettingBase.h"
 
-namespace Tarn {
+namespace Tarn::Cinemas {
 
 class CinemaGroup : public Settings::GroupBase<CinemaInfo> {
 public:
@@ -19,11 +21,14 @@ public:
     std::string_view GetTypeName() const override { return "CinemaSetting"; }
     void SyncData() override { SyncGroupNames(); }
 
+    std::vector<Engine::RenderTextureFormat> preferredFormats;
+
     static void Reflect(Engine::TypeBuilder<CinemaSetting>& t) {
         t.Base<Settings::SettingBase<CinemaGroup, CinemaInfo>>();
+        t.Field("preferredFormats", &CinemaSetting::preferredFormats);
     }
 };
 
 inline const Engine::AutoRegister<CinemaSetting> kCinemaSettingType;
 
-}  // namespace Tarn
+}  // namespace Tarn::Cinemas

@@ -1,0 +1,13 @@
+#include "game/NPs/NPLookAtPos.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace Tarn {
+
+namespace {
+const Engine::RegisterComponent<NPLookAtPos> kNPLookAtPosComponent;
+}
+
+void NPLookAtPos::Reflect(Engine::TypeBuilder<NPLookAtPos>&) {}
+
+}  // namespace Tarn
