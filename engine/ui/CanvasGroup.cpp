@@ -36,3 +36,14 @@ bool CanvasGroup::InheritedInteractable(const Transform* t) {
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::RegisterComponent<Engine::CanvasGroup>;
+
+namespace Engine {
+
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
+    t.Field("alpha", &CanvasGroup::m_alpha);
+    t.Field("interactable", &CanvasGroup::m_interactable);
+    t.Field("blocksRaycasts", &CanvasGroup::m_blocksRaycasts);
+    t.Field("ignoreParentGroups", &CanvasGroup::m_ignoreParentGroups);
+}
+
+}  // namespace Engine

@@ -57,3 +57,14 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const IEventCamera* even
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::RegisterComponent<Engine::Image>;
+
+namespace Engine {
+
+void Image::Reflect(TypeBuilder<Image>& t) {
+    t.Base<Graphic>();
+    t.Field("preserveAspect", &Image::m_preserveAspect);
+    t.Field("fillAmount", &Image::m_fillAmount);
+    t.Field("alphaHitTestMinimumThreshold", &Image::m_alphaHitThreshold);
+}
+
+}  // namespace Engine

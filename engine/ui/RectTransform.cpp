@@ -191,3 +191,14 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::RegisterComponent<Engine::RectTransform>;
+
+namespace Engine {
+
+void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
+    t.Field("anchorMin", &RectTransform::m_anchorMin);
+    t.Field("anchorMax", &RectTransform::m_anchorMax);
+    t.Field("pivot", &RectTransform::m_pivot);
+    t.Field("sizeDelta", &RectTransform::m_sizeDelta);
+}
+
+}  // namespace Engine

@@ -44,3 +44,15 @@ float Text::preferredHeight() const {
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::RegisterComponent<Engine::Text>;
+
+namespace Engine {
+
+void Text::Reflect(TypeBuilder<Text>& t) {
+    t.Base<Graphic>();
+    t.Field("text", &Text::m_text);
+    t.Field("fontSize", &Text::m_fontSize);
+    t.Field("supportRichText", &Text::m_richText);
+    t.Field("lineSpacing", &Text::m_lineSpacing);
+}
+
+}  // namespace Engine

@@ -18,3 +18,16 @@ void AnimationEventListener::OnEvent(const std::string& key) {
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::RegisterComponent<Basalt::AnimationEventListener>;
+
+namespace Basalt {
+
+void AnimationEventListener::Event::Reflect(Engine::TypeBuilder<Event>& t) {
+    t.Field("Key", &Event::Key);
+}
+
+void AnimationEventListener::Reflect(Engine::TypeBuilder<AnimationEventListener>& t) {
+    t.Field("m_eventList", &AnimationEventListener::m_eventList);
+    t.Method("OnEvent", &AnimationEventListener::OnEvent);
+}
+
+}  // namespace Basalt

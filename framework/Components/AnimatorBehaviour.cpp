@@ -55,3 +55,11 @@ void AnimatorBehaviour::Play(std::string state, Callback callback) {
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::RegisterComponent<Basalt::AnimatorBehaviour>;
+
+namespace Basalt {
+
+void AnimatorBehaviour::Reflect(Engine::TypeBuilder<AnimatorBehaviour>& t) {
+    t.Base<BaseBehaviour>();
+}
+
+}  // namespace Basalt

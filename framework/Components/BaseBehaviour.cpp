@@ -19,3 +19,9 @@ void BaseBehaviour::Destroy() {
 // Registrations declared beside their types, compiled here once.
 template struct Engine::RegisterComponent<Basalt::BaseBehaviour>;
 template struct Engine::RegisterComponent<Basalt::NonSaveBase>;
+
+namespace Basalt {
+
+void BaseBehaviour::Reflect(Engine::TypeBuilder<BaseBehaviour>&) {}
+
+}  // namespace Basalt

@@ -27,3 +27,11 @@ void DatatableGetter::OnDatatableChanged(const std::shared_ptr<DatatableEvent>& 
 }
 
 }  // namespace Tarn::Datatable
+
+namespace Tarn::Datatable {
+
+void DatatableGetter::Reflect(Engine::TypeBuilder<DatatableGetter>& t) {
+    t.Field("Key", &DatatableGetter::Key).Attribute(DatatableKeysAttribute{true});
+}
+
+}  // namespace Tarn::Datatable

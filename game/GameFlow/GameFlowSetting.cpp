@@ -26,3 +26,12 @@ void GameFlowSetting::Sort() {
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::AutoRegister<Tarn::GameFlow::GameFlowSetting>;
+
+namespace Tarn::GameFlow {
+
+void GameFlowSetting::Reflect(Engine::TypeBuilder<GameFlowSetting>& t) {
+    t.Base<Engine::ScriptableObject>();
+    t.Field("Infos", &GameFlowSetting::Infos);
+}
+
+}  // namespace Tarn::GameFlow

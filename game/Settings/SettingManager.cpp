@@ -13,6 +13,7 @@
 #include "game/Common/Configs/BuildEnvironmentConfig.h"
 #include "game/Controller/Camera/Core/ControllerSetting.h"
 #include "game/Flags/FlagSetting.h"
+#include "game/GameFlow/GameFlowSetting.h"
 #include "game/Input/Gamepad/Settings/GamepadSetting.h"
 #include "game/Items/ItemSetting.h"
 #include "game/Languages/LanguageSetting.h"
@@ -177,6 +178,6 @@ template struct Engine::AutoRegister<Tarn::Common::BuildEnvironmentConfig>;
 template struct Engine::AutoRegister<Tarn::CloseUpSetting>;
 template struct Engine::AutoRegister<Tarn::Inputs::GamepadSetting>;
 template struct Engine::AutoRegister<Tarn::Layout::LayoutSetting>;
-template struct Engine::AutoRegister<Tarn::CinemaSetting>;
+template struct Engine::AutoRegister<Tarn::Cinemas::CinemaSetting>;
 template struct Engine::AutoRegister<Tarn::NPOSetting>;
 template struct Engine::AutoRegister<Tarn::NPCSetting>;

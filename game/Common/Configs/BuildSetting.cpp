@@ -38,3 +38,15 @@ void BuildSetting::SetConfig(BuildEnvironment environment, EnvironmentActiveType
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::AutoRegister<Tarn::Common::BuildSetting>;
+
+namespace Tarn::Common {
+
+void BuildSetting::Reflect(Engine::TypeBuilder<BuildSetting>& t) {
+    t.Base<Engine::ScriptableObject>();
+    t.Field("Config", &BuildSetting::Config);
+    t.Field("Environment", &BuildSetting::Environment);
+    t.Field("Identity", &BuildSetting::Identity);
+    t.Field("VersionCode", &BuildSetting::VersionCode);
+}
+
+}  // namespace Tarn::Common

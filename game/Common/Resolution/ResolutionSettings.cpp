@@ -30,3 +30,15 @@ int32_t ResolutionSettings::windowedScreenWidth() const {
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::AutoRegister<Tarn::Resolution::ResolutionSettings>;
+
+namespace Tarn::Resolution {
+
+void ResolutionSettings::Reflect(Engine::TypeBuilder<ResolutionSettings>& t) {
+    t.Base<Engine::ScriptableObject>();
+    t.Field("manualScreenWidthWin", &ResolutionSettings::manualScreenWidthWin);
+    t.Field("manualScreenWidthOsx", &ResolutionSettings::manualScreenWidthOsx);
+    t.Field("windowedScreenWidthWin", &ResolutionSettings::windowedScreenWidthWin);
+    t.Field("windowedScreenWidthOsx", &ResolutionSettings::windowedScreenWidthOsx);
+}
+
+}  // namespace Tarn::Resolution
