@@ -1,5 +1,7 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/reflection/Registration.h"
+
 namespace Engine {
 
 namespace {

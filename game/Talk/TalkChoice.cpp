@@ -6,6 +6,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/reflection/Registration.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"

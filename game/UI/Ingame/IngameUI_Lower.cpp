@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/reflection/Registration.h"
 #include "game/Cinemas/CinemaDynamicText.h"
 #include "game/Cinemas/DynamicTextInfo.h"
 

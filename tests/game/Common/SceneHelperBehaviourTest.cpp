@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
