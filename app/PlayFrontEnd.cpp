@@ -10,7 +10,6 @@
 #include "app/RunSetup.h"
 #include "audio/AudioInstruction.h"
 #include "audio/VixAudioManager.h"
-#include "engine/assets/Addressables.h"
 #include "engine/async/Task.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -194,7 +193,7 @@ private:
     void OnAudioEvent(const std::shared_ptr<Utilities::AudioEventSenderBase>& e) {
         Print("Audio event " + e->eventName);
     }
-    // The cinema's own trace (its texts with their video times) and every fault.
+    // The cinema's own trace: its texts and dynamic texts with their video times.
     void OnLog(const Engine::LogEntry& e) {
         if (e.type != Engine::LogType::Log) return;
         if (e.message.starts_with("[CinemaManager] Show")) Print(e.message.substr(16));
