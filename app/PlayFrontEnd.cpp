@@ -29,12 +29,15 @@
 #include "game/Talk/TalkController.h"
 #include "game/Talk/TalkManager.h"
 #include "game/Transfer/TransferManager.h"
+#include "game/Transitions/TransitionHandler.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Ingame/IngameUI_Upper.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/Utilities/VixAudios/AudioEventSenderBase.h"
+#include "game/View/ViewManager.h"
+#include "game/View/ViewSetup.h"
 
 namespace Tarn::App {
 
@@ -193,10 +196,11 @@ private:
     void OnAudioEvent(const std::shared_ptr<Utilities::AudioEventSenderBase>& e) {
         Print("Audio event " + e->eventName);
     }
-    // The cinema's own trace: its texts and dynamic texts with their video times.
+    // The cinema's own trace (its texts and dynamic texts with their video times) and the views.
     void OnLog(const Engine::LogEntry& e) {
         if (e.type != Engine::LogType::Log) return;
         if (e.message.starts_with("[CinemaManager] Show")) Print(e.message.substr(16));
+        if (e.message.starts_with("[View] ")) Print(e.message);
     }
 
     ActionType m_type;
@@ -226,6 +230,11 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
     UI::UIManager::I()->LoadCommon({});
     UI::UIManager::I()->LoadIngame({});
     if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
+    // The views as the start-up makes them; the cinema plays in the view named Cinema.
+    if (ViewManager* views = ViewManager::I()) {
+        views->Init(std::make_shared<TransitionHandler>());
+        if (views->m_viewSetup) Cinemas::CinemaManager::I()->SetView(views->m_viewSetup->Find("Cinema"));
+    }
     if (Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch())
         Vix::VixAudioManager::I()->Init(branch->Audio, "en");
     world.Tick(run.frameTime);
