@@ -29,6 +29,7 @@ TEST(UIManagerTest, LoadsARootOnceAndUnloadsIt) {
     ui->LoadOutgame([&] { ++called; });  // no such root in the pack: logged, no call
     EXPECT_EQ(1, called);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[UIManager]"));
+    EXPECT_EQ(UIType::Unknown, ui->Current());  // until the game flow says
     ui->SetCurrent(UIType::Ingame);
     EXPECT_EQ(UIType::Ingame, ui->Current());
     ui->SetCurrent(UIType::Outgame);
