@@ -21,7 +21,12 @@ TEST(InputFrontEndTest, TheExampleScriptPrintsWhatReachedTheGame) {
          {"motion on", "Tap (960, 540): Lantern, effect InputFX_01",
           "Tap (100, 100): nothing, effect InputFX_01", "Drag: yaw 0.00, pitch 59.00 degrees",
           "Drag end: 37908 px², effect InputFX_01", "Zoom: 30 steps", "Zoom end",
-          "Motion (-1.25, 0.00) degrees per frame, 15 frames", "Script done after 219 frames."})
+          "Motion (-1.25, 0.00) degrees per frame, 15 frames",
+          // The gamepad takes the pointer, the mouse takes it back, the back key asks whether to leave.
+          "Active mouse: VirtualMouse, input device Gamepad", "Virtual pointer at (1460, 540)",
+          "D-pad (1, 0) to no receiver", "Active mouse: Mouse, input device Mouse", "Back key: fallback exit",
+          "Back stack top: DialogUI", "Back key: the top went back", "Back stack top: empty",
+          "Script done after 383 frames."})
         EXPECT_NE(std::string::npos, out.find(line)) << line << "\n" << out;
     EXPECT_EQ(std::string::npos, err.find("error:")) << err;
 }
