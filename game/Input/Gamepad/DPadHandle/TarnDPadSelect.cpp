@@ -163,11 +163,13 @@ void TarnDPadSelect::FindNeareast2(Vector2 vec) {
     DPadSelectingHelper::MoveTo(selecting);
 }
 
-void TarnDPadSelect::MoveToSelecting() const {
+void TarnDPadSelect::MoveToSelecting() {
+    DropDestroyed();
     DPadSelectingHelper::MoveTo(selecting);
 }
 
-void TarnDPadSelect::MoveToDefault() const {
+void TarnDPadSelect::MoveToDefault() {
+    DropDestroyed();
     DPadSelectingHelper::MoveTo(_default);
 }
 

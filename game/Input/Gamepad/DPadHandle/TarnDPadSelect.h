@@ -41,8 +41,8 @@ public:
     void FindNeareast2(Engine::Vector2 vec);
     ITarnSelectable* GetNeareastByDistanceMethod(Engine::Vector2 vec);
     ITarnSelectable* GetNeareastByDistanceAndSizeMethod(Engine::Vector2 vec);
-    void MoveToSelecting() const;
-    void MoveToDefault() const;
+    void MoveToSelecting();
+    void MoveToDefault();
 
     ITarnSelectable* selecting = nullptr;
     size_t Count() const { return _selectTargets.size(); }
@@ -51,10 +51,12 @@ public:
     void Tick();
 
 protected:
+    // Drops the targets whose objects were destroyed (and forgets them as selection or default).
+    void DropDestroyed();
+
     bool _disableTicker = false;
 
 private:
-    void DropDestroyed();
     std::vector<ITarnSelectable*> SortedFrom(Engine::Vector2 from) const;
     std::vector<ITarnSelectable*> OnSide(const std::vector<ITarnSelectable*>& sorted,
                                          Engine::Vector2 vec) const;

@@ -13,7 +13,8 @@ TarnDpadTriggerableSelect::~TarnDpadTriggerableSelect() {
     *m_alive = false;
 }
 
-ITarnTriggable* TarnDpadTriggerableSelect::SelectedTriggable() const {
+ITarnTriggable* TarnDpadTriggerableSelect::SelectedTriggable() {
+    DropDestroyed();  // the selection may have been destroyed since the last look
     return dynamic_cast<ITarnTriggable*>(selecting);
 }
 
@@ -60,10 +61,17 @@ void TarnDpadTriggerableSelect::OnTrigger() {
 
 void TarnDpadTriggerableSelect::OnTriggerRelease() {
     if (!m_trigerringObj) return;
-    m_trigerringObj->SetSelected(false);
-    m_trigerringObj->SetTrigger(false);
+    ITarnTriggable* held = m_trigerringObj;
     m_triggering = false;
     m_trigerringObj = nullptr;
+    // A held target destroyed meanwhile has left the list: there is nothing to let go of.
+    DropDestroyed();
+    bool alive = false;
+    for (ITarnSelectable* t : targets())
+        if (dynamic_cast<ITarnTriggable*>(t) == held) alive = true;
+    if (!alive) return;
+    held->SetSelected(false);
+    held->SetTrigger(false);
 }
 
 void TarnDpadTriggerableSelect::OnPointerOutOfSelecting() {

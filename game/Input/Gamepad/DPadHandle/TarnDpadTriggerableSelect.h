@@ -27,7 +27,7 @@ public:
 
 private:
     Engine::Task<void> HeldDPad(Engine::Vector2 vec);
-    ITarnTriggable* SelectedTriggable() const;
+    ITarnTriggable* SelectedTriggable();
 
     bool m_triggering = false;
     ITarnTriggable* m_trigerringObj = nullptr;

@@ -199,6 +199,44 @@ TEST_F(PointerTest, AHeldTriggerableTargetTakesTheDPadUntilReleased) {
               log);
 }
 
+// A triggerable target that is a scene component: the selector watches its life.
+class LeverComponent : public Engine::MonoBehaviour, public ITarnSelectable, public ITarnTriggable {
+public:
+    int calls = 0;
+    Vector2 GetScreenPosition() const override {
+        auto p = transform()->position();
+        return {p.x, p.y};
+    }
+    Vector2 Size() const override { return {40, 40}; }
+    Tarn::Inputs::SelectableType SelectableType() const override { return Tarn::Inputs::SelectableType::UI; }
+    void SetSelected(bool) override { ++calls; }
+    void SetTrigger(bool) override { ++calls; }
+    bool Triggerable() const override { return true; }
+    Engine::Task<void> OnDPad(Vector2, TarnDPadSelect*) override {
+        return Engine::Task<void>::CompletedTask();
+    }
+};
+
+TEST_F(PointerTest, AHeldTargetDestroyedWhileHeldIsLetGoOfWithoutTouchingIt) {
+    auto* held = Engine::GameObject::Create("held")->AddComponent<LeverComponent>();
+    held->transform()->SetPosition({500, 500, 0});
+    Lever other({700, 500});
+    std::vector<std::string> log;
+    other.log = &log;
+    other.name = "other";
+    TarnDpadTriggerableSelect select(owner, {held, &other}, held);
+    select.selecting = held;
+    select.OnTrigger();
+    ASSERT_TRUE(select.triggering());
+    Engine::Object::Destroy(held->gameObject());
+    world().Tick();
+    select.OnTriggerRelease();
+    EXPECT_FALSE(select.triggering());
+    EXPECT_EQ(1u, select.Count());
+    select.OnDPad({1, 0});  // nothing selected any more: the pointer's nearest
+    EXPECT_EQ(&other, select.selecting);
+}
+
 TEST_F(PointerTest, ManualNeighboursMoveTheCurrentTargetAndUpWinsADiagonal) {
     auto target = [](const char* name, float x, float y) {
         auto* t = Engine::GameObject::Create(name)->AddComponent<Tarn::UI::TarnDPadManualUITarget>();
