@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Mouse.h"
 #include "engine/loop/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/ui/Screen.h"
 #include "game/Input/Gamepad/DPadHandle/TarnDPadManualHandler.h"
 #include "game/Input/Gamepad/DPadHandle/TarnDPadSelect.h"
@@ -23,6 +24,7 @@
 #include "game/UI/Gamepad/TarnDPadManualUITarget.h"
 #include "game/UI/Gamepad/UIGamepadButton.h"
 #include "tests/FreshWorld.h"
+#include "tests/game/View/ViewFixture.h"
 
 using namespace Tarn::Inputs;
 using Engine::Vector2;
@@ -269,6 +271,68 @@ TEST_F(PointerTest, ManualNeighboursMoveTheCurrentTargetAndUpWinsADiagonal) {
     handler.OnDPad({0, -1});  // ignored while the trigger is held
     EXPECT_EQ(top, handler.Current());
     EXPECT_FALSE(handler.SetCurrent(nullptr));
+}
+
+// Scene objects as targets: the pointer picks, among the selectables a ray from the active view's
+// camera hits, the one seen nearest to it, listed or not.
+class GameTargetTest : public ViewTest::ViewFixture {
+protected:
+    GameTargetTest() {
+        Engine::Screen::SetResolution(1920, 1080);
+        MakeManager({ViewTest::MakeView("Panorama", true)});
+        auto* rig = Engine::GameObject::Create("Input");
+        input = rig->AddComponent<InputManager>();
+        input->m_gamepadHandler = rig->AddComponent<GamepadHandler>();
+        input->Init(false);
+        Engine::Gamepad::Connect("Pad");
+        Engine::Gamepad::SetRightStick({0.5f, 0});
+        Tick(2);
+        Engine::Gamepad::SetRightStick({0, 0});
+        Tick(2);
+    }
+    InputManager* input = nullptr;
+};
+
+// A scene object with a 2D collider, seen where the view camera shows it.
+class Prop : public Engine::MonoBehaviour, public ITarnSelectable {
+public:
+    Vector2 GetScreenPosition() const override {
+        auto* camera = Tarn::ViewManager::I()->activeView()->camera();
+        auto p = camera->WorldToScreenPoint(transform()->position());
+        return {p.x, p.y};
+    }
+    Vector2 Size() const override { return {}; }
+    Tarn::Inputs::SelectableType SelectableType() const override {
+        return Tarn::Inputs::SelectableType::Game;
+    }
+};
+
+TEST_F(GameTargetTest, ThePointerTakesTheSelectableItsRayHitsListedOrNot) {
+    ASSERT_EQ(InputDevice::Gamepad, input->inputDevice());
+    Engine::Camera* camera = manager->activeView()->camera();
+    ASSERT_NE(nullptr, camera);
+    auto prop = [&](const char* name, float side) {
+        auto* go = Engine::GameObject::Create(name);
+        const Engine::Vector3 at = camera->transform()->position() + camera->transform()->forward() * 5 +
+                                   camera->transform()->right() * side;
+        go->transform()->SetPosition(at);
+        go->AddComponent<Engine::BoxCollider2D>();
+        return go->AddComponent<Prop>();
+    };
+    Prop* listed = prop("listed", -1.5f);
+    Prop* other = prop("other", 1.5f);
+    OutCounting select(nullptr, {listed}, listed);
+    struct Case {
+        ITarnSelectable* under;  // where the pointer goes; none: off every prop
+        ITarnSelectable* selected;
+    };
+    for (const Case& k : {Case{listed, listed}, Case{other, other}, Case{nullptr, nullptr}}) {
+        const Vector2 p = k.under ? k.under->GetScreenPosition() : Vector2(5, 5);
+        VirtualMouseExt::StickMouseTo(input->ActiveMouse(), p);
+        select.Tick();
+        EXPECT_EQ(k.selected, select.selecting);
+    }
+    EXPECT_EQ(1, select.outs);
 }
 
 }  // namespace
