@@ -3,8 +3,11 @@
 #include <map>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
@@ -92,3 +95,7 @@ const RegisterComponent<VirtualCamera> kVirtualCameraComponent;
 }  // namespace
 
 }  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::AutoRegister<Engine::AnimatorController>;
+template struct Engine::RegisterComponent<Engine::Animator>;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
+#include "engine/reflection/Registration.h"
 
 namespace Engine {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/UITweens.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Utilities/UIHelper.h"

@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 #include "engine/render/SystemInfo.h"
 #include "game/Cinemas/CinemaDynamicText.h"
 #include "game/Cinemas/CinemaSetting.h"

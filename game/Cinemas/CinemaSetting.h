@@ -13,7 +13,7 @@ namespace Tarn::Cinemas {
 
 class CinemaGroup : public Settings::GroupBase<CinemaInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<CinemaGroup>& t) { t.Base<Settings::GroupBase<CinemaInfo>>(); }
+    static void Reflect(Engine::TypeBuilder<CinemaGroup>& t);
 };
 
 class CinemaSetting : public Settings::SettingBase<CinemaGroup, CinemaInfo> {
@@ -23,10 +23,7 @@ public:
 
     std::vector<Engine::RenderTextureFormat> preferredFormats;
 
-    static void Reflect(Engine::TypeBuilder<CinemaSetting>& t) {
-        t.Base<Settings::SettingBase<CinemaGroup, CinemaInfo>>();
-        t.Field("preferredFormats", &CinemaSetting::preferredFormats);
-    }
+    static void Reflect(Engine::TypeBuilder<CinemaSetting>& t);
 };
 
 inline const Engine::AutoRegister<CinemaSetting> kCinemaSettingType;

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/rx/Interval.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 #include "engine/render/Material.h"
 
 namespace Tarn::Common {

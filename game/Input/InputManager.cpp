@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/gui/GUI.h"
+#include "engine/reflection/Registration.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Input/DomainEvents/InputDragEvent.h"
 #include "game/Input/DomainEvents/InputMotionEvent.h"

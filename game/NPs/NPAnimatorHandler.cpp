@@ -1,6 +1,7 @@
 #include "game/NPs/NPAnimatorHandler.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 
 namespace Tarn {
 

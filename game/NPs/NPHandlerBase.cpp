@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflection/Registration.h"
 #include "game/NPs/NPAnimatorHandler.h"
 #include "game/NPs/NPLookAtPos.h"
 #include "game/NPs/NPManager.h"

@@ -1,6 +1,7 @@
 #include "game/Panoramas/PanoramaManager.h"
 
 #include "engine/core/Exceptions.h"
+#include "game/Panoramas/PanoramaSetting.h"
 #include "game/Settings/SettingManager.h"
 #include "game/View/ViewManager.h"
 

@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflection/Registration.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 

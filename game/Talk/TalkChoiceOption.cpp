@@ -1,6 +1,7 @@
 #include "game/Talk/TalkChoiceOption.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 #include "game/Languages/LanguageManager.h"
 
 namespace Tarn {

@@ -1,5 +1,6 @@
 #include "game/Transitions/TransitionParam.h"
 
+#include "engine/reflection/Registration.h"
 #include "game/Transitions/TransitionHelper.h"
 #include "game/Transitions/TransitionSetting.h"
 #include "game/View/View.h"

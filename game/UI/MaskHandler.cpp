@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/UITweens.h"
 
 namespace Tarn::UI {

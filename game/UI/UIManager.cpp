@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/reflection/Registration.h"
 #include "game/UI/CommonUI.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"

@@ -1,7 +1,9 @@
 // The parts of the loaded UI roots that input and back navigation reach, and their components.
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/reflection/Registration.h"
 #include "game/UI/Common/DialogUI.h"
 #include "game/UI/Gamepad/GamepadOverlayHandler.h"
 #include "game/UI/Ingame/IngameMenu.h"

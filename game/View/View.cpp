@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflection/MathCodecs.h"
+#include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "game/Utilities/UpdateManager.h"
 #include "game/View/OverlayView.h"

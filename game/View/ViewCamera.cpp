@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/events/BaseRaycaster.h"
 #include "game/View/View.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "game/Transitions/TransitionParam.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"

@@ -1,5 +1,6 @@
 #include "game/View/ViewSetup.h"
 
+#include "engine/reflection/Registration.h"
 #include "game/View/ViewManager.h"
 
 namespace Tarn {

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/reflection/Registration.h"
 #include "engine/render/CameraTweens.h"
 #include "game/Controller/Camera/Core/ControllerSetting.h"
 #include "game/Controller/Camera/DomainEvents/ZoomDeltaEvent.h"

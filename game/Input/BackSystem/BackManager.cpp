@@ -10,12 +10,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 #include "engine/rx/Observable.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/ViewState.h"
 #include "game/UI/Common/DialogUI.h"
-#include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Ingame/IngameMenu.h"
+#include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 
@@ -95,7 +96,8 @@ bool BackManager::Contains(const IBackTarget* target) const {
 
 void BackManager::Push(IBackTarget* target) {
     if (!target) return;
-    if (!m_backables.empty() && target == Peek()) throw Engine::InvalidOperationException("Circular detected");
+    if (!m_backables.empty() && target == Peek())
+        throw Engine::InvalidOperationException("Circular detected");
     Push_Perform(Engine::InterfaceRef<IBackTarget>(target)).Forget();
 }
 
@@ -115,8 +117,8 @@ void BackManager::Pop_Function(IBackTarget* target) {
     auto it = std::find_if(m_backables.begin(), m_backables.end(),
                            [&](const Entry& e) { return target && e.target.get() == target; });
     if (it == m_backables.end()) {
-        Engine::Debug::LogWarning(Engine::Format("Try to pop back target {0} but not found in stack", TextOf(target)),
-                                  this);
+        Engine::Debug::LogWarning(
+            Engine::Format("Try to pop back target {0} but not found in stack", TextOf(target)), this);
         return;
     }
     m_backables.erase(it);

@@ -1,6 +1,7 @@
 #include "game/Photography/PhysicalCamera/PhysicalCameraControl.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "game/Photography/PhysicalCamera/FocalLengthChangeEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/reflection/Registration.h"
 #include "game/Input/InputManager.h"
 
 namespace Tarn::UI {

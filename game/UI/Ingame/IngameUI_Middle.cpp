@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflection/Registration.h"
 #include "game/UI/Ingame/IngameMenu.h"
 
 namespace Tarn::UI {

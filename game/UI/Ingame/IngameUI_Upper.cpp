@@ -1,6 +1,7 @@
 #include "game/UI/Ingame/IngameUI_Upper.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 
 namespace Tarn::UI {
 

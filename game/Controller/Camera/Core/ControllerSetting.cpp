@@ -1,5 +1,6 @@
 #include "game/Controller/Camera/Core/ControllerSetting.h"
 
+#include "engine/reflection/Registration.h"
 #include "engine/tween/EaseNames.h"
 
 namespace Tarn::Controllers {

@@ -1,6 +1,7 @@
 #include "game/Input/Gamepad/Settings/GamepadSetting.h"
 
 #include "engine/reflection/Reflection.h"
+#include "engine/reflection/Registration.h"
 
 namespace Tarn::Inputs {
 
