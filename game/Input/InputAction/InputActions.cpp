@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/reflection/Reflection.h"
+#include "engine/reflection/Registration.h"
 #include "game/Input/InputAction/InputActionAsset.h"
 
 namespace Tarn::Inputs {

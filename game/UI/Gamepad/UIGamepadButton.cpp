@@ -1,6 +1,6 @@
 #include "game/UI/Gamepad/UIGamepadButton.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/Canvas.h"
 #include "game/UI/Gamepad/TarnDPadManualUITarget.h"
 
