@@ -396,6 +396,10 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
 
 }  // namespace
 
+std::optional<Engine::Vector2> LocateOnScreen(std::string_view path) {
+    return Locate(path);
+}
+
 int RunInputScript(const Options& run) {
     const std::string scriptPath = run.script.string();
     std::string error;

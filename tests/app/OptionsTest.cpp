@@ -34,6 +34,11 @@ TEST(OptionsTest, AcceptsWellFormedValues) {
     ASSERT_TRUE(o);
     EXPECT_EQ(o->frames, 0);
 
+    o = Parse({"--play", "Talk/Ch1/Intro", "--script", "scripts/talk.txt"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->play, "Talk/Ch1/Intro");
+    EXPECT_EQ(o->script, "scripts/talk.txt");
+
     o = Parse({"--help"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->help);
@@ -66,6 +71,8 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
         {{"--script", ""}, "--script"},
         {{"--snapshot", "a.png"}, "--snapshot"},
         {{"--script", "s.txt", "--snapshot"}, "--snapshot"},
+        {{"--play"}, "--play"},
+        {{"--play", ""}, "--play"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -5,6 +5,7 @@
 #include "engine/loop/World.h"
 #include "game/UI/Common/DialogUI.h"
 #include "game/UI/CommonUI.h"
+#include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/UIManager.h"
 
 using Tarn::UI::UIManager;
@@ -29,13 +30,16 @@ TEST(UIManagerTest, LoadsARootOnceAndUnloadsIt) {
     ui->UnloadAsset(UIType::Common);
     EXPECT_EQ(nullptr, ui->CommonUI());
     ui->UnloadAsset(UIType::Common);    // not loaded: nothing
-    ui->LoadIngame([&] { ++called; });  // no such root in the pack: logged, no call
-    EXPECT_EQ(1, called);
+    ui->LoadIngame([&] { ++called; });
+    EXPECT_EQ(2, called);
+    EXPECT_NE(nullptr, ui->Ingame_Lower());
+    Engine::ContentPack::Unmount();
+    ui->LoadOutgame([&] { ++called; });  // no such root without the pack: logged, no call
+    EXPECT_EQ(2, called);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[UIManager]"));
     EXPECT_EQ(UIType::Unknown, ui->Current());  // until the game flow says
     ui->SetCurrent(UIType::Ingame);
     EXPECT_EQ(UIType::Ingame, ui->Current());
     ui->SetCurrent(UIType::Outgame);
     Engine::World::Get().Tick();
-    Engine::ContentPack::Unmount();
 }
