@@ -4,9 +4,11 @@
 
 #include "audio/AudioData.h"
 #include "audio/BGMManager.h"
+#include "audio/VixAudioSetting.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/loop/WorldReset.h"
+#include "engine/reflection/Registration.h"
 
 namespace Vix {
 
@@ -83,3 +85,6 @@ void BGMManager::ResetAudioMixerGroup() {
 }
 
 }  // namespace Vix
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::AutoRegister<Vix::VixAudioSetting>;

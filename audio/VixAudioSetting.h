@@ -23,10 +23,7 @@ public:
         return false;
     }
 
-    static void Reflect(Engine::TypeBuilder<VixAudioSetting>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("Datas", &VixAudioSetting::Datas);
-    }
+    static void Reflect(Engine::TypeBuilder<VixAudioSetting>& t);
 };
 
 inline const Engine::AutoRegister<VixAudioSetting> kVixAudioSettingType;

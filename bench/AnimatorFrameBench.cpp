@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 
 namespace {
 int g_sink = 0;

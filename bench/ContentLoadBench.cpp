@@ -14,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 
 namespace fs = std::filesystem;
 

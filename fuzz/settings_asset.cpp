@@ -9,6 +9,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflection/Registration.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/Branchs/BranchInfo.h"
 #include "game/Branchs/BranchSetting.h"

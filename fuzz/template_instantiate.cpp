@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -19,13 +19,7 @@ struct AnimationEvent {
     // with the asset loader's reference fields.
     std::shared_ptr<Object> objectReferenceParameter;
 
-    static void Reflect(TypeBuilder<AnimationEvent>& t) {
-        t.Field("time", &AnimationEvent::time);
-        t.Field("functionName", &AnimationEvent::functionName);
-        t.Field("stringParameter", &AnimationEvent::stringParameter);
-        t.Field("intParameter", &AnimationEvent::intParameter);
-        t.Field("floatParameter", &AnimationEvent::floatParameter);
-    }
+    static void Reflect(TypeBuilder<AnimationEvent>& t);
 };
 
 }  // namespace Engine

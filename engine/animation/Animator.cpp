@@ -672,3 +672,12 @@ bool Animator::TryTransition(int layerIndex, double from, double to, bool includ
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+void Animator::Reflect(TypeBuilder<Animator>& t) {
+    t.Field("runtimeAnimatorController", &Animator::m_controller);
+    t.Field("speed", &Animator::m_speed);
+}
+
+}  // namespace Engine

@@ -70,10 +70,7 @@ public:
     void SetSpeed(float speed) { m_speed = speed; }
 
     // Content: {"$type": "Animator", "runtimeAnimatorController": {"$ref": address}, "speed": 1}.
-    static void Reflect(TypeBuilder<Animator>& t) {
-        t.Field("runtimeAnimatorController", &Animator::m_controller);
-        t.Field("speed", &Animator::m_speed);
-    }
+    static void Reflect(TypeBuilder<Animator>& t);
     // A controller read from content starts as an assignment does.
     void OnAfterDeserialize() { SetRuntimeAnimatorController(m_controller); }
 

@@ -55,13 +55,7 @@ struct AnimatorControllerParameter {
     int defaultInt = 0;
     bool defaultBool = false;
 
-    static void Reflect(TypeBuilder<AnimatorControllerParameter>& t) {
-        t.Field("name", &AnimatorControllerParameter::name);
-        t.Field("type", &AnimatorControllerParameter::type);
-        t.Field("defaultFloat", &AnimatorControllerParameter::defaultFloat);
-        t.Field("defaultInt", &AnimatorControllerParameter::defaultInt);
-        t.Field("defaultBool", &AnimatorControllerParameter::defaultBool);
-    }
+    static void Reflect(TypeBuilder<AnimatorControllerParameter>& t);
 };
 
 // If / IfNot test a bool or trigger; the others compare an int or float with `threshold`.
@@ -70,11 +64,7 @@ struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0;
 
-    static void Reflect(TypeBuilder<AnimatorCondition>& t) {
-        t.Field("parameter", &AnimatorCondition::parameter);
-        t.Field("mode", &AnimatorCondition::mode);
-        t.Field("threshold", &AnimatorCondition::threshold);
-    }
+    static void Reflect(TypeBuilder<AnimatorCondition>& t);
 };
 
 struct AnimatorState {
@@ -84,13 +74,7 @@ struct AnimatorState {
     float speed = 1;
     std::vector<AnimationEvent> events;
 
-    static void Reflect(TypeBuilder<AnimatorState>& t) {
-        t.Field("name", &AnimatorState::name);
-        t.Field("length", &AnimatorState::length);
-        t.Field("loop", &AnimatorState::loop);
-        t.Field("speed", &AnimatorState::speed);
-        t.Field("events", &AnimatorState::events);
-    }
+    static void Reflect(TypeBuilder<AnimatorState>& t);
 };
 
 struct AnimatorStateTransition {
@@ -105,14 +89,7 @@ struct AnimatorStateTransition {
 
     bool IsFromAnyState() const { return from.empty() || from == kAnyState; }
 
-    static void Reflect(TypeBuilder<AnimatorStateTransition>& t) {
-        t.Field("from", &AnimatorStateTransition::from);
-        t.Field("to", &AnimatorStateTransition::to);
-        t.Field("conditions", &AnimatorStateTransition::conditions);
-        t.Field("hasExitTime", &AnimatorStateTransition::hasExitTime);
-        t.Field("exitTime", &AnimatorStateTransition::exitTime);
-        t.Field("canTransitionToSelf", &AnimatorStateTransition::canTransitionToSelf);
-    }
+    static void Reflect(TypeBuilder<AnimatorStateTransition>& t);
 };
 
 struct AnimatorControllerLayer {
@@ -121,12 +98,7 @@ struct AnimatorControllerLayer {
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateTransition> transitions;
 
-    static void Reflect(TypeBuilder<AnimatorControllerLayer>& t) {
-        t.Field("name", &AnimatorControllerLayer::name);
-        t.Field("defaultState", &AnimatorControllerLayer::defaultState);
-        t.Field("states", &AnimatorControllerLayer::states);
-        t.Field("transitions", &AnimatorControllerLayer::transitions);
-    }
+    static void Reflect(TypeBuilder<AnimatorControllerLayer>& t);
 };
 
 class AnimatorController : public ScriptableObject {
@@ -136,11 +108,7 @@ public:
     std::vector<AnimatorControllerLayer> layers;
     std::vector<AnimatorControllerParameter> parameters;
 
-    static void Reflect(TypeBuilder<AnimatorController>& t) {
-        t.Base<ScriptableObject>();
-        t.Field("layers", &AnimatorController::layers);
-        t.Field("parameters", &AnimatorController::parameters);
-    }
+    static void Reflect(TypeBuilder<AnimatorController>& t);
 };
 
 inline const AutoRegister<AnimatorController> kAnimatorControllerType;

@@ -10,6 +10,8 @@ struct AppState {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool editor = false;
     bool playing = true;
+    bool quit = false;
+    int exitCode = 0;
 };
 AppState& A() {
     static AppState state;
@@ -47,6 +49,17 @@ bool Application::isPlaying() {
 }
 void Application::SetIsPlaying(bool playing) {
     A().playing = playing;
+}
+
+void Application::Quit(int exitCode) {
+    A().quit = true;
+    A().exitCode = exitCode;
+}
+bool Application::quitRequested() {
+    return A().quit;
+}
+int Application::exitCode() {
+    return A().exitCode;
 }
 
 }  // namespace Engine

@@ -28,6 +28,11 @@ public:
     // Whether the game loop is running (true unless a test says otherwise).
     static bool isPlaying();
     static void SetIsPlaying(bool playing);
+
+    // Asks the application to quit. Recorded: the front end ends its loop when it sees it.
+    static void Quit(int exitCode = 0);
+    static bool quitRequested();
+    static int exitCode();
 };
 
 }  // namespace Engine

@@ -3,8 +3,13 @@
 #include <map>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PhysicsRaycaster.h"
@@ -69,6 +74,14 @@ template <>
 struct Reflection<StandaloneInputModule> : NoContentFields<StandaloneInputModule> {};
 template <>
 struct Reflection<Canvas> : NoContentFields<Canvas> {};
+template <>
+struct Reflection<AudioListener> : NoContentFields<AudioListener> {};
+template <>
+struct Reflection<VirtualCamera> {
+    static void Reflect(TypeBuilder<VirtualCamera>& t) {
+        t.Field("fieldOfView", &VirtualCamera::fieldOfView);
+    }
+};
 
 namespace {
 const RegisterComponent<Camera> kCameraComponent;
@@ -77,6 +90,12 @@ const RegisterComponent<PhysicsRaycaster> kPhysicsRaycasterComponent;
 const RegisterComponent<EventSystem> kEventSystemComponent;
 const RegisterComponent<StandaloneInputModule> kStandaloneInputModuleComponent;
 const RegisterComponent<Canvas> kCanvasComponent;
+const RegisterComponent<AudioListener> kAudioListenerComponent;
+const RegisterComponent<VirtualCamera> kVirtualCameraComponent;
 }  // namespace
 
 }  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::AutoRegister<Engine::AnimatorController>;
+template struct Engine::RegisterComponent<Engine::Animator>;

@@ -26,15 +26,10 @@ const ComponentEntry* FindComponentEntry(const std::type_info& cppType);
 // By full or simple type name.
 const ComponentEntry* FindComponentEntry(std::string_view name);
 
+// Declared only; compiled once per type like AutoRegister (engine/reflection/Registration.h).
 template <class T>
 struct RegisterComponent {
-    RegisterComponent() {
-        ComponentEntry e;
-        e.type = &TypeOf<T>();
-        e.add = [](GameObject* go) -> Component* { return go->AddComponent<T>(); };
-        e.self = [](Component* c) -> void* { return static_cast<void*>(dynamic_cast<T*>(c)); };
-        RegisterComponentEntry(typeid(T), e);
-    }
+    RegisterComponent();
 };
 
 }  // namespace Engine

@@ -18,6 +18,8 @@
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -161,8 +163,19 @@ std::shared_ptr<Object> DecodeText(const std::string& bytes, std::string_view, c
     return t;
 }
 
+std::shared_ptr<Object> DecodePng(const std::string& bytes, std::string_view, const std::string& source) {
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    if (!ImageConversion::LoadImage(*texture, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
+        Debug::LogError("[Content] " + source + ": not a readable PNG image");
+        return nullptr;
+    }
+    texture->SetName(Stem(source));
+    return texture;
+}
+
 void EnsureDecoders(PackState& s) {
     if (!s.decoders.empty()) return;
+    s.decoders[".png"] = DecodePng;
     for (const char* ext : {".json", ".asset", ".prefab"}) s.decoders[ext] = DecodeJson;
     for (const char* ext : {".txt", ".csv", ".bytes"}) s.decoders[ext] = DecodeText;
 }

@@ -421,4 +421,10 @@ GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPosit
     return copy;
 }
 
+namespace detail {
+std::shared_ptr<Prefab> LoadPrefabForField(const std::string& address) {
+    return Addressables::LoadAssetSync<Prefab>(address);
+}
+}  // namespace detail
+
 }  // namespace Engine

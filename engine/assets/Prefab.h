@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflection/FieldCodec.h"
+#include "engine/reflection/ObjectCodecs.h"
 
 namespace Engine {
 
@@ -47,6 +48,32 @@ std::vector<GameObject*> BuildTrees(const std::vector<const Json*>& trees, Trans
 // The content-format tree of a live object (components that are not registered are left out,
 // with a warning).
 Json WriteTree(GameObject* root);
+// The template at `address` for a field; null (logged) when it cannot be loaded.
+std::shared_ptr<Prefab> LoadPrefabForField(const std::string& address);
 }  // namespace detail
+
+// A field holding a template: its address ({"$ref": address} or the address text); null for none.
+template <>
+struct FieldCodec<std::shared_ptr<Prefab>> {
+    static constexpr FieldKind kind = FieldKind::ObjectRef;
+    static std::string DisplayName() { return "GameObject"; }
+    static void FromText(std::shared_ptr<Prefab>& v, std::string_view text) {
+        v = text.empty() ? nullptr : detail::LoadPrefabForField(std::string(text));
+    }
+    static void FromJson(std::shared_ptr<Prefab>& v, const Json& in) {
+        std::string text;
+        if (detail::ClassifyShared(in, text) == detail::SharedJsonKind::Address)
+            v = detail::LoadPrefabForField(text);
+        else
+            v.reset();
+    }
+    static void ToJson(const std::shared_ptr<Prefab>& v, Json& out) {
+        std::string address = v ? detail::AddressOf(v.get()) : std::string();
+        if (address.empty())
+            detail::WriteNull(out);
+        else
+            detail::WriteAddress(address, out);
+    }
+};
 
 }  // namespace Engine

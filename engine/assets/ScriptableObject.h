@@ -13,7 +13,7 @@ public:
 
     // Registered with no fields of its own, so settings assets can name it as their base:
     //   static void Reflect(Engine::TypeBuilder<MySetting>& t) { t.Base<Engine::ScriptableObject>(); ... }
-    static void Reflect(TypeBuilder<ScriptableObject>&) {}
+    static void Reflect(TypeBuilder<ScriptableObject>&);
 
 protected:
     void OnDestroyRequested() override { MarkDead(); }

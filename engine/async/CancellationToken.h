@@ -61,6 +61,13 @@ public:
         m_state->callbacks.clear();
         for (auto& [id, fn] : callbacks) fn();
     }
+    // Canceled without running its callbacks: a world reset drops them, since they may hold
+    // the subscriptions that hold this source (a cycle nothing else would free).
+    void Abandon() {
+        m_state->canceled = true;
+        auto callbacks = std::move(m_state->callbacks);
+        m_state->callbacks.clear();
+    }
     // A source canceled when any of the given tokens is.
     static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& a,
                                                            const CancellationToken& b) {

@@ -6,6 +6,10 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
 #include "engine/math/IndexOutOfRangeException.h"
@@ -27,6 +31,7 @@ struct InputState {
     MouseState mouse;
     MouseState lastMouse;  // state of the previous frame, for button down and up
     MouseState lastQueued;
+    Vector2 mouseDelta;
     bool mousePresent = false;
     bool hooked = false;
 };
@@ -39,11 +44,18 @@ InputState& State() {
 
 // Queued input is applied at the start of each frame from the first injection on.
 void Hook() {
+    Input::EnsureHooked();
+}
+}  // namespace
+
+void Input::EnsureHooked() {
     InputState& s = State();
     if (s.hooked) return;
     s.hooked = true;
     World::Get().AddHook(FramePhase::Input, [] { Input::NextFrame(); });
 }
+
+namespace {
 
 void Queue(int fingerId, TouchStep step, bool hasPosition, Vector2 position) {
     Hook();
@@ -99,6 +111,32 @@ bool Input::GetMouseButtonDown(int button) {
 
 bool Input::GetMouseButtonUp(int button) {
     return ValidButton(button) && !State().mouse.buttons[button] && State().lastMouse.buttons[button];
+}
+
+Vector2 Input::mouseDelta() {
+    return State().mouseDelta;
+}
+
+bool Input::GetKey(int keyCode) {
+    return Keyboard::current().key(keyCode).isPressed;
+}
+bool Input::GetKeyDown(int keyCode) {
+    return Keyboard::current().key(keyCode).wasPressedThisFrame;
+}
+bool Input::GetKeyUp(int keyCode) {
+    return Keyboard::current().key(keyCode).wasReleasedThisFrame;
+}
+
+void Input::WarpMousePosition(Vector2 position) {
+    InputState& s = State();
+    s.mouse.position = position;
+    s.lastQueued.position = position;
+    for (auto& q : s.mouseQueue) q.position = position;
+}
+
+MouseState Input::lastQueuedMouseState() {
+    InputState& s = State();
+    return s.mouseQueue.empty() ? s.mouse : s.lastQueued;
 }
 
 void Input::BeginTouch(int fingerId, Vector2 position) {
@@ -196,6 +234,11 @@ void Input::NextFrame() {
         s.mouse = s.mouseQueue.front();
         s.mouseQueue.pop_front();
     }
+    s.mouseDelta = s.mouse.position - s.lastMouse.position;
+    Mouse::NextFrame();
+    Keyboard::NextFrame();
+    Gamepad::NextFrame();
+    InputAction::UpdateAll();
 }
 
 }  // namespace Engine

@@ -54,6 +54,12 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // The mouse's motion this frame (a warp is no motion).
+    static Vector2 mouseDelta();
+    // Legacy key polls of the keyboard (Keyboard.h).
+    static bool GetKey(int keyCode);
+    static bool GetKeyDown(int keyCode);
+    static bool GetKeyUp(int keyCode);
 
     // ---- injection (applied from the next frame on)
     static void BeginTouch(int fingerId, Vector2 position);
@@ -67,11 +73,17 @@ public:
     // A new mouse state from the last one with the position (or one button) changed.
     static void SetMousePosition(Vector2 position);
     static void SetMouseButton(int button, bool down);
+    // Moves the hardware pointer now; queued states keep their buttons and take the position.
+    static void WarpMousePosition(Vector2 position);
+    static MouseState lastQueuedMouseState();
     // Drops queued input and the current state.
     static void Reset();
 
-    // Applies the queued input for a new frame; the world's input phase calls it.
+    // Applies the queued input for a new frame (touches, the mice, the keyboard, the gamepad,
+    // then the input actions); the world's input phase calls it.
     static void NextFrame();
+    // Makes sure the input phase runs NextFrame (every injection and device calls it).
+    static void EnsureHooked();
 };
 
 }  // namespace Engine

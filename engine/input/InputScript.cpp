@@ -5,16 +5,24 @@
 #include <map>
 #include <sstream>
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/Gyroscope.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 
 namespace Engine {
 
 namespace {
 // Numbers each verb takes.
 const std::map<std::string, size_t, std::less<>> kArity = {
-    {"wait", 1}, {"frames", 1}, {"tap", 2}, {"drag", 5}, {"pinch", 5}, {"tilt", 3}, {"until", 1},
+    {"wait", 1},  {"frames", 1}, {"tap", 2}, {"drag", 5},  {"pinch", 5}, {"tilt", 3},
+    {"until", 1}, {"stick", 4},  {"dpad", 2}, {"mouse", 2}, {"click", 2},
 };
+
+// The pad the script's gamepad lines play on, connected by the first of them.
+void EnsurePad() {
+    if (!Gamepad::current()) Gamepad::Connect("Scripted Xbox Controller");
+}
 
 bool ParseNumber(const std::string& token, float& out) {
     try {
@@ -57,10 +65,38 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         Command c;
         c.line = lineNo;
         words >> c.verb;
-        auto arity = kArity.find(c.verb);
-        if (arity == kArity.end()) return fail("unknown command '" + c.verb + "'");
         std::vector<std::string> tokens;
         for (std::string t; words >> t;) tokens.push_back(t);
+        if (c.verb == "key" || c.verb == "button") {
+            // key NAME / button NAME: one name, checked now so a typo fails the parse.
+            if (tokens.size() != 1) return fail(c.verb + " takes one name");
+            bool known = c.verb == "key" ? Keyboard::CodeOf(tokens[0]) >= 0
+                                         : Gamepad::ButtonOf(tokens[0]) != GamepadButton::Count;
+            if (!known) return fail("unknown " + c.verb + " '" + tokens[0] + "'");
+            c.text = tokens[0];
+            script.m_commands.push_back(std::move(c));
+            continue;
+        }
+        if (c.verb == "stick") {
+            // stick left|right X Y S: the side is a word, the rest numbers.
+            if (tokens.empty() || (tokens[0] != "left" && tokens[0] != "right"))
+                return fail("stick needs left or right");
+            c.text = tokens[0];
+            tokens.erase(tokens.begin());
+        }
+        auto arity = kArity.find(c.verb);
+        if (arity == kArity.end()) return fail("unknown command '" + c.verb + "'");
+        if (c.verb == "stick") {
+            if (tokens.size() != 3) return fail("stick takes a side and 3 numbers");
+            for (const auto& t : tokens) {
+                float v = 0;
+                if (!ParseNumber(t, v)) return fail("not a number: '" + t + "'");
+                c.numbers.push_back(v);
+            }
+            if (c.numbers.back() < 0) return fail("stick needs a time of 0 or more");
+            script.m_commands.push_back(std::move(c));
+            continue;
+        }
         if (c.verb == "until") {
             // until TEXT S: the text is everything before the last number, quotes optional.
             if (tokens.size() < 2) return fail("until needs a text and a time-out");
@@ -184,6 +220,37 @@ bool InputScript::RunFrame(const Command& c) {
         const int len = std::max(1, Frames(n[2]));
         if (f == 0) Input::gyro().InjectRotationRate({n[0], n[1], 0});
         if (f == len) Input::gyro().InjectRotationRate(Vector3::zero());
+        return f <= len;
+    }
+    if (c.verb == "key" || c.verb == "button" || c.verb == "dpad" || c.verb == "click") {
+        // Down on the first frame, up on the second.
+        if (f > 1) return false;
+        const bool down = f == 0;
+        if (c.verb == "key") {
+            Keyboard::SetKey(Keyboard::CodeOf(c.text), down);
+        } else if (c.verb == "button") {
+            EnsurePad();
+            Gamepad::SetButton(Gamepad::ButtonOf(c.text), down);
+        } else if (c.verb == "dpad") {
+            EnsurePad();
+            Gamepad::SetDPad(down ? Vector2{n[0], n[1]} : Vector2::zero());
+        } else {
+            if (down) Input::SetMousePosition({n[0], n[1]});
+            Input::SetMouseButton(0, down);
+        }
+        return true;
+    }
+    if (c.verb == "mouse") {
+        if (f > 0) return false;
+        Input::SetMousePosition({n[0], n[1]});
+        return true;
+    }
+    if (c.verb == "stick") {
+        // Held for S seconds, then let go.
+        const int len = std::max(1, Frames(n[2]));
+        EnsurePad();
+        Vector2 v = f < len ? Vector2{n[0], n[1]} : Vector2::zero();
+        if (f == 0 || f == len) c.text == "left" ? Gamepad::SetLeftStick(v) : Gamepad::SetRightStick(v);
         return f <= len;
     }
     if (c.verb == "until") {

@@ -15,6 +15,13 @@
 //   pinch X Y D1 D2 S       fingers 0 and 1 either side of (X, Y), D1 apart to D2 apart over S
 //   tilt RX RY S            gyroscope rate (RX, RY, 0) rad/s for S seconds, then still
 //   until TEXT S            wait until Printed(TEXT) holds; the run fails after S seconds
+//   key NAME                a key down, up the next frame (names: escape or back, space, a...)
+//   button NAME             a gamepad button down, up the next frame (buttonSouth, start...)
+//   stick left|right X Y S  a gamepad stick held at (X, Y) for S seconds, then let go
+//   dpad X Y                the d-pad pressed toward (X, Y), let go the next frame
+//   mouse X Y               the mouse pointer moved to (X, Y)
+//   click X Y               the left mouse button down at (X, Y), up the next frame
+// The gamepad lines connect a gamepad on their first use.
 //
 // Screen pixels, origin at the bottom left. '#' starts a comment; blank lines are skipped.
 #include <functional>

@@ -234,6 +234,8 @@ void World::Reset() {
         for (auto& c : owned->m_components) {
             c->m_destroyQueued = true;
             c->MarkDead();
+            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()); mb && mb->m_destroyCts)
+                mb->m_destroyCts->Abandon();
         }
         owned->MarkDead();
     }

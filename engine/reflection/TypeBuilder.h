@@ -218,11 +218,17 @@ const TypeInfo& TypeOf() {
     }
 }
 
-// Registers T at start-up so FindType can find it by name before anything touched it:
+// Registers T at start-up so FindType can find it by name before anything touched it. The line
+// beside the type's declaration only declares the registration:
 //   inline const Engine::AutoRegister<ChapterSetting> kChapterSettingType;
+// One .cpp of the layer (the type's own, or that of the manager that loads it) compiles it:
+//   #include "engine/reflection/Registration.h"
+//   template struct Engine::AutoRegister<ChapterSetting>;
+// so the type's reflection and JSON code is emitted there once, not in every unit that includes
+// the header. A registration nobody compiles is a link error naming the type.
 template <class T>
 struct AutoRegister {
-    AutoRegister() { TypeOf<T>(); }
+    AutoRegister();
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/loop/WorldReset.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -18,6 +19,18 @@ enum class RenderTextureFormat {
     DefaultHDR = 9,
     ARGBFloat = 11
 };
+
+}  // namespace Engine
+
+template <>
+struct Engine::EnumInfo<Engine::RenderTextureFormat> {
+    using enum Engine::RenderTextureFormat;
+    static constexpr EnumEntry<Engine::RenderTextureFormat> entries[] = {
+        {"ARGB32", ARGB32},   {"Depth", Depth},           {"ARGBHalf", ARGBHalf},
+        {"Default", Default}, {"DefaultHDR", DefaultHDR}, {"ARGBFloat", ARGBFloat}};
+};
+
+namespace Engine {
 
 class RenderTexture : public Texture {
 public:

@@ -9,12 +9,20 @@ int AddFrameHook(std::function<void()> hook) {
     return World::Get().AddHook(FramePhase::AfterUpdate, std::move(hook));
 }
 
+int AddEndOfFrameHook(std::function<void()> hook) {
+    return World::Get().AddHook(FramePhase::EndOfFrame, std::move(hook));
+}
+
 void RemoveFrameHook(int id) {
     World::Get().RemoveHook(id);
 }
 
 double Now() {
     return Time::timeAsDouble();
+}
+
+double UnscaledNow() {
+    return Time::unscaledTimeAsDouble();
 }
 
 }  // namespace Engine::Rx::detail

@@ -43,9 +43,15 @@ Callback<A...> RemovalKey(const Callback<A...>& handler) {
 namespace detail {
 // Frame-loop services for the timed operators (kept out of this header).
 int AddFrameHook(std::function<void()> hook);
+// A hook that runs once after every frame (the end-of-frame phase).
+int AddEndOfFrameHook(std::function<void()> hook);
 void RemoveFrameHook(int id);
 double Now();
+double UnscaledNow();
 }  // namespace detail
+
+// Which clock a timed operator reads: the scaled game time or the unscaled one.
+enum class Clock { Scaled, Unscaled };
 
 template <class T>
 class Observable {
@@ -191,6 +197,30 @@ public:
         });
     }
 
+    // The first value that satisfies the predicate, then completion; nothing is looked at after
+    // it. A stream that completes before one comes ends in an error, as First() does.
+    template <class F>
+    Observable First(F predicate) const {
+        return Where(std::move(predicate)).First();
+    }
+
+    // Each value that differs from the one before it (the first always passes).
+    Observable DistinctUntilChanged() const {
+        Observable src = *this;
+        return Observable([src](const Observer<T>& o) {
+            auto last = std::make_shared<std::optional<T>>();
+            Observer<T> up;
+            up.onNext = [o, last](const T& v) {
+                if (*last && **last == v) return;
+                *last = v;
+                o.OnNext(v);
+            };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o] { o.OnCompleted(); };
+            return src.Subscribe(up);
+        });
+    }
+
     // The values of consecutive windows of `seconds` of game time, one list per window (empty
     // lists included). The first window starts at the subscription; on completion the open
     // window is emitted before the completion.
@@ -268,6 +298,101 @@ public:
         });
     }
 
+    // The first value, then nothing for `seconds`; the next value after that passes again.
+    Observable ThrottleFirst(double seconds, Clock clock = Clock::Scaled) const {
+        Observable src = *this;
+        return Observable([src, seconds, clock](const Observer<T>& o) {
+            auto until = std::make_shared<std::optional<double>>();
+            Observer<T> up;
+            up.onNext = [o, until, seconds, clock](const T& v) {
+                double now = clock == Clock::Scaled ? detail::Now() : detail::UnscaledNow();
+                // A small tolerance keeps a value exactly `seconds` later from slipping a frame.
+                if (*until && now + 1e-9 < **until) return;
+                *until = now + seconds;
+                o.OnNext(v);
+            };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o] { o.OnCompleted(); };
+            return src.Subscribe(up);
+        });
+    }
+
+    // A value passes once `seconds` have gone by without a newer one (checked once per frame).
+    Observable Debounce(double seconds) const {
+        Observable src = *this;
+        return Observable([src, seconds](const Observer<T>& o) {
+            struct State {
+                std::optional<T> latest;
+                double due = 0;
+                int hook = 0;
+            };
+            auto st = std::make_shared<State>();
+            Observer<T> up;
+            up.onNext = [st, seconds](const T& v) {
+                st->latest = v;
+                st->due = detail::Now() + seconds;
+            };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o, st] {
+                if (st->latest) o.OnNext(*st->latest);
+                st->latest.reset();
+                o.OnCompleted();
+            };
+            // The frame check goes before the source's own frame work, so a value that falls
+            // due in the frame a periodic source emits again still passes.
+            std::weak_ptr<State> weak = st;
+            st->hook = detail::AddFrameHook([weak, o] {
+                auto s = weak.lock();
+                if (!s || !s->latest || detail::Now() + 1e-9 < s->due) return;
+                T v = std::move(*s->latest);
+                s->latest.reset();
+                o.OnNext(v);
+            });
+            Subscription upstream = src.Subscribe(up);
+            return Subscription::Create([st, upstream] {
+                detail::RemoveFrameHook(st->hook);
+                upstream.Dispose();
+            });
+        });
+    }
+
+    // Each value `frames` frames later (counted at the frame loop's after-update phase).
+    Observable DelayFrame(int frames = 1) const {
+        if (frames < 0) throw ArgumentOutOfRangeException("DelayFrame: the frame count must not be negative.");
+        Observable src = *this;
+        return Observable([src, frames](const Observer<T>& o) {
+            struct State {
+                std::vector<std::pair<int, T>> pending;  // frames left, value
+                int hook = 0;
+            };
+            auto st = std::make_shared<State>();
+            Observer<T> up;
+            up.onNext = [st, frames, o](const T& v) {
+                if (frames == 0)
+                    o.OnNext(v);
+                else
+                    st->pending.emplace_back(frames, v);
+            };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o] { o.OnCompleted(); };
+            Subscription upstream = src.Subscribe(up);
+            std::weak_ptr<State> weak = st;
+            st->hook = detail::AddFrameHook([weak, o] {
+                auto s = weak.lock();
+                if (!s || s->pending.empty()) return;
+                std::vector<T> due;
+                for (auto& [left, v] : s->pending)
+                    if (--left == 0) due.push_back(v);
+                std::erase_if(s->pending, [](const auto& p) { return p.first <= 0; });
+                for (const T& v : due) o.OnNext(v);
+            });
+            return Subscription::Create([st, upstream] {
+                detail::RemoveFrameHook(st->hook);
+                upstream.Dispose();
+            });
+        });
+    }
+
     // ---- sources
 
     static Observable Never() { return Observable(); }
@@ -319,6 +444,36 @@ inline Observable<int64_t> EveryUpdate() {
     return Observable<int64_t>([](const Observer<int64_t>& o) {
         auto count = std::make_shared<int64_t>(0);
         int hook = detail::AddFrameHook([o, count] { o.OnNext((*count)++); });
+        return Subscription::Create([hook] { detail::RemoveFrameHook(hook); });
+    });
+}
+
+// 0, 1, 2 ... once every `seconds` of game time from the subscription (checked once per frame;
+// a frame that spans several periods emits them all).
+inline Observable<int64_t> Interval(double seconds) {
+    if (!(seconds > 0)) throw ArgumentOutOfRangeException("Interval: the period must be longer than 0 seconds.");
+    return Observable<int64_t>([seconds](const Observer<int64_t>& o) {
+        struct State {
+            double next = 0;
+            int64_t count = 0;
+        };
+        auto st = std::make_shared<State>();
+        st->next = detail::Now() + seconds;
+        int hook = detail::AddFrameHook([st, o, seconds] {
+            while (detail::Now() + 1e-9 >= st->next) {
+                st->next += seconds;
+                o.OnNext(st->count++);
+            }
+        });
+        return Subscription::Create([hook] { detail::RemoveFrameHook(hook); });
+    });
+}
+
+// A value once after every frame (end-of-frame phase), counted from the subscription.
+inline Observable<int64_t> EveryEndOfFrame() {
+    return Observable<int64_t>([](const Observer<int64_t>& o) {
+        auto count = std::make_shared<int64_t>(0);
+        int hook = detail::AddEndOfFrameHook([o, count] { o.OnNext((*count)++); });
         return Subscription::Create([hook] { detail::RemoveFrameHook(hook); });
     });
 }

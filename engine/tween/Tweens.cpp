@@ -64,6 +64,11 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool igno
     return s;
 }
 
+const Tween& Tweens::Empty() {
+    static const Tween kEmpty;  // no core: nothing to reset between worlds
+    return kEmpty;
+}
+
 Sequence Tweens::NewSequence() {
     auto core = detail::MakeCore<detail::SequenceCore>();
     detail::TweenManager::Get().Add(core);

@@ -38,6 +38,9 @@ public:
     // Calls back after `delay` seconds (game time unless ignoreTimeScale).
     static Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);
     static Sequence NewSequence();
+    // One shared placeholder for an operation that has nothing to play: it reads as ended,
+    // ignores setters and callbacks, and awaiting it completes at once.
+    static const Tween& Empty();
 
     // Kills the tweens (not those inside sequences) tagged with target; complete: each first
     // jumps to its end. Returns how many.

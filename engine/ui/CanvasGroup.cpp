@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/reflection/Registration.h"
 
 namespace Engine {
 
@@ -29,6 +30,20 @@ bool CanvasGroup::InheritedInteractable(const Transform* t) {
         if (stop) break;
     }
     return true;
+}
+
+}  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Engine::CanvasGroup>;
+
+namespace Engine {
+
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
+    t.Field("alpha", &CanvasGroup::m_alpha);
+    t.Field("interactable", &CanvasGroup::m_interactable);
+    t.Field("blocksRaycasts", &CanvasGroup::m_blocksRaycasts);
+    t.Field("ignoreParentGroups", &CanvasGroup::m_ignoreParentGroups);
 }
 
 }  // namespace Engine

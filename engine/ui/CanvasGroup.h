@@ -29,12 +29,7 @@ public:
     // not interactable.
     static bool InheritedInteractable(const Transform* t);
 
-    static void Reflect(TypeBuilder<CanvasGroup>& t) {
-        t.Field("alpha", &CanvasGroup::m_alpha);
-        t.Field("interactable", &CanvasGroup::m_interactable);
-        t.Field("blocksRaycasts", &CanvasGroup::m_blocksRaycasts);
-        t.Field("ignoreParentGroups", &CanvasGroup::m_ignoreParentGroups);
-    }
+    static void Reflect(TypeBuilder<CanvasGroup>& t);
 
 private:
     float m_alpha = 1.0f;

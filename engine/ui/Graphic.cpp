@@ -85,3 +85,12 @@ bool Graphic::Raycast(Vector2 screenPoint, const IEventCamera* eventCamera) cons
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+    t.Field("color", &Graphic::m_color);
+    t.Field("raycastTarget", &Graphic::m_raycastTarget);
+}
+
+}  // namespace Engine

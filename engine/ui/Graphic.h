@@ -42,10 +42,7 @@ public:
     // The size the graphic would have unstretched (sprite size, text size); zero by default.
     virtual Vector2 NativeSize() const { return Vector2::zero(); }
 
-    static void Reflect(TypeBuilder<Graphic>& t) {
-        t.Field("color", &Graphic::m_color);
-        t.Field("raycastTarget", &Graphic::m_raycastTarget);
-    }
+    static void Reflect(TypeBuilder<Graphic>& t);
 
 private:
     friend class Canvas;

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -50,6 +51,20 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const IEventCamera* even
     int px = Mathf::Clamp(Mathf::FloorToInt(sr.x + u * sr.width), 0, tex.width() - 1);
     int py = Mathf::Clamp(Mathf::FloorToInt(sr.y + v * sr.height), 0, tex.height() - 1);
     return tex.GetPixel(px, py).a >= m_alphaHitThreshold;
+}
+
+}  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Engine::Image>;
+
+namespace Engine {
+
+void Image::Reflect(TypeBuilder<Image>& t) {
+    t.Base<Graphic>();
+    t.Field("preserveAspect", &Image::m_preserveAspect);
+    t.Field("fillAmount", &Image::m_fillAmount);
+    t.Field("alphaHitTestMinimumThreshold", &Image::m_alphaHitThreshold);
 }
 
 }  // namespace Engine

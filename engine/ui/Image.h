@@ -37,12 +37,7 @@ public:
     float preferredWidth() const override { return NativeSize().x; }
     float preferredHeight() const override { return NativeSize().y; }
 
-    static void Reflect(TypeBuilder<Image>& t) {
-        t.Base<Graphic>();
-        t.Field("preserveAspect", &Image::m_preserveAspect);
-        t.Field("fillAmount", &Image::m_fillAmount);
-        t.Field("alphaHitTestMinimumThreshold", &Image::m_alphaHitThreshold);
-    }
+    static void Reflect(TypeBuilder<Image>& t);
 
 private:
     std::shared_ptr<Sprite> m_sprite;

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
@@ -184,6 +185,20 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     Matrix4x4 m = localToWorldMatrix();
     for (auto& c : corners) c = m.MultiplyPoint3x4(c);
     return corners;
+}
+
+}  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Engine::RectTransform>;
+
+namespace Engine {
+
+void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
+    t.Field("anchorMin", &RectTransform::m_anchorMin);
+    t.Field("anchorMax", &RectTransform::m_anchorMax);
+    t.Field("pivot", &RectTransform::m_pivot);
+    t.Field("sizeDelta", &RectTransform::m_sizeDelta);
 }
 
 }  // namespace Engine

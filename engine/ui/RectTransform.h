@@ -63,12 +63,7 @@ public:
 
     // Content writes the anchors, pivot and size delta; the anchored position follows from the
     // transform's position.
-    static void Reflect(TypeBuilder<RectTransform>& t) {
-        t.Field("anchorMin", &RectTransform::m_anchorMin);
-        t.Field("anchorMax", &RectTransform::m_anchorMax);
-        t.Field("pivot", &RectTransform::m_pivot);
-        t.Field("sizeDelta", &RectTransform::m_sizeDelta);
-    }
+    static void Reflect(TypeBuilder<RectTransform>& t);
 
 private:
     Vector2 AnchorReference(Rect parent) const;

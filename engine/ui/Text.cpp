@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/reflection/Registration.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -37,6 +38,21 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
     Vector2 extents{rectTransform()->rect().width, 0};
     return m_layoutGenerator.GetPreferredHeight(m_text, GetGenerationSettings(extents));
+}
+
+}  // namespace Engine
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Engine::Text>;
+
+namespace Engine {
+
+void Text::Reflect(TypeBuilder<Text>& t) {
+    t.Base<Graphic>();
+    t.Field("text", &Text::m_text);
+    t.Field("fontSize", &Text::m_fontSize);
+    t.Field("supportRichText", &Text::m_richText);
+    t.Field("lineSpacing", &Text::m_lineSpacing);
 }
 
 }  // namespace Engine

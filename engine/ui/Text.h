@@ -45,13 +45,7 @@ public:
     float preferredHeight() const override;
     Vector2 NativeSize() const override { return {preferredWidth(), preferredHeight()}; }
 
-    static void Reflect(TypeBuilder<Text>& t) {
-        t.Base<Graphic>();
-        t.Field("text", &Text::m_text);
-        t.Field("fontSize", &Text::m_fontSize);
-        t.Field("supportRichText", &Text::m_richText);
-        t.Field("lineSpacing", &Text::m_lineSpacing);
-    }
+    static void Reflect(TypeBuilder<Text>& t);
 
 private:
     std::string m_text;

@@ -1,5 +1,7 @@
 #include "framework/Components/AnimationEventListener.h"
 
+#include "engine/reflection/Registration.h"
+
 namespace Basalt {
 
 void AnimationEventListener::OnEvent(const std::string& key) {
@@ -10,6 +12,22 @@ void AnimationEventListener::OnEvent(const std::string& key) {
             if (listener && listener.TargetAlive()) listener();
         return;
     }
+}
+
+}  // namespace Basalt
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Basalt::AnimationEventListener>;
+
+namespace Basalt {
+
+void AnimationEventListener::Event::Reflect(Engine::TypeBuilder<Event>& t) {
+    t.Field("Key", &Event::Key);
+}
+
+void AnimationEventListener::Reflect(Engine::TypeBuilder<AnimationEventListener>& t) {
+    t.Field("m_eventList", &AnimationEventListener::m_eventList);
+    t.Method("OnEvent", &AnimationEventListener::OnEvent);
 }
 
 }  // namespace Basalt

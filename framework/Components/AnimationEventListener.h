@@ -17,7 +17,7 @@ public:
         std::string Key;
         std::vector<Engine::Action> OnTrigger;  // listeners without arguments
 
-        static void Reflect(Engine::TypeBuilder<Event>& t) { t.Field("Key", &Event::Key); }
+        static void Reflect(Engine::TypeBuilder<Event>& t);
     };
 
     std::vector<Event> m_eventList;
@@ -26,10 +26,7 @@ public:
     // entry does nothing. Listeners whose target is gone are passed over.
     void OnEvent(const std::string& key);
 
-    static void Reflect(Engine::TypeBuilder<AnimationEventListener>& t) {
-        t.Field("m_eventList", &AnimationEventListener::m_eventList);
-        t.Method("OnEvent", &AnimationEventListener::OnEvent);
-    }
+    static void Reflect(Engine::TypeBuilder<AnimationEventListener>& t);
 };
 
 // Registered at start-up, so content can attach it and animation events find its method table.

@@ -1,6 +1,7 @@
 #include "framework/Components/AnimatorBehaviour.h"
 
 #include "engine/core/Debug.h"
+#include "engine/reflection/Registration.h"
 #include "framework/Extensions/AnimatorExtension.h"
 
 namespace Basalt {
@@ -48,6 +49,17 @@ void AnimatorBehaviour::Play(std::string state, Callback callback) {
     m_state = state;
     m_isPlaying = true;
     StartCoroutine(AnimatorExtension::Play(m_animator, std::move(state), Finish(std::move(callback))));
+}
+
+}  // namespace Basalt
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Basalt::AnimatorBehaviour>;
+
+namespace Basalt {
+
+void AnimatorBehaviour::Reflect(Engine::TypeBuilder<AnimatorBehaviour>& t) {
+    t.Base<BaseBehaviour>();
 }
 
 }  // namespace Basalt

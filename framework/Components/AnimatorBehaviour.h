@@ -28,7 +28,7 @@ public:
     // not called either).
     void Play(std::string state, Callback callback = {});
 
-    static void Reflect(Engine::TypeBuilder<AnimatorBehaviour>& t) { t.Base<BaseBehaviour>(); }
+    static void Reflect(Engine::TypeBuilder<AnimatorBehaviour>& t);
 
 protected:
     void Start() override;

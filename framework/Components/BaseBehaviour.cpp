@@ -1,5 +1,8 @@
 #include "framework/Components/BaseBehaviour.h"
 
+#include "engine/reflection/Registration.h"
+#include "framework/Components/NonSaveBase.h"
+
 namespace Basalt {
 
 void BaseBehaviour::Awake() {
@@ -10,5 +13,15 @@ void BaseBehaviour::Awake() {
 void BaseBehaviour::Destroy() {
     if (Engine::GameObject* go = gameObject(); go && go->IsAlive()) Engine::Object::Destroy(go);
 }
+
+}  // namespace Basalt
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Basalt::BaseBehaviour>;
+template struct Engine::RegisterComponent<Basalt::NonSaveBase>;
+
+namespace Basalt {
+
+void BaseBehaviour::Reflect(Engine::TypeBuilder<BaseBehaviour>&) {}
 
 }  // namespace Basalt

@@ -21,7 +21,7 @@ public:
     // Destroys the whole scene object (at the end of the frame), not only this component.
     virtual void Destroy();
 
-    static void Reflect(Engine::TypeBuilder<BaseBehaviour>&) {}
+    static void Reflect(Engine::TypeBuilder<BaseBehaviour>&);
 
 private:
     Engine::Vector3 m_originPosition;

@@ -63,3 +63,14 @@ void EventTriggerBehaviourBase::OnCollisionExit(const Engine::Collision& c) {
 }
 
 }  // namespace Basalt
+
+namespace Basalt {
+
+void EventTriggerBehaviourBase::Reflect(Engine::TypeBuilder<EventTriggerBehaviourBase>& t) {
+    t.Field("m_type", &EventTriggerBehaviourBase::m_type);
+    t.Field("m_triggerTag", &EventTriggerBehaviourBase::m_triggerTag);
+    t.Field("m_triggerCount", &EventTriggerBehaviourBase::m_triggerCount);
+    t.Method("CustomEvent", &EventTriggerBehaviourBase::CustomEvent);
+}
+
+}  // namespace Basalt

@@ -51,12 +51,7 @@ public:
     int triggerCount() const { return m_triggerCount; }
     void SetTriggerCount(int count) { m_triggerCount = count; }
 
-    static void Reflect(Engine::TypeBuilder<EventTriggerBehaviourBase>& t) {
-        t.Field("m_type", &EventTriggerBehaviourBase::m_type);
-        t.Field("m_triggerTag", &EventTriggerBehaviourBase::m_triggerTag);
-        t.Field("m_triggerCount", &EventTriggerBehaviourBase::m_triggerCount);
-        t.Method("CustomEvent", &EventTriggerBehaviourBase::CustomEvent);
-    }
+    static void Reflect(Engine::TypeBuilder<EventTriggerBehaviourBase>& t);
 
 protected:
     void TriggerEvent(EventType kind);

@@ -7,7 +7,7 @@ namespace Basalt {
 
 class NonSaveBase : public Engine::MonoBehaviour {
 public:
-    static void Reflect(Engine::TypeBuilder<NonSaveBase>&) {}
+    static void Reflect(Engine::TypeBuilder<NonSaveBase>&);
 };
 
 inline const Engine::RegisterComponent<NonSaveBase> kNonSaveBaseComponent;

@@ -30,11 +30,7 @@ public:
     virtual ~ArrayContainer() = default;
     virtual void LoadFromCsv() {}
 
-    static void Reflect(Engine::TypeBuilder<ArrayContainer>& t) {
-        t.Field("SheetName", &ArrayContainer::SheetName);
-        t.Field("WorksheetName", &ArrayContainer::WorksheetName);
-        t.Field("CsvPath", &ArrayContainer::CsvPath);
-    }
+    static void Reflect(Engine::TypeBuilder<ArrayContainer>& t);
 };
 
 template <class T>

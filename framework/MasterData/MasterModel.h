@@ -11,10 +11,7 @@ public:
 
     virtual ~MasterModel() = default;
 
-    static void Reflect(Engine::TypeBuilder<MasterModel>& t) {
-        t.Field("id", &MasterModel::id);
-        t.Field("name", &MasterModel::name);
-    }
+    static void Reflect(Engine::TypeBuilder<MasterModel>& t);
 
 protected:
     MasterModel() = default;

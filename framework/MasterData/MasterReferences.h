@@ -33,7 +33,7 @@ public:
     }
 
     // The table list refers to other assets; it is filled through SetMasterContainers.
-    static void Reflect(Engine::TypeBuilder<MasterReferences>&) {}
+    static void Reflect(Engine::TypeBuilder<MasterReferences>&);
 
 private:
     template <class T>

@@ -13,9 +13,7 @@ public:
     void SetId(int value) { id = value; }
 
     // Subclasses register with t.Base<Basalt::Entity>() to take the id column.
-    static void Reflect(Engine::TypeBuilder<Entity>& t) {
-        t.Field("id", &Entity::id).Attribute<CsvColumnAttribute>();
-    }
+    static void Reflect(Engine::TypeBuilder<Entity>& t);
 
 protected:
     Entity() = default;

@@ -17,11 +17,7 @@ public:
     operator Engine::Vector3() const { return {x, y, z}; }
     bool operator==(const SerializableVector3&) const = default;
 
-    static void Reflect(Engine::TypeBuilder<SerializableVector3>& t) {
-        t.Field("x", &SerializableVector3::x);
-        t.Field("y", &SerializableVector3::y);
-        t.Field("z", &SerializableVector3::z);
-    }
+    static void Reflect(Engine::TypeBuilder<SerializableVector3>& t);
 };
 
 }  // namespace Basalt

@@ -11,10 +11,7 @@ public:
 
     float Delay = 0;  // seconds
 
-    static void Reflect(Engine::TypeBuilder<TweenParam>& t) {
-        t.Base<TweenParamNoDelay>();
-        t.Field("Delay", &TweenParam::Delay);
-    }
+    static void Reflect(Engine::TypeBuilder<TweenParam>& t);
 };
 
 }  // namespace Tarn::Utilities

@@ -15,10 +15,7 @@ public:
     float Time = 1;  // seconds
     Engine::AnimationCurve Curve = DefaultCurve();
 
-    static void Reflect(Engine::TypeBuilder<TweenParamNoDelay>& t) {
-        t.Field("Time", &TweenParamNoDelay::Time);
-        t.Field("Curve", &TweenParamNoDelay::Curve);
-    }
+    static void Reflect(Engine::TypeBuilder<TweenParamNoDelay>& t);
 
     // Keys (0, 0) and (1, 1), every tangent 0.
     static Engine::AnimationCurve DefaultCurve() { return Engine::AnimationCurve::EaseInOut(0, 0, 1, 1); }

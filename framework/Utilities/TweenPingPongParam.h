@@ -15,13 +15,7 @@ public:
     float TimeOut = 1;      // seconds
     Engine::AnimationCurve CurveOut = TweenParamNoDelay::DefaultCurve();
 
-    static void Reflect(Engine::TypeBuilder<TweenPingPongParam>& t) {
-        t.Field("TimeIn", &TweenPingPongParam::TimeIn);
-        t.Field("CurveIn", &TweenPingPongParam::CurveIn);
-        t.Field("TimeWaiting", &TweenPingPongParam::TimeWaiting);
-        t.Field("TimeOut", &TweenPingPongParam::TimeOut);
-        t.Field("CurveOut", &TweenPingPongParam::CurveOut);
-    }
+    static void Reflect(Engine::TypeBuilder<TweenPingPongParam>& t);
 };
 
 }  // namespace Tarn::Utilities

@@ -12,7 +12,7 @@ class AchievementSetting : public Engine::ScriptableObject {
 public:
     std::string_view GetTypeName() const override { return "AchievementSetting"; }
 
-    static void Reflect(Engine::TypeBuilder<AchievementSetting>& t) { t.Base<Engine::ScriptableObject>(); }
+    static void Reflect(Engine::TypeBuilder<AchievementSetting>& t);
 };
 
 inline const Engine::AutoRegister<AchievementSetting> kAchievementSettingType;

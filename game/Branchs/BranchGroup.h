@@ -12,10 +12,7 @@ public:
     Branchs::Branch Branch = Branchs::Branch::Unknown;
     std::string Path;  // the address of the branch's BranchInfo
 
-    static void Reflect(Engine::TypeBuilder<BranchGroup>& t) {
-        t.Field("Branch", &BranchGroup::Branch);
-        t.Field("Path", &BranchGroup::Path);
-    }
+    static void Reflect(Engine::TypeBuilder<BranchGroup>& t);
 };
 
 }  // namespace Tarn::Branchs

@@ -4,27 +4,53 @@
 #include <memory>
 #include <string_view>
 
-#include "audio/VixAudioSetting.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/reflection/Reflection.h"
-#include "game/Achievement/AchievementSetting.h"
-#include "game/Analytics/Demo/TarnDemoAnalyticsSetting.h"
-#include "game/Cinemas/CinemaSetting.h"
-#include "game/CloseUp/CloseUpSetting.h"
-#include "game/Common/Chapters/ChapterSetting.h"
-#include "game/Flags/FlagSetting.h"
-#include "game/GameFlow/GameFlowSetting.h"
-#include "game/Items/ItemSetting.h"
-#include "game/Layout/LayoutSetting.h"
-#include "game/NPs/NPCSetting.h"
-#include "game/NPs/NPOSetting.h"
-#include "game/Panoramas/PanoramaSetting.h"
-#include "game/Photo/PhotoSetting.h"
-#include "game/Puzzles/Photography/PhotoQuestSetting.h"
-#include "game/Puzzles/PuzzleSetting.h"
-#include "game/Talk/TalkSetting.h"
-#include "game/Transfer/TransferSetting.h"
-#include "game/Transitions/TransitionSetting.h"
+
+// The tables are only held here; a caller that reads one includes its header.
+namespace Vix {
+class VixAudioSetting;
+}
+namespace Mox::Achievement {
+class AchievementSetting;
+}
+namespace Tarn {
+class CloseUpSetting;
+class NPCSetting;
+class NPOSetting;
+class PanoramaSetting;
+class PhotoSetting;
+class TalkSetting;
+class TransferSetting;
+class TransitionSetting;
+}  // namespace Tarn
+namespace Tarn::Analytics::Demo {
+class TarnDemoAnalyticsSetting;
+}
+namespace Tarn::Cinemas {
+class CinemaSetting;
+}
+namespace Tarn::Common {
+class ChapterSetting;
+}
+namespace Tarn::Flag {
+class FlagSetting;
+}
+namespace Tarn::GameFlow {
+class GameFlowSetting;
+}
+namespace Tarn::Items {
+class ItemSetting;
+}
+namespace Tarn::Layout {
+class LayoutSetting;
+}
+namespace Tarn::Puzzles {
+class PuzzleSetting;
+}
+namespace Tarn::Puzzles::Photo {
+class PhotoQuestSetting;
+}
 
 namespace Tarn::Branchs {
 
@@ -39,7 +65,7 @@ public:
     std::shared_ptr<Tarn::Puzzles::PuzzleSetting> Puzzle;
     std::shared_ptr<Tarn::Puzzles::Photo::PhotoQuestSetting> PhotoQuest;
     std::shared_ptr<Tarn::Items::ItemSetting> Item;
-    std::shared_ptr<CinemaSetting> Cinema;
+    std::shared_ptr<Cinemas::CinemaSetting> Cinema;
     std::shared_ptr<PanoramaSetting> Panorama;
     std::shared_ptr<TransitionSetting> Transition;
     std::shared_ptr<Vix::VixAudioSetting> Audio;
@@ -52,28 +78,7 @@ public:
     std::shared_ptr<Analytics::Demo::TarnDemoAnalyticsSetting> Analytic;
     std::shared_ptr<Mox::Achievement::AchievementSetting> Achievement;
 
-    static void Reflect(Engine::TypeBuilder<BranchInfo>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("GameFlow", &BranchInfo::GameFlow);
-        t.Field("Transfer", &BranchInfo::Transfer);
-        t.Field("NPC", &BranchInfo::NPC);
-        t.Field("NPO", &BranchInfo::NPO);
-        t.Field("Puzzle", &BranchInfo::Puzzle);
-        t.Field("PhotoQuest", &BranchInfo::PhotoQuest);
-        t.Field("Item", &BranchInfo::Item);
-        t.Field("Cinema", &BranchInfo::Cinema);
-        t.Field("Panorama", &BranchInfo::Panorama);
-        t.Field("Transition", &BranchInfo::Transition);
-        t.Field("Audio", &BranchInfo::Audio);
-        t.Field("Chapter", &BranchInfo::Chapter);
-        t.Field("Talk", &BranchInfo::Talk);
-        t.Field("CloseUp", &BranchInfo::CloseUp);
-        t.Field("Layout", &BranchInfo::Layout);
-        t.Field("Photo", &BranchInfo::Photo);
-        t.Field("Flag", &BranchInfo::Flag);
-        t.Field("Analytic", &BranchInfo::Analytic);
-        t.Field("Achievement", &BranchInfo::Achievement);
-    }
+    static void Reflect(Engine::TypeBuilder<BranchInfo>& t);
 };
 
 inline const Engine::AutoRegister<BranchInfo> kBranchInfoType;

@@ -15,10 +15,7 @@ public:
 
     std::vector<BranchGroup> Infos;
 
-    static void Reflect(Engine::TypeBuilder<BranchSetting>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("Infos", &BranchSetting::Infos);
-    }
+    static void Reflect(Engine::TypeBuilder<BranchSetting>& t);
 };
 
 inline const Engine::AutoRegister<BranchSetting> kBranchSettingType;

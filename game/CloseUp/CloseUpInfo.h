@@ -10,7 +10,7 @@ class CloseUpInfo : public Settings::InfoBase {
 public:
     CloseUpInfo() : InfoBase(Settings::BaseType::CloseUp) {}
 
-    static void Reflect(Engine::TypeBuilder<CloseUpInfo>& t) { t.Base<Settings::InfoBase>(); }
+    static void Reflect(Engine::TypeBuilder<CloseUpInfo>& t);
 };
 
 }  // namespace Tarn

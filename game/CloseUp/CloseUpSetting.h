@@ -11,7 +11,7 @@ namespace Tarn {
 
 class CloseUpGroup : public Settings::GroupBase<CloseUpInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<CloseUpGroup>& t) { t.Base<Settings::GroupBase<CloseUpInfo>>(); }
+    static void Reflect(Engine::TypeBuilder<CloseUpGroup>& t);
 };
 
 class CloseUpSetting : public Settings::SettingBase<CloseUpGroup, CloseUpInfo> {
@@ -19,9 +19,7 @@ public:
     std::string_view GetTypeName() const override { return "CloseUpSetting"; }
     void SyncData() override { SyncGroupNames(); }
 
-    static void Reflect(Engine::TypeBuilder<CloseUpSetting>& t) {
-        t.Base<Settings::SettingBase<CloseUpGroup, CloseUpInfo>>();
-    }
+    static void Reflect(Engine::TypeBuilder<CloseUpSetting>& t);
 };
 
 inline const Engine::AutoRegister<CloseUpSetting> kCloseUpSettingType;

@@ -30,7 +30,7 @@ public:
         return a->Equals(b);
     }
 
-    static void Reflect(Engine::TypeBuilder<UniqueNameSO>& t) { t.Base<Engine::ScriptableObject>(); }
+    static void Reflect(Engine::TypeBuilder<UniqueNameSO>& t);
 };
 
 inline bool operator==(const UniqueNameSO& a, const UniqueNameSO& b) {

@@ -1,6 +1,7 @@
 #include "game/Datatable/DatatableGetter.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 #include "game/Datatable/DatatableManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
@@ -23,6 +24,14 @@ void DatatableGetter::RefreshValue(const std::shared_ptr<DatatableInfo>&) {}
 
 void DatatableGetter::OnDatatableChanged(const std::shared_ptr<DatatableEvent>& e) {
     if (e && e->Info) RefreshValue(e->Info);
+}
+
+}  // namespace Tarn::Datatable
+
+namespace Tarn::Datatable {
+
+void DatatableGetter::Reflect(Engine::TypeBuilder<DatatableGetter>& t) {
+    t.Field("Key", &DatatableGetter::Key).Attribute(DatatableKeysAttribute{true});
 }
 
 }  // namespace Tarn::Datatable

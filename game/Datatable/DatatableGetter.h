@@ -21,9 +21,7 @@ public:
     // Every change of any row arrives here; the row may be null for an unknown key.
     virtual void RefreshValue(const std::shared_ptr<DatatableInfo>& info);
 
-    static void Reflect(Engine::TypeBuilder<DatatableGetter>& t) {
-        t.Field("Key", &DatatableGetter::Key).Attribute(DatatableKeysAttribute{true});
-    }
+    static void Reflect(Engine::TypeBuilder<DatatableGetter>& t);
 
 private:
     void OnDatatableChanged(const std::shared_ptr<DatatableEvent>& e);

@@ -1,6 +1,7 @@
 #include "game/Flags/FlagChanger_Animator.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 
 namespace Tarn::Flag {
 

@@ -12,7 +12,7 @@ public:
     FlagInfo() : InfoBase(Settings::BaseType::Flag) {}
     explicit FlagInfo(std::string target) : InfoBase(Settings::BaseType::Flag, std::move(target)) {}
 
-    static void Reflect(Engine::TypeBuilder<FlagInfo>& t) { t.Base<Settings::InfoBase>(); }
+    static void Reflect(Engine::TypeBuilder<FlagInfo>& t);
 };
 
 }  // namespace Tarn::Flag

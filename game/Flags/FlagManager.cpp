@@ -1,6 +1,8 @@
 #include "game/Flags/FlagManager.h"
 
 #include "engine/core/Debug.h"
+#include "game/Flags/FlagInfo.h"
+#include "game/Flags/FlagSetting.h"
 #include "game/Settings/SettingManager.h"
 
 namespace Tarn::Flag {

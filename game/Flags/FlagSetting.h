@@ -11,7 +11,7 @@ namespace Tarn::Flag {
 
 class FlagGroup : public Settings::GroupBase<FlagInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<FlagGroup>& t) { t.Base<Settings::GroupBase<FlagInfo>>(); }
+    static void Reflect(Engine::TypeBuilder<FlagGroup>& t);
 };
 
 class FlagSetting : public Settings::SettingBase<FlagGroup, FlagInfo> {
@@ -19,9 +19,7 @@ public:
     std::string_view GetTypeName() const override { return "FlagSetting"; }
     void SyncData() override { SyncGroupNames(); }
 
-    static void Reflect(Engine::TypeBuilder<FlagSetting>& t) {
-        t.Base<Settings::SettingBase<FlagGroup, FlagInfo>>();
-    }
+    static void Reflect(Engine::TypeBuilder<FlagSetting>& t);
 };
 
 inline const Engine::AutoRegister<FlagSetting> kFlagSettingType;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 

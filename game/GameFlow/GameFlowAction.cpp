@@ -29,3 +29,25 @@ Common::ActionType GameFlowAction::GetActionTypeOfLetterBox() const {
 }
 
 }  // namespace Tarn::GameFlow
+
+namespace Tarn::GameFlow {
+
+void GameFlowAction::Reflect(Engine::TypeBuilder<GameFlowAction>& t) {
+    t.Field("Type", &GameFlowAction::Type).EnumsAsNumbers();
+    t.Field("Value", &GameFlowAction::Value);
+    t.Field("IsAuto", &GameFlowAction::IsAuto);
+    t.Field("IsNecessary", &GameFlowAction::IsNecessary);
+    t.Field("IsRecord", &GameFlowAction::IsRecord);
+    t.Field("IsOverPass", &GameFlowAction::IsOverPass);
+    t.Field("IsAnalytic", &GameFlowAction::IsAnalytic);
+    t.Field("Gettings", &GameFlowAction::Gettings);
+    t.Field("Usings", &GameFlowAction::Usings);
+    t.Field("Results", &GameFlowAction::Results);
+    t.Field("Audios", &GameFlowAction::Audios);
+    t.Field("Camera", &GameFlowAction::Camera);
+    t.Field("ItemStorage", &GameFlowAction::ItemStorage);
+    t.Field("LetterBox", &GameFlowAction::LetterBox);
+    t.Field("Overlay", &GameFlowAction::Overlay);
+}
+
+}  // namespace Tarn::GameFlow

@@ -54,23 +54,7 @@ public:
                                           Common::ActionType type);
     Common::ActionType GetActionTypeOfLetterBox() const;
 
-    static void Reflect(Engine::TypeBuilder<GameFlowAction>& t) {
-        t.Field("Type", &GameFlowAction::Type).EnumsAsNumbers();
-        t.Field("Value", &GameFlowAction::Value);
-        t.Field("IsAuto", &GameFlowAction::IsAuto);
-        t.Field("IsNecessary", &GameFlowAction::IsNecessary);
-        t.Field("IsRecord", &GameFlowAction::IsRecord);
-        t.Field("IsOverPass", &GameFlowAction::IsOverPass);
-        t.Field("IsAnalytic", &GameFlowAction::IsAnalytic);
-        t.Field("Gettings", &GameFlowAction::Gettings);
-        t.Field("Usings", &GameFlowAction::Usings);
-        t.Field("Results", &GameFlowAction::Results);
-        t.Field("Audios", &GameFlowAction::Audios);
-        t.Field("Camera", &GameFlowAction::Camera);
-        t.Field("ItemStorage", &GameFlowAction::ItemStorage);
-        t.Field("LetterBox", &GameFlowAction::LetterBox);
-        t.Field("Overlay", &GameFlowAction::Overlay);
-    }
+    static void Reflect(Engine::TypeBuilder<GameFlowAction>& t);
 
 private:
     GameFlowActionMode m_mode = GameFlowActionMode::Waiting;

@@ -1,6 +1,7 @@
 #include "game/GameFlow/GameFlowController.h"
 
 #include "engine/core/Debug.h"
+#include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/SettingManager.h"
 
 namespace Tarn {

@@ -44,7 +44,7 @@ public:
     int32_t Id = 0;
 
     // Only the id is stored; the action pointer is run-time state.
-    static void Reflect(Engine::TypeBuilder<GameFlowId>& t) { t.Field("Id", &GameFlowId::Id); }
+    static void Reflect(Engine::TypeBuilder<GameFlowId>& t);
 
 private:
     int32_t m_pointer = 0;

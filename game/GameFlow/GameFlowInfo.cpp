@@ -45,3 +45,15 @@ void GameFlowInfo::Init(int32_t pointer) {
 }
 
 }  // namespace Tarn::GameFlow
+
+namespace Tarn::GameFlow {
+
+void GameFlowInfo::Reflect(Engine::TypeBuilder<GameFlowInfo>& t) {
+    t.Field("GameFlowId", &GameFlowInfo::GameFlowId);
+    t.Field("UnlockIds", &GameFlowInfo::UnlockIds);
+    t.Field("RelockIds", &GameFlowInfo::RelockIds);
+    t.Field("Actions", &GameFlowInfo::Actions);
+    t.Field("IsRecord", &GameFlowInfo::IsRecord);
+}
+
+}  // namespace Tarn::GameFlow

@@ -54,13 +54,7 @@ public:
     // Restarts the node at `pointer`: earlier actions completed, the rest waiting, marks cleared.
     void Init(int32_t pointer);
 
-    static void Reflect(Engine::TypeBuilder<GameFlowInfo>& t) {
-        t.Field("GameFlowId", &GameFlowInfo::GameFlowId);
-        t.Field("UnlockIds", &GameFlowInfo::UnlockIds);
-        t.Field("RelockIds", &GameFlowInfo::RelockIds);
-        t.Field("Actions", &GameFlowInfo::Actions);
-        t.Field("IsRecord", &GameFlowInfo::IsRecord);
-    }
+    static void Reflect(Engine::TypeBuilder<GameFlowInfo>& t);
 
     // An authored node without an id still gets its own id object.
     void OnAfterDeserialize() {

@@ -5,6 +5,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Format.h"
 #include "game/Settings/SettingManager.h"
+#include "game/Transitions/TransitionSetting.h"
 
 namespace Tarn::GameFlow {
 

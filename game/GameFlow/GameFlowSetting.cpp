@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/reflection/Registration.h"
+
 namespace Tarn::GameFlow {
 
 std::vector<std::shared_ptr<GameFlowInfo>> GameFlowSetting::GetGameFlowInfo(Common::Chapter chapter) const {
@@ -18,6 +20,18 @@ void GameFlowSetting::Sort() {
         int32_t y = b ? b->GameFlowId->Id : 0;
         return x < y;
     });
+}
+
+}  // namespace Tarn::GameFlow
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::AutoRegister<Tarn::GameFlow::GameFlowSetting>;
+
+namespace Tarn::GameFlow {
+
+void GameFlowSetting::Reflect(Engine::TypeBuilder<GameFlowSetting>& t) {
+    t.Base<Engine::ScriptableObject>();
+    t.Field("Infos", &GameFlowSetting::Infos);
 }
 
 }  // namespace Tarn::GameFlow

@@ -23,10 +23,7 @@ public:
     // Orders the nodes by ascending id (an authoring command).
     void Sort();
 
-    static void Reflect(Engine::TypeBuilder<GameFlowSetting>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("Infos", &GameFlowSetting::Infos);
-    }
+    static void Reflect(Engine::TypeBuilder<GameFlowSetting>& t);
 };
 
 inline const Engine::AutoRegister<GameFlowSetting> kGameFlowSettingType;

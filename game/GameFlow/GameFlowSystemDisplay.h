@@ -11,10 +11,7 @@ public:
     FlowMode State = FlowMode::Enter;
     bool IsActive = true;
 
-    static void Reflect(Engine::TypeBuilder<GameFlowSystemDisplay>& t) {
-        t.Field("State", &GameFlowSystemDisplay::State).EnumsAsNumbers();
-        t.Field("IsActive", &GameFlowSystemDisplay::IsActive);
-    }
+    static void Reflect(Engine::TypeBuilder<GameFlowSystemDisplay>& t);
 };
 
 }  // namespace Tarn::GameFlow

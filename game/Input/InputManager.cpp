@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/gui/GUI.h"
+#include "engine/reflection/Registration.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Input/DomainEvents/InputDragEvent.h"
 #include "game/Input/DomainEvents/InputMotionEvent.h"
@@ -13,6 +14,9 @@
 #include "game/Input/DomainEvents/InputZoomEvent.h"
 #include "game/Input/FX/InputFX.h"
 #include "game/Input/FX/InputFXManager.h"
+#include "game/Input/Gamepad/GamepadHandler.h"
+#include "game/Input/InputAction/InputActions.h"
+#include "game/Input/InputMouseSwitcher.h"
 #include "game/Input/Highlight/SelfActivationHighlight.h"
 #include "game/Input/IClickable.h"
 #include "game/Input/Motion/MotionHandler.h"
@@ -36,7 +40,8 @@ bool Has(LT effective, LT bits) {
 }
 }  // namespace
 
-InputManager::InputManager() : m_raycastHandler(std::make_unique<TarnRaycastHandler>()) {}
+InputManager::InputManager()
+    : m_raycastHandler(std::make_unique<TarnRaycastHandler>()), m_inputActions(std::make_unique<InputActions>()) {}
 
 InputManager::~InputManager() = default;
 
@@ -51,7 +56,14 @@ void InputManager::Init(bool motionEnabled) {
     RegisterHandlers();
     if (auto* motion = m_motionHandler.get()) motion->SetEnabled(motionEnabled);
     ResetLocks();
+    auto* pad = m_gamepadHandler.get();
+    if (pad) pad->Init(m_inputActions.get());
     if (auto* fx = m_inputFXManager.get()) fx->Init();
+    if (!m_mouseSwitcher && pad) m_mouseSwitcher = std::make_unique<InputMouseSwitcher>(pad->virtualMouseHandler());
+}
+
+Engine::Mouse* InputManager::ActiveMouse() const {
+    return m_mouseSwitcher ? m_mouseSwitcher->ActiveMouse() : nullptr;
 }
 
 void InputManager::RegisterHandlers() {
@@ -89,6 +101,7 @@ void InputManager::OnDisable() {
 void InputManager::OnDestroy() {
     ManagerBase::OnDestroy();
     UnregisterHandlers();
+    if (m_mouseSwitcher) m_mouseSwitcher->Dispose();
 }
 
 // ---- locks
@@ -211,6 +224,7 @@ void InputManager::OnGUI() {
 void InputManager::Reflect(Engine::TypeBuilder<InputManager>& t) {
     t.Field("m_motionHandler", &InputManager::m_motionHandler);
     t.Field("m_inputFXManager", &InputManager::m_inputFXManager);
+    t.Field("m_gamepadHandler", &InputManager::m_gamepadHandler);
     t.Field("IsDebug", &InputManager::IsDebug);
 }
 
@@ -226,6 +240,7 @@ const Engine::RegisterComponent<Touch::SlideBehaviour> kSlideBehaviourComponent;
 const Engine::RegisterComponent<Motion::MotionHandler> kMotionHandlerComponent;
 const Engine::RegisterComponent<Motion::RotateBehaviour> kRotateBehaviourComponent;
 const Engine::RegisterComponent<FX::InputFXManager> kInputFXManagerComponent;
+const Engine::RegisterComponent<GamepadHandler> kGamepadHandlerComponent;
 const Engine::RegisterComponent<FX::InputFX> kInputFXComponent;
 const Engine::RegisterComponent<Highlight::TargetObjectActivationHighlight>
     kTargetObjectActivationHighlightComponent;

@@ -36,6 +36,9 @@ class MotionHandler;
 namespace FX {
 class InputFXManager;
 }
+class GamepadHandler;
+class InputActions;
+class InputMouseSwitcher;
 
 class InputManager : public Basalt::ManagerBase<InputManager> {
 public:
@@ -43,7 +46,8 @@ public:
     ~InputManager() override;
 
     // Registers the gesture handlers, sets the motion behaviours by the stored switch (without
-    // storing it), clears the locks and sets up the click effects.
+    // storing it), clears the locks, makes the gamepad root ready with the action set, sets up
+    // the click effects and starts the mouse switcher on the gamepad's virtual mouse.
     void Init(bool motionEnabled);
 
     void AddLock(const InputLock& lock);
@@ -71,11 +75,15 @@ public:
     bool IsGamepad() const { return m_inputDevice == InputDevice::Gamepad; }
     // The mouse that drives the pointer; none until the mouse switcher decides (so until then
     // only touches drive the gestures).
-    Engine::Mouse* ActiveMouse() const { return m_activeMouse; }
+    Engine::Mouse* ActiveMouse() const;
+    InputActions& inputActions() { return *m_inputActions; }
+    GamepadHandler* gamepadHandler() const { return m_gamepadHandler.get(); }
+    InputMouseSwitcher* mouseSwitcher() const { return m_mouseSwitcher.get(); }
 
     // Wired by the rig (content) or by code that builds one.
     Engine::Ref<Motion::MotionHandler> m_motionHandler;
     Engine::Ref<FX::InputFXManager> m_inputFXManager;
+    Engine::Ref<GamepadHandler> m_gamepadHandler;
     // Shows the lock overlay in the debug GUI.
     bool IsDebug = false;
 
@@ -103,7 +111,8 @@ private:
     InputDevice m_inputDevice = InputDevice::Mouse;
     Tarn::Inputs::LockType m_lockType = Tarn::Inputs::LockType::None;
     std::map<uint32_t, InputLock> m_lockMaps;
-    Engine::Mouse* m_activeMouse = nullptr;
+    std::unique_ptr<InputActions> m_inputActions;
+    std::unique_ptr<InputMouseSwitcher> m_mouseSwitcher;
     bool m_registered = false;
 };
 

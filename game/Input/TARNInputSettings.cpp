@@ -1,5 +1,7 @@
 #include "game/Input/TARNInputSettings.h"
 
+#include "engine/reflection/Registration.h"
+
 namespace Tarn::Inputs {
 
 void TARNInputSettings::Reflect(Engine::TypeBuilder<TARNInputSettings>& t) {

@@ -16,10 +16,7 @@ public:
 
     ItemDetailType DetailType = ItemDetailType::None;
 
-    static void Reflect(Engine::TypeBuilder<ItemData>& t) {
-        t.Base<Settings::InfoBase>();
-        t.Field("DetailType", &ItemData::DetailType);
-    }
+    static void Reflect(Engine::TypeBuilder<ItemData>& t);
 };
 
 }  // namespace Tarn::Items

@@ -23,12 +23,7 @@ public:
     GameFlow::FlowMode Mode = GameFlow::FlowMode::Enter;
     ItemDetailType DetailType = ItemDetailType::None;
 
-    static void Reflect(Engine::TypeBuilder<ItemFlowAction>& t) {
-        t.Field("Key", &ItemFlowAction::Key);
-        t.Field("Actions", &ItemFlowAction::Actions);
-        t.Field("Mode", &ItemFlowAction::Mode).EnumsAsNumbers();
-        t.Field("DetailType", &ItemFlowAction::DetailType).EnumsAsNumbers();
-    }
+    static void Reflect(Engine::TypeBuilder<ItemFlowAction>& t);
 };
 
 }  // namespace Tarn::Items

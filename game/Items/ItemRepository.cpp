@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/Items/AddItemEvent.h"
+#include "game/Items/ItemSetting.h"
 #include "game/Items/RemoveItemEvent.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"

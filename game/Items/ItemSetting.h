@@ -13,7 +13,7 @@ namespace Tarn::Items {
 
 class ItemGroup : public Settings::GroupBase<ItemData> {
 public:
-    static void Reflect(Engine::TypeBuilder<ItemGroup>& t) { t.Base<Settings::GroupBase<ItemData>>(); }
+    static void Reflect(Engine::TypeBuilder<ItemGroup>& t);
 };
 
 class ItemSetting : public Settings::SettingBase<ItemGroup, ItemData> {
@@ -23,9 +23,7 @@ public:
     // The row of the full item key; null, with a warning, when the table has none.
     ItemData* Get(std::string_view key);
 
-    static void Reflect(Engine::TypeBuilder<ItemSetting>& t) {
-        t.Base<Settings::SettingBase<ItemGroup, ItemData>>();
-    }
+    static void Reflect(Engine::TypeBuilder<ItemSetting>& t);
 };
 
 inline ItemData* ItemSetting::Get(std::string_view key) {

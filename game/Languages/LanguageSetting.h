@@ -12,7 +12,7 @@ class LanguageSetting : public Engine::ScriptableObject {
 public:
     std::string_view GetTypeName() const override { return "LanguageSetting"; }
 
-    static void Reflect(Engine::TypeBuilder<LanguageSetting>& t) { t.Base<Engine::ScriptableObject>(); }
+    static void Reflect(Engine::TypeBuilder<LanguageSetting>& t);
 };
 
 inline const Engine::AutoRegister<LanguageSetting> kLanguageSettingType;

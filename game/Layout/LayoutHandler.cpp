@@ -1,6 +1,7 @@
 #include "game/Layout/LayoutHandler.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/Registration.h"
 #include "game/Layout/LayoutSlotInfo.h"
 
 namespace Tarn::Layout {

@@ -1,5 +1,7 @@
 #include "game/Layout/LayoutManager.h"
 
+#include "game/Layout/LayoutInfo.h"
+#include "game/Layout/LayoutSetting.h"
 #include "game/Settings/SettingManager.h"
 
 namespace Tarn::Layout {

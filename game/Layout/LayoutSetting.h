@@ -11,7 +11,7 @@ namespace Tarn::Layout {
 
 class LayoutGroup : public Settings::GroupBase<LayoutInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<LayoutGroup>& t) { t.Base<Settings::GroupBase<LayoutInfo>>(); }
+    static void Reflect(Engine::TypeBuilder<LayoutGroup>& t);
 };
 
 class LayoutSetting : public Settings::SettingBase<LayoutGroup, LayoutInfo> {
@@ -19,9 +19,7 @@ public:
     std::string_view GetTypeName() const override { return "LayoutSetting"; }
     void SyncData() override { SyncGroupNames(); }
 
-    static void Reflect(Engine::TypeBuilder<LayoutSetting>& t) {
-        t.Base<Settings::SettingBase<LayoutGroup, LayoutInfo>>();
-    }
+    static void Reflect(Engine::TypeBuilder<LayoutSetting>& t);
 };
 
 inline const Engine::AutoRegister<LayoutSetting> kLayoutSettingType;

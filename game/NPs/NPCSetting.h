@@ -12,7 +12,7 @@ public:
     NPCSetting() : NPSettingBase(Settings::BaseType::NPC) {}
     std::string_view GetTypeName() const override { return "NPCSetting"; }
 
-    static void Reflect(Engine::TypeBuilder<NPCSetting>& t) { t.Base<NPSettingBase>(); }
+    static void Reflect(Engine::TypeBuilder<NPCSetting>& t);
 };
 
 inline const Engine::AutoRegister<NPCSetting> kNPCSettingType;

@@ -8,7 +8,7 @@ namespace Tarn {
 
 class NPGroup : public Settings::GroupBase<NPInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<NPGroup>& t) { t.Base<Settings::GroupBase<NPInfo>>(); }
+    static void Reflect(Engine::TypeBuilder<NPGroup>& t);
 };
 
 }  // namespace Tarn

@@ -12,7 +12,7 @@ class NPInfo : public Settings::InfoBase {
 public:
     explicit NPInfo(Settings::BaseType type = Settings::BaseType::Unknown) : InfoBase(type) {}
 
-    static void Reflect(Engine::TypeBuilder<NPInfo>& t) { t.Base<Settings::InfoBase>(); }
+    static void Reflect(Engine::TypeBuilder<NPInfo>& t);
 };
 
 }  // namespace Tarn

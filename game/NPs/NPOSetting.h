@@ -12,7 +12,7 @@ public:
     NPOSetting() : NPSettingBase(Settings::BaseType::NPO) {}
     std::string_view GetTypeName() const override { return "NPOSetting"; }
 
-    static void Reflect(Engine::TypeBuilder<NPOSetting>& t) { t.Base<NPSettingBase>(); }
+    static void Reflect(Engine::TypeBuilder<NPOSetting>& t);
 };
 
 inline const Engine::AutoRegister<NPOSetting> kNPOSettingType;

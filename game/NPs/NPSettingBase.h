@@ -19,10 +19,7 @@ public:
 
     Settings::BaseType Type;
 
-    static void Reflect(Engine::TypeBuilder<NPSettingBase>& t) {
-        t.Base<Settings::SettingBase<NPGroup, NPInfo>>();
-        t.Field("Type", &NPSettingBase::Type);
-    }
+    static void Reflect(Engine::TypeBuilder<NPSettingBase>& t);
 };
 
 }  // namespace Tarn

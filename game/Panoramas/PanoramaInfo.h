@@ -10,7 +10,7 @@ class PanoramaInfo : public Settings::InfoBase {
 public:
     PanoramaInfo() : InfoBase(Settings::BaseType::Panorama) {}
 
-    static void Reflect(Engine::TypeBuilder<PanoramaInfo>& t) { t.Base<Settings::InfoBase>(); }
+    static void Reflect(Engine::TypeBuilder<PanoramaInfo>& t);
 };
 
 }  // namespace Tarn

@@ -1,7 +1,9 @@
 #include "game/Panoramas/PanoramaManager.h"
 
 #include "engine/core/Exceptions.h"
+#include "game/Panoramas/PanoramaSetting.h"
 #include "game/Settings/SettingManager.h"
+#include "game/View/ViewManager.h"
 
 namespace Tarn::Panoramas {
 
@@ -17,6 +19,12 @@ Engine::Task<void> PanoramaManager::SwitchPanorama(std::string next, float delay
     // Nothing touches the manager after the wait, so it may be gone by then.
     if (delay > 0) co_await Engine::Delay(delay);
     co_await Engine::Yield();
+}
+
+::Tarn::View* PanoramaManager::View() const {
+    if (Basalt::MonoSingleton<ViewManager>::IsDestroyed()) return nullptr;
+    ViewManager* manager = ViewManager::I();
+    return manager ? manager->Default.get() : nullptr;
 }
 
 }  // namespace Tarn::Panoramas

@@ -7,6 +7,10 @@
 #include "engine/async/Task.h"
 #include "framework/Utilities/MonoSingleton.h"
 
+namespace Tarn {
+class View;
+}
+
 namespace Tarn::Panoramas {
 
 class PanoramaManager : public Basalt::ComponentSingleton<PanoramaManager> {
@@ -19,6 +23,9 @@ public:
     // Fails (Engine::InvalidOperationException) for a key outside the panorama table, changing
     // nothing; delay in seconds of game time.
     Engine::Task<void> SwitchPanorama(std::string next, float delay);
+
+    // The panorama view (the view manager's Default); null before the views are set up.
+    ::Tarn::View* View() const;
 
 private:
     std::string m_previous;

@@ -11,9 +11,7 @@ namespace Tarn {
 
 class PanoramaGroup : public Settings::GroupBase<PanoramaInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<PanoramaGroup>& t) {
-        t.Base<Settings::GroupBase<PanoramaInfo>>();
-    }
+    static void Reflect(Engine::TypeBuilder<PanoramaGroup>& t);
 };
 
 class PanoramaSetting : public Settings::SettingBase<PanoramaGroup, PanoramaInfo> {
@@ -21,9 +19,7 @@ public:
     std::string_view GetTypeName() const override { return "PanoramaSetting"; }
     void SyncData() override { SyncGroupNames(); }
 
-    static void Reflect(Engine::TypeBuilder<PanoramaSetting>& t) {
-        t.Base<Settings::SettingBase<PanoramaGroup, PanoramaInfo>>();
-    }
+    static void Reflect(Engine::TypeBuilder<PanoramaSetting>& t);
 };
 
 inline const Engine::AutoRegister<PanoramaSetting> kPanoramaSettingType;

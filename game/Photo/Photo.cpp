@@ -2,7 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
+#include "game/Photo/PhotoInfo.h"
 #include "game/Photo/PhotoPathHelper.h"
+#include "game/Photo/PhotoSetting.h"
 #include "game/Settings/SettingManager.h"
 
 namespace Tarn::PhotographySystem {
@@ -61,6 +63,18 @@ void Photo::ReplacePhoto(const Engine::Texture2D* newPhoto, std::string npKey, s
         SetFileName(PhotoPathHelper::PhotoNameOf(m_key).value_or(std::string()));
     }
     _photoLinkHelper->UpdatePhoto(newPhoto);
+}
+
+}  // namespace Tarn::PhotographySystem
+
+namespace Tarn::PhotographySystem {
+
+void Photo::Reflect(Engine::TypeBuilder<Photo>& t) {
+    t.Field("Type", &Photo::Type).EnumsAsNumbers();
+    t.Field("m_key", &Photo::m_key);
+    t.Field("photoDataLinkage", &Photo::photoDataLinkage);
+    t.Field("gameMeta", &Photo::gameMeta);
+    t.Field("miscMeta", &Photo::miscMeta);
 }
 
 }  // namespace Tarn::PhotographySystem

@@ -53,13 +53,7 @@ public:
 
     void OnAfterDeserialize();
 
-    static void Reflect(Engine::TypeBuilder<Photo>& t) {
-        t.Field("Type", &Photo::Type).EnumsAsNumbers();
-        t.Field("m_key", &Photo::m_key);
-        t.Field("photoDataLinkage", &Photo::photoDataLinkage);
-        t.Field("gameMeta", &Photo::gameMeta);
-        t.Field("miscMeta", &Photo::miscMeta);
-    }
+    static void Reflect(Engine::TypeBuilder<Photo>& t);
 
 private:
     bool m_isDirty = false;

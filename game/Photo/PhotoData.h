@@ -30,10 +30,7 @@ public:
     // Entries stored as null are dropped.
     void OnAfterDeserialize() { std::erase(photoes, nullptr); }
 
-    static void Reflect(Engine::TypeBuilder<PhotoData>& t) {
-        t.Field("photoes", &PhotoData::photoes);
-        t.Field("lastLandscapeSerialNumber", &PhotoData::lastLandscapeSerialNumber);
-    }
+    static void Reflect(Engine::TypeBuilder<PhotoData>& t);
 };
 
 }  // namespace Tarn::PhotographySystem

@@ -19,11 +19,7 @@ public:
     std::string chapter;
     std::string npKey;
 
-    static void Reflect(Engine::TypeBuilder<PhotoGameMeta>& t) {
-        t.Field("sceneName", &PhotoGameMeta::sceneName);
-        t.Field("chapter", &PhotoGameMeta::chapter);
-        t.Field("npKey", &PhotoGameMeta::npKey);
-    }
+    static void Reflect(Engine::TypeBuilder<PhotoGameMeta>& t);
 };
 
 }  // namespace Tarn::PhotographySystem

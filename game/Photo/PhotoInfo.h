@@ -16,11 +16,7 @@ public:
     std::string NP;
     Common::Chapter Chapter = Common::Chapter::Unknown;
 
-    static void Reflect(Engine::TypeBuilder<PhotoInfo>& t) {
-        t.Base<Settings::InfoBase>();
-        t.Field("NP", &PhotoInfo::NP);
-        t.Field("Chapter", &PhotoInfo::Chapter);
-    }
+    static void Reflect(Engine::TypeBuilder<PhotoInfo>& t);
 };
 
 }  // namespace Tarn

@@ -13,9 +13,7 @@ struct EmptyTextureReference {};
 // The written form of an empty engine object reference.
 struct EngineObjectReference {
     int32_t instanceID = 0;
-    static void Reflect(Engine::TypeBuilder<EngineObjectReference>& t) {
-        t.Field("instanceID", &EngineObjectReference::instanceID);
-    }
+    static void Reflect(Engine::TypeBuilder<EngineObjectReference>& t);
 };
 
 class PhotoLinkData {
@@ -26,10 +24,7 @@ public:
     const std::string& photoNameProxy() const { return photoName; }
     void SetphotoNameProxy(std::string name) { photoName = std::move(name); }
 
-    static void Reflect(Engine::TypeBuilder<PhotoLinkData>& t) {
-        t.Field("photoName", &PhotoLinkData::photoName);
-        t.Field("texture", &PhotoLinkData::texture);
-    }
+    static void Reflect(Engine::TypeBuilder<PhotoLinkData>& t);
 };
 
 }  // namespace Tarn::PhotographySystem

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Format.h"
 #include "engine/time/Clock.h"
+#include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/SettingManager.h"
 
 namespace Tarn::PhotographySystem {
@@ -16,6 +17,16 @@ PhotoMiscMeta PhotoMiscMeta::Now() {
         meta.gameVersion = game->Debugger->BuildSetting->GetVersionText();
     meta.platform = Engine::Format("{0}", Engine::Application::platform());
     return meta;
+}
+
+}  // namespace Tarn::PhotographySystem
+
+namespace Tarn::PhotographySystem {
+
+void PhotoMiscMeta::Reflect(Engine::TypeBuilder<PhotoMiscMeta>& t) {
+    t.Field("timestamp", &PhotoMiscMeta::timestamp);
+    t.Field("gameVersion", &PhotoMiscMeta::gameVersion);
+    t.Field("platform", &PhotoMiscMeta::platform);
 }
 
 }  // namespace Tarn::PhotographySystem

@@ -16,11 +16,7 @@ public:
     // The facts of now.
     static PhotoMiscMeta Now();
 
-    static void Reflect(Engine::TypeBuilder<PhotoMiscMeta>& t) {
-        t.Field("timestamp", &PhotoMiscMeta::timestamp);
-        t.Field("gameVersion", &PhotoMiscMeta::gameVersion);
-        t.Field("platform", &PhotoMiscMeta::platform);
-    }
+    static void Reflect(Engine::TypeBuilder<PhotoMiscMeta>& t);
 };
 
 }  // namespace Tarn::PhotographySystem

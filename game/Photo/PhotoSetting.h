@@ -12,7 +12,7 @@ namespace Tarn {
 
 class PhotoGroup : public Settings::GroupBase<PhotoInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<PhotoGroup>& t) { t.Base<Settings::GroupBase<PhotoInfo>>(); }
+    static void Reflect(Engine::TypeBuilder<PhotoGroup>& t);
 };
 
 class PhotoSetting : public Settings::SettingBase<PhotoGroup, PhotoInfo> {
@@ -22,10 +22,7 @@ public:
 
     int32_t landscapeCapacity = 80;
 
-    static void Reflect(Engine::TypeBuilder<PhotoSetting>& t) {
-        t.Base<Settings::SettingBase<PhotoGroup, PhotoInfo>>();
-        t.Field("landscapeCapacity", &PhotoSetting::landscapeCapacity);
-    }
+    static void Reflect(Engine::TypeBuilder<PhotoSetting>& t);
 };
 
 inline const Engine::AutoRegister<PhotoSetting> kPhotoSettingType;

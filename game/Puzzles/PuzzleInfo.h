@@ -13,10 +13,7 @@ public:
 
     PuzzleType puzzleType = PuzzleType::Normal;
 
-    static void Reflect(Engine::TypeBuilder<PuzzleInfo>& t) {
-        t.Base<Settings::InfoBase>();
-        t.Field("puzzleType", &PuzzleInfo::puzzleType);
-    }
+    static void Reflect(Engine::TypeBuilder<PuzzleInfo>& t);
 };
 
 }  // namespace Tarn::Puzzles

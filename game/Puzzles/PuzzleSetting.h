@@ -11,7 +11,7 @@ namespace Tarn::Puzzles {
 
 class PuzzleGroup : public Settings::GroupBase<PuzzleInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<PuzzleGroup>& t) { t.Base<Settings::GroupBase<PuzzleInfo>>(); }
+    static void Reflect(Engine::TypeBuilder<PuzzleGroup>& t);
 };
 
 class PuzzleSetting : public Settings::SettingBase<PuzzleGroup, PuzzleInfo> {
@@ -19,9 +19,7 @@ public:
     std::string_view GetTypeName() const override { return "PuzzleSetting"; }
     void SyncData() override { SyncGroupNames(); }
 
-    static void Reflect(Engine::TypeBuilder<PuzzleSetting>& t) {
-        t.Base<Settings::SettingBase<PuzzleGroup, PuzzleInfo>>();
-    }
+    static void Reflect(Engine::TypeBuilder<PuzzleSetting>& t);
 };
 
 inline const Engine::AutoRegister<PuzzleSetting> kPuzzleSettingType;

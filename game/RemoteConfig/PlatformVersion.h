@@ -12,11 +12,7 @@ public:
     std::string AllowedVersion;  // the oldest version still played without a forced update
     std::string StoreUrl;
 
-    static void Reflect(Engine::TypeBuilder<PlatformVersion>& t) {
-        t.Field("CurrentVersion", &PlatformVersion::CurrentVersion);
-        t.Field("AllowedVersion", &PlatformVersion::AllowedVersion);
-        t.Field("StoreUrl", &PlatformVersion::StoreUrl);
-    }
+    static void Reflect(Engine::TypeBuilder<PlatformVersion>& t);
 };
 
 }  // namespace Tarn::RemoteConfig

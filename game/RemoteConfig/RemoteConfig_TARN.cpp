@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "game/RemoteConfig/BundleVersion.h"
+#include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/SettingManager.h"
 
 namespace Tarn::RemoteConfig {

@@ -11,10 +11,7 @@ public:
     Engine::RuntimePlatform Platform = Engine::RuntimePlatform::LinuxPlayer;
     DeviceSetting Setting;
 
-    static void Reflect(Engine::TypeBuilder<DeviceDependent>& t) {
-        t.Field("Platform", &DeviceDependent::Platform);
-        t.Field("Setting", &DeviceDependent::Setting);
-    }
+    static void Reflect(Engine::TypeBuilder<DeviceDependent>& t);
 };
 
 }  // namespace Tarn::Settings

@@ -16,10 +16,7 @@ public:
 
     std::vector<DeviceDependent> DeviceSettings;
 
-    static void Reflect(Engine::TypeBuilder<DeviceDependentSettings>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("DeviceSettings", &DeviceDependentSettings::DeviceSettings);
-    }
+    static void Reflect(Engine::TypeBuilder<DeviceDependentSettings>& t);
 };
 
 inline const Engine::AutoRegister<DeviceDependentSettings> kDeviceDependentSettingsType;

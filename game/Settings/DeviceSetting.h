@@ -21,10 +21,7 @@ public:
     Engine::Vector2 InputOffset{0, 0};  // not read
     int32_t TargetFPS = 30;             // the frame rate requested at start-up
 
-    static void Reflect(Engine::TypeBuilder<DeviceSetting>& t) {
-        t.Field("InputOffset", &DeviceSetting::InputOffset);
-        t.Field("TargetFPS", &DeviceSetting::TargetFPS);
-    }
+    static void Reflect(Engine::TypeBuilder<DeviceSetting>& t);
 };
 
 }  // namespace Tarn::Settings

@@ -5,15 +5,27 @@
 
 #include "engine/assets/ScriptableObject.h"
 #include "engine/reflection/Reflection.h"
-#include "game/Controller/Camera/Core/ControllerSetting.h"
-#include "game/Input/Gamepad/Settings/GamepadSetting.h"
-#include "game/Input/TARNInputSettings.h"
-#include "game/Languages/LanguageSetting.h"
-#include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/DeviceSetting.h"
-#include "game/Settings/PhotographySetting.h"
-#include "game/UI/Credit/CreditSetting.h"
-#include "game/UI/Cursor/CursorSetting.h"
+
+// The tables are only held here; a caller that reads one includes its header.
+namespace Tarn::Controllers {
+class ControllerSetting;
+}
+namespace Tarn::Inputs {
+class GamepadSetting;
+class TARNInputSettings;
+}  // namespace Tarn::Inputs
+namespace Tarn::Languages {
+class LanguageSetting;
+}
+namespace Tarn::Settings {
+class DebuggerSetting;
+class PhotographySetting;
+}  // namespace Tarn::Settings
+namespace Tarn::UI {
+class CreditSetting;
+class CursorSetting;
+}  // namespace Tarn::UI
 
 namespace Tarn::Settings {
 
@@ -31,18 +43,7 @@ public:
     std::shared_ptr<Inputs::GamepadSetting> Gamepad;
     std::shared_ptr<UI::CreditSetting> Credit;
 
-    static void Reflect(Engine::TypeBuilder<GameSetting>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("Controller", &GameSetting::Controller);
-        t.Field("Debugger", &GameSetting::Debugger);
-        t.Field("Language", &GameSetting::Language);
-        t.Field("Input", &GameSetting::Input);
-        t.Field("Device", &GameSetting::Device);
-        t.Field("Photography", &GameSetting::Photography);
-        t.Field("Cursor", &GameSetting::Cursor);
-        t.Field("Gamepad", &GameSetting::Gamepad);
-        t.Field("Credit", &GameSetting::Credit);
-    }
+    static void Reflect(Engine::TypeBuilder<GameSetting>& t);
 };
 
 inline const Engine::AutoRegister<GameSetting> kGameSettingType;

@@ -15,3 +15,11 @@ std::string InfoBase::Key() const {
 }
 
 }  // namespace Tarn::Settings
+
+namespace Tarn::Settings {
+
+void InfoBase::Reflect(Engine::TypeBuilder<InfoBase>& t) {
+    t.Field("Target", &InfoBase::Target);
+}
+
+}  // namespace Tarn::Settings

@@ -23,7 +23,7 @@ public:
     // "{Type}/{Group}/{Target}", for example "Talk/Ch1/Door"; an empty part stays empty.
     std::string Key() const;
 
-    static void Reflect(Engine::TypeBuilder<InfoBase>& t) { t.Field("Target", &InfoBase::Target); }
+    static void Reflect(Engine::TypeBuilder<InfoBase>& t);
 
     std::string Target;
 

@@ -19,14 +19,7 @@ public:
     std::string PhotographyExposureFail = "Prototype/Text/photography/ExposureFail/random";
     std::string PhotographyDecoFail = "Prototype/Text/photography/FocusFail/random";
 
-    static void Reflect(Engine::TypeBuilder<PhotographySetting>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("FocusDifferenceThreshold", &PhotographySetting::FocusDifferenceThreshold);
-        t.Field("ExposureMinEV", &PhotographySetting::ExposureMinEV);
-        t.Field("ExposureMaxEV", &PhotographySetting::ExposureMaxEV);
-        t.Field("PhotographyExposureFail", &PhotographySetting::PhotographyExposureFail);
-        t.Field("PhotographyDecoFail", &PhotographySetting::PhotographyDecoFail);
-    }
+    static void Reflect(Engine::TypeBuilder<PhotographySetting>& t);
 };
 
 inline const Engine::AutoRegister<PhotographySetting> kPhotographySettingType;

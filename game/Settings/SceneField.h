@@ -18,7 +18,7 @@ public:
 
     std::string sceneName;
 
-    static void Reflect(Engine::TypeBuilder<SceneField>& t) { t.Field("sceneName", &SceneField::sceneName); }
+    static void Reflect(Engine::TypeBuilder<SceneField>& t);
 };
 
 }  // namespace Tarn::Settings

@@ -37,7 +37,7 @@ class SettingBase;
 template <>
 class SettingBase<void, void> : public Engine::ScriptableObject {
 public:
-    static void Reflect(Engine::TypeBuilder<SettingBase>& t) { t.Base<Engine::ScriptableObject>(); }
+    static void Reflect(Engine::TypeBuilder<SettingBase>& t);
 };
 
 template <class G, class I>

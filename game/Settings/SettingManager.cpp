@@ -2,6 +2,41 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/reflection/Registration.h"
+#include "game/Achievement/AchievementSetting.h"
+#include "game/Analytics/Demo/TarnDemoAnalyticsSetting.h"
+#include "game/Branchs/BranchInfo.h"
+#include "game/Branchs/BranchSetting.h"
+#include "game/Cinemas/CinemaSetting.h"
+#include "game/CloseUp/CloseUpSetting.h"
+#include "game/Common/Chapters/ChapterSetting.h"
+#include "game/Common/Configs/BuildEnvironmentConfig.h"
+#include "game/Controller/Camera/Core/ControllerSetting.h"
+#include "game/Flags/FlagSetting.h"
+#include "game/GameFlow/GameFlowSetting.h"
+#include "game/Input/Gamepad/Settings/GamepadSetting.h"
+#include "game/Items/ItemSetting.h"
+#include "game/Languages/LanguageSetting.h"
+#include "game/Layout/LayoutSetting.h"
+#include "game/Masterdata/Runtime/CloseupRelationsContainer.h"
+#include "game/Masterdata/Runtime/Cursor_NPCContainer.h"
+#include "game/Masterdata/Runtime/Cursor_NPOContainer.h"
+#include "game/NPs/NPCSetting.h"
+#include "game/NPs/NPOSetting.h"
+#include "game/Panoramas/PanoramaSetting.h"
+#include "game/Photo/PhotoSetting.h"
+#include "game/Puzzles/Photography/PhotoQuestSetting.h"
+#include "game/Puzzles/PuzzleSetting.h"
+#include "game/Settings/DebuggerSetting.h"
+#include "game/Settings/DeviceDependentSettings.h"
+#include "game/Settings/GameSetting.h"
+#include "game/Settings/PhotographySetting.h"
+#include "game/Settings/TempleteSetting.h"
+#include "game/Talk/TalkSetting.h"
+#include "game/Transfer/TransferSetting.h"
+#include "game/Transitions/TransitionSetting.h"
+#include "game/UI/Credit/CreditSetting.h"
+#include "game/UI/Cursor/CursorSetting.h"
 #include "game/Utilities/AssetAddressExtension.h"
 
 namespace Tarn::Settings {
@@ -110,3 +145,39 @@ Branchs::BranchInfo* SettingManager::TryBranch() {
 }
 
 }  // namespace Tarn::Settings
+
+// The settings types are loaded by type name from the content pack; their registrations,
+// declared beside each type, are compiled here once.
+template struct Engine::AutoRegister<Tarn::TalkSetting>;
+template struct Engine::AutoRegister<Tarn::Languages::LanguageSetting>;
+template struct Engine::AutoRegister<Tarn::Puzzles::PuzzleSetting>;
+template struct Engine::AutoRegister<Tarn::Puzzles::Photo::PhotoQuestSetting>;
+template struct Engine::AutoRegister<Tarn::Controllers::ControllerSetting>;
+template struct Engine::AutoRegister<Tarn::PhotoSetting>;
+template struct Engine::AutoRegister<Tarn::UI::CursorSetting>;
+template struct Engine::AutoRegister<Tarn::UI::CreditSetting>;
+template struct Engine::AutoRegister<Tarn::Settings::PhotographySetting>;
+template struct Engine::AutoRegister<Tarn::Settings::DeviceDependentSettings>;
+template struct Engine::AutoRegister<Tarn::Settings::TempleteSetting>;
+template struct Engine::AutoRegister<Tarn::Settings::DebuggerSetting>;
+template struct Engine::AutoRegister<Tarn::Settings::GameSetting>;
+template struct Engine::AutoRegister<Tarn::Analytics::Demo::TarnDemoAnalyticsSetting>;
+template struct Engine::AutoRegister<Tarn::Branchs::BranchSetting>;
+template struct Engine::AutoRegister<Tarn::Branchs::BranchInfo>;
+template struct Engine::AutoRegister<Tarn::Masterdata::Cursor_NPOContainer>;
+template struct Engine::AutoRegister<Tarn::Masterdata::Cursor_NPCContainer>;
+template struct Engine::AutoRegister<Tarn::Masterdata::CloseupRelationsContainer>;
+template struct Engine::AutoRegister<Tarn::TransitionSetting>;
+template struct Engine::AutoRegister<Tarn::Flag::FlagSetting>;
+template struct Engine::AutoRegister<Mox::Achievement::AchievementSetting>;
+template struct Engine::AutoRegister<Tarn::TransferSetting>;
+template struct Engine::AutoRegister<Tarn::Items::ItemSetting>;
+template struct Engine::AutoRegister<Tarn::PanoramaSetting>;
+template struct Engine::AutoRegister<Tarn::Common::ChapterSetting>;
+template struct Engine::AutoRegister<Tarn::Common::BuildEnvironmentConfig>;
+template struct Engine::AutoRegister<Tarn::CloseUpSetting>;
+template struct Engine::AutoRegister<Tarn::Inputs::GamepadSetting>;
+template struct Engine::AutoRegister<Tarn::Layout::LayoutSetting>;
+template struct Engine::AutoRegister<Tarn::Cinemas::CinemaSetting>;
+template struct Engine::AutoRegister<Tarn::NPOSetting>;
+template struct Engine::AutoRegister<Tarn::NPCSetting>;

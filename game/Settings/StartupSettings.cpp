@@ -4,7 +4,17 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "game/Common/Chapters/ChapterSetting.h"
+#include "game/Flags/FlagSetting.h"
+#include "game/Items/ItemSetting.h"
+#include "game/NPs/NPCSetting.h"
+#include "game/NPs/NPOSetting.h"
+#include "game/Panoramas/PanoramaSetting.h"
+#include "game/Puzzles/PuzzleSetting.h"
+#include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/SettingManager.h"
+#include "game/Talk/TalkSetting.h"
+#include "game/Transfer/TransferSetting.h"
 
 namespace Tarn::Settings {
 

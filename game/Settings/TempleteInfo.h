@@ -14,11 +14,7 @@ public:
     std::string Param1;
     std::string Param2;
 
-    static void Reflect(Engine::TypeBuilder<TempleteInfo>& t) {
-        t.Base<InfoBase>();
-        t.Field("Param1", &TempleteInfo::Param1);
-        t.Field("Param2", &TempleteInfo::Param2);
-    }
+    static void Reflect(Engine::TypeBuilder<TempleteInfo>& t);
 };
 
 }  // namespace Tarn::Settings

@@ -12,7 +12,7 @@ namespace Tarn::Settings {
 
 class TempleteGroup : public GroupBase<TempleteInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<TempleteGroup>& t) { t.Base<GroupBase<TempleteInfo>>(); }
+    static void Reflect(Engine::TypeBuilder<TempleteGroup>& t);
 };
 
 class TempleteSetting : public SettingBase<TempleteGroup, TempleteInfo> {
@@ -20,9 +20,7 @@ public:
     std::string_view GetTypeName() const override { return "TempleteSetting"; }
     void SyncData() override {}
 
-    static void Reflect(Engine::TypeBuilder<TempleteSetting>& t) {
-        t.Base<SettingBase<TempleteGroup, TempleteInfo>>();
-    }
+    static void Reflect(Engine::TypeBuilder<TempleteSetting>& t);
 };
 
 inline const Engine::AutoRegister<TempleteSetting> kTempleteSettingType;

@@ -1,8 +1,11 @@
 #pragma once
-// A talk: one scripted conversation, looked up by its key "Talk/<group>/<target>".
-// Minimal for now: the key fields only; the work on its area adds the rest.
+// A talk: one scripted conversation, looked up by its key "Talk/<group>/<target>", played step
+// by step.
+#include <vector>
+
 #include "engine/reflection/Reflection.h"
 #include "game/Settings/InfoBase.h"
+#include "game/Talk/TalkStep.h"
 
 namespace Tarn {
 
@@ -10,7 +13,9 @@ class TalkInfo : public Settings::InfoBase {
 public:
     TalkInfo() : InfoBase(Settings::BaseType::Talk) {}
 
-    static void Reflect(Engine::TypeBuilder<TalkInfo>& t) { t.Base<Settings::InfoBase>(); }
+    std::vector<TalkStep> Steps;
+
+    static void Reflect(Engine::TypeBuilder<TalkInfo>& t);
 };
 
 }  // namespace Tarn

@@ -11,7 +11,7 @@ namespace Tarn {
 
 class TalkGroup : public Settings::GroupBase<TalkInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<TalkGroup>& t) { t.Base<Settings::GroupBase<TalkInfo>>(); }
+    static void Reflect(Engine::TypeBuilder<TalkGroup>& t);
 };
 
 class TalkSetting : public Settings::SettingBase<TalkGroup, TalkInfo> {
@@ -19,9 +19,7 @@ public:
     std::string_view GetTypeName() const override { return "TalkSetting"; }
     void SyncData() override { SyncGroupNames(); }
 
-    static void Reflect(Engine::TypeBuilder<TalkSetting>& t) {
-        t.Base<Settings::SettingBase<TalkGroup, TalkInfo>>();
-    }
+    static void Reflect(Engine::TypeBuilder<TalkSetting>& t);
 };
 
 inline const Engine::AutoRegister<TalkSetting> kTalkSettingType;

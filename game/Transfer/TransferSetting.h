@@ -11,9 +11,7 @@ namespace Tarn {
 
 class TransferGroup : public Settings::GroupBase<TransferInfo> {
 public:
-    static void Reflect(Engine::TypeBuilder<TransferGroup>& t) {
-        t.Base<Settings::GroupBase<TransferInfo>>();
-    }
+    static void Reflect(Engine::TypeBuilder<TransferGroup>& t);
 };
 
 class TransferSetting : public Settings::SettingBase<TransferGroup, TransferInfo> {
@@ -21,9 +19,7 @@ public:
     std::string_view GetTypeName() const override { return "TransferSetting"; }
     void SyncData() override { SyncGroupNames(); }
 
-    static void Reflect(Engine::TypeBuilder<TransferSetting>& t) {
-        t.Base<Settings::SettingBase<TransferGroup, TransferInfo>>();
-    }
+    static void Reflect(Engine::TypeBuilder<TransferSetting>& t);
 };
 
 inline const Engine::AutoRegister<TransferSetting> kTransferSettingType;

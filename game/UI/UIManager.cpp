@@ -4,7 +4,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/reflection/Registration.h"
 #include "game/UI/CommonUI.h"
+#include "game/UI/Ingame/IngameUI_Lower.h"
+#include "game/UI/Ingame/IngameUI_Middle.h"
+#include "game/UI/Ingame/IngameUI_Upper.h"
 
 namespace Tarn::UI {
 
@@ -29,6 +33,11 @@ void UIManager::Load(UIType type, const char* address, const Completed& fnComple
         return;
     }
     m_roots[type] = root;
+    if (type == UIType::Ingame) {
+        if (auto* part = Ingame_Lower()) part->Init();
+        if (auto* part = Ingame_Middle()) part->Init();
+        if (auto* part = Ingame_Upper()) part->Init();
+    }
     if (fnCompleted) fnCompleted();
 }
 
@@ -51,6 +60,50 @@ Engine::GameObject* UIManager::Root(UIType type) const {
 UI::CommonUI* UIManager::CommonUI() const {
     Engine::GameObject* root = Root(UIType::Common);
     return root ? root->GetComponent<UI::CommonUI>() : nullptr;
+}
+
+IngameUI_Lower* UIManager::Ingame_Lower() const {
+    Engine::GameObject* root = Root(UIType::Ingame);
+    return root ? root->GetComponentInChildren<IngameUI_Lower>(true) : nullptr;
+}
+
+IngameUI_Middle* UIManager::Ingame_Middle() const {
+    Engine::GameObject* root = Root(UIType::Ingame);
+    return root ? root->GetComponentInChildren<IngameUI_Middle>(true) : nullptr;
+}
+
+IngameUI_Upper* UIManager::Ingame_Upper() const {
+    Engine::GameObject* root = Root(UIType::Ingame);
+    return root ? root->GetComponentInChildren<IngameUI_Upper>(true) : nullptr;
+}
+
+IngameUIBase* UIManager::IngamePart(LayerType layer) const {
+    switch (layer) {
+        case LayerType::Upper:
+            return Ingame_Upper();
+        case LayerType::Middle:
+            return Ingame_Middle();
+        case LayerType::Lower:
+            return Ingame_Lower();
+        default:
+            return nullptr;
+    }
+}
+
+Engine::Task<void> UIManager::ShowText(std::string key, LayerType layer, bool isWaiting,
+                                       Engine::Transform* sender) {
+    IngameUIBase* part = IngamePart(layer);
+    if (!part) co_return;
+    m_runningText = part;
+    Engine::Task<void> shown = part->ShowText(std::move(key), sender);
+    if (isWaiting)
+        co_await shown;
+    else
+        shown.Forget();
+}
+
+IngameUIBase* UIManager::RunningText() const {
+    return m_runningText.get();
 }
 
 void UIManager::Reflect(Engine::TypeBuilder<UIManager>&) {}

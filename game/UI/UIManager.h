@@ -6,14 +6,23 @@
 #include <map>
 #include <string>
 
+#include "engine/async/Task.h"
+#include "engine/core/Transform.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "framework/Utilities/MonoSingleton.h"
+#include "game/UI/LayerType.h"
 #include "game/UI/UIType.h"
 
 namespace Tarn::UI {
 
 class CommonUI;
+class DialogUI;
+class IngameUIBase;
+class IngameUI_Lower;
+class IngameUI_Middle;
+class IngameUI_Upper;
+class OutgameUI;
 
 class UIManager : public Basalt::MonoSingleton<UIManager> {
 public:
@@ -29,6 +38,8 @@ public:
     // Destroys the loaded root of the type and forgets it; nothing when it is not loaded.
     void UnloadAsset(UIType type);
     bool IsLoaded(UIType type) const;
+    // Takes a root built by code (tests, tools) as the loaded root of the type.
+    void AttachRoot(UIType type, Engine::GameObject* root);
     Engine::GameObject* Root(UIType type) const;
 
     UIType Current() const { return m_current; }
@@ -36,9 +47,27 @@ public:
 
     // The loaded common root's component, or null.
     UI::CommonUI* CommonUI() const;
+    // The common dialog and the home root, found in the loaded roots (UIManagerParts.cpp); null
+    // when not loaded.
+    UI::DialogUI* Dialog() const;
+    UI::OutgameUI* Outgame() const;
     // The UI view's camera; none until views exist.
     Engine::Camera* Camera() const { return m_camera.get(); }
     void SetCamera(Engine::Camera* camera) { m_camera = camera; }
+
+    // The loaded in-game root's parts, or null.
+    IngameUI_Lower* Ingame_Lower() const;
+    IngameUI_Middle* Ingame_Middle() const;
+    IngameUI_Upper* Ingame_Upper() const;
+    IngameUIBase* IngamePart(LayerType layer) const;
+
+    // Shows the key's text on the in-game part of the layer (Overall shows nothing) and keeps
+    // that part as the running text; with isWaiting completes when the text has finished
+    // (canceled when a new text on the part cuts it), otherwise at once. Minimal for now: the
+    // layer picks the part, since font types need the text tables.
+    Engine::Task<void> ShowText(std::string key, LayerType layer, bool isWaiting, Engine::Transform* sender);
+    // The part of the last text shown, or null.
+    IngameUIBase* RunningText() const;
 
     static void Reflect(Engine::TypeBuilder<UIManager>& t);
 
@@ -48,6 +77,7 @@ private:
     std::map<UIType, Engine::Ref<Engine::GameObject>> m_roots;
     UIType m_current = UIType::Outgame;
     Engine::Ref<Engine::Camera> m_camera;
+    Engine::Ref<IngameUIBase> m_runningText;
 };
 
 }  // namespace Tarn::UI

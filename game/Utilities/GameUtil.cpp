@@ -1,5 +1,8 @@
 #include "game/Utilities/GameUtil.h"
 
+#include "engine/reflection/Registration.h"
+#include "game/Utilities/InfoDrawer.h"
+
 namespace Tarn::GameUtil {
 
 void ResetLocalPosition(Engine::Transform* t) {
@@ -9,3 +12,6 @@ void ResetLocalPosition(Engine::Transform* t) {
 }
 
 }  // namespace Tarn::GameUtil
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Tarn::InfoDrawer>;

@@ -10,9 +10,7 @@ class InfoDrawer : public Engine::MonoBehaviour {
 public:
     int thisIsADummy = 0;
 
-    static void Reflect(Engine::TypeBuilder<InfoDrawer>& t) {
-        t.Field("thisIsADummy", &InfoDrawer::thisIsADummy);
-    }
+    static void Reflect(Engine::TypeBuilder<InfoDrawer>& t);
 };
 
 inline const Engine::RegisterComponent<InfoDrawer> kInfoDrawerComponent;

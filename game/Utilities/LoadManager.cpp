@@ -7,8 +7,8 @@
 
 namespace Tarn {
 
-void LoadManager::Load(std::string _path, LoadInfo::Completed _fnCompleted) {
-    m_queue.emplace_back(std::move(_path), std::move(_fnCompleted));
+void LoadManager::Load(std::string _path, LoadInfo::Completed _fnCompleted, LoadInfo::Failed _fnFailed) {
+    m_queue.emplace_back(std::move(_path), std::move(_fnCompleted), std::move(_fnFailed));
     Next();
 }
 
@@ -22,6 +22,7 @@ void LoadManager::Next() {
 Engine::Routine LoadManager::LoadAsync(LoadManager* self, LoadInfo _info) {
     if (_info.Path.empty()) {
         Engine::Debug::LogError("下載路徑錯誤: " + _info.Path);
+        self->Fail(_info);
         self->Next();
         co_return;
     }
@@ -34,6 +35,7 @@ Engine::Routine LoadManager::LoadAsync(LoadManager* self, LoadInfo _info) {
         Engine::Debug::LogError("下載失敗: " + _info.Path);
         Engine::Addressables::Release(handle);
         self->m_loading = false;
+        self->Fail(_info);
         self->Next();
         co_return;
     }
@@ -52,6 +54,17 @@ Engine::Routine LoadManager::LoadAsync(LoadManager* self, LoadInfo _info) {
     Engine::Resources::UnloadUnusedAssets();
     self->m_loading = false;
     self->Next();
+}
+
+void LoadManager::Fail(const LoadInfo& _info) {
+    if (!_info.FailedEvent) return;
+    try {
+        _info.FailedEvent();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e, this);
+    } catch (...) {
+        Engine::Debug::LogException(std::current_exception(), this);
+    }
 }
 
 }  // namespace Tarn

@@ -14,15 +14,21 @@ namespace Tarn {
 class LoadInfo {
 public:
     using Completed = std::function<void(const std::shared_ptr<Engine::Object>&)>;
-    LoadInfo(std::string _path, Completed _fnCompleted)
-        : Path(std::move(_path)), CompletedEvent(std::move(_fnCompleted)) {}
+    // Runs instead of the completion when the asset cannot be loaded (after the error line).
+    using Failed = std::function<void()>;
+    LoadInfo(std::string _path, Completed _fnCompleted, Failed _fnFailed = nullptr)
+        : Path(std::move(_path)),
+          CompletedEvent(std::move(_fnCompleted)),
+          FailedEvent(std::move(_fnFailed)) {}
     std::string Path;
     Completed CompletedEvent;
+    Failed FailedEvent;
 };
 
 class LoadManager : public Basalt::ComponentSingleton<LoadManager> {
 public:
-    void Load(std::string _path, LoadInfo::Completed _fnCompleted = nullptr);
+    void Load(std::string _path, LoadInfo::Completed _fnCompleted = nullptr,
+              LoadInfo::Failed _fnFailed = nullptr);
     // Starts the next request unless one is loading; its first step runs inside this call, so an
     // asset that is available at once is delivered before Load returns.
     void Next();
@@ -31,6 +37,7 @@ public:
 
 private:
     static Engine::Routine LoadAsync(LoadManager* self, LoadInfo _info);
+    void Fail(const LoadInfo& _info);
 
     std::deque<LoadInfo> m_queue;
     bool m_loading = false;

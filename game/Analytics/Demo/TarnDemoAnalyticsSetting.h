@@ -12,9 +12,7 @@ class TarnDemoAnalyticsSetting : public Engine::ScriptableObject {
 public:
     std::string_view GetTypeName() const override { return "TarnDemoAnalyticsSetting"; }
 
-    static void Reflect(Engine::TypeBuilder<TarnDemoAnalyticsSetting>& t) {
-        t.Base<Engine::ScriptableObject>();
-    }
+    static void Reflect(Engine::TypeBuilder<TarnDemoAnalyticsSetting>& t);
 };
 
 inline const Engine::AutoRegister<TarnDemoAnalyticsSetting> kTarnDemoAnalyticsSettingType;

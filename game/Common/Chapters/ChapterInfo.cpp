@@ -14,3 +14,12 @@ const PanoramaPostEffectSetting& ChapterInfo::GetPostEffectSettings(std::string_
 }
 
 }  // namespace Tarn::Common
+
+namespace Tarn::Common {
+
+void ChapterInfo::Reflect(Engine::TypeBuilder<ChapterInfo>& t) {
+    t.Field("Chapter", &ChapterInfo::Chapter);
+    t.Field("PanoramaPostEffectSettings", &ChapterInfo::PanoramaPostEffectSettings);
+}
+
+}  // namespace Tarn::Common

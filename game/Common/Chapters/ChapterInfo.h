@@ -25,10 +25,7 @@ public:
     // The entry of this panorama key (ordinal), else the first entry; the list must not be empty.
     const PanoramaPostEffectSetting& GetPostEffectSettings(std::string_view panorama) const;
 
-    static void Reflect(Engine::TypeBuilder<ChapterInfo>& t) {
-        t.Field("Chapter", &ChapterInfo::Chapter);
-        t.Field("PanoramaPostEffectSettings", &ChapterInfo::PanoramaPostEffectSettings);
-    }
+    static void Reflect(Engine::TypeBuilder<ChapterInfo>& t);
 };
 
 }  // namespace Tarn::Common

@@ -15,10 +15,7 @@ public:
 
     std::vector<ChapterInfo> Infos;
 
-    static void Reflect(Engine::TypeBuilder<ChapterSetting>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("Infos", &ChapterSetting::Infos);
-    }
+    static void Reflect(Engine::TypeBuilder<ChapterSetting>& t);
 };
 
 inline const Engine::AutoRegister<ChapterSetting> kChapterSettingType;

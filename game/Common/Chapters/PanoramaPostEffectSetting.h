@@ -12,10 +12,7 @@ public:
     std::string Panorama;  // a panorama key
     Engine::Color TintColor{1, 1, 1, 1};
 
-    static void Reflect(Engine::TypeBuilder<PanoramaPostEffectSetting>& t) {
-        t.Field("Panorama", &PanoramaPostEffectSetting::Panorama);
-        t.Field("TintColor", &PanoramaPostEffectSetting::TintColor);
-    }
+    static void Reflect(Engine::TypeBuilder<PanoramaPostEffectSetting>& t);
 };
 
 }  // namespace Tarn::Common

@@ -15,10 +15,7 @@ public:
     EnvironmentActiveType Type = EnvironmentActiveType::Unknown;
     bool IsActive = false;
 
-    static void Reflect(Engine::TypeBuilder<BuildEnvironmentInfo>& t) {
-        t.Field("Type", &BuildEnvironmentInfo::Type);
-        t.Field("IsActive", &BuildEnvironmentInfo::IsActive);
-    }
+    static void Reflect(Engine::TypeBuilder<BuildEnvironmentInfo>& t);
 };
 
 class BuildEnvironmentGroup {
@@ -26,10 +23,7 @@ public:
     Common::BuildEnvironment BuildEnvironment = Common::BuildEnvironment::Develop;
     std::vector<BuildEnvironmentInfo> Infos;
 
-    static void Reflect(Engine::TypeBuilder<BuildEnvironmentGroup>& t) {
-        t.Field("BuildEnvironment", &BuildEnvironmentGroup::BuildEnvironment);
-        t.Field("Infos", &BuildEnvironmentGroup::Infos);
-    }
+    static void Reflect(Engine::TypeBuilder<BuildEnvironmentGroup>& t);
 };
 
 class BuildEnvironmentConfig : public Engine::ScriptableObject {
@@ -38,10 +32,7 @@ public:
 
     std::vector<BuildEnvironmentGroup> Groups;
 
-    static void Reflect(Engine::TypeBuilder<BuildEnvironmentConfig>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("Groups", &BuildEnvironmentConfig::Groups);
-    }
+    static void Reflect(Engine::TypeBuilder<BuildEnvironmentConfig>& t);
 };
 
 inline const Engine::AutoRegister<BuildEnvironmentConfig> kBuildEnvironmentConfigType;

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Format.h"
+#include "engine/reflection/Registration.h"
 
 namespace Tarn::Common {
 
@@ -31,6 +32,21 @@ bool BuildSetting::GetConfig(BuildEnvironment environment, EnvironmentActiveType
 
 void BuildSetting::SetConfig(BuildEnvironment environment, EnvironmentActiveType type, bool isActive) {
     if (BuildEnvironmentInfo* info = FindConfig(environment, type)) info->IsActive = isActive;
+}
+
+}  // namespace Tarn::Common
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::AutoRegister<Tarn::Common::BuildSetting>;
+
+namespace Tarn::Common {
+
+void BuildSetting::Reflect(Engine::TypeBuilder<BuildSetting>& t) {
+    t.Base<Engine::ScriptableObject>();
+    t.Field("Config", &BuildSetting::Config);
+    t.Field("Environment", &BuildSetting::Environment);
+    t.Field("Identity", &BuildSetting::Identity);
+    t.Field("VersionCode", &BuildSetting::VersionCode);
 }
 
 }  // namespace Tarn::Common

@@ -32,13 +32,7 @@ public:
     // Authoring: changes that same first switch; nothing when there is none.
     void SetConfig(BuildEnvironment environment, EnvironmentActiveType type, bool isActive);
 
-    static void Reflect(Engine::TypeBuilder<BuildSetting>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("Config", &BuildSetting::Config);
-        t.Field("Environment", &BuildSetting::Environment);
-        t.Field("Identity", &BuildSetting::Identity);
-        t.Field("VersionCode", &BuildSetting::VersionCode);
-    }
+    static void Reflect(Engine::TypeBuilder<BuildSetting>& t);
 
 private:
     BuildEnvironmentInfo* FindConfig(BuildEnvironment environment, EnvironmentActiveType type) const;

@@ -21,18 +21,7 @@ public:
     bool IsCollectionUnlock = false;
     int32_t RateMeCount = 0;
 
-    static void Reflect(Engine::TypeBuilder<DeviceData>& t) {
-        t.Field("Language", &DeviceData::Language);
-        t.Field("VoiceLanguage", &DeviceData::VoiceLanguage);
-        t.Field("IsMotion", &DeviceData::IsMotion);
-        t.Field("MusicVolume", &DeviceData::MusicVolume);
-        t.Field("SoundVolume", &DeviceData::SoundVolume);
-        t.Field("VoiceVolume", &DeviceData::VoiceVolume);
-        t.Field("AmbienceVolume", &DeviceData::AmbienceVolume);
-        t.Field("IsVibration", &DeviceData::IsVibration);
-        t.Field("IsCollectionUnlock", &DeviceData::IsCollectionUnlock);
-        t.Field("RateMeCount", &DeviceData::RateMeCount);
-    }
+    static void Reflect(Engine::TypeBuilder<DeviceData>& t);
 };
 
 }  // namespace Tarn::Common

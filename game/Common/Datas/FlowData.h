@@ -41,10 +41,7 @@ public:
         return Chapter() == Common::Chapter::Ch1 && Step() == DEFAULT_STEP && PassGroups.empty();
     }
 
-    static void Reflect(Engine::TypeBuilder<FlowData>& t) {
-        t.Field("RecordId", &FlowData::RecordId);
-        t.Field("PassGroups", &FlowData::PassGroups);
-    }
+    static void Reflect(Engine::TypeBuilder<FlowData>& t);
 
     // A stored record written without an id reads as the first node.
     void OnAfterDeserialize() {

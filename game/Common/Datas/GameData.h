@@ -13,10 +13,7 @@ public:
     std::vector<Chapter> PassChapter;
     float GameTime = 0;
 
-    static void Reflect(Engine::TypeBuilder<GameData>& t) {
-        t.Field("PassChapter", &GameData::PassChapter).EnumsAsNumbers();
-        t.Field("GameTime", &GameData::GameTime);
-    }
+    static void Reflect(Engine::TypeBuilder<GameData>& t);
 };
 
 }  // namespace Tarn::Common

@@ -27,12 +27,7 @@ public:
     std::string PrevNP;
     std::string Value;
 
-    static void Reflect(Engine::TypeBuilder<ActionEvent>& t) {
-        t.Field("Type", &ActionEvent::Type).EnumsAsNumbers();
-        t.Field("State", &ActionEvent::State).EnumsAsNumbers();
-        t.Field("PrevNP", &ActionEvent::PrevNP);
-        t.Field("Value", &ActionEvent::Value);
-    }
+    static void Reflect(Engine::TypeBuilder<ActionEvent>& t);
 };
 
 }  // namespace Tarn::Common

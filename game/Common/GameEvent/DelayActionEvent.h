@@ -12,10 +12,7 @@ struct DelayActionEvent {
     float Delay = 0;
     std::shared_ptr<ActionEvent> Event;  // none unless authored
 
-    static void Reflect(Engine::TypeBuilder<DelayActionEvent>& t) {
-        t.Field("Delay", &DelayActionEvent::Delay);
-        t.Field("Event", &DelayActionEvent::Event).Attribute<ActionEventAttribute>();
-    }
+    static void Reflect(Engine::TypeBuilder<DelayActionEvent>& t);
 };
 
 }  // namespace Tarn::Common

@@ -17,10 +17,7 @@ struct ResultEvent {
         if (!Action) Action = std::make_shared<ActionEvent>();
     }
 
-    static void Reflect(Engine::TypeBuilder<ResultEvent>& t) {
-        t.Field("Action", &ResultEvent::Action);
-        t.Field("IsTriggerInStart", &ResultEvent::IsTriggerInStart);
-    }
+    static void Reflect(Engine::TypeBuilder<ResultEvent>& t);
 };
 
 }  // namespace Tarn::Common

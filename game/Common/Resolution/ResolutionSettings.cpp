@@ -1,6 +1,7 @@
 #include "game/Common/Resolution/ResolutionSettings.h"
 
 #include "engine/app/Application.h"
+#include "engine/reflection/Registration.h"
 
 namespace Tarn::Resolution {
 
@@ -23,6 +24,21 @@ int32_t ResolutionSettings::manualScreenWidth() const {
 
 int32_t ResolutionSettings::windowedScreenWidth() const {
     return ForPlatform(windowedScreenWidthWin, windowedScreenWidthOsx);
+}
+
+}  // namespace Tarn::Resolution
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::AutoRegister<Tarn::Resolution::ResolutionSettings>;
+
+namespace Tarn::Resolution {
+
+void ResolutionSettings::Reflect(Engine::TypeBuilder<ResolutionSettings>& t) {
+    t.Base<Engine::ScriptableObject>();
+    t.Field("manualScreenWidthWin", &ResolutionSettings::manualScreenWidthWin);
+    t.Field("manualScreenWidthOsx", &ResolutionSettings::manualScreenWidthOsx);
+    t.Field("windowedScreenWidthWin", &ResolutionSettings::windowedScreenWidthWin);
+    t.Field("windowedScreenWidthOsx", &ResolutionSettings::windowedScreenWidthOsx);
 }
 
 }  // namespace Tarn::Resolution

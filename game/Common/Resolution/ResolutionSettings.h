@@ -25,13 +25,7 @@ public:
     int32_t manualScreenWidth() const;
     int32_t windowedScreenWidth() const;
 
-    static void Reflect(Engine::TypeBuilder<ResolutionSettings>& t) {
-        t.Base<Engine::ScriptableObject>();
-        t.Field("manualScreenWidthWin", &ResolutionSettings::manualScreenWidthWin);
-        t.Field("manualScreenWidthOsx", &ResolutionSettings::manualScreenWidthOsx);
-        t.Field("windowedScreenWidthWin", &ResolutionSettings::windowedScreenWidthWin);
-        t.Field("windowedScreenWidthOsx", &ResolutionSettings::windowedScreenWidthOsx);
-    }
+    static void Reflect(Engine::TypeBuilder<ResolutionSettings>& t);
 };
 
 inline const Engine::AutoRegister<ResolutionSettings> kResolutionSettingsType;

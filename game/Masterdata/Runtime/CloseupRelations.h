@@ -7,7 +7,7 @@ namespace Tarn::Masterdata {
 
 class CloseupRelations : public CloseupRelationsBase {
 public:
-    static void Reflect(Engine::TypeBuilder<CloseupRelations>& t) { t.Base<CloseupRelationsBase>(); }
+    static void Reflect(Engine::TypeBuilder<CloseupRelations>& t);
 };
 
 }  // namespace Tarn::Masterdata

@@ -13,10 +13,7 @@ public:
     const std::vector<std::string>& NPs() const { return nps; }
     void SetNPs(std::vector<std::string> value) { nps = std::move(value); }
 
-    static void Reflect(Engine::TypeBuilder<CloseupRelationsBase>& t) {
-        t.Base<MasterModel>();
-        t.Field("nps", &CloseupRelationsBase::nps);
-    }
+    static void Reflect(Engine::TypeBuilder<CloseupRelationsBase>& t);
 
 protected:
     std::vector<std::string> nps;

@@ -13,9 +13,7 @@ class CloseupRelationsContainer : public ArrayContainer<CloseupRelations> {
 public:
     std::string_view GetTypeName() const override { return "CloseupRelationsContainer"; }
 
-    static void Reflect(Engine::TypeBuilder<CloseupRelationsContainer>& t) {
-        t.Base<ArrayContainer<CloseupRelations>>();
-    }
+    static void Reflect(Engine::TypeBuilder<CloseupRelationsContainer>& t);
 };
 
 inline const Engine::AutoRegister<CloseupRelationsContainer> kCloseupRelationsContainerType;

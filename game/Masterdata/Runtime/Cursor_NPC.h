@@ -7,7 +7,7 @@ namespace Tarn::Masterdata {
 
 class Cursor_NPC : public Cursor_NPCBase {
 public:
-    static void Reflect(Engine::TypeBuilder<Cursor_NPC>& t) { t.Base<Cursor_NPCBase>(); }
+    static void Reflect(Engine::TypeBuilder<Cursor_NPC>& t);
 };
 
 }  // namespace Tarn::Masterdata

@@ -22,15 +22,7 @@ public:
     const std::string& Preview() const { return preview; }
     void SetPreview(std::string value) { preview = std::move(value); }
 
-    static void Reflect(Engine::TypeBuilder<Cursor_NPCBase>& t) {
-        t.Base<MasterModel>();
-        t.Field("key", &Cursor_NPCBase::key);
-        t.Field("target", &Cursor_NPCBase::target);
-        t.Field("flag", &Cursor_NPCBase::flag);
-        t.Field("puzzle", &Cursor_NPCBase::puzzle);
-        t.Field("display", &Cursor_NPCBase::display);
-        t.Field("preview", &Cursor_NPCBase::preview);
-    }
+    static void Reflect(Engine::TypeBuilder<Cursor_NPCBase>& t);
 
 protected:
     std::string key;

@@ -12,7 +12,7 @@ class Cursor_NPCContainer : public ArrayContainer<Cursor_NPC> {
 public:
     std::string_view GetTypeName() const override { return "Cursor_NPCContainer"; }
 
-    static void Reflect(Engine::TypeBuilder<Cursor_NPCContainer>& t) { t.Base<ArrayContainer<Cursor_NPC>>(); }
+    static void Reflect(Engine::TypeBuilder<Cursor_NPCContainer>& t);
 };
 
 inline const Engine::AutoRegister<Cursor_NPCContainer> kCursor_NPCContainerType;

@@ -7,7 +7,7 @@ namespace Tarn::Masterdata {
 
 class Cursor_NPO : public Cursor_NPOBase {
 public:
-    static void Reflect(Engine::TypeBuilder<Cursor_NPO>& t) { t.Base<Cursor_NPOBase>(); }
+    static void Reflect(Engine::TypeBuilder<Cursor_NPO>& t);
 };
 
 }  // namespace Tarn::Masterdata

@@ -24,16 +24,7 @@ public:
     const std::string& Note() const { return note; }
     void SetNote(std::string value) { note = std::move(value); }
 
-    static void Reflect(Engine::TypeBuilder<Cursor_NPOBase>& t) {
-        t.Base<MasterModel>();
-        t.Field("key", &Cursor_NPOBase::key);
-        t.Field("target", &Cursor_NPOBase::target);
-        t.Field("flag", &Cursor_NPOBase::flag);
-        t.Field("puzzle", &Cursor_NPOBase::puzzle);
-        t.Field("display", &Cursor_NPOBase::display);
-        t.Field("preview", &Cursor_NPOBase::preview);
-        t.Field("note", &Cursor_NPOBase::note);
-    }
+    static void Reflect(Engine::TypeBuilder<Cursor_NPOBase>& t);
 
 protected:
     std::string key;

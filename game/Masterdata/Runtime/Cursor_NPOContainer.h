@@ -12,7 +12,7 @@ class Cursor_NPOContainer : public ArrayContainer<Cursor_NPO> {
 public:
     std::string_view GetTypeName() const override { return "Cursor_NPOContainer"; }
 
-    static void Reflect(Engine::TypeBuilder<Cursor_NPOContainer>& t) { t.Base<ArrayContainer<Cursor_NPO>>(); }
+    static void Reflect(Engine::TypeBuilder<Cursor_NPOContainer>& t);
 };
 
 inline const Engine::AutoRegister<Cursor_NPOContainer> kCursor_NPOContainerType;

@@ -12,7 +12,7 @@ class PhotoQuestSetting : public Engine::ScriptableObject {
 public:
     std::string_view GetTypeName() const override { return "PhotoQuestSetting"; }
 
-    static void Reflect(Engine::TypeBuilder<PhotoQuestSetting>& t) { t.Base<Engine::ScriptableObject>(); }
+    static void Reflect(Engine::TypeBuilder<PhotoQuestSetting>& t);
 };
 
 inline const Engine::AutoRegister<PhotoQuestSetting> kPhotoQuestSettingType;

@@ -12,7 +12,7 @@ class CreditSetting : public Engine::ScriptableObject {
 public:
     std::string_view GetTypeName() const override { return "CreditSetting"; }
 
-    static void Reflect(Engine::TypeBuilder<CreditSetting>& t) { t.Base<Engine::ScriptableObject>(); }
+    static void Reflect(Engine::TypeBuilder<CreditSetting>& t);
 };
 
 inline const Engine::AutoRegister<CreditSetting> kCreditSettingType;

@@ -12,7 +12,7 @@ class CursorSetting : public Engine::ScriptableObject {
 public:
     std::string_view GetTypeName() const override { return "CursorSetting"; }
 
-    static void Reflect(Engine::TypeBuilder<CursorSetting>& t) { t.Base<Engine::ScriptableObject>(); }
+    static void Reflect(Engine::TypeBuilder<CursorSetting>& t);
 };
 
 inline const Engine::AutoRegister<CursorSetting> kCursorSettingType;

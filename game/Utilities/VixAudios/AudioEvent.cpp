@@ -12,3 +12,15 @@ void AudioEvent::Execute() {
 }
 
 }  // namespace Tarn::Utilities
+
+namespace Tarn::Utilities {
+
+void AudioEvent::Reflect(Engine::TypeBuilder<AudioEvent>& t) {
+    t.Field("ListeningEvent", &AudioEvent::ListeningEvent);
+    t.Field("Action", &AudioEvent::Action).EnumsAsNumbers();
+    t.Field("Key", &AudioEvent::Key);
+    t.Field("Ambient", &AudioEvent::Ambient);
+    t.Field("CrossParam", &AudioEvent::CrossParam);
+}
+
+}  // namespace Tarn::Utilities

@@ -21,13 +21,7 @@ public:
 
     virtual void Execute();
 
-    static void Reflect(Engine::TypeBuilder<AudioEvent>& t) {
-        t.Field("ListeningEvent", &AudioEvent::ListeningEvent);
-        t.Field("Action", &AudioEvent::Action).EnumsAsNumbers();
-        t.Field("Key", &AudioEvent::Key);
-        t.Field("Ambient", &AudioEvent::Ambient);
-        t.Field("CrossParam", &AudioEvent::CrossParam);
-    }
+    static void Reflect(Engine::TypeBuilder<AudioEvent>& t);
 };
 
 }  // namespace Tarn::Utilities

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/reflection/TypeBuilder.h"
 #include "game/Utilities/VixAudios/AudioEventSenderBase.h"
 
 namespace Tarn::Utilities {
@@ -15,6 +16,9 @@ public:
         : AudioEventSenderBase(std::move(_eventName)), delay(_delay) {}
 
     float delay = 0;
+
+    // Read from the cinema rows.
+    static void Reflect(Engine::TypeBuilder<CinemaAudioEvent>& t);
 };
 
 }  // namespace Tarn::Utilities

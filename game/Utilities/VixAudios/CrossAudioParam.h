@@ -8,10 +8,7 @@ struct CrossAudioParam {
     float Volume = 1;
     float FadeTime = 0;
 
-    static void Reflect(Engine::TypeBuilder<CrossAudioParam>& t) {
-        t.Field("Volume", &CrossAudioParam::Volume);
-        t.Field("FadeTime", &CrossAudioParam::FadeTime);
-    }
+    static void Reflect(Engine::TypeBuilder<CrossAudioParam>& t);
 };
 
 }  // namespace Tarn::Utilities

@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 #include "tests/AnimatorFixtures.h"
 
 using namespace Engine;

@@ -12,6 +12,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 #include "engine/scene/Scene.h"
 
 using namespace Engine;

@@ -160,3 +160,30 @@ TEST(OperatorTest, FromEventRegistersPerSubscriberAndUnregistersOnce) {
     EXPECT_TRUE(failed);
     EXPECT_EQ(1, removed);
 }
+
+TEST(OperatorTest, DistinctUntilChangedDropsRepeatsAndFirstWithAPredicateTakesTheFirstMatch) {
+    Subject<double> clock;
+    std::vector<double> distinct, first;
+    bool firstDone = false;
+    auto a = clock.AsObservable().DistinctUntilChanged().Subscribe([&](double t) { distinct.push_back(t); });
+    auto b = clock.AsObservable()
+                 .DistinctUntilChanged()
+                 .First([](double t) { return t >= 1.0; })
+                 .Subscribe([&](double t) { first.push_back(t); }, [](std::exception_ptr) {},
+                            [&] { firstDone = true; });
+    for (double t : {0.0, 0.0, 0.5, 0.5, 1.5, 1.5, 2.0, 0.5}) clock.OnNext(t);
+    EXPECT_EQ((std::vector<double>{0.0, 0.5, 1.5, 2.0, 0.5}), distinct);
+    EXPECT_EQ(std::vector<double>{1.5}, first);
+    EXPECT_TRUE(firstDone);
+    EXPECT_TRUE(b.IsDisposed() || firstDone);
+
+    // A stream that ends before a match is an error, as First() without a predicate.
+    Subject<int> early;
+    bool failed = false;
+    auto c = early.AsObservable()
+                 .First([](int v) { return v > 5; })
+                 .Subscribe([](int) {}, [&](std::exception_ptr) { failed = true; });
+    early.OnNext(1);
+    early.OnCompleted();
+    EXPECT_TRUE(failed);
+}

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/PersistentEvent.h"
 
 using namespace Engine;

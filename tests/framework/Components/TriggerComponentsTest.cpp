@@ -10,6 +10,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/Components/EventTriggerBehaviourBase.h"
 #include "framework/Components/HitTrigger.h"
@@ -22,9 +23,7 @@ namespace {
 struct Receiver : MonoBehaviour {
     std::vector<std::string> heard;
     void OnHit(Collider2D* c) { heard.push_back(c ? "hit " + c->gameObject()->name() : "hit nothing"); }
-    static void Reflect(TypeBuilder<Receiver>& t) {
-        t.Method("OnHit", &Receiver::OnHit);
-    }
+    static void Reflect(TypeBuilder<Receiver>& t) { t.Method("OnHit", &Receiver::OnHit); }
 };
 inline const RegisterComponent<Receiver> kReceiverComponent;
 

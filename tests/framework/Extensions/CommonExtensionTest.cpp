@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/reflection/Registration.h"
 #include "framework/Extensions/CommonExtension.h"
 #include "framework/Extensions/ObjectHelper.h"
 

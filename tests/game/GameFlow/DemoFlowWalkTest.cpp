@@ -73,5 +73,5 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
     // The music on the intro's start, the sound on getting the key.
     EXPECT_NE(std::find(audio.begin(), audio.end(), "PlayBGM Music/Ch1/Hall"), audio.end());
     EXPECT_NE(std::find(audio.begin(), audio.end(), "PlaySFX SFX/Ch1/KeyGet"), audio.end());
-    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
 }

@@ -100,15 +100,15 @@ TEST_F(GameFlowLookAheadTest, PreloadingSkipsAutomaticActionsOnceAndLoadsCinemas
         Audio("Start", Utilities::AudioAction::PlaySFX, "SFX/Ch1/KeyGet"),
         Audio("End", Utilities::AudioAction::CrossBGM, "Music/Ch1/Missing")};
     auto flow = Start(graph);
+    flow->PreloadCurrentFlows();
+    flow->PreloadCurrentFlows();
+    // The cinema that is not automatic is loaded (its clip arrives at once here) with its sounds;
+    // the automatic one is left for its own start.
     auto* cinemas = Cinemas::CinemaManager::I();
-    size_t before = cinemas->Requests().size();
-    flow->PreloadCurrentFlows();
-    flow->PreloadCurrentFlows();
-    std::vector<std::string> requests(cinemas->Requests().begin() + static_cast<std::ptrdiff_t>(before),
-                                      cinemas->Requests().end());
-    EXPECT_EQ(requests, (std::vector<std::string>{"Load Cinema/Ch1/Open", "Prepare Cinema/Ch1/Open",
-                                                  "PreloadCinemaSounds Cinema/Ch1/Open"}));
-    EXPECT_EQ(audio, std::vector<std::string>{"PreloadAudio Music/Ch1/Hall"});
+    EXPECT_EQ(cinemas->StatusOf("Cinema/Ch1/Open"), Cinemas::CinemaStatus::Loaded);
+    EXPECT_FALSE(cinemas->StatusOf("Cinema/Ch1/Auto").has_value());
+    EXPECT_EQ(audio,
+              (std::vector<std::string>{"PreloadAudio SFX/Ch1/CinemaWaves", "PreloadAudio Music/Ch1/Hall"}));
     EXPECT_TRUE(
         log.Contains(Engine::LogType::Error, "AudioData: Preload failed, key not found: Music/Ch1/Missing"));
     EXPECT_FALSE(graph->Infos[1]->Actions[0]->IsPreload());

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "game/Items/AddItemEvent.h"
 #include "game/Items/ItemRepository.h"
+#include "game/Items/ItemSetting.h"
 #include "game/Items/RemoveItemEvent.h"
 #include "game/Utilities/VixAudios/ItemAudioEvent.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"

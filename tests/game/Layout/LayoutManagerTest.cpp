@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "game/Layout/LayoutInfo.h"
 #include "game/Layout/LayoutManager.h"
+#include "game/Layout/LayoutSetting.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"
 
 using namespace FlowTest;

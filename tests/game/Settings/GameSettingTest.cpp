@@ -6,7 +6,9 @@
 
 #include "engine/random/Random.h"
 #include "engine/reflection/JsonUtility.h"
+#include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/GameSetting.h"
+#include "game/Settings/PhotographySetting.h"
 #include "game/Settings/RandomKeyHelper.h"
 #include "game/Settings/SceneField.h"
 

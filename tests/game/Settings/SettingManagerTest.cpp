@@ -5,11 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "audio/VixAudioSetting.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
+#include "game/Achievement/AchievementSetting.h"
+#include "game/Analytics/Demo/TarnDemoAnalyticsSetting.h"
+#include "game/Cinemas/CinemaSetting.h"
+#include "game/CloseUp/CloseUpSetting.h"
+#include "game/Common/Chapters/ChapterSetting.h"
+#include "game/Flags/FlagSetting.h"
+#include "game/GameFlow/GameFlowSetting.h"
+#include "game/Items/ItemSetting.h"
+#include "game/Layout/LayoutSetting.h"
+#include "game/NPs/NPCSetting.h"
+#include "game/NPs/NPOSetting.h"
+#include "game/Panoramas/PanoramaSetting.h"
+#include "game/Photo/PhotoSetting.h"
+#include "game/Puzzles/Photography/PhotoQuestSetting.h"
+#include "game/Puzzles/PuzzleSetting.h"
+#include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Settings/StartupSettings.h"
+#include "game/Talk/TalkInfo.h"
+#include "game/Talk/TalkSetting.h"
+#include "game/Transfer/TransferSetting.h"
+#include "game/Transitions/TransitionSetting.h"
 #include "tests/TempFolder.h"
 
 using namespace Tarn;

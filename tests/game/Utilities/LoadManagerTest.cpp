@@ -8,6 +8,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
 #include "game/Utilities/AssetAddressExtension.h"
 #include "game/Utilities/LoadManager.h"
 

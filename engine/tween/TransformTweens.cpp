@@ -1,0 +1,28 @@
+#include "engine/tween/TransformTweens.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace Engine::TransformTweens {
+
+Tween DORotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode) {
+    Ref<Transform> t(target);
+    return Tweens::ToEuler([t] { return t ? t->rotation() : Quaternion::identity(); },
+                           [t](Quaternion q) {
+                               if (t) t->SetRotation(q);
+                           },
+                           endEuler, duration, mode)
+        .SetTarget(target);
+}
+
+Tween DOLocalRotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode) {
+    Ref<Transform> t(target);
+    return Tweens::ToEuler([t] { return t ? t->localRotation() : Quaternion::identity(); },
+                           [t](Quaternion q) {
+                               if (t) t->SetLocalRotation(q);
+                           },
+                           endEuler, duration, mode)
+        .SetTarget(target);
+}
+
+}  // namespace Engine::TransformTweens

@@ -1,0 +1,19 @@
+#pragma once
+// Tweens of a transform's pose, each tagged with the transform (so it ends silently with it).
+#include "engine/math/Vector3.h"
+#include "engine/tween/RotateMode.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Engine::TransformTweens {
+
+// The world rotation to the Euler angles `endEuler` in degrees; Fast turns each angle the
+// short way round.
+Tween DORotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+// The same for the local rotation.
+Tween DOLocalRotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+
+}  // namespace Engine::TransformTweens

@@ -1,0 +1,7 @@
+#include "framework/Components/NonSaveBase.h"
+
+namespace Basalt {
+
+void NonSaveBase::Reflect(Engine::TypeBuilder<NonSaveBase>&) {}
+
+}  // namespace Basalt

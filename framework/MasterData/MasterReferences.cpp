@@ -1,0 +1,3 @@
+#include "framework/MasterData/MasterReferences.h"
+
+void MasterReferences::Reflect(Engine::TypeBuilder<MasterReferences>&) {}

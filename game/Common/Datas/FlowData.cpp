@@ -1,0 +1,10 @@
+#include "game/Common/Datas/FlowData.h"
+
+namespace Tarn::Common {
+
+void FlowData::Reflect(Engine::TypeBuilder<FlowData>& t) {
+    t.Field("RecordId", &FlowData::RecordId);
+    t.Field("PassGroups", &FlowData::PassGroups);
+}
+
+}  // namespace Tarn::Common

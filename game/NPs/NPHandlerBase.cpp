@@ -1,0 +1,53 @@
+#include "game/NPs/NPHandlerBase.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflection/Registration.h"
+#include "game/NPs/NPAnimatorHandler.h"
+#include "game/NPs/NPLookAtPos.h"
+#include "game/NPs/NPManager.h"
+#include "game/Talk/TalkChoice.h"
+#include "game/Transfer/TransferAnimator.h"
+
+namespace Tarn {
+
+namespace {
+const Engine::RegisterComponent<NPHandlerBase> kNPHandlerBaseComponent;
+}
+
+void NPHandlerBase::Reflect(Engine::TypeBuilder<NPHandlerBase>& t) {
+    t.Field("m_key", &NPHandlerBase::m_key);
+}
+
+Engine::Transform* NPHandlerBase::LookAtPos() const {
+    // Inactive markers belong to a group that is not displayed.
+    if (auto* marker = GetComponentInChildren<NPLookAtPos>(false)) return marker->transform();
+    return transform();
+}
+
+void NPHandlerBase::OnEnable() {
+    NPManager::I()->Register(this);
+}
+
+void NPHandlerBase::OnDisable() {
+    NPManager::I()->Unregister(this);
+}
+
+void NPHandlerBase::Init() {
+    m_talk = GetComponentInChildren<TalkChoice>(true);
+}
+
+void NPHandlerBase::ShowChoice(const std::vector<TalkOption>& options, std::function<void()> fnEndEvent) {
+    if (!m_talk) Init();
+    if (TalkChoice* talk = m_talk.get()) talk->Show(options, std::move(fnEndEvent));
+}
+
+void NPHandlerBase::PlayStateAnimator(const std::string& param) {
+    if (auto* handler = GetComponentInChildren<NPAnimatorHandler>(false)) handler->Play(param);
+}
+
+void NPHandlerBase::PlayTransferAnimator(const std::string& param) {
+    if (auto* animator = GetComponentInChildren<TransferAnimator>(false)) animator->Play(param);
+}
+
+}  // namespace Tarn

@@ -1,0 +1,46 @@
+#pragma once
+// The scene handler of an interactive point. Minimal for now: its key, its registration with
+// NPManager while it is enabled, and the point the camera turns to; the interactive-points work
+// adds display, clicks and animations.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/reflection/Reflection.h"
+#include "game/Talk/TalkOption.h"
+
+namespace Tarn {
+
+class TalkChoice;
+
+class NPHandlerBase : public Engine::MonoBehaviour {
+public:
+    virtual const std::string& Key() const { return m_key; }
+    void SetKey(std::string key) { m_key = std::move(key); }
+
+    // The first active NPLookAtPos among the children, else the handler's own transform.
+    Engine::Transform* LookAtPos() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Finds the point's choice panel among its children, inactive ones included.
+    void Init();
+    // The choice panel's Show; nothing when the point has none.
+    void ShowChoice(const std::vector<TalkOption>& options, std::function<void()> fnEndEvent);
+    // The first active animator handler among the children plays the state; nothing without one.
+    void PlayStateAnimator(const std::string& param);
+    // The first active transfer animator among the children sets the trigger; nothing without one.
+    void PlayTransferAnimator(const std::string& param);
+
+    static void Reflect(Engine::TypeBuilder<NPHandlerBase>& t);
+
+protected:
+    std::string m_key;
+    Engine::Ref<TalkChoice> m_talk;
+};
+
+}  // namespace Tarn

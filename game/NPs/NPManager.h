@@ -1,0 +1,52 @@
+#pragma once
+// The interactive points of the loaded scenes. Minimal for now: the registry of live handlers
+// by key and the camera turn to a point; the interactive-points work adds the kind managers,
+// states, clicks and animations.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "framework/Utilities/Singleton.h"
+#include "game/NPs/NPAnimationParam.h"
+
+namespace Tarn {
+
+class NPHandlerBase;
+struct TalkStep;
+
+class NPManager : public Basalt::Singleton<NPManager> {
+public:
+    // A second handler for a key replaces the first (the scene that enabled it last wins).
+    void Register(NPHandlerBase* handler);
+    // Only removes the entry when it is this handler.
+    void Unregister(NPHandlerBase* handler);
+    // The live handler of key, else null (logged).
+    NPHandlerBase* GetHandler(std::string_view key) const;
+
+    // Turns the panorama camera to the point's look-at position, then calls fnComplete. With
+    // isTween and time -1 the turn runs at the settings' focus speed with rotation input held
+    // off; otherwise over time seconds (at once when !isTween). A key without a handler calls
+    // fnComplete at once and gives an empty tween.
+    Engine::Tween DoFocus(std::string_view key, bool isTween, float time,
+                          std::function<void()> fnComplete = {});
+
+    // Nothing for an empty Value. StateName plays the state on the point's animator handler,
+    // SetTrigger sets the trigger on its transfer animator; a request for a point without a
+    // live handler is kept and played when a handler of that key registers.
+    void PlayAnimation(const NPAnimationParam& param);
+    // Turns the camera to the step's point (default duration), then shows the point's choice
+    // panel with the step's options and the callback.
+    void ShowChoice(const TalkStep& step, std::function<void()> callback);
+
+private:
+    friend class Basalt::Singleton<NPManager>;
+    NPManager() = default;
+    std::map<std::string, Engine::Ref<NPHandlerBase>, std::less<>> m_handlers;
+    std::optional<NPAnimationParam> m_pendingAnimation;
+};
+
+}  // namespace Tarn

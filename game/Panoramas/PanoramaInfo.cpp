@@ -1,0 +1,9 @@
+#include "game/Panoramas/PanoramaInfo.h"
+
+namespace Tarn {
+
+void PanoramaInfo::Reflect(Engine::TypeBuilder<PanoramaInfo>& t) {
+    t.Base<Settings::InfoBase>();
+}
+
+}  // namespace Tarn

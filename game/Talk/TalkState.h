@@ -1,0 +1,25 @@
+#pragma once
+// Where the playthrough stands with one talk. Not saved: rebuilt by replaying passed actions.
+#include <cstdint>
+
+#include "engine/reflection/EnumInfo.h"
+
+namespace Tarn {
+
+enum class TalkState : int32_t {
+    Before = 0,
+    Current = 1,
+    After = 2,
+    Unknown = 9,
+};
+
+}  // namespace Tarn
+
+namespace Engine {
+template <>
+struct EnumInfo<Tarn::TalkState> {
+    using enum Tarn::TalkState;
+    static constexpr EnumEntry<Tarn::TalkState> entries[] = {
+        {"Before", Before}, {"Current", Current}, {"After", After}, {"Unknown", Unknown}};
+};
+}  // namespace Engine

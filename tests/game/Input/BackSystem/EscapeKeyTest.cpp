@@ -1,0 +1,114 @@
+// Escape with nothing backable: the pause menu in a chapter, the exit confirmation at home; the
+// key is throttled to one acted-upon press a second.
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Keyboard.h"
+#include "engine/loop/World.h"
+#include "game/Input/BackSystem/BackManager.h"
+#include "game/Input/InputManager.h"
+#include "game/UI/Common/DialogUI.h"
+#include "game/UI/Ingame/IngameMenu.h"
+#include "game/UI/Ingame/IngameUI_Middle.h"
+#include "game/UI/Outgame/OutgameUI.h"
+#include "game/UI/UIManager.h"
+#include "tests/FreshWorld.h"
+#include "tests/game/Input/BackSystem/FakeBackTarget.h"
+
+using namespace Tarn;
+using Inputs::BackManager;
+using Inputs::BackPriority;
+
+namespace {
+
+class EscapeKeyTest : public TarnTest::FreshWorld {
+protected:
+    EscapeKeyTest() {
+        Engine::GameObject::Create("Input")->AddComponent<Inputs::InputManager>();
+        back = BackManager::I();
+        ui = UI::UIManager::I();
+        auto* common = Engine::GameObject::Create("CommonUI");
+        auto* dialogObject = Engine::GameObject::Create("Dialog");
+        dialogObject->transform()->SetParent(common->transform());
+        dialog = dialogObject->AddComponent<UI::DialogUI>();
+        dialogObject->SetActive(false);
+        ui->AttachRoot(UI::UIType::Common, common);
+        auto* outgame = Engine::GameObject::Create("OutgameUI");
+        outgame->AddComponent<UI::OutgameUI>();
+        ui->AttachRoot(UI::UIType::Outgame, outgame);
+        auto* ingame = Engine::GameObject::Create("IngameUI");
+        auto* middle = Engine::GameObject::Create("Middle");
+        middle->transform()->SetParent(ingame->transform());
+        middle->AddComponent<UI::IngameUI_Middle>();
+        menu = middle->AddComponent<UI::IngameMenu>();
+        ui->AttachRoot(UI::UIType::Ingame, ingame);
+        world().Tick();
+    }
+    void Escape() {
+        Engine::Keyboard::Press(Engine::KeyCode::Escape);
+        world().RunFrames(2);
+    }
+
+    BackManager* back = nullptr;
+    UI::UIManager* ui = nullptr;
+    UI::DialogUI* dialog = nullptr;
+    UI::IngameMenu* menu = nullptr;
+};
+
+TEST_F(EscapeKeyTest, InAChapterTheMenuOpensAndClosesOneSecondApart) {
+    ui->SetCurrent(UI::UIType::Ingame);
+    Escape();
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_EQ("menu", back->lastBackOutcome());
+    EXPECT_EQ(menu, back->Peek());
+    world().RunFor(0.5f);
+    Escape();  // within a second of the acted-upon press: dropped
+    EXPECT_TRUE(menu->IsOpen());
+    world().RunFor(0.5f);
+    Escape();  // the open menu is the top: the back closes it
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_EQ("back", back->lastBackOutcome());
+    EXPECT_EQ(nullptr, back->Peek());
+}
+
+TEST_F(EscapeKeyTest, AtHomeItAsksToLeaveUnlessTheDialogShows) {
+    ui->SetCurrent(UI::UIType::Outgame);
+    Escape();
+    EXPECT_TRUE(dialog->isActiveAndEnabled());
+    EXPECT_TRUE(dialog->cancelShown());
+    EXPECT_EQ(dialog, back->Peek());
+    // A back on the dialog cancels it; nothing falls through to ask again.
+    world().RunFor(1.0f);
+    Escape();
+    EXPECT_FALSE(dialog->isActiveAndEnabled());
+    EXPECT_EQ("back", back->lastBackOutcome());
+    EXPECT_FALSE(Engine::Application::quitRequested());
+
+    // Shown but off the stack (a dialog of someone else): Escape leaves it alone.
+    back->Clear();
+    dialog->gameObject()->SetActive(true);
+    world().RunFor(1.0f);
+    Escape();
+    EXPECT_EQ("none", back->lastBackOutcome());
+}
+
+TEST_F(EscapeKeyTest, ConfirmingTheExitQuits) {
+    ui->SetCurrent(UI::UIType::Outgame);
+    Escape();
+    ASSERT_TRUE(dialog->isActiveAndEnabled());
+    dialog->PressConfirm();
+    EXPECT_TRUE(Engine::Application::quitRequested());
+    EXPECT_FALSE(dialog->isActiveAndEnabled());
+    EXPECT_EQ(nullptr, back->Peek());
+}
+
+TEST_F(EscapeKeyTest, TheMenuKeepsEscapeWhileTheDialogShows) {
+    ui->SetCurrent(UI::UIType::Ingame);
+    dialog->gameObject()->SetActive(true);
+    Escape();
+    EXPECT_FALSE(menu->IsOpen());
+}
+
+}  // namespace
