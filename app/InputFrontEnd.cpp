@@ -16,6 +16,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/loop/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scene.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Common/GameEvent/OutgameInitEvent.h"
@@ -26,9 +27,12 @@
 #include "game/Input/IClickable.h"
 #include "game/Input/InputManager.h"
 #include "game/Settings/StartupSettings.h"
+#include "game/Transitions/TransitionHandler.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/Utilities/UpdateManager.h"
+#include "game/View/View.h"
+#include "game/View/ViewManager.h"
 
 namespace Tarn::App {
 
@@ -229,6 +233,23 @@ private:
     int m_zoomSteps = 0;
 };
 
+// The active view and the pose of its camera: yaw and pitch in degrees, pitch signed (up is negative,
+// as the camera's x angle runs).
+void PrintView(Printer& printer, Tarn::ViewManager* views) {
+    Tarn::View* active = views ? views->activeView() : nullptr;
+    if (!active) {
+        printer.Print("View: none");
+        return;
+    }
+    printer.Print("View: " + active->ToString());
+    Engine::Camera* cam = active->camera();
+    if (!cam) return;
+    const Engine::Vector3 e = cam->transform()->rotation().eulerAngles();
+    const float pitch = e.x > 180 ? e.x - 360 : e.x;
+    printer.Print(Engine::Format("Camera: yaw {0:F1}, pitch {1:F1}, field of view {2:F1}", e.y, pitch,
+                                 cam->fieldOfView()));
+}
+
 int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPath) {
     auto* script = &s;
     auto& world = Engine::World::Get();
@@ -245,6 +266,13 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     Tarn::UI::UIManager::I()->LoadCommon({});
     input->Init(run.motion || Tarn::Common::DeviceCacher::IsMotion());
     Printer printer;
+    // The view and transition lines of the log go to the player's output too.
+    const int viewLog = Engine::Debug::AddListener([&printer](const Engine::LogEntry& e) {
+        if (e.message.starts_with("[View] ") || e.message.starts_with("[TransitionKeyHandler] "))
+            printer.Print(e.message);
+    });
+    Tarn::ViewManager* views = Tarn::ViewManager::I();
+    if (views) views->Init(std::make_shared<Tarn::TransitionHandler>());
     DomainEvents::Raise(Tarn::Common::OutgameInitEvent{});
 
     printer.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", scriptPath,
@@ -260,11 +288,20 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     }
     printer.FlushMotion();
     printer.FlushZoom();
+    Engine::Debug::RemoveListener(viewLog);
     if (script->Failed()) {
         std::fprintf(stderr, "tarn: %s: %s\n", scriptPath.c_str(), script->Error().c_str());
         return 1;
     }
     printer.Print(Engine::Format("Script done after {0} frames.", script->FrameCount()));
+    PrintView(printer, views);
+    if (!run.snapshot.empty()) {
+        if (!Engine::ScreenCapture::CaptureScreenshot(run.snapshot.string())) {
+            std::fprintf(stderr, "tarn: cannot write the snapshot %s\n", run.snapshot.string().c_str());
+            return 1;
+        }
+        printer.Print("Snapshot: " + run.snapshot.string());
+    }
     return 0;
 }
 

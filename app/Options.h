@@ -20,6 +20,8 @@ struct Options {
     std::filesystem::path script;
     // With a script: gyroscope motion on for the run, whatever the stored switch says.
     bool motion = false;
+    // With a script: where the active view's last frame is written as a PNG; empty for none.
+    std::filesystem::path snapshot;
 };
 
 // Parses the arguments after the program name. On a usage fault returns nothing and sets `error` to

@@ -64,6 +64,8 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
         {{"--frames", "3", "--seconds", "1"}, "--frames"},
         {{"--script"}, "--script"},
         {{"--script", ""}, "--script"},
+        {{"--snapshot", "a.png"}, "--snapshot"},
+        {{"--script", "s.txt", "--snapshot"}, "--snapshot"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -73,9 +75,10 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
 }
 
 TEST(OptionsTest, AnInputScriptRun) {
-    auto o = Parse({"--script", "scripts/input.txt", "--motion", "--fps", "30"});
+    auto o = Parse({"--script", "scripts/input.txt", "--motion", "--fps", "30", "--snapshot", "out.png"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->script, "scripts/input.txt");
+    EXPECT_EQ(o->snapshot, "out.png");
     EXPECT_TRUE(o->motion);
     EXPECT_FLOAT_EQ(o->frameTime, 1.0f / 30.0f);
     o = Parse({});
