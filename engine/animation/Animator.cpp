@@ -106,13 +106,20 @@ struct Animator::Runtime {
         size_t index;
     };
 
-    // The receivers of one event name on the animator's object (component index, method) as of a
-    // hierarchy version, which moves whenever a component is added or removed anywhere.
+    // The receivers of one event name on the animator's object as of a hierarchy version, which
+    // moves whenever a component is added or removed anywhere: while it stands, each component
+    // listed is still there, so its liveness and object address may be kept beside it.
+    struct Receiver {
+        size_t index;  // in the object's components
+        Component* component;
+        const ObjState* life;
+        void* target;  // the component as its most derived type, as methods take it
+        const MethodInfo* method;
+    };
     struct Receivers {
         std::string name;
         uint64_t version = 0;
-        size_t scanned = 0;  // components looked at
-        std::vector<std::pair<size_t, const MethodInfo*>> list;
+        std::vector<Receiver> list;
     };
     std::vector<Receivers> receivers;
 
@@ -547,7 +554,7 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
 
 namespace {
 // Calls one receiver with the event's argument of the kind its method takes.
-void Deliver(const AnimationEvent& event, Component* c, const MethodInfo* method) {
+void Deliver(const AnimationEvent& event, Component* c, void* target, const MethodInfo* method) {
     MethodArg arg;
     switch (method->ArgKind()) {
         case MethodArgKind::String:
@@ -570,7 +577,7 @@ void Deliver(const AnimationEvent& event, Component* c, const MethodInfo* method
             break;
     }
     try {
-        method->Invoke(dynamic_cast<void*>(c), arg);
+        method->Invoke(target, arg);
     } catch (const std::exception& e) {
         Debug::LogException(e, c);
     }
@@ -585,9 +592,13 @@ const MethodInfo* ReceiverMethod(Component* c, std::string_view functionName) {
 void Animator::SendEvent(const AnimationEvent& event, size_t& receiverSlot) {
     GameObject* go = gameObject();
     if (!go) return;
-    const auto& components = go->Components();
     World& world = World::Get();
     bool received = false;
+    auto warnNoReceiver = [&] {
+        Debug::LogWarning(
+            Format("AnimationEvent '{0}' has no receiver! Are you missing a component?", event.functionName),
+            this);
+    };
     size_t next = 0;  // the first component not yet offered the event
     if (Runtime* rt = m_runtime.get()) {
         // The receivers found for this name, while no component was added or removed anywhere.
@@ -596,51 +607,52 @@ void Animator::SendEvent(const AnimationEvent& event, size_t& receiverSlot) {
             auto it = std::find_if(rt->receivers.begin(), rt->receivers.end(),
                                    [&](const Runtime::Receivers& r) { return r.name == event.functionName; });
             if (it == rt->receivers.end()) {
-                rt->receivers.push_back({event.functionName, 0, 0, {}});
+                rt->receivers.push_back({event.functionName, 0, {}});
                 it = rt->receivers.end() - 1;
             }
             receiverSlot = static_cast<size_t>(it - rt->receivers.begin());
         }
         Runtime::Receivers& r = rt->receivers[receiverSlot];
         if (r.version != version) {
+            const auto& components = go->Components();
             r.list.clear();
             for (size_t i = 0; i < components.size(); ++i) {
                 Component* c = components[i].get();
                 if (!c->IsAlive()) continue;
                 if (const MethodInfo* method = ReceiverMethod(c, event.functionName))
-                    r.list.push_back({i, method});
+                    r.list.push_back({i, c, c->State().get(), dynamic_cast<void*>(c), method});
             }
             r.version = version;
-            r.scanned = components.size();
         }
         bool changed = false;
-        for (const auto& [i, method] : r.list) {
+        for (const Runtime::Receiver& receiver : r.list) {
             // A receiver that adds or removes components sends the rest the slow way.
             if (world.HierarchyVersion() != version) {
                 changed = true;
                 break;
             }
-            Component* c = components[i].get();
-            next = i + 1;
-            if (!c->IsAlive()) continue;
+            next = receiver.index + 1;
+            if (!receiver.life->alive) continue;
             received = true;
-            Deliver(event, c, method);
+            Deliver(event, receiver.component, receiver.target, receiver.method);
         }
-        if (!changed && world.HierarchyVersion() == version) next = r.scanned;
+        // Unchanged, the object has no component the list did not look at.
+        if (!changed && world.HierarchyVersion() == version) {
+            if (!received) warnNoReceiver();
+            return;
+        }
     }
     // By index: a receiver may add components (destruction waits for the end of the frame).
+    const auto& components = go->Components();
     for (size_t i = next; i < components.size(); ++i) {
         Component* c = components[i].get();
         if (!c->IsAlive()) continue;
         const MethodInfo* method = ReceiverMethod(c, event.functionName);
         if (!method) continue;
         received = true;
-        Deliver(event, c, method);
+        Deliver(event, c, dynamic_cast<void*>(c), method);
     }
-    if (!received)
-        Debug::LogWarning(
-            Format("AnimationEvent '{0}' has no receiver! Are you missing a component?", event.functionName),
-            this);
+    if (!received) warnNoReceiver();
 }
 
 bool Animator::TryTransition(int layerIndex, double from, double to, bool includeStart) {
