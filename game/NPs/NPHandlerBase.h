@@ -9,6 +9,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/events/ListenerList.h"
 #include "engine/reflection/Reflection.h"
 #include "game/Talk/TalkOption.h"
 
@@ -35,6 +36,9 @@ public:
     void PlayStateAnimator(const std::string& param);
     // The first active transfer animator among the children sets the trigger; nothing without one.
     void PlayTransferAnimator(const std::string& param);
+
+    // Raised once NPManager has taken a click on this point.
+    Engine::ListenerList<NPHandlerBase*> ClickEvent{Engine::WalkRule::Live};
 
     static void Reflect(Engine::TypeBuilder<NPHandlerBase>& t);
 
