@@ -37,6 +37,10 @@ void NPHandlerBase::Init() {
     m_talk = GetComponentInChildren<TalkChoice>(true);
 }
 
+void NPHandlerBase::RegisterAndUpdateDisplay() {
+    NPManager::I()->Register(this);
+}
+
 void NPHandlerBase::ShowChoice(const std::vector<TalkOption>& options, std::function<void()> fnEndEvent) {
     if (!m_talk) Init();
     if (TalkChoice* talk = m_talk.get()) talk->Show(options, std::move(fnEndEvent));

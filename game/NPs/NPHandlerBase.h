@@ -30,6 +30,8 @@ public:
 
     // Finds the point's choice panel among its children, inactive ones included.
     void Init();
+    // Registers with NPManager (run for every handler when its panorama scene starts).
+    void RegisterAndUpdateDisplay();
     // The choice panel's Show; nothing when the point has none.
     void ShowChoice(const std::vector<TalkOption>& options, std::function<void()> fnEndEvent);
     // The first active animator handler among the children plays the state; nothing without one.

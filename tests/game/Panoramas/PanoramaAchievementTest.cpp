@@ -41,8 +41,11 @@ protected:
         FileBaseDeviceCache::CloseAll();
         FileBaseDeviceCache::Init(Settings());
         auto setting = std::make_shared<Mox::Achievement::AchievementSetting>();
-        setting->Infos.push_back({"Maze"});
-        setting->Infos.push_back({"Clicks"});
+        for (const char* key : {"Maze", "Clicks"}) {
+            Mox::Achievement::AchievementInfo info;
+            info.Key = key;
+            setting->Infos.push_back(info);
+        }
         unlocker = std::make_shared<CountingUnlocker>(setting.get());
         AchievementManager::I()->Init(setting, unlocker);
         world().Tick();
