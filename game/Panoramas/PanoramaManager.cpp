@@ -91,13 +91,14 @@ void PanoramaManager::RegisterPanoramaScene(PanoramaScene* handler) {
     if (!handler) return;
     const std::string& key = handler->Scene;
     if (m_panoramaDict.count(key)) {
+        // Refused; the handle is already on the back stack (a second push would be circular).
         Engine::Debug::LogError("Error Occurs: Instantiating PanoramaScene " + key + " is already exist.");
     } else {
         // A panorama scene opened on its own becomes current.
         if (m_current.empty()) m_current = key;
         m_panoramaDict.emplace(key, Engine::Ref<PanoramaScene>(handler));
+        if (m_panoramaDict.size() == 1) RegisterBackToMenuBtn();
     }
-    if (m_panoramaDict.size() == 1) RegisterBackToMenuBtn();
     OnSceneRegistered.Invoke();
 }
 
