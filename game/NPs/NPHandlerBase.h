@@ -13,6 +13,10 @@
 #include "engine/reflection/Reflection.h"
 #include "game/Talk/TalkOption.h"
 
+namespace Engine {
+class Collider;
+}
+
 namespace Tarn {
 
 class TalkChoice;
@@ -32,6 +36,14 @@ public:
     void Init();
     // Registers with NPManager (run for every handler when its panorama scene starts).
     void RegisterAndUpdateDisplay();
+    // Starts every active click response among the children, without waiting.
+    void PlayClickResponse();
+    // The first active collider on the handler or its children, or null.
+    Engine::Collider* slaveCollider() const;
+    // Switches slaveCollider; nothing without one.
+    void SetCollisionActive(bool isActive);
+    // Its collider is on whatever the flow waits for (points tappable at any time).
+    bool skipColliderCheck = false;
     // The choice panel's Show; nothing when the point has none.
     void ShowChoice(const std::vector<TalkOption>& options, std::function<void()> fnEndEvent);
     // The first active animator handler among the children plays the state; nothing without one.

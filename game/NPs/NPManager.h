@@ -27,6 +27,12 @@ public:
     // The live handler of key, else null (logged).
     NPHandlerBase* GetHandler(std::string_view key) const;
 
+    // Switches the click collider of the point's handler; nothing without one.
+    void SetColliderActive(std::string_view key, bool enabled);
+    // The collider is on when the handler skips the check or the flow waits for a click on the
+    // point; off otherwise. (The point's own steps join this with the interactive-points work.)
+    void CheckActionAndSetColliderActive(std::string_view key);
+
     // Turns the panorama camera to the point's look-at position, then calls fnComplete. With
     // isTween and time -1 the turn runs at the settings' focus speed with rotation input held
     // off; otherwise over time seconds (at once when !isTween). A key without a handler calls
