@@ -14,21 +14,33 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/Mouse.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/TypeNameChain.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scene.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Common/GameEvent/OutgameInitEvent.h"
+#include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/DomainEvents/InputDragEvent.h"
 #include "game/Input/DomainEvents/InputMotionEvent.h"
 #include "game/Input/DomainEvents/InputZoomEvent.h"
 #include "game/Input/FX/InputFXManager.h"
+#include "game/Input/Gamepad/GamepadHandler.h"
+#include "game/Input/Gamepad/GamepadReceiverCollector.h"
+#include "game/Input/Gamepad/IGamepadInputReciever.h"
+#include "game/Input/Gamepad/VirtualMouseController.h"
 #include "game/Input/IClickable.h"
+#include "game/Input/InputAction/InputActions.h"
 #include "game/Input/InputManager.h"
 #include "game/Settings/StartupSettings.h"
+#include "game/Transitions/TransitionHandler.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/Utilities/UpdateManager.h"
+#include "game/View/View.h"
+#include "game/View/ViewManager.h"
 
 namespace Tarn::App {
 
@@ -98,6 +110,13 @@ public:
     const Engine::Lifetime& GetLifetime() const { return life; }
 
     Printer() {
+        // The back key's requests report their outcome in the log, after recording it.
+        m_logListener = Engine::Debug::AddListener([this](const Engine::LogEntry& e) {
+            if (e.message.rfind("[BackManager] Escape", 0) != 0 || Inputs::BackManager::IsDestroyed()) return;
+            const std::string& outcome = Inputs::BackManager::I()->lastBackOutcome();
+            Print("Back key: " +
+                  (outcome == "back" ? std::string("the top went back") : "fallback " + outcome));
+        });
         DomainEvents::Register<&Printer::OnClick>(this);
         DomainEvents::Register<&Printer::OnDrag>(this);
         DomainEvents::Register<&Printer::OnDragEnd>(this);
@@ -106,6 +125,7 @@ public:
         DomainEvents::Register<&Printer::OnMotion>(this);
     }
     ~Printer() {
+        Engine::Debug::RemoveListener(m_logListener);
         DomainEvents::Unregister<&Printer::OnClick>(this);
         DomainEvents::Unregister<&Printer::OnDrag>(this);
         DomainEvents::Unregister<&Printer::OnDragEnd>(this);
@@ -132,6 +152,66 @@ public:
         if (!im || im->LockType() == m_lock) return;
         m_lock = im->LockType();
         Print("Lock: " + LockText(m_lock));
+    }
+    // Once per frame: the pointer and device in use, the virtual pointer where it comes to rest,
+    // the back stack's top, the gamepad receivers and hint keys, and each d-pad press.
+    void WatchGamepad() {
+        Inputs::InputManager* im = Inputs::InputManager::I();
+        if (!im) return;
+        Engine::Mouse* mouse = im->ActiveMouse();
+        if (mouse != m_mouse || im->inputDevice() != m_device) {
+            m_mouse = mouse;
+            m_device = im->inputDevice();
+            Print(Engine::Format("Active mouse: {0}, input device {1}",
+                                 mouse ? mouse->name() : std::string("none"),
+                                 m_device == Inputs::InputDevice::Gamepad ? "Gamepad" : "Mouse"));
+        }
+        Inputs::GamepadHandler* pad = im->gamepadHandler();
+        Inputs::VirtualMouseController* vm = pad ? pad->virtualMouseHandler() : nullptr;
+        if (Engine::Mouse* pointer = vm ? vm->virtualMouse() : nullptr) {
+            const Engine::Vector2 p = pointer->position();
+            if (p == m_pointerLastFrame && p != m_pointerPrinted) {
+                m_pointerPrinted = p;
+                Print(Engine::Format("Virtual pointer at ({0:F0}, {1:F0})", p.x, p.y));
+            }
+            m_pointerLastFrame = p;
+        }
+        if (!Inputs::BackManager::IsDestroyed()) {
+            Inputs::IBackTarget* top = Inputs::BackManager::I()->Peek();
+            const std::string name = top ? top->ToString() : "empty";
+            if (name != m_backTop) {
+                m_backTop = name;
+                Print("Back stack top: " + name);
+            }
+        }
+        Inputs::GamepadReceiverCollector* collector = pad ? pad->recieverCollector() : nullptr;
+        if (collector) {
+            std::string receivers;
+            for (Inputs::IGamepadInputReciever* r : collector->recievers()) {
+                const std::vector<std::string>* names = Engine::TypeNameChains::Of(*r);
+                receivers +=
+                    (receivers.empty() ? "" : ", ") + (names && !names->empty() ? names->front() : "?");
+            }
+            if (receivers != m_receivers) {
+                m_receivers = receivers;
+                Print("Gamepad receivers: " + (receivers.empty() ? std::string("none") : receivers));
+            }
+            if (!m_hintKeysPrinted || collector->overlayKeys() != m_hintKeys) {
+                m_hintKeysPrinted = true;
+                m_hintKeys = collector->overlayKeys();
+                std::string keys;
+                for (const std::string& k : m_hintKeys) keys += (keys.empty() ? "" : ", ") + k;
+                Print("Hint keys: " + (keys.empty() ? std::string("none") : keys));
+            }
+        }
+        if (pad && pad->IsInitialized()) {
+            auto& dpad = im->inputActions().DPad();
+            if (dpad.wasPressedThisFrame()) {
+                const Engine::Vector2 v = dpad.value();
+                Print(Engine::Format("D-pad ({0:F0}, {1:F0}) to {2}", v.x, v.y,
+                                     m_receivers.empty() ? std::string("no receiver") : m_receivers));
+            }
+        }
     }
     void FlushZoom() {
         if (m_zoomSteps == 0) return;
@@ -220,6 +300,14 @@ private:
     }
 
     std::vector<std::string> m_lines;
+    int m_logListener = 0;
+    Engine::Mouse* m_mouse = nullptr;
+    Inputs::InputDevice m_device = Inputs::InputDevice::Mouse;
+    Engine::Vector2 m_pointerLastFrame, m_pointerPrinted;
+    // Start unlike any state, so the first frame prints where the gamepad side stands.
+    std::string m_backTop = "empty", m_receivers = "?";
+    bool m_hintKeysPrinted = false;
+    std::vector<std::string> m_hintKeys;
     Inputs::LockType m_lock = Inputs::LockType::None;
     Engine::Vector3 m_dragSum;
     int m_dragMoves = 0;
@@ -228,6 +316,23 @@ private:
     float m_zoomSum = 0;
     int m_zoomSteps = 0;
 };
+
+// The active view and the pose of its camera: yaw and pitch in degrees, pitch signed (up is negative,
+// as the camera's x angle runs).
+void PrintView(Printer& printer, Tarn::ViewManager* views) {
+    Tarn::View* active = views ? views->activeView() : nullptr;
+    if (!active) {
+        printer.Print("View: none");
+        return;
+    }
+    printer.Print("View: " + active->ToString());
+    Engine::Camera* cam = active->camera();
+    if (!cam) return;
+    const Engine::Vector3 e = cam->transform()->rotation().eulerAngles();
+    const float pitch = e.x > 180 ? e.x - 360 : e.x;
+    printer.Print(Engine::Format("Camera: yaw {0:F1}, pitch {1:F1}, field of view {2:F1}", e.y, pitch,
+                                 cam->fieldOfView()));
+}
 
 int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPath) {
     auto* script = &s;
@@ -241,11 +346,22 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     if (!input) return 1;
 
     // What the start-up will do once it exists: the common UI, the input manager with the
-    // stored motion switch, and the menus' set-up (so the click effects have their pool).
-    Tarn::UI::UIManager::I()->LoadCommon({});
+    // stored motion switch, and the home screen's set-up (so the click effects have their pool
+    // and the back key its exit question).
+    Tarn::UI::UIManager* ui = Tarn::UI::UIManager::I();
+    ui->LoadCommon({});
     input->Init(run.motion || Tarn::Common::DeviceCacher::IsMotion());
     Printer printer;
+    ui->LoadOutgame({});
+    // The view and transition lines of the log go to the player's output too.
+    const int viewLog = Engine::Debug::AddListener([&printer](const Engine::LogEntry& e) {
+        if (e.message.starts_with("[View] ") || e.message.starts_with("[TransitionKeyHandler] "))
+            printer.Print(e.message);
+    });
+    Tarn::ViewManager* views = Tarn::ViewManager::I();
+    if (views) views->Init(std::make_shared<Tarn::TransitionHandler>());
     DomainEvents::Raise(Tarn::Common::OutgameInitEvent{});
+    ui->SetCurrent(Tarn::UI::UIType::Outgame);
 
     printer.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", scriptPath,
                                  script->Commands().size(), input->IsMotionEnabled() ? "on" : "off"));
@@ -257,18 +373,32 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
         if (script->Done()) break;
         world.Tick(run.frameTime);
         printer.WatchLock();
+        printer.WatchGamepad();
     }
     printer.FlushMotion();
     printer.FlushZoom();
+    Engine::Debug::RemoveListener(viewLog);
     if (script->Failed()) {
         std::fprintf(stderr, "tarn: %s: %s\n", scriptPath.c_str(), script->Error().c_str());
         return 1;
     }
     printer.Print(Engine::Format("Script done after {0} frames.", script->FrameCount()));
+    PrintView(printer, views);
+    if (!run.snapshot.empty()) {
+        if (!Engine::ScreenCapture::CaptureScreenshot(run.snapshot.string())) {
+            std::fprintf(stderr, "tarn: cannot write the snapshot %s\n", run.snapshot.string().c_str());
+            return 1;
+        }
+        printer.Print("Snapshot: " + run.snapshot.string());
+    }
     return 0;
 }
 
 }  // namespace
+
+std::optional<Engine::Vector2> LocateOnScreen(std::string_view path) {
+    return Locate(path);
+}
 
 int RunInputScript(const Options& run) {
     const std::string scriptPath = run.script.string();

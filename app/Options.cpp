@@ -32,8 +32,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     bool sawSeconds = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue =
-            a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" || a == "--script";
+        const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
+                                a == "--script" || a == "--snapshot" || a == "--play";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
@@ -61,6 +61,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--script") {
             if (v.empty()) return bad("a script file");
             o.script = v;
+        } else if (a == "--snapshot") {
+            if (v.empty()) return bad("a PNG file");
+            o.snapshot = v;
+        } else if (a == "--play") {
+            if (v.empty()) return bad("a talk, transfer or cinema key");
+            o.play = v;
         } else if (a == "--frames") {
             auto n = ParseCount(v);
             if (!n) return bad("a whole number of frames (0 or more)");
@@ -80,17 +86,25 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "tarn: give --frames or --seconds, not both";
         return std::nullopt;
     }
+    if (!o.snapshot.empty() && o.script.empty()) {
+        error = "tarn: --snapshot needs --script";
+        return std::nullopt;
+    }
     return o;
 }
 
 std::string UsageText() {
-    return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]]\n"
+    return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
+           "            [--snapshot PNG]] [--play KEY]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
            "  --fps N        frames per second of the simulated clock (default 60)\n"
            "  --script FILE  play an input script on the _Main scene and print the input that passed\n"
-           "  --motion       with --script: gyroscope motion on for the run\n";
+           "  --motion       with --script: gyroscope motion on for the run\n"
+           "  --snapshot PNG with --script: write the active view's last frame as a PNG file\n"
+           "  --play KEY     play a Talk/, Transfer/ or Cinema/ key on the _Main scene and print what it\n"
+           "                 shows and plays until its end (a --script plays beside it)\n";
 }
 
 std::vector<std::filesystem::path> DefaultContentCandidates(const std::filesystem::path& executable) {

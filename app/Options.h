@@ -20,6 +20,11 @@ struct Options {
     std::filesystem::path script;
     // With a script: gyroscope motion on for the run, whatever the stored switch says.
     bool motion = false;
+    // With a script: where the active view's last frame is written as a PNG; empty for none.
+    std::filesystem::path snapshot;
+    // A talk, transfer or cinema key to play on the _Main scene (app/PlayFrontEnd); a script
+    // given with it plays beside it.
+    std::string play;
 };
 
 // Parses the arguments after the program name. On a usage fault returns nothing and sets `error` to

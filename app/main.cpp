@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
+#include "app/PlayFrontEnd.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     if (options->content.empty())
         options->content =
             Tarn::App::FindDefaultContentPack(Tarn::App::ExecutablePath(argc > 0 ? argv[0] : nullptr));
+    if (!options->play.empty()) return Tarn::App::RunPlay(*options);
     if (!options->script.empty()) return Tarn::App::RunInputScript(*options);
     return Tarn::App::RunHeadless(*options);
 }

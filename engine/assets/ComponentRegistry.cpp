@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PanoramaSky.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
@@ -77,6 +78,10 @@ struct Reflection<Canvas> : NoContentFields<Canvas> {};
 template <>
 struct Reflection<AudioListener> : NoContentFields<AudioListener> {};
 template <>
+struct Reflection<PanoramaSky> {
+    static void Reflect(TypeBuilder<PanoramaSky>& t) { t.Field("panorama", &PanoramaSky::panorama); }
+};
+template <>
 struct Reflection<VirtualCamera> {
     static void Reflect(TypeBuilder<VirtualCamera>& t) {
         t.Field("fieldOfView", &VirtualCamera::fieldOfView);
@@ -92,6 +97,7 @@ const RegisterComponent<StandaloneInputModule> kStandaloneInputModuleComponent;
 const RegisterComponent<Canvas> kCanvasComponent;
 const RegisterComponent<AudioListener> kAudioListenerComponent;
 const RegisterComponent<VirtualCamera> kVirtualCameraComponent;
+const RegisterComponent<PanoramaSky> kPanoramaSkyComponent;
 }  // namespace
 
 }  // namespace Engine

@@ -18,6 +18,8 @@ public:
     Vector2 NativeSize() const override;
     void SetNativeSize();
 
+    static void Reflect(TypeBuilder<RawImage>& t);
+
 private:
     std::shared_ptr<Texture2D> m_texture;
     Rect m_uvRect{0, 0, 1, 1};

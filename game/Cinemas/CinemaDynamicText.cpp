@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflection/Registration.h"
 #include "engine/ui/UITweens.h"
-#include "game/Common/DeviceCacher/DeviceCacher.h"
+#include "game/Languages/LanguageManager.h"
 #include "game/Utilities/UIHelper.h"
 
 namespace Tarn::Cinemas {
@@ -17,9 +17,8 @@ namespace Tarn::Cinemas {
 namespace {
 const Engine::RegisterComponent<CinemaDynamicText> kCinemaDynamicTextComponent;
 
-// The player's text language. The stored choice stands in until the language manager is here.
 std::string CurrentTextLanguage() {
-    return Common::DeviceCacher::Language();
+    return Languages::LanguageManager::I()->TextLanguage();
 }
 }  // namespace
 

@@ -15,7 +15,10 @@
 #include "game/Cinemas/CinemaDynamicText.h"
 #include "game/Cinemas/CinemaSetting.h"
 #include "game/Settings/SettingManager.h"
+#include "game/UI/Ingame/IngameUI_Lower.h"
+#include "game/UI/UIManager.h"
 #include "game/Utilities/LoadManager.h"
+#include "game/View/ViewManager.h"
 
 namespace Tarn::Cinemas {
 
@@ -459,15 +462,23 @@ void CinemaManager::ResetPlayer() {
 
 // ---- where the cinema meets the views and the in-game UI
 
-// The cinema view comes in with the view manager's transition (not awaited).
-void CinemaManager::EnterCinemaView() {}
+// The cinema view comes in with the view manager's transition (not awaited): the playback
+// starts together with it.
+void CinemaManager::EnterCinemaView() {
+    if (!m_view) {
+        Engine::Debug::LogWarning("[CinemaManager] no cinema view: the view stays as it is", this);
+        return;
+    }
+    ViewManager::I()->TransitionTo(m_view.get()).Forget();
+}
 
-// A text of the cinema, shown on the in-game lower layer. Until the in-game UI is here the text
-// goes to the log, with its video time.
+// A text of the cinema, shown on the in-game lower layer (not awaited); the log line keeps its
+// video time for the headless runs.
 void CinemaManager::ShowText(const std::string& key) {
     const Engine::VideoPlayer* player = m_videoPlayer.get();
     Engine::Debug::Log(
         Engine::Format("[CinemaManager] ShowText {0} at {1:F2} s", key, player ? player->time() : 0.0), this);
+    UI::UIManager::I()->ShowText(key, UI::LayerType::Lower, true, nullptr).Forget();
 }
 
 // A dynamic text, handed to the in-game lower layer's dynamic-text image.
@@ -475,10 +486,10 @@ void CinemaManager::ShowDynamicText(const DynamicTextInfo& info) {
     const Engine::VideoPlayer* player = m_videoPlayer.get();
     Engine::Debug::Log(
         Engine::Format("[CinemaManager] ShowDynamicText at {0:F2} s", player ? player->time() : 0.0), this);
-    if (CinemaDynamicText* text = Engine::FindObjectOfType<CinemaDynamicText>())
-        text->Show(info);
+    if (UI::IngameUI_Lower* lower = UI::UIManager::I()->Ingame_Lower())
+        lower->ShowDynamicText(info);
     else
-        Engine::Debug::LogWarning("[CinemaManager] no dynamic-text image to show the text on", this);
+        Engine::Debug::LogWarning("[CinemaManager] no in-game lower layer to show the dynamic text on", this);
 }
 
 void CinemaManager::Reflect(Engine::TypeBuilder<CinemaManager>& t) {

@@ -15,10 +15,11 @@
 #include "game/Input/FX/InputFX.h"
 #include "game/Input/FX/InputFXManager.h"
 #include "game/Input/Gamepad/GamepadHandler.h"
-#include "game/Input/InputAction/InputActions.h"
-#include "game/Input/InputMouseSwitcher.h"
 #include "game/Input/Highlight/SelfActivationHighlight.h"
 #include "game/Input/IClickable.h"
+#include "game/Input/InputAction/InputActionAsset.h"
+#include "game/Input/InputAction/InputActions.h"
+#include "game/Input/InputMouseSwitcher.h"
 #include "game/Input/Motion/MotionHandler.h"
 #include "game/Input/Motion/RotateBehaviour.h"
 #include "game/Input/Touch/DragBehaviour.h"
@@ -41,7 +42,8 @@ bool Has(LT effective, LT bits) {
 }  // namespace
 
 InputManager::InputManager()
-    : m_raycastHandler(std::make_unique<TarnRaycastHandler>()), m_inputActions(std::make_unique<InputActions>()) {}
+    : m_raycastHandler(std::make_unique<TarnRaycastHandler>()),
+      m_inputActions(std::make_unique<InputActions>()) {}
 
 InputManager::~InputManager() = default;
 
@@ -56,10 +58,12 @@ void InputManager::Init(bool motionEnabled) {
     RegisterHandlers();
     if (auto* motion = m_motionHandler.get()) motion->SetEnabled(motionEnabled);
     ResetLocks();
+    if (m_inputActionAsset) m_inputActions->Apply(*m_inputActionAsset);
     auto* pad = m_gamepadHandler.get();
     if (pad) pad->Init(m_inputActions.get());
     if (auto* fx = m_inputFXManager.get()) fx->Init();
-    if (!m_mouseSwitcher && pad) m_mouseSwitcher = std::make_unique<InputMouseSwitcher>(pad->virtualMouseHandler());
+    if (!m_mouseSwitcher && pad)
+        m_mouseSwitcher = std::make_unique<InputMouseSwitcher>(pad->virtualMouseHandler());
 }
 
 Engine::Mouse* InputManager::ActiveMouse() const {
@@ -225,6 +229,7 @@ void InputManager::Reflect(Engine::TypeBuilder<InputManager>& t) {
     t.Field("m_motionHandler", &InputManager::m_motionHandler);
     t.Field("m_inputFXManager", &InputManager::m_inputFXManager);
     t.Field("m_gamepadHandler", &InputManager::m_gamepadHandler);
+    t.Field("m_inputActionAsset", &InputManager::m_inputActionAsset);
     t.Field("IsDebug", &InputManager::IsDebug);
 }
 

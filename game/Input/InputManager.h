@@ -37,6 +37,7 @@ namespace FX {
 class InputFXManager;
 }
 class GamepadHandler;
+class InputActionAsset;
 class InputActions;
 class InputMouseSwitcher;
 
@@ -84,6 +85,9 @@ public:
     Engine::Ref<Motion::MotionHandler> m_motionHandler;
     Engine::Ref<FX::InputFXManager> m_inputFXManager;
     Engine::Ref<GamepadHandler> m_gamepadHandler;
+    // The bindings of the action set, applied at Init before the gamepad handler reads it; the
+    // actions keep the bindings they were made with when it is unset.
+    std::shared_ptr<InputActionAsset> m_inputActionAsset;
     // Shows the lock overlay in the debug GUI.
     bool IsDebug = false;
 

@@ -1,32 +1,27 @@
 #include "game/Input/ViewState.h"
 
-#include <functional>
-
-#include "engine/loop/WorldReset.h"
-#include "game/Input/ViewStateSource.h"
+#include "game/View/View.h"
+#include "game/View/ViewManager.h"
 
 namespace Tarn::Inputs::ViewState {
 
 namespace {
-Source& Current() {
-    static Source source;
-    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { source = Source(); });
-    return source;
+// The scene's view manager, never a new one made on demand.
+ViewManager* Manager() {
+    if (!ViewManager::IsAwakened() || ViewManager::IsDestroyed()) return nullptr;
+    return ViewManager::I();
 }
 }  // namespace
 
-void SetSource(Source source) {
-    Current() = std::move(source);
-}
-
 bool IsTransitionPlaying() {
-    const Source& s = Current();
-    return s.transitionPlaying && s.transitionPlaying();
+    ViewManager* views = Manager();
+    return views && views->isTransitionPlaying();
 }
 
 Engine::Camera* ActiveCamera() {
-    const Source& s = Current();
-    return s.activeCamera ? s.activeCamera() : nullptr;
+    ViewManager* views = Manager();
+    View* active = views ? views->activeView() : nullptr;
+    return active ? active->camera() : nullptr;
 }
 
 }  // namespace Tarn::Inputs::ViewState

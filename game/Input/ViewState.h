@@ -1,7 +1,7 @@
 #pragma once
 // What the input layer reads of the views: whether a view transition plays and the active
-// view's camera. Kept in one place so the reads follow the view manager without touching their
-// callers.
+// view's camera, both from the view manager. Neither read creates a view manager: without one
+// in the scene no transition plays and there is no camera.
 namespace Engine {
 class Camera;
 }

@@ -15,7 +15,8 @@ namespace Tarn {
 
 namespace {
 const Engine::RegisterComponent<NPHandlerBase> kNPHandlerBaseComponent;
-}
+const Engine::RegisterComponent<NPLookAtPos> kNPLookAtPosComponent;
+}  // namespace
 
 void NPHandlerBase::Reflect(Engine::TypeBuilder<NPHandlerBase>& t) {
     t.Field("m_key", &NPHandlerBase::m_key);

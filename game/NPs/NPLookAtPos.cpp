@@ -1,14 +1,8 @@
 #include "game/NPs/NPLookAtPos.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/reflection/Registration.h"
-
 namespace Tarn {
 
-namespace {
-const Engine::RegisterComponent<NPLookAtPos> kNPLookAtPosComponent;
-}
-
+// Registered with NPHandlerBase, which looks for it (a file holding only this would be dropped).
 void NPLookAtPos::Reflect(Engine::TypeBuilder<NPLookAtPos>&) {}
 
 }  // namespace Tarn

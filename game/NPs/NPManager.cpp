@@ -66,6 +66,11 @@ Engine::Tween NPManager::DoFocus(std::string_view key, bool isTween, float time,
     const Controllers::ControllerSetting& s = Controllers::CameraController::setting();
     Panoramas::PanoramaManager* panoramas = Panoramas::PanoramaManager::I();
     View* view = panoramas ? panoramas->View() : nullptr;
+    // No panorama to turn (a close-up scene, a headless run): the point is faced as it is.
+    if (!view) {
+        if (fnComplete) fnComplete();
+        return {};
+    }
     Engine::Tween tween =
         isTween && time == -1
             ? ViewExtension_CameraFocus::DoFocus_LockBlock(view, *lookAt, s.FocusAngleSpeed, s.FocusEase)

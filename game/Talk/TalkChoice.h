@@ -21,6 +21,8 @@ public:
     // The answer button copied for each answer.
     Engine::Ref<TalkChoiceOption> m_prefab;
     Engine::Ref<Engine::Transform> m_root;
+    // How far each answer sits below the one before it (0: where the template puts them).
+    float m_optionSpacing = 0;
 
     void Awake() override;
     void Show(const std::vector<TalkOption>& options, std::function<void()> callback);

@@ -112,6 +112,11 @@ void UIManager::Reflect(Engine::TypeBuilder<UIManager>&) {}
 namespace {
 const Engine::RegisterComponent<UIManager> kUIManagerComponent;
 const Engine::RegisterComponent<UI::CommonUI> kCommonUIComponent;
+// The in-game parts live in the in-game root's template; registered here, beside the loader,
+// so the linker keeps them.
+const Engine::RegisterComponent<IngameUI_Lower> kIngameUI_LowerComponent;
+const Engine::RegisterComponent<IngameUI_Middle> kIngameUI_MiddleComponent;
+const Engine::RegisterComponent<IngameUI_Upper> kIngameUI_UpperComponent;
 }  // namespace
 
 }  // namespace Tarn::UI

@@ -75,7 +75,7 @@ private:
     void Load(UIType type, const char* address, const Completed& fnCompleted);
 
     std::map<UIType, Engine::Ref<Engine::GameObject>> m_roots;
-    UIType m_current = UIType::Outgame;
+    UIType m_current = UIType::Unknown;
     Engine::Ref<Engine::Camera> m_camera;
     Engine::Ref<IngameUIBase> m_runningText;
 };

@@ -1,6 +1,10 @@
 #include "game/View/CameraManager.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/Controller/Camera/CameraController.h"
 #include "game/View/View.h"
+#include "game/View/ViewCamera.h"
 #include "game/View/ViewManager.h"
 
 namespace Tarn {
@@ -13,15 +17,24 @@ View* CameraManager::activeView() const {
 }
 
 Controllers::CameraController* CameraManager::activeController() const {
-    return nullptr;
+    View* view = activeView();
+    ViewCamera* instance = view ? view->currentViewCamera() : nullptr;
+    Engine::Camera* camera = instance ? instance->Camera() : nullptr;
+    return camera ? camera->GetComponent<Controllers::CameraController>() : nullptr;
 }
 
-void CameraManager::ResetFOV() {}
+void CameraManager::ResetFOV() {
+    if (Controllers::CameraController* controller = activeController()) controller->ResetFOV();
+}
 
 Engine::Task<void> CameraManager::ResetFOV_Anim() {
+    // The controller's own task, so it ends with the controller rather than with this manager.
+    if (Controllers::CameraController* controller = activeController()) return controller->ResetFOV_Anim();
     return Engine::Task<void>::CompletedTask();
 }
 
-void CameraManager::ResetPos() {}
+void CameraManager::ResetPos() {
+    if (Controllers::CameraController* controller = activeController()) controller->ResetPos();
+}
 
 }  // namespace Tarn

@@ -57,6 +57,8 @@ public:
     ViewCamera* nextViewCamera();
     bool isVisible() const;
     Engine::Vector3 GetContextPosition() const { return m_context.position; }
+    // Leaves isSaveContext alone: Init has saved the template's pose by the time anything turns a
+    // view, and raising the flag without a saved position would move the next instance to the origin.
     void SetContextRotation(Engine::Quaternion rotation) { m_context.rotation = rotation; }
 
     // Live instances, the current first.

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/InputFrontEnd.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
+#include "tests/TempFolder.h"
 
 // The demo pack's _Main scene with its input rig, played with the example script. The run shuts
 // the world down at its end, so it is the only test of its kind in this binary.
@@ -11,6 +18,8 @@ TEST(InputFrontEndTest, TheExampleScriptPrintsWhatReachedTheGame) {
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
     options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/input.txt";
     options.motion = true;
+    TarnTest::TempFolder temp;
+    options.snapshot = temp.Path() / "last.png";
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const int rc = Tarn::App::RunInputScript(options);
@@ -21,7 +30,22 @@ TEST(InputFrontEndTest, TheExampleScriptPrintsWhatReachedTheGame) {
          {"motion on", "Tap (960, 540): Lantern, effect InputFX_01",
           "Tap (100, 100): nothing, effect InputFX_01", "Drag: yaw 0.00, pitch 59.00 degrees",
           "Drag end: 37908 px², effect InputFX_01", "Zoom: 30 steps", "Zoom end",
-          "Motion (-1.25, 0.00) degrees per frame, 15 frames", "Script done after 219 frames."})
+          "Motion (-1.25, 0.00) degrees per frame, 15 frames", "Drag: yaw 87.41, pitch 0.00 degrees",
+          // The gamepad takes the pointer, the mouse takes it back, the back key asks whether to leave.
+          "Active mouse: VirtualMouse, input device Gamepad", "Virtual pointer at (1460, 540)",
+          "D-pad (1, 0) to no receiver", "Active mouse: Mouse, input device Mouse", "Back key: fallback exit",
+          "Back stack top: DialogUI", "Back key: the top went back", "Back stack top: empty",
+          "Script done after 445 frames.", "View: Panorama",
+          "Camera: yaw 113.4, pitch 38.7, field of view 50.9", "Snapshot: "})
         EXPECT_NE(std::string::npos, out.find(line)) << line << "\n" << out;
     EXPECT_EQ(std::string::npos, err.find("error:")) << err;
+
+    // The last frame of the panorama camera, the sky drawn.
+    std::ifstream png(options.snapshot, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    auto frame = std::make_shared<Engine::Texture2D>(2, 2);
+    ASSERT_TRUE(Engine::ImageConversion::LoadImage(*frame, bytes));
+    EXPECT_EQ(1920, frame->width());
+    EXPECT_EQ(1080, frame->height());
+    EXPECT_FALSE(frame->GetPixel(100, 100) == frame->GetPixel(1800, 1000)) << "a blank frame";
 }

@@ -34,6 +34,11 @@ TEST(OptionsTest, AcceptsWellFormedValues) {
     ASSERT_TRUE(o);
     EXPECT_EQ(o->frames, 0);
 
+    o = Parse({"--play", "Talk/Ch1/Intro", "--script", "scripts/talk.txt"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->play, "Talk/Ch1/Intro");
+    EXPECT_EQ(o->script, "scripts/talk.txt");
+
     o = Parse({"--help"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->help);
@@ -64,6 +69,10 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
         {{"--frames", "3", "--seconds", "1"}, "--frames"},
         {{"--script"}, "--script"},
         {{"--script", ""}, "--script"},
+        {{"--snapshot", "a.png"}, "--snapshot"},
+        {{"--script", "s.txt", "--snapshot"}, "--snapshot"},
+        {{"--play"}, "--play"},
+        {{"--play", ""}, "--play"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -73,9 +82,10 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
 }
 
 TEST(OptionsTest, AnInputScriptRun) {
-    auto o = Parse({"--script", "scripts/input.txt", "--motion", "--fps", "30"});
+    auto o = Parse({"--script", "scripts/input.txt", "--motion", "--fps", "30", "--snapshot", "out.png"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->script, "scripts/input.txt");
+    EXPECT_EQ(o->snapshot, "out.png");
     EXPECT_TRUE(o->motion);
     EXPECT_FLOAT_EQ(o->frameTime, 1.0f / 30.0f);
     o = Parse({});

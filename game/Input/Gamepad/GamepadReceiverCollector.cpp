@@ -20,13 +20,14 @@ namespace Tarn::Inputs {
 
 using Engine::Rx::Unit;
 
-GamepadReceiverCollector::GamepadReceiverCollector(Engine::MonoBehaviour* owner, const GamepadSetting* setting) {
+GamepadReceiverCollector::GamepadReceiverCollector(Engine::MonoBehaviour* owner,
+                                                   const GamepadSetting* setting) {
     if (setting)
         for (const auto& pair : setting->recieverPairs) {
             // A second row of one type is a settings mistake: the first row stays.
             if (m_overlayDisplayKeys.count(pair.recieverType)) {
-                Engine::Debug::LogError("[GamepadReceiverCollector] a second receiver row for \"" + pair.recieverType +
-                                        "\" is skipped");
+                Engine::Debug::LogError("[GamepadReceiverCollector] a second receiver row for \"" +
+                                        pair.recieverType + "\" is skipped");
                 continue;
             }
             m_overlayDisplayKeys.emplace(pair.recieverType, pair.displayKeys);
@@ -100,7 +101,7 @@ void GamepadReceiverCollector::UpdateRecieversCollection() {
 }
 
 void GamepadReceiverCollector::CheckAndUpdateDisplayKeys(IGamepadInputReciever* reciever,
-                                                        std::vector<std::string>& keys) const {
+                                                         std::vector<std::string>& keys) const {
     const std::vector<std::string>* types = Engine::TypeNameChains::Of(*reciever);
     if (!types) return;
     for (const std::string& type : *types) {
@@ -119,9 +120,10 @@ bool GamepadReceiverCollector::IsOverlayKeyConstrained(const DisplayKey& key) co
     if (!key.constrainByDataTableFlag) return false;
     auto row = Datatable::DatatableManager::I()->GetValue(key.dataTableFlagKey);
     if (!row) {
-        // Without a row there is nothing to compare with: the key stays hidden.
-        Engine::Debug::LogWarning("[GamepadReceiverCollector] hint key \"" + key.key + "\" names no table row \"" +
-                                  key.dataTableFlagKey + "\"; skipped");
+        // Without a row there is nothing to compare with: the key stays hidden, reported once.
+        if (m_reportedMissingRows.insert(key.key).second)
+            Engine::Debug::LogWarning("[GamepadReceiverCollector] hint key \"" + key.key +
+                                      "\" names no table row \"" + key.dataTableFlagKey + "\"; skipped");
         return true;
     }
     return row->BoolValue != key.flagValue;

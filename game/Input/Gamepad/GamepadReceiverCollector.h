@@ -4,6 +4,7 @@
 // every change of the stack's top (and every 0.1 s), debounced by 0.1 s and a frame late, and
 // re-checks every 0.1 s; each check also works out the overlay's hint keys for the receivers.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,9 @@ public:
     // The receivers served now (null entries are skipped by the broadcaster).
     const std::vector<IGamepadInputReciever*>& recievers() const { return m_recievers; }
     // The same receivers as handles that read null once a receiver's object is destroyed.
-    const std::vector<Engine::InterfaceRef<IGamepadInputReciever>>& recieverRefs() const { return m_recieverRefs; }
+    const std::vector<Engine::InterfaceRef<IGamepadInputReciever>>& recieverRefs() const {
+        return m_recieverRefs;
+    }
     const std::vector<std::string>& overlayKeys() const { return m_overlayKeys; }
     UI::GamepadOverlayHandler* overlayUI() const;
 
@@ -56,6 +59,8 @@ private:
     std::vector<std::string> m_overlayKeys;
     std::vector<std::string> m_keyPool;
     std::map<std::string, std::vector<DisplayKey>, std::less<>> m_overlayDisplayKeys;
+    // Hint keys whose missing table row was reported: the check reruns on every update.
+    mutable std::set<std::string, std::less<>> m_reportedMissingRows;
 };
 
 }  // namespace Tarn::Inputs

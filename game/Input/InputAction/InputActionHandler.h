@@ -54,13 +54,14 @@ private:
         Engine::InputAction* action = m_inputAction;
         return Engine::Rx::Observable<T>([action, list](const Engine::Rx::Observer<T>& o) {
             static const char kKey = 0;
-            auto id = (action->*list).Add(Engine::Callback<const Engine::InputAction&>::Make(
-                &kKey, [o, action](const Engine::InputAction&) {
-                    if constexpr (std::is_same_v<T, float>)
-                        o.OnNext(action->ReadFloat());
-                    else
-                        o.OnNext(action->ReadVector2());
-                }));
+            auto id = (action->*list)
+                          .Add(Engine::Callback<const Engine::InputAction&>::Make(
+                              &kKey, [o, action](const Engine::InputAction&) {
+                                  if constexpr (std::is_same_v<T, float>)
+                                      o.OnNext(action->ReadFloat());
+                                  else
+                                      o.OnNext(action->ReadVector2());
+                              }));
             std::weak_ptr<Engine::ObjState> life = action->GetLifetime().State();
             return Engine::Rx::Subscription::Create([action, list, id, life] {
                 if (auto state = life.lock(); state && state->alive) (action->*list).Remove(id);
@@ -71,18 +72,19 @@ private:
     template <class F>
     Engine::Rx::Observable<Engine::Rx::Unit> Watch(F flag) const {
         Engine::InputAction* action = m_inputAction;
-        return Engine::Rx::Observable<Engine::Rx::Unit>([action, flag](const Engine::Rx::Observer<Engine::Rx::Unit>& o) {
-            auto last = std::make_shared<bool>(flag(*action));
-            std::weak_ptr<Engine::ObjState> life = action->GetLifetime().State();
-            return Engine::Rx::EveryUpdate().Subscribe([o, action, flag, last, life](int64_t) {
-                auto state = life.lock();
-                if (!state || !state->alive) return;
-                bool now = flag(*action);
-                if (now == *last) return;
-                *last = now;
-                if (now) o.OnNext(Engine::Rx::Unit{});
+        return Engine::Rx::Observable<Engine::Rx::Unit>(
+            [action, flag](const Engine::Rx::Observer<Engine::Rx::Unit>& o) {
+                auto last = std::make_shared<bool>(flag(*action));
+                std::weak_ptr<Engine::ObjState> life = action->GetLifetime().State();
+                return Engine::Rx::EveryUpdate().Subscribe([o, action, flag, last, life](int64_t) {
+                    auto state = life.lock();
+                    if (!state || !state->alive) return;
+                    bool now = flag(*action);
+                    if (now == *last) return;
+                    *last = now;
+                    if (now) o.OnNext(Engine::Rx::Unit{});
+                });
             });
-        });
     }
 
     Engine::InputAction* m_inputAction;

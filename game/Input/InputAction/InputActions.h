@@ -10,6 +10,8 @@
 
 namespace Tarn::Inputs {
 
+class InputActionAsset;
+
 class InputActions {
 public:
     using Vec = InputActionHandler<Engine::Vector2>;
@@ -21,9 +23,9 @@ public:
     InputActions(const InputActions&) = delete;
     InputActions& operator=(const InputActions&) = delete;
 
-    Engine::InputAction LeftStickAction, RightStickAction, DPadAction, TriggerButtonAction, CancelButtonAction,
-        NorthButtonAction, WestButtonAction, OptionButtonAction, LeftButtonAction, RightButtonAction,
-        LeftTriggerAction, RightTriggerAction, MidMouseScrollAction;
+    Engine::InputAction LeftStickAction, RightStickAction, DPadAction, TriggerButtonAction,
+        CancelButtonAction, NorthButtonAction, WestButtonAction, OptionButtonAction, LeftButtonAction,
+        RightButtonAction, LeftTriggerAction, RightTriggerAction, MidMouseScrollAction;
 
     Vec& LeftStick() { return Get(_leftStick, LeftStickAction); }
     Vec& RightStick() { return Get(_rightStick, RightStickAction); }
@@ -41,6 +43,10 @@ public:
 
     // The actions by the names of their fields, for the asset reader.
     std::vector<Engine::InputAction*> All();
+    // Replaces the bindings of the actions the asset names. A row naming no action, a binding
+    // naming no control (dropped) and a row left without bindings (the action keeps its own) are
+    // logged.
+    void Apply(const InputActionAsset& asset);
 
 private:
     template <class H>

@@ -1,7 +1,10 @@
 #include "game/UI/Ingame/IngameUI_Lower.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Debug.h"
 #include "engine/reflection/Registration.h"
+#include "game/Cinemas/CinemaDynamicText.h"
+#include "game/Cinemas/DynamicTextInfo.h"
 
 namespace Tarn::UI {
 
@@ -9,10 +12,14 @@ void IngameUI_Lower::Reflect(Engine::TypeBuilder<IngameUI_Lower>& t) {
     t.Base<IngameUIBase>();
     t.Field("m_cameraIcon", &IngameUI_Lower::m_cameraIcon);
     t.Field("m_icon", &IngameUI_Lower::m_icon);
+    t.Field("m_dynamicText", &IngameUI_Lower::m_dynamicText);
 }
 
-namespace {
-const Engine::RegisterComponent<IngameUI_Lower> kIngameUI_LowerComponent;
-}  // namespace
+void IngameUI_Lower::ShowDynamicText(const Cinemas::DynamicTextInfo& info) {
+    if (Cinemas::CinemaDynamicText* text = m_dynamicText.get())
+        text->Show(info);
+    else
+        Engine::Debug::LogWarning("[IngameUI_Lower] no dynamic-text image to show the text on", this);
+}
 
 }  // namespace Tarn::UI

@@ -15,8 +15,4 @@ void IngameUI_Middle::Reflect(Engine::TypeBuilder<IngameUI_Middle>& t) {
     t.Base<IngameUIBase>();
 }
 
-namespace {
-const Engine::RegisterComponent<IngameUI_Middle> kIngameUI_MiddleComponent;
-}  // namespace
-
 }  // namespace Tarn::UI

@@ -9,8 +9,4 @@ void IngameUI_Upper::Reflect(Engine::TypeBuilder<IngameUI_Upper>& t) {
     t.Base<IngameUIBase>();
 }
 
-namespace {
-const Engine::RegisterComponent<IngameUI_Upper> kIngameUI_UpperComponent;
-}  // namespace
-
 }  // namespace Tarn::UI

@@ -6,6 +6,9 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/render/SystemInfo.h"
+#include "game/Languages/LanguageManager.h"
+#include "game/UI/Ingame/IngameUI_Lower.h"
+#include "game/UI/UIManager.h"
 #include "game/Utilities/LoadManager.h"
 #include "tests/game/Cinemas/CinemaTestRig.h"
 
@@ -255,6 +258,40 @@ TEST_F(CinemaManagerTest, TheRenderTextureTakesTheFirstPreferredFormatTheDeviceS
         EXPECT_EQ(manager->RenderTexture()->format(), c.expected);
         EXPECT_EQ(player->targetTexture(), manager->RenderTexture());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The cinema's texts reach the in-game lower part: its subtitles as the part's text, its dynamic
+// texts on the part's dynamic-text image.
+TEST_F(CinemaManagerTest, TextsAndDynamicTextsShowOnTheInGameLowerPart) {
+    Tarn::Languages::LanguageManager::I()->SetTextLanguage("en");
+    Engine::GameObject* ui = Engine::GameObject::Create("UIManager");
+    ui->AddComponent<UI::UIManager>()->LoadIngame({});
+    UI::IngameUI_Lower* lower = UI::UIManager::I()->Ingame_Lower();
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(lower->m_dynamicText.get(), nullptr);
+    CinemaInfo& row = Row("Shown");
+    row.StaticOS = {{1, "OS/Shown"}};
+    DynamicTextInfo text;
+    text.Delay = 2;
+    CinemaLanguageSprite en("en");
+    en.Paths = {"Sprites/Cinema/Ch1/Open_en_0"};
+    text.Languages = {en};
+    row.DynamicOS = {text};
+    Build();
+    manager->Play("Cinema/T/Shown", 0, nullptr);
+    RunTo(1.0);
+    EXPECT_EQ(lower->CurrentText(), "OS/Shown");
+    Engine::Image* picture = lower->m_dynamicText->Image();
+    EXPECT_EQ(picture->sprite(), nullptr);
+    RunTo(2.0);
+    ASSERT_NE(picture->sprite(), nullptr);
+    EXPECT_EQ(picture->sprite()->texture()->name(), "Ch1_Open_en_0");
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "dynamic-text image"));
+    Engine::Object::Destroy(ui);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "game/Input/BackSystem/BackManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,10 +7,11 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
+#include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputManager.h"
-#include "game/Input/ViewStateSource.h"
 #include "tests/FreshWorld.h"
 #include "tests/game/Input/BackSystem/FakeBackTarget.h"
+#include "tests/game/Input/FakeTransition.h"
 
 using Tarn::Inputs::BackManager;
 using Tarn::Inputs::BackPriority;
@@ -28,7 +27,7 @@ protected:
     BackManagerTest() {
         input = Engine::GameObject::Create("Input")->AddComponent<InputManager>();
         back = BackManager::I();
-        Tarn::Inputs::ViewState::SetSource({[this] { return transitionPlaying; }, nullptr});
+        transition = TarnTest::UseFakeTransition();
         seen = back->onBackableChanged().Subscribe([this](IBackTarget* t) { tops.push_back(t); });
     }
     ~BackManagerTest() override { seen.Dispose(); }
@@ -55,7 +54,7 @@ protected:
     FakeBackTarget dialog{"dialog", BackPriority::Dialog, &log};
     InputManager* input = nullptr;
     BackManager* back = nullptr;
-    bool transitionPlaying = false;
+    std::shared_ptr<TarnTest::FakeTransition> transition;
     std::vector<IBackTarget*> tops;
     Engine::Rx::Subscription seen;
 };
@@ -142,7 +141,8 @@ TEST_F(BackManagerTest, PopAndPopFunctionOfAnAbsentTarget) {
     EXPECT_TRUE(capture.Entries().empty());
     tops.clear();
     back->Pop_Function(&menu);
-    EXPECT_TRUE(capture.Contains(Engine::LogType::Warning, "Try to pop back target menu but not found in stack"));
+    EXPECT_TRUE(
+        capture.Contains(Engine::LogType::Warning, "Try to pop back target menu but not found in stack"));
     EXPECT_TRUE(tops.empty());
 }
 
@@ -163,9 +163,10 @@ TEST_F(BackManagerTest, TryBackIsRefusedWhileBusyAndQueueBackWaits) {
     EXPECT_TRUE(first.GetResult());
     world().RunFrames(3);
     // The queued back asked only after the first had popped the menu.
-    EXPECT_EQ((std::vector<std::string>{"menu.ReqeustToBack", "menu.OnBackStart", "menu.OnLeave", "view.OnEnter",
-                                        "view.ReqeustToBack", "view.OnBackStart", "view.OnLeave"}),
-              log);
+    EXPECT_EQ(
+        (std::vector<std::string>{"menu.ReqeustToBack", "menu.OnBackStart", "menu.OnLeave", "view.OnEnter",
+                                  "view.ReqeustToBack", "view.OnBackStart", "view.OnLeave"}),
+        log);
     ASSERT_TRUE(queued.IsCompleted());
     EXPECT_TRUE(queued.GetResult());  // then backed out of the view
     EXPECT_TRUE(Names().empty());
@@ -174,7 +175,7 @@ TEST_F(BackManagerTest, TryBackIsRefusedWhileBusyAndQueueBackWaits) {
     // A transition refuses the try without asking anyone; the queued back waits for its end.
     back->Push_Function(&view);
     log.clear();
-    transitionPlaying = true;
+    transition->playing = true;
     auto during = Start(back->TryBack());
     ASSERT_TRUE(during.IsCompleted());
     EXPECT_FALSE(during.GetResult());
@@ -182,7 +183,7 @@ TEST_F(BackManagerTest, TryBackIsRefusedWhileBusyAndQueueBackWaits) {
     world().RunFrames(3);
     EXPECT_FALSE(waiting.IsCompleted());
     EXPECT_TRUE(log.empty());
-    transitionPlaying = false;
+    transition->playing = false;
     world().RunFrames(2);
     ASSERT_TRUE(waiting.IsCompleted());
     EXPECT_TRUE(waiting.GetResult());

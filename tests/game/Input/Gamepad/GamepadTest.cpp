@@ -2,6 +2,7 @@
 // and the trigger; hint keys follow the receiver's type names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@
 #include "game/Input/Gamepad/IGamepadInputReciever.h"
 #include "game/Input/Gamepad/VirtualMouseController.h"
 #include "game/Input/InputManager.h"
-#include "game/Input/ViewStateSource.h"
 #include "tests/FreshWorld.h"
+#include "tests/game/Input/FakeTransition.h"
 
 using namespace Tarn::Inputs;
 using Engine::Vector2;
@@ -82,8 +83,9 @@ class Panel : public PanelBase {};
 const Engine::RegisterTypeNames<Recv> kRecvNames({"Recv", "ICompletedGamepadReciever",
                                                   "IAdditionalButtonGamepadReciever", "IGamepadInputReciever",
                                                   "IBackTarget"});
-const Engine::RegisterTypeNames<Panel> kPanelNames({"Panel", "PanelBase", "MonoBehaviour", "Behaviour", "Component",
-                                                    "Object", "IGamepadInputReciever", "IBackTarget"});
+const Engine::RegisterTypeNames<Panel> kPanelNames({"Panel", "PanelBase", "MonoBehaviour", "Behaviour",
+                                                    "Component", "Object", "IGamepadInputReciever",
+                                                    "IBackTarget"});
 
 class GamepadTest : public TarnTest::FreshWorld {
 protected:
@@ -93,7 +95,7 @@ protected:
         input = rig->AddComponent<InputManager>();
         pad = rig->AddComponent<GamepadHandler>();
         input->m_gamepadHandler = pad;
-        ViewState::SetSource({[this] { return transitionPlaying; }, nullptr});
+        transition = TarnTest::UseFakeTransition();
         back = BackManager::I();
         input->Init(false);
         Engine::Gamepad::Connect("Xbox Wireless Controller");
@@ -105,7 +107,7 @@ protected:
     InputManager* input = nullptr;
     GamepadHandler* pad = nullptr;
     BackManager* back = nullptr;
-    bool transitionPlaying = false;
+    std::shared_ptr<TarnTest::FakeTransition> transition;
 };
 
 TEST_F(GamepadTest, TheRawTopGetsSticksEveryFrameAndButtonsOnPress) {
@@ -143,10 +145,10 @@ TEST_F(GamepadTest, NothingWhileABackOrATransitionRuns) {
     back->Push_Function(&view);
     Settle();
     view.log.clear();
-    transitionPlaying = true;
+    transition->playing = true;
     world().RunFrames(3);
     EXPECT_TRUE(view.log.empty());
-    transitionPlaying = false;
+    transition->playing = false;
     pad->inputBroadcaster()->DisableBroadcast = true;
     world().RunFrames(3);
     EXPECT_TRUE(view.log.empty());
@@ -241,15 +243,19 @@ TEST_F(HintKeyTest, KeysFollowTheNearestNamedTypeAndTheirFlag) {
     EXPECT_EQ((std::vector<std::string>{"menu", "back"}), collector.overlayKeys());
 }
 
-TEST_F(HintKeyTest, AFlagRowThatIsMissingHidesTheKeyWithAWarning) {
+TEST_F(HintKeyTest, AFlagRowThatIsMissingHidesTheKeyWithOneWarning) {
     setting.recieverPairs = {{"Recv", {Key("menu"), {"odd", true, "No_Such_Row", true}}}};
     Engine::LogCapture log;
     GamepadReceiverCollector collector(pad, &setting);
     Recv top("top", BackPriority::Dialog);
     back->Push_Function(&top);
     Settle();
+    world().RunFor(1.0f);  // ten more updates
     EXPECT_EQ((std::vector<std::string>{"menu"}), collector.overlayKeys());
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "No_Such_Row"));
+    auto warnings = log.Messages(Engine::LogType::Warning);
+    EXPECT_EQ(1, std::count_if(warnings.begin(), warnings.end(), [](const std::string& m) {
+                  return m.find("No_Such_Row") != std::string::npos;
+              }));
 }
 
 TEST(GamepadLocalizerTest, TheEarlierBrandRowWinsElseTheDefault) {

@@ -7,6 +7,7 @@
 #include "game/Controller/Camera/Core/ControllerSetting.h"
 #include "game/NPs/NPHandlerBase.h"
 #include "game/NPs/NPManager.h"
+#include "game/View/CameraManager.h"
 #include "game/View/View.h"
 #include "game/View/ViewExtension_CameraFocus.h"
 #include "game/View/ViewManager.h"
@@ -63,7 +64,8 @@ std::shared_ptr<NPCameraMove> NPCameraMove::CreateMoveInstnace(const Engine::Tra
     sequence.Append(turn);
     d = std::max(d, setting.PuzzleZoomMinTime);
     if (isZoom) {
-        if (CameraController* controller = ViewExtension_CameraFocus::ControllerOf(active)) {
+        CameraManager* cameras = ViewManager::I() ? ViewManager::I()->camManager() : nullptr;
+        if (CameraController* controller = cameras ? cameras->activeController() : nullptr) {
             Engine::Tween zoom = controller->DoZoom(targetFOV, d, Engine::Ease::InOutSine);
             ReplaceEase(zoom, setting.PuzzleZoomEase);
             sequence.Join(zoom);

@@ -1,0 +1,298 @@
+#include "app/PlayFrontEnd.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/InputFrontEnd.h"
+#include "app/RunSetup.h"
+#include "audio/AudioInstruction.h"
+#include "audio/VixAudioManager.h"
+#include "engine/async/Task.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/loop/World.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "game/Cinemas/CinemaDynamicText.h"
+#include "game/Cinemas/CinemaManager.h"
+#include "game/Common/GameEvent/ActionEvent.h"
+#include "game/GameFlow/GameFlowController.h"
+#include "game/Input/InputManager.h"
+#include "game/Settings/SettingManager.h"
+#include "game/Talk/TalkChoice.h"
+#include "game/Talk/TalkController.h"
+#include "game/Talk/TalkManager.h"
+#include "game/Transfer/TransferManager.h"
+#include "game/Transitions/TransitionHandler.h"
+#include "game/UI/Ingame/IngameUI_Lower.h"
+#include "game/UI/Ingame/IngameUI_Middle.h"
+#include "game/UI/Ingame/IngameUI_Upper.h"
+#include "game/UI/UIManager.h"
+#include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "game/Utilities/VixAudios/AudioEventSenderBase.h"
+#include "game/View/ViewManager.h"
+#include "game/View/ViewSetup.h"
+
+namespace Tarn::App {
+
+namespace {
+
+using Common::ActionEvent;
+using Common::ActionState;
+using Common::ActionType;
+using Utilities::DomainEvents;
+
+// A played key gets this much game time to raise its End.
+constexpr float kTimeLimit = 120.0f;
+
+// What the dispatcher does on a Start of each kind. The talk controller and the cinema's task
+// live as long as the run.
+struct Starters {
+    TalkController talk;
+    std::unique_ptr<GameFlowController> flow;  // whose GameOver the transfers' Game_Over runs
+    std::optional<Engine::Task<void>> cinema;
+};
+
+Engine::Task<void> PlayCinema(std::string key) {
+    Cinemas::CinemaManager* cinemas = Cinemas::CinemaManager::I();
+    co_await cinemas->Prepare_Async(key);
+    co_await cinemas->Play_AwaitCinemaEnd(key, 0);
+    DomainEvents::Raise(std::make_shared<ActionEvent>(ActionType::Cinema, ActionState::End, key));
+}
+
+void StartTalk(Starters& s, const std::string& key) {
+    TalkManager::I()->Enter(key);
+    s.talk.Play(ActionEvent(ActionType::Talk, ActionState::Start, key));
+}
+void StartTransfer(Starters& s, const std::string& key) {
+    s.flow = std::make_unique<GameFlowController>();
+    TransferManager::I()->Init(s.flow.get());
+    TransferManager::I()->Enter(ActionEvent(ActionType::Transfer, ActionState::Start, key));
+}
+void StartCinema(Starters& s, const std::string& key) {
+    s.cinema.emplace(PlayCinema(key));
+}
+
+struct Kind {
+    std::string_view name;
+    ActionType type;
+    void (*start)(Starters&, const std::string&);
+};
+constexpr Kind kKinds[] = {
+    {"Talk", ActionType::Talk, StartTalk},
+    {"Transfer", ActionType::Transfer, StartTransfer},
+    {"Cinema", ActionType::Cinema, StartCinema},
+};
+
+const Kind* FindKind(std::string_view key) {
+    const std::string_view first = key.substr(0, key.find('/'));
+    if (first.size() == key.size()) return nullptr;
+    for (const Kind& k : kKinds)
+        if (k.name == first) return &k;
+    return nullptr;
+}
+
+// Prints, with the game time, the flow messages, the texts of the in-game parts, the answers of a
+// shown choice, the masks' colours, the cinema's timed items, sounds and audio events.
+class PlayPrinter {
+public:
+    PlayPrinter(ActionType type, std::string key) : m_type(type), m_key(std::move(key)) {
+        DomainEvents::Register<&PlayPrinter::OnAction>(this);
+        DomainEvents::Register<&PlayPrinter::OnAudioEvent>(this);
+        Vix::VixAudioManager::SetListener([this](const Vix::AudioInstruction& i) {
+            if (i.Operation == "PlayOneShot" || i.Operation == "Play") Print("Sound " + i.Key);
+        });
+        m_log = Engine::Debug::AddListener([this](const Engine::LogEntry& e) { OnLog(e); });
+    }
+    ~PlayPrinter() {
+        Engine::Debug::RemoveListener(m_log);
+        Vix::VixAudioManager::SetListener({});
+        DomainEvents::Unregister<&PlayPrinter::OnAudioEvent>(this);
+        DomainEvents::Unregister<&PlayPrinter::OnAction>(this);
+    }
+    PlayPrinter(const PlayPrinter&) = delete;
+    PlayPrinter& operator=(const PlayPrinter&) = delete;
+    const Engine::Lifetime& GetLifetime() const { return m_life; }
+
+    void Print(const std::string& line) {
+        const std::string text = Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line);
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+        m_lines.push_back(line);
+    }
+    bool Printed(std::string_view text) const {
+        for (const auto& l : m_lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    bool Ended() const { return m_ended; }
+
+    // Once per frame: what changed on screen.
+    void Watch() {
+        UI::UIManager* ui = UI::UIManager::I();
+        const std::pair<const char*, UI::IngameUIBase*> parts[] = {
+            {"Lower", ui->Ingame_Lower()}, {"Middle", ui->Ingame_Middle()}, {"Upper", ui->Ingame_Upper()}};
+        for (size_t i = 0; i < std::size(parts); ++i) {
+            UI::IngameUIBase* part = parts[i].second;
+            const std::string text = part ? part->CurrentText() : std::string();
+            if (text != m_texts[i]) {
+                Print(text.empty() ? Engine::Format("Text {0}: hidden", parts[i].first)
+                                   : Engine::Format("Text {0}: {1}", parts[i].first, text));
+                m_texts[i] = text;
+            }
+            Engine::Image* mask = part && part->Mask ? part->Mask->m_mask.get() : nullptr;
+            const float alpha = mask ? mask->color().a : 0;
+            if (alpha != m_masks[i]) {
+                // A fade prints where it starts and where it ends.
+                if (!m_fading[i])
+                    Print(Engine::Format("Mask {0}: fading from {1:F2}", parts[i].first, m_masks[i]));
+                m_fading[i] = true;
+                m_masks[i] = alpha;
+            } else if (m_fading[i]) {
+                Print(Engine::Format("Mask {0}: {1:F2}", parts[i].first, alpha));
+                m_fading[i] = false;
+            }
+        }
+        // The dynamic text's pictures, by their texture's name.
+        Cinemas::CinemaDynamicText* dynamic =
+            ui->Ingame_Lower() ? ui->Ingame_Lower()->m_dynamicText.get() : nullptr;
+        Engine::Image* picture = dynamic ? dynamic->Image() : nullptr;
+        const Engine::Sprite* sprite = picture ? picture->sprite().get() : nullptr;
+        if (sprite != m_picture) {
+            Print(sprite && sprite->texture() ? "Dynamic text: picture " + sprite->texture()->name()
+                                              : std::string("Dynamic text: hidden"));
+            m_picture = sprite;
+        }
+        TalkChoice* shown = nullptr;
+        for (TalkChoice* choice : Engine::FindObjectsOfType<TalkChoice>(true))
+            if (choice->gameObject()->activeInHierarchy()) shown = choice;
+        if (shown && shown != m_choice) {
+            std::string answers;
+            Engine::Transform* root = shown->m_root ? shown->m_root.get() : shown->transform();
+            for (int i = 0; i < root->childCount(); ++i) {
+                Engine::GameObject* option = root->GetChild(i)->gameObject();
+                auto* button = option->GetComponent<TalkChoiceOption>();
+                if (!button || !option->activeSelf()) continue;
+                answers += Engine::Format("{0}{1} \"{2}\"", answers.empty() ? "" : ", ", option->name(),
+                                          button->m_text ? button->m_text->text() : std::string());
+            }
+            Print("Choice: " + answers);
+        }
+        m_choice = shown;
+    }
+
+private:
+    void OnAction(const std::shared_ptr<ActionEvent>& m) {
+        Print(Engine::Format("{0} {1} {2}", Engine::EnumToString(m->Type), Engine::EnumToString(m->State),
+                             m->Value));
+        if (m->Type == m_type && m->State == ActionState::End && m->Value == m_key) m_ended = true;
+    }
+    void OnAudioEvent(const std::shared_ptr<Utilities::AudioEventSenderBase>& e) {
+        Print("Audio event " + e->eventName);
+    }
+    // The cinema's own trace (its texts and dynamic texts with their video times) and the views.
+    void OnLog(const Engine::LogEntry& e) {
+        if (e.type != Engine::LogType::Log) return;
+        if (e.message.starts_with("[CinemaManager] Show")) Print(e.message.substr(16));
+        if (e.message.starts_with("[View] ")) Print(e.message);
+    }
+
+    ActionType m_type;
+    std::string m_key;
+    bool m_ended = false;
+    std::string m_texts[3];
+    float m_masks[3] = {0, 0, 0};
+    bool m_fading[3] = {false, false, false};
+    TalkChoice* m_choice = nullptr;             // compared only, never followed
+    const Engine::Sprite* m_picture = nullptr;  // compared only, never followed
+    int m_log = 0;
+    std::vector<std::string> m_lines;
+    Engine::Lifetime m_life;
+};
+
+int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
+    auto& world = Engine::World::Get();
+    if (!Engine::SceneManager::HasScene("_Main")) {
+        std::fprintf(stderr, "tarn: the content pack has no _Main scene\n");
+        return 1;
+    }
+    Engine::SceneManager::LoadScene("_Main");
+    if (!UI::UIManager::I()) {
+        std::fprintf(stderr, "tarn: the world has been shut down\n");
+        return 1;
+    }
+    UI::UIManager::I()->LoadCommon({});
+    UI::UIManager::I()->LoadIngame({});
+    if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
+    // The views as the start-up makes them; the cinema plays in the view named Cinema.
+    if (ViewManager* views = ViewManager::I()) {
+        views->Init(std::make_shared<TransitionHandler>());
+        if (views->m_viewSetup) Cinemas::CinemaManager::I()->SetView(views->m_viewSetup->Find("Cinema"));
+    }
+    if (Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch())
+        Vix::VixAudioManager::I()->Init(branch->Audio, "en");
+    world.Tick(run.frameTime);
+
+    PlayPrinter printer(kind.type, run.play);
+    Starters starters;
+    printer.Print("Playing " + run.play);
+    if (script) {
+        script->frameTime = run.frameTime;
+        script->Locate = LocateOnScreen;
+        script->Printed = [&printer](std::string_view text) { return printer.Printed(text); };
+    }
+    kind.start(starters, run.play);
+    const float limit = Engine::Time::time() + kTimeLimit;
+    while (!(printer.Ended() && (!script || script->Done()))) {
+        if (script && !script->Done()) script->Step();
+        if (script && script->Failed()) {
+            std::fprintf(stderr, "tarn: %s: %s\n", run.script.string().c_str(), script->Error().c_str());
+            return 1;
+        }
+        if (Engine::Time::time() > limit) {
+            std::fprintf(stderr, "tarn: %s did not end within %.0f s\n", run.play.c_str(), kTimeLimit);
+            return 1;
+        }
+        world.Tick(run.frameTime);
+        printer.Watch();
+    }
+    printer.Print("Done.");
+    return 0;
+}
+
+}  // namespace
+
+std::string_view PlayKindOf(std::string_view key) {
+    const Kind* kind = FindKind(key);
+    return kind ? kind->name : std::string_view();
+}
+
+int RunPlay(const Options& run) {
+    const Kind* kind = FindKind(run.play);
+    if (!kind) {
+        std::fprintf(stderr, "tarn: --play needs a Talk/, Transfer/ or Cinema/ key, not '%s'\n",
+                     run.play.c_str());
+        return 2;
+    }
+    std::optional<Engine::InputScript> script;
+    if (!run.script.empty()) {
+        std::string error;
+        script = Engine::InputScript::Load(run.script.string(), &error);
+        if (!script) {
+            std::fprintf(stderr, "tarn: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!PrepareRun(run.content)) return 1;
+    const int rc = Play(run, *kind, script ? &*script : nullptr);
+    Engine::World::Get().Shutdown();
+    return rc;
+}
+
+}  // namespace Tarn::App

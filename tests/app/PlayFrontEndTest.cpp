@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/PlayFrontEnd.h"
+
+namespace {
+
+struct Played {
+    int rc;
+    std::string out;
+    std::string err;
+};
+
+Played Play(const std::string& key, const std::string& script = {}) {
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.play = key;
+    if (!script.empty()) options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunPlay(options);
+    return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = out.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << out;
+        if (found != std::string::npos) at = found + line.size();
+    }
+}
+
+TEST(PlayFrontEndTest, KeysPickTheirKindByTheirFirstPart) {
+    const std::vector<std::pair<std::string, std::string>> cases = {{"Talk/Ch1/Intro", "Talk"},
+                                                                    {"Transfer/Ch1/Ending", "Transfer"},
+                                                                    {"Cinema/Ch1/Open", "Cinema"},
+                                                                    {"Flag/Ch1/AnswerA", ""},
+                                                                    {"Talk", ""},
+                                                                    {"", ""}};
+    for (const auto& [key, kind] : cases) EXPECT_EQ(Tarn::App::PlayKindOf(key), kind) << key;
+}
+
+struct PlayCase {
+    const char* name;
+    const char* key;
+    const char* script;
+    std::vector<std::string> lines;  // in this order on standard output
+    const char* logged;              // on standard error
+};
+
+// Each run shuts the world down at its end, so each runs in a test of its own (the world is
+// reset between tests).
+class PlayDemoKey : public testing::TestWithParam<PlayCase> {};
+
+TEST_P(PlayDemoKey, PlaysToItsEnd) {
+    const PlayCase& c = GetParam();
+    Played p = Play(c.key, c.script);
+    EXPECT_EQ(p.rc, 0) << p.err;
+    ExpectInOrder(p.out, c.lines);
+    if (*c.logged) {
+        EXPECT_NE(p.err.find(c.logged), std::string::npos) << p.err;
+    }
+    EXPECT_EQ(p.err.find("no video player"), std::string::npos) << p.err;
+    EXPECT_EQ(p.err.find("error:"), std::string::npos) << p.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, PlayDemoKey,
+    testing::Values(
+        PlayCase{"TalkAnsweredByTheScript",
+                 "Talk/Ch1/Intro",
+                 "talk.txt",
+                 {"[1.02] Text Lower: Talk/Ch1/Intro/Line1", "Text Lower: Talk/Ch1/Intro/Line2",
+                  "Choice: Option_0 \"Talk/Ch1/Intro/AnswerA\", Option_1 \"Talk/Ch1/Intro/AnswerB\"",
+                  "Flag End Flag/Ch1/AnswerA", "Talk End Talk/Ch1/Intro", "Done."},
+                 ""},
+        PlayCase{"Transfer",
+                 "Transfer/Ch1/Ending",
+                 "",
+                 {"Mask Upper: fading from 0.00", "[1.03] Mask Upper: 1.00",
+                  "[2.02] Text Lower: Transfer/Ch1/Ending/Line1", "[7.02] Transfer End Transfer/Ch1/Ending",
+                  "Done."},
+                 "[GameFlowController] Game over."},
+        PlayCase{"Cinema",
+                 "Cinema/Ch1/Open",
+                 "",
+                 {"ShowText OS/Ch1/Open_01 at 1.00 s", "Sound SFX/Ch1/CinemaWaves",
+                  "Audio event Cinema_Ch1_Open_Door", "ShowText OS/Ch1/Open_02 at 4.50 s",
+                  "Dynamic text: picture Ch1_Open_en_0", "Dynamic text: picture Ch1_Open_en_1",
+                  "Dynamic text: picture Ch1_Open_en_2", "Dynamic text: hidden", "Cinema End Cinema/Ch1/Open",
+                  "Done."},
+                 ""}),
+    [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+
+TEST(PlayFrontEndTest, AnUnknownKeyIsAUsageFault) {
+    Played unknown = Play("Flag/Ch1/AnswerA");
+    EXPECT_EQ(unknown.rc, 2);
+    EXPECT_NE(unknown.err.find("--play needs a Talk/, Transfer/ or Cinema/ key"), std::string::npos);
+}
+
+TEST(PlayFrontEndTest, AnUnansweredChoiceTimesOut) {
+    Played waiting = Play("Talk/Ch1/Intro");
+    EXPECT_EQ(waiting.rc, 1);
+    EXPECT_NE(waiting.err.find("did not end within 120 s"), std::string::npos) << waiting.err;
+}
+
+}  // namespace

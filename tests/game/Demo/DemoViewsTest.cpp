@@ -1,0 +1,93 @@
+// The demo pack's views as the _Main scene starts them: their set-up, the panorama camera under
+// control, the Hall in the sky and the keyed fade into the close-up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ContentPack.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/Scene.h"
+#include "game/Settings/SettingManager.h"
+#include "game/Transitions/TransitionHandler.h"
+#include "game/View/CameraManager.h"
+#include "game/View/ViewCamera.h"
+#include "game/View/ViewManager.h"
+#include "game/View/VirtualCameraHandler.h"
+
+namespace {
+
+using namespace Tarn;
+
+class DemoViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::World::Get().Reset();
+        ASSERT_TRUE(Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
+        auto* settings = Settings::SettingManager::I();
+        settings->SetCurrent(Branchs::Branch::Production);
+        settings->LoadBranchInfo(Branchs::Branch::Production, true);
+        Engine::SceneManager::LoadScene("_Main");
+        views = ViewManager::I();
+        ASSERT_NE(nullptr, views);
+        views->Init(std::make_shared<TransitionHandler>());
+    }
+    void TearDown() override {
+        Engine::World::Get().Reset();
+        Engine::ContentPack::Unmount();
+    }
+
+    ViewManager* views = nullptr;
+};
+
+TEST_F(DemoViewsTest, MainStartsOnThePanoramaUnderCameraControlWithTheHallInTheSky) {
+    std::vector<std::string> general, overlays;
+    for (const auto& v : views->m_viewSetup->generalViews()) general.push_back(v->ToString());
+    for (const auto& v : views->m_viewSetup->overlayViews()) overlays.push_back(v->ToString());
+    EXPECT_EQ(general, (std::vector<std::string>{"Panorama", "Closeup", "Cinema", "Puzzle"}));
+    EXPECT_EQ(overlays, std::vector<std::string>{"UI"});
+
+    View* panorama = views->activeView();
+    ASSERT_NE(nullptr, panorama);
+    EXPECT_EQ(views->Default.get(), panorama);
+    EXPECT_TRUE(panorama->supportCameraController);
+    EXPECT_NE(nullptr, views->camManager()->activeController());
+    ASSERT_EQ(1u, panorama->viewAudioProfile.mixerOverrides.size());
+    EXPECT_EQ("MusicPanoramaCh1", panorama->viewAudioProfile.mixerOverrides[0].overrideMixerGroup);
+    // The UI overlay's camera rides on the panorama camera.
+    Engine::Camera* camera = panorama->camera();
+    ASSERT_NE(nullptr, camera);
+    EXPECT_EQ(1u, camera->cameraStack().size());
+    EXPECT_NE(nullptr, Engine::RenderSettings::skybox());
+}
+
+TEST_F(DemoViewsTest, PanoramaFadesIntoTheCloseupWhoseCameraTakesTheMainLayer) {
+    View* closeup = views->m_viewSetup->Find("Closeup").get();
+    ASSERT_NE(nullptr, closeup);
+    std::string key = views->transitionKeyHandler()->defaultTransitionKey();
+    EXPECT_EQ("Transition/Common/Default", key);
+    views->transitionKeyHandler()->TraceViewTransition(views->activeView(), closeup, key);
+    EXPECT_EQ("Transition/Common/Fade", key);
+    Engine::LogCapture log;
+    auto task = views->TransitionTo(closeup);
+    EXPECT_TRUE(log.Contains("[View] Panorama -> Closeup with Transition/Common/Fade"));
+    Engine::World::Get().RunFrames(20);
+    EXPECT_FALSE(task.IsCompleted());  // a half-second fade
+    Engine::World::Get().RunFrames(20);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(nullptr, views->camManager()->activeController());
+
+    ViewCamera* cam = closeup->currentViewCamera();
+    auto* vcam = Engine::GameObject::Create("Vcam")->AddComponent<Engine::VirtualCamera>();
+    views->virtualCameraHandler()->SetMain(closeup, cam, vcam);
+    EXPECT_EQ(1048577, cam->Camera()->cullingMask());  // base bit 0 and main 20
+    EXPECT_EQ(20, vcam->gameObject()->layer());
+}
+
+}  // namespace
