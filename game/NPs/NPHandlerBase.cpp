@@ -19,6 +19,7 @@ const Engine::RegisterComponent<NPLookAtPos> kNPLookAtPosComponent;
 }  // namespace
 
 void NPHandlerBase::Reflect(Engine::TypeBuilder<NPHandlerBase>& t) {
+    t.Base<Common::ActiveHandlerBase>();
     t.Field("m_key", &NPHandlerBase::m_key);
     t.Field("skipColliderCheck", &NPHandlerBase::skipColliderCheck);
 }
@@ -38,11 +39,13 @@ void NPHandlerBase::OnDisable() {
 }
 
 void NPHandlerBase::Init() {
+    InitActiveGroup();
     m_talk = GetComponentInChildren<TalkChoice>(true);
 }
 
 void NPHandlerBase::RegisterAndUpdateDisplay() {
     NPManager::I()->Register(this);
+    NPManager::I()->UpdateHandler(Key());
 }
 
 void NPHandlerBase::PlayClickResponse() {

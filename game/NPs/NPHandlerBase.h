@@ -1,16 +1,17 @@
 #pragma once
-// The scene handler of an interactive point. Minimal for now: its key, its registration with
-// NPManager while it is enabled, and the point the camera turns to; the interactive-points work
-// adds display, clicks and animations.
+// The scene handler of an interactive point: its key, its registration with NPManager, its
+// active groups (which look of the point the story's progress shows), its click responses and
+// collider, and the point the camera turns to. Minimal for now; the interactive-points work adds
+// the click counter, cursors and steps.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/events/ListenerList.h"
 #include "engine/reflection/Reflection.h"
+#include "game/Common/Active/ActiveHandlerBase.h"
 #include "game/Talk/TalkOption.h"
 
 namespace Engine {
@@ -21,7 +22,7 @@ namespace Tarn {
 
 class TalkChoice;
 
-class NPHandlerBase : public Engine::MonoBehaviour {
+class NPHandlerBase : public Common::ActiveHandlerBase {
 public:
     virtual const std::string& Key() const { return m_key; }
     void SetKey(std::string key) { m_key = std::move(key); }
@@ -32,9 +33,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Finds the point's choice panel among its children, inactive ones included.
+    // Collects its active groups and finds its choice panel among its children, inactive ones
+    // included (run for every handler when its panorama scene is created).
     void Init();
-    // Registers with NPManager (run for every handler when its panorama scene starts).
+    // Registers with NPManager, which shows the point for its chapter and replays an animation
+    // asked for before it was there (run for every handler when its panorama scene starts).
     void RegisterAndUpdateDisplay();
     // Starts every active click response among the children, without waiting.
     void PlayClickResponse();

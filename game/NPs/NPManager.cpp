@@ -29,6 +29,12 @@ void NPManager::Unregister(NPHandlerBase* handler) {
     if (it != m_handlers.end() && (it->second == handler || !it->second)) m_handlers.erase(it);
 }
 
+void NPManager::UpdateHandler(std::string_view key) {
+    auto it = m_handlers.find(key);
+    if (it == m_handlers.end()) return;
+    if (NPHandlerBase* handler = it->second.get()) handler->Show(true, m_chapter);
+}
+
 void NPManager::SetColliderActive(std::string_view key, bool enabled) {
     auto it = m_handlers.find(key);
     if (it == m_handlers.end()) return;

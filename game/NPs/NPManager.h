@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/Utilities/Singleton.h"
+#include "game/Common/Chapters/Chapter.h"
 #include "game/NPs/NPAnimationParam.h"
 
 namespace Tarn {
@@ -26,6 +27,12 @@ public:
     void Unregister(NPHandlerBase* handler);
     // The live handler of key, else null (logged).
     NPHandlerBase* GetHandler(std::string_view key) const;
+
+    // The chapter the points are shown for.
+    Common::Chapter Chapter() const { return m_chapter; }
+    void SetChapter(Common::Chapter chapter) { m_chapter = chapter; }
+    // Shows the point's handler for the chapter (its active groups); nothing without a handler.
+    void UpdateHandler(std::string_view key);
 
     // Switches the click collider of the point's handler; nothing without one.
     void SetColliderActive(std::string_view key, bool enabled);
@@ -53,6 +60,7 @@ private:
     NPManager() = default;
     std::map<std::string, Engine::Ref<NPHandlerBase>, std::less<>> m_handlers;
     std::optional<NPAnimationParam> m_pendingAnimation;
+    Common::Chapter m_chapter = Common::Chapter::Unknown;
 };
 
 }  // namespace Tarn
