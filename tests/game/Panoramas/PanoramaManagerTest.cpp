@@ -23,6 +23,7 @@
 #include "game/Panoramas/PanoramaScene.h"
 #include "game/Panoramas/PanoramaSetting.h"
 #include "game/Panoramas/PanoramaSwitchedEvent.h"
+#include "game/Photo/PhotoGameMeta.h"
 #include "game/UI/SwitchCameraUIEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"
@@ -94,6 +95,7 @@ TEST_F(PanoramaManagerTest, FromNothingToAThenB) {
     ASSERT_EQ(2u, seen.size());
     EXPECT_EQ("registered " + kHall, seen[0].substr(0, seen[0].find(" @")));
     EXPECT_EQ("switched " + kHall + " max 40", seen[1].substr(0, seen[1].find(" @")));
+    EXPECT_EQ(kHall, PhotographySystem::PhotoGameMeta("", "Ch1").sceneName) << "a shot names its panorama";
 
     // A to B: both keys move before the load; the hall is inactive before the study loads.
     seen.clear();
