@@ -42,11 +42,15 @@ void PanoramaManager::Awake() {
 void PanoramaManager::OnDestroy() {
     // The back stack must not keep a handle that dies with this manager.
     if (!Inputs::BackManager::IsDestroyed() && Inputs::BackManager::IsAwakened())
-        if (Inputs::BackManager* back = Inputs::BackManager::I()) back->Pop_Function(m_back.get());
+        if (Inputs::BackManager* back = Inputs::BackManager::I()) {
+            const auto stack = back->backableStack();
+            if (std::find(stack.begin(), stack.end(), m_back.get()) != stack.end())
+                back->Pop_Function(m_back.get());
+        }
     ComponentSingleton<PanoramaManager>::OnDestroy();
 }
 
-void PanoramaManager::BuildTable() {
+void PanoramaManager::BuildTable() const {
     m_panoramaSceneDict.clear();
     m_table.reset();
     Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
@@ -56,7 +60,7 @@ void PanoramaManager::BuildTable() {
 }
 
 const PanoramaInfo* PanoramaManager::GetPanoramaInfo(std::string_view key) const {
-    if (!m_table) const_cast<PanoramaManager*>(this)->BuildTable();  // made before the branch loaded
+    if (!m_table) BuildTable();
     auto it = m_panoramaSceneDict.find(key);
     return it == m_panoramaSceneDict.end() ? nullptr : it->second;
 }

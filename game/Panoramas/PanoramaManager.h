@@ -83,14 +83,15 @@ public:
 
 private:
     Engine::Task<void> RaiseSameKeyLater();
-    void BuildTable();
+    // Built at creation; again on first use when the branch was not loaded yet by then.
+    void BuildTable() const;
 
     std::string m_previous;
     std::string m_current;
     std::map<std::string, Engine::Ref<PanoramaScene>, std::less<>> m_panoramaDict;
     // Every row of the table by key; the table is held so its rows outlive a reload of the branch.
-    std::shared_ptr<PanoramaSetting> m_table;
-    std::map<std::string, const PanoramaInfo*, std::less<>> m_panoramaSceneDict;
+    mutable std::shared_ptr<PanoramaSetting> m_table;
+    mutable std::map<std::string, const PanoramaInfo*, std::less<>> m_panoramaSceneDict;
     std::unique_ptr<PanoramaBackHandle> m_back;
     Engine::SceneLoadHandle m_lastLoad;
 };
