@@ -1,7 +1,10 @@
 // Raising on the domain event bus against calling the same number of std::functions in a
 // vector (the limit): a value event (the per-frame drag input) and a class event (the flow's
-// message) with 1, 8 and 64 handlers. The counters report heap allocations per raise, which
-// must stay at zero for value events.
+// message) with 1, 8 and 64 handlers. The handlers of the first cases all add into one global,
+// a chain that sets the pace; the "OwnCounts" cases count into each listener's own member, so
+// the dispatch shows. Every case prints x_base against its std::function loop timed in the same
+// run (limits: value events 1.2 at 8 and 64 handlers and 1.8 at one, class events 2.5 at one and
+// 2 at 8 and 64). The counters report heap allocations per raise, which must stay at zero.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,12 +14,12 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
+#include "bench/PairedRatio.h"
 #include "engine/core/Object.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Input/DomainEvents/InputDragEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
-
-#include "bench/AllocationCounter.h"
 
 namespace {
 using Tarn::Common::ActionEvent;
@@ -31,7 +34,27 @@ struct Listener {
     const Engine::Lifetime& GetLifetime() const { return life; }
     void OnDrag(const InputDragEvent& e) { g_sink += e.rotationDelta.x; }
     void OnAction(const std::shared_ptr<ActionEvent>& e) { g_sink += static_cast<float>(e->Type); }
+    int count = 0;
+    void OnDragCount(const InputDragEvent&) { ++count; }
 };
+
+double ValueLimit(long handlers) {
+    return handlers == 1 ? 1.8 : 1.2;
+}
+double ClassLimit(long handlers) {
+    return handlers == 1 ? 2.5 : 2.0;
+}
+
+// The same raise on the bus and through a vector of std::function calling the same handler.
+template <auto Method, class E>
+Bench::Paired PairWithStdFunctions(std::vector<Listener>& listeners, const E& e) {
+    std::vector<std::function<void(const E&)>> fns;
+    for (auto& l : listeners) fns.emplace_back([&l](const E& v) { (l.*Method)(v); });
+    return Bench::Measure([&] { DomainEvents::Raise(e); },
+                          [&] {
+                              for (auto& f : fns) f(e);
+                          });
+}
 
 void BM_RaiseValueEvent(benchmark::State& state) {
     std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
@@ -41,10 +64,29 @@ void BM_RaiseValueEvent(benchmark::State& state) {
     for (auto _ : state) DomainEvents::Raise(e);
     state.counters["allocs/raise"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    Bench::ReportTimeRatio(state, PairWithStdFunctions<&Listener::OnDrag>(listeners, e),
+                           ValueLimit(state.range(0)));
     for (auto& l : listeners) DomainEvents::Unregister<&Listener::OnDrag>(&l);
     benchmark::DoNotOptimize(g_sink);
 }
 BENCHMARK(BM_RaiseValueEvent)->Arg(1)->Arg(8)->Arg(64);
+
+void BM_RaiseValueEventOwnCounts(benchmark::State& state) {
+    std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
+    for (auto& l : listeners) DomainEvents::Register<&Listener::OnDragCount>(&l);
+    InputDragEvent e{Engine::Vector3(1, 2, 0)};
+    long before = g_allocations.load();
+    for (auto _ : state) DomainEvents::Raise(e);
+    state.counters["allocs/raise"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    Bench::ReportTimeRatio(state, PairWithStdFunctions<&Listener::OnDragCount>(listeners, e),
+                           ValueLimit(state.range(0)));
+    for (auto& l : listeners) {
+        DomainEvents::Unregister<&Listener::OnDragCount>(&l);
+        benchmark::DoNotOptimize(l.count);
+    }
+}
+BENCHMARK(BM_RaiseValueEventOwnCounts)->Arg(1)->Arg(8)->Arg(64);
 
 void BM_LimitStdFunctionValue(benchmark::State& state) {
     std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
@@ -66,6 +108,8 @@ void BM_RaiseClassEvent(benchmark::State& state) {
     for (auto _ : state) DomainEvents::Raise(e);
     state.counters["allocs/raise"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    Bench::ReportTimeRatio(state, PairWithStdFunctions<&Listener::OnAction>(listeners, e),
+                           ClassLimit(state.range(0)));
     for (auto& l : listeners) DomainEvents::Unregister<&Listener::OnAction>(&l);
     benchmark::DoNotOptimize(g_sink);
 }

@@ -1,7 +1,8 @@
 // One frame of the loop with 1,000 per-frame components (and again with 100 live routines on
-// top), against a plain loop of 1,000 virtual calls (the limit); the UpdateManager broadcast
-// against a vector of std::function. The counters report heap allocations per frame, which must
-// stay at zero.
+// top), against a plain loop of 1,000 virtual calls on packed objects; the UpdateManager
+// broadcast against a vector of std::function. The frame prints its x_base against the virtual
+// calls timed in the same run (limit 1.5). The counters report heap allocations per frame, which
+// must stay at zero.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/PairedRatio.h"
 #include "engine/async/Routine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -32,9 +34,12 @@ struct Plain {
     virtual ~Plain() = default;
     virtual void Update() = 0;
 };
+// Kept out of line: the compiler sees every class of this file and would otherwise turn the
+// baseline's virtual calls into an inlined loop with the sum in a register, which no loop over
+// components can be.
 struct PlainSpinner : Plain {
     int n = 0;
-    void Update() override { g_sink += ++n; }
+    [[gnu::noinline]] void Update() override { g_sink += ++n; }
 };
 
 struct Target {
@@ -70,6 +75,18 @@ Engine::Routine AtFrameEnds() {
     }
 }
 
+// 1,000 objects side by side in one array, called through their base.
+struct PackedSpinners {
+    std::vector<PlainSpinner> storage = std::vector<PlainSpinner>(1000);
+    std::vector<Plain*> items;
+    PackedSpinners() {
+        for (auto& s : storage) items.push_back(&s);
+    }
+    void Run() {
+        for (Plain* p : items) p->Update();
+    }
+};
+
 void BM_LoopFrame1000Components(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
     BuildSpinners();
@@ -77,6 +94,10 @@ void BM_LoopFrame1000Components(benchmark::State& state) {
     for (auto _ : state) Engine::World::Get().Tick();
     state.counters["allocs/frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    PackedSpinners packed;
+    Bench::ReportTimeRatio(state, Bench::Measure([] { Engine::World::Get().Tick(); }, [&] { packed.Run(); }),
+                           1.5);
+    benchmark::DoNotOptimize(g_sink);
 }
 BENCHMARK(BM_LoopFrame1000Components);
 
@@ -105,10 +126,8 @@ void BM_LoopFrame1000ComponentsAnd100Routines(benchmark::State& state) {
 BENCHMARK(BM_LoopFrame1000ComponentsAnd100Routines);
 
 void BM_Limit1000VirtualCalls(benchmark::State& state) {
-    std::vector<std::unique_ptr<Plain>> items;
-    for (int i = 0; i < 1000; ++i) items.push_back(std::make_unique<PlainSpinner>());
-    for (auto _ : state)
-        for (auto& p : items) p->Update();
+    PackedSpinners packed;
+    for (auto _ : state) packed.Run();
     benchmark::DoNotOptimize(g_sink);
 }
 BENCHMARK(BM_Limit1000VirtualCalls);

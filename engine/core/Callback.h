@@ -17,11 +17,11 @@ struct OperationTag {
     static constexpr char id = 0;
 };
 template <class C>
-std::weak_ptr<ObjState> LifeOf(C* target) {
+std::shared_ptr<ObjState> LifeOf(C* target) {
     if constexpr (std::is_base_of_v<Object, C>) {
-        return target ? std::weak_ptr<ObjState>(target->State()) : std::weak_ptr<ObjState>();
+        return target ? target->State() : nullptr;
     } else if constexpr (requires(C * c) { c->GetLifetime().State(); }) {
-        return target ? std::weak_ptr<ObjState>(target->GetLifetime().State()) : std::weak_ptr<ObjState>();
+        return target ? target->GetLifetime().State() : nullptr;
     } else {
         return {};
     }
@@ -62,6 +62,7 @@ public:
         cb.m_operation = key;
         auto holder = std::make_shared<std::function<void(Args...)>>(std::forward<F>(fn));
         cb.m_fn = holder;
+        cb.m_fnRaw = holder.get();
         cb.m_thunk = [](void*, const void* f, Args... args) {
             (*static_cast<const std::function<void(Args...)>*>(f))(args...);
         };
@@ -78,7 +79,7 @@ public:
     }
 
     void operator()(Args... args) const {
-        if (m_thunk) m_thunk(m_target, m_fn.get(), args...);
+        if (m_thunk) m_thunk(m_target, m_fnRaw, args...);
     }
     explicit operator bool() const { return m_thunk != nullptr; }
 
@@ -87,6 +88,7 @@ public:
     Callback Identity() const {
         Callback id = *this;
         id.m_fn.reset();
+        id.m_fnRaw = nullptr;
         id.m_thunk = [](void*, const void*, Args...) {};
         return id;
     }
@@ -96,7 +98,7 @@ public:
     Callback Expired() const {
         Callback gone = *this;
         gone.m_life.reset();
-        gone.m_lifeState = nullptr;
+        gone.m_alive = NeverAlive();
         gone.m_hasLife = true;
         return gone;
     }
@@ -105,32 +107,41 @@ public:
     const void* Operation() const { return m_operation; }
     // The target's lifetime (engine objects and plain objects with GetLifetime()).
     bool HasLifetime() const { return m_hasLife; }
-    const std::weak_ptr<ObjState>& Life() const { return m_life; }
-    // False once a target with a lifetime is gone (destroyed object, ended Lifetime).
-    bool TargetAlive() const {
-        if (!m_hasLife) return true;
-        // Single-threaded: while the weak handle has not expired the block it names is there,
-        // so the flag is read without taking a strong reference (raises check this per handler).
-        return !m_life.expired() && m_lifeState->alive;
-    }
+    std::weak_ptr<ObjState> Life() const { return m_life; }
+    // False once a target with a lifetime is gone (destroyed object, ended Lifetime). One load:
+    // raises check it for every handler.
+    bool TargetAlive() const { return m_alive->alive; }
 
     friend bool operator==(const Callback& a, const Callback& b) {
         return a.m_target == b.m_target && a.m_operation == b.m_operation;
     }
 
 private:
-    void SetLife(std::weak_ptr<ObjState> life) {
-        m_lifeState = life.lock().get();
-        m_hasLife = m_lifeState != nullptr;
-        m_life = std::move(life);
+    // The state blocks callbacks point at when their target has no lifetime, or none any more.
+    static const ObjState* AlwaysAlive() {
+        static const ObjState state{nullptr, true};
+        return &state;
+    }
+    static const ObjState* NeverAlive() {
+        static const ObjState state{nullptr, false};
+        return &state;
+    }
+    void SetLife(const std::shared_ptr<ObjState>& life) {
+        m_hasLife = life != nullptr;
+        m_life = life;
+        m_alive = life ? life.get() : AlwaysAlive();
     }
 
-    void* m_target = nullptr;
-    const void* m_operation = nullptr;
+    // What a call reads first, side by side.
     void (*m_thunk)(void*, const void*, Args...) = nullptr;
+    void* m_target = nullptr;
+    const void* m_fnRaw = nullptr;            // m_fn.get()
+    const ObjState* m_alive = AlwaysAlive();  // the target's flag (kept by m_life)
+    const void* m_operation = nullptr;
     std::shared_ptr<const void> m_fn;
-    std::weak_ptr<ObjState> m_life;
-    const ObjState* m_lifeState = nullptr;  // read only while m_life has not expired
+    // Holds the target's small state block (not the target) so that its flag can be read
+    // without first asking whether the block is still there.
+    std::shared_ptr<ObjState> m_life;
     bool m_hasLife = false;
 };
 

@@ -71,8 +71,11 @@ private:
         static_cast<Component*>(c)->m_typeName = TypeName<T>();
         if constexpr (std::is_base_of_v<MonoBehaviour, T>) {
             MonoBehaviour* mb = c;
-            mb->m_hasUpdate = !std::is_same_v<decltype(&T::Update), void (MonoBehaviour::*)()>;
-            mb->m_hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (MonoBehaviour::*)()>;
+            // T is the object's dynamic type, so its own overriders are the ones a virtual call finds.
+            if constexpr (!std::is_same_v<decltype(&T::Update), void (MonoBehaviour::*)()>)
+                mb->m_updateCall = [](MonoBehaviour* m) { static_cast<T*>(m)->T::Update(); };
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (MonoBehaviour::*)()>)
+                mb->m_lateUpdateCall = [](MonoBehaviour* m) { static_cast<T*>(m)->T::LateUpdate(); };
         }
         Attach(std::move(owned));
         return c;

@@ -2,11 +2,20 @@
 
 #include <map>
 
+#include "engine/core/ComponentPool.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
 
 namespace Engine {
+
+void* MonoBehaviour::operator new(std::size_t size) {
+    return ComponentPool::Allocate(size);
+}
+
+void MonoBehaviour::operator delete(void* p, std::size_t size) noexcept {
+    ComponentPool::Free(p, size);
+}
 
 Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
     return World::Get().StartRoutine(this, std::move(routine));

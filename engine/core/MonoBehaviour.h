@@ -8,6 +8,8 @@
 //   OnDestroy  when its destruction is processed (end of frame), if it was awoken.
 // The hooks are public virtual functions; the loop only walks components that override
 // Update or LateUpdate.
+#include <cstddef>
+#include <new>
 #include <string>
 
 #include "engine/async/CancellationToken.h"
@@ -40,6 +42,14 @@ public:
     // Canceled when this component's destruction is processed.
     CancellationToken GetCancellationTokenOnDestroy();
 
+    // Script components live in the component pool (engine/core/ComponentPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* p, std::align_val_t align) noexcept { ::operator delete(p, align); }
+
     bool IsAwoken() const { return m_awoken; }
     bool IsStarted() const { return m_started; }
 
@@ -50,8 +60,11 @@ private:
     bool m_started = false;
     bool m_enabledNotified = false;  // OnEnable delivered and not yet matched by OnDisable
     bool m_inStartQueue = false;
-    bool m_hasUpdate = false;
-    bool m_hasLateUpdate = false;
+    // Direct calls of the type's own Update / LateUpdate (null when it has none), set when the
+    // component is added: the loop calls them without reading the object's vtable.
+    using LoopCall = void (*)(MonoBehaviour*);
+    LoopCall m_updateCall = nullptr;
+    LoopCall m_lateUpdateCall = nullptr;
     int m_updateIndex = -1;
     int m_lateUpdateIndex = -1;
     std::shared_ptr<CancellationTokenSource> m_destroyCts;

@@ -134,7 +134,8 @@ public:
             WalkByIndex(call);
             return;
         }
-        const uint64_t view = m_rule == WalkRule::Deferred ? m_outerStart : start;
+        // The outermost walk of a deferred list sees what this walk sees.
+        const uint64_t view = m_rule == WalkRule::Deferred && m_depth > 1 ? m_outerStart : start;
         // Entries stay in the order they were added: the walk reaches those up to `view`, and of
         // those the ones removed after `threshold` (under the live rule: the ones not removed).
         size_t n = m_entries.size();
@@ -185,9 +186,12 @@ private:
         return true;
     }
     void MarkDead(Entry& e) {
+        // One removed during a walk has already left the count and become a hole.
+        if (e.removed == kNever) {
+            --m_count;
+            ++m_holes;
+        }
         e.removed = 0;
-        --m_count;
-        ++m_holes;
     }
     template <class F>
     void WalkByIndex(F& call) {

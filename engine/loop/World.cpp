@@ -123,45 +123,56 @@ void World::RunStart() {
         if (mb->m_started || !mb->m_enabledNotified || mb->m_destroyQueued) continue;
         mb->m_started = true;
         Guard(mb, [mb] { mb->Start(); });
+        // Updates from this frame on, unless Start disabled or destroyed it.
+        if (ref && mb->m_enabledNotified) Enlist(mb);
     }
+}
+
+void World::Enlist(MonoBehaviour* mb) {
+    if (mb->m_updateCall) AddToList(m_updaters, mb->m_updateIndex, mb, mb->m_updateCall);
+    if (mb->m_lateUpdateCall) AddToList(m_lateUpdaters, mb->m_lateUpdateIndex, mb, mb->m_lateUpdateCall);
 }
 
 void World::RunUpdate(bool late) {
     auto& list = late ? m_lateUpdaters : m_updaters;
+    // Entries added meanwhile wait for the next frame; removed ones read as holes. The list may
+    // grow (and move) inside a call, so each entry is read afresh.
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        MonoBehaviour* mb = list[i];
-        if (!mb || !mb->m_started) continue;
-        if (late)
-            Guard(mb, [mb] { mb->LateUpdate(); });
-        else
-            Guard(mb, [mb] { mb->Update(); });
+        // A component's own fields start right after the engine's part; fetch a few ahead.
+        if (i + 4 < n)
+            if (MonoBehaviour* ahead = list[i + 4].mb)
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(MonoBehaviour));
+        UpdateEntry e = list[i];
+        if (!e.mb) continue;
+        Guard(e.mb, [e] { e.call(e.mb); });
     }
     CompactList(list, late);
 }
 
-void World::AddToList(std::vector<MonoBehaviour*>& list, int& index, MonoBehaviour* mb) {
+void World::AddToList(std::vector<UpdateEntry>& list, int& index, MonoBehaviour* mb,
+                      void (*call)(MonoBehaviour*)) {
     if (index >= 0) return;
     index = static_cast<int>(list.size());
-    list.push_back(mb);
+    list.push_back(UpdateEntry{mb, call});
 }
 
-void World::RemoveFromList(std::vector<MonoBehaviour*>& list, int& index, int& holes) {
+void World::RemoveFromList(std::vector<UpdateEntry>& list, int& index, int& holes) {
     if (index < 0) return;
-    list[index] = nullptr;
+    list[index].mb = nullptr;
     index = -1;
     ++holes;
 }
 
-void World::CompactList(std::vector<MonoBehaviour*>& list, bool late) {
+void World::CompactList(std::vector<UpdateEntry>& list, bool late) {
     int& holes = late ? m_lateUpdaterHoles : m_updaterHoles;
     if (holes == 0) return;
     size_t w = 0;
     for (size_t r = 0; r < list.size(); ++r) {
-        MonoBehaviour* mb = list[r];
-        if (!mb) continue;
-        (late ? mb->m_lateUpdateIndex : mb->m_updateIndex) = static_cast<int>(w);
-        list[w++] = mb;
+        UpdateEntry e = list[r];
+        if (!e.mb) continue;
+        (late ? e.mb->m_lateUpdateIndex : e.mb->m_updateIndex) = static_cast<int>(w);
+        list[w++] = e;
     }
     list.resize(w);
     holes = 0;

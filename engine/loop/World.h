@@ -199,9 +199,17 @@ private:
     void RefreshActive(GameObject* go, bool parentActive);
     void Enable(MonoBehaviour* mb);
     void Disable(MonoBehaviour* mb);
-    void AddToList(std::vector<MonoBehaviour*>& list, int& index, MonoBehaviour* mb);
-    void RemoveFromList(std::vector<MonoBehaviour*>& list, int& index, int& holes);
-    void CompactList(std::vector<MonoBehaviour*>& list, bool late);
+    // One entry of an update list: the component and its direct call, side by side so the walk
+    // reads one contiguous array and touches the component only in its own Update.
+    struct UpdateEntry {
+        MonoBehaviour* mb;
+        void (*call)(MonoBehaviour*);
+    };
+    void Enlist(MonoBehaviour* mb);
+    void AddToList(std::vector<UpdateEntry>& list, int& index, MonoBehaviour* mb,
+                   void (*call)(MonoBehaviour*));
+    void RemoveFromList(std::vector<UpdateEntry>& list, int& index, int& holes);
+    void CompactList(std::vector<UpdateEntry>& list, bool late);
     void RunStart();
     void RunUpdate(bool late);
     void RunRoutines(bool endOfFrame);
@@ -235,8 +243,9 @@ private:
     int m_activeScene = 0;
     int m_loadingScene = 0;  // scene that new roots join while its builder runs
 
-    std::vector<MonoBehaviour*> m_updaters;
-    std::vector<MonoBehaviour*> m_lateUpdaters;
+    // Enabled components whose Start has run (only those update, so the walk tests nothing).
+    std::vector<UpdateEntry> m_updaters;
+    std::vector<UpdateEntry> m_lateUpdaters;
     int m_updaterHoles = 0;
     int m_lateUpdaterHoles = 0;
     std::vector<Ref<MonoBehaviour>> m_startQueue;

@@ -15,9 +15,9 @@ namespace Engine {
 void World::Enable(MonoBehaviour* mb) {
     if (mb->m_enabledNotified || mb->m_destroyQueued) return;
     mb->m_enabledNotified = true;
-    if (mb->m_hasUpdate) AddToList(m_updaters, mb->m_updateIndex, mb);
-    if (mb->m_hasLateUpdate) AddToList(m_lateUpdaters, mb->m_lateUpdateIndex, mb);
-    if (!mb->m_started && !mb->m_inStartQueue) {
+    if (mb->m_started)
+        Enlist(mb);
+    else if (!mb->m_inStartQueue) {
         mb->m_inStartQueue = true;
         m_startQueue.emplace_back(mb);
     }

@@ -214,9 +214,13 @@ private:
     private:
         // Made on first use, so that the world's reset can forget this type's handlers: a
         // handler registered before the reset never hears a raise made after it.
+        // One guarded static per raise: the reset is registered inside the list's own first use.
         static Engine::ListenerList<const T&>& Actions() {
-            static Engine::ListenerList<const T&> actions{Engine::WalkRule::Deferred};
-            [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { actions.Clear(); });
+            static Engine::ListenerList<const T&>& actions = []() -> Engine::ListenerList<const T&>& {
+                static Engine::ListenerList<const T&> list{Engine::WalkRule::Deferred};
+                Engine::WorldReset::Register([] { list.Clear(); });
+                return list;
+            }();
             return actions;
         }
     };
@@ -236,10 +240,12 @@ private:
     private:
         // Made on first use, so that the world's reset can forget this type's handlers.
         static WeakDelegate<Callback>& Delegate() {
-            static WeakDelegate<Callback> weakDelegate;
-            [[maybe_unused]] static const bool reset =
+            static WeakDelegate<Callback>& delegate = []() -> WeakDelegate<Callback>& {
+                static WeakDelegate<Callback> weakDelegate;
                 Engine::WorldReset::Register([] { weakDelegate.SetTarget(std::nullopt); });
-            return weakDelegate;
+                return weakDelegate;
+            }();
+            return delegate;
         }
     };
 };

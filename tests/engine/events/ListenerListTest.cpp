@@ -192,6 +192,19 @@ TEST(ListenerListTest, AGoneTargetIsNeverCalledAndLeavesAfterTheWalk) {
         c.Walk(1);
         EXPECT_EQ("A1 C1 ", c.log);
         EXPECT_EQ(2u, c.list.Count());
+
+        // Removed and then gone within one walk: it leaves the count once.
+        Ctx d(rule);
+        d.Add('A');
+        d.Add('B');
+        d.Add('C');
+        d['A'].action = [&d](int) {
+            d.list.Remove(Ctx::Of(d['B']));
+            d.ls.erase('B');
+        };
+        d.Walk(1);
+        EXPECT_EQ("A1 C1 ", d.log);
+        EXPECT_EQ(2u, d.list.Count());
     }
     // Removal never matches a gone target's entry.
     Ctx c(WalkRule::Live);
