@@ -42,6 +42,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.motion = true;
             continue;
         }
+        if (a == "--panorama") {
+            // The key is optional: the next argument is one unless it is another option.
+            const bool hasKey = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+            o.panorama = hasKey ? args[++i] : std::string();
+            continue;
+        }
         if (!takesValue) {
             error = "tarn: unknown option " + a;
             return std::nullopt;
@@ -95,7 +101,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
-           "            [--snapshot PNG]] [--play KEY]\n"
+           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
@@ -104,7 +110,9 @@ std::string UsageText() {
            "  --motion       with --script: gyroscope motion on for the run\n"
            "  --snapshot PNG with --script: write the active view's last frame as a PNG file\n"
            "  --play KEY     play a Talk/, Transfer/ or Cinema/ key on the _Main scene and print what it\n"
-           "                 shows and plays until its end (a --script plays beside it)\n";
+           "                 shows and plays until its end (a --script plays beside it)\n"
+           "  --panorama [KEY] switch to a panorama (default: the chapter's first), run its fade-in and\n"
+           "                 a --script, and print the switch, actions, close-ups, views and back stack\n";
 }
 
 std::vector<std::filesystem::path> DefaultContentCandidates(const std::filesystem::path& executable) {

@@ -25,6 +25,9 @@ struct Options {
     // A talk, transfer or cinema key to play on the _Main scene (app/PlayFrontEnd); a script
     // given with it plays beside it.
     std::string play;
+    // `--panorama [KEY]`: the panorama to switch to and show (app/PanoramaFrontEnd); an empty key
+    // means the chapter's first panorama.
+    std::optional<std::string> panorama;
 };
 
 // Parses the arguments after the program name. On a usage fault returns nothing and sets `error` to

@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
+#include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         options->content =
             Tarn::App::FindDefaultContentPack(Tarn::App::ExecutablePath(argc > 0 ? argv[0] : nullptr));
     if (!options->play.empty()) return Tarn::App::RunPlay(*options);
+    if (options->panorama) return Tarn::App::RunPanorama(*options);
     if (!options->script.empty()) return Tarn::App::RunInputScript(*options);
     return Tarn::App::RunHeadless(*options);
 }

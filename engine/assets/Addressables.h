@@ -101,7 +101,8 @@ public:
     static void Release(const Object* asset);
     // Loads the scene registered under `key`. Without activation the handle completes once the
     // scene is loaded and its Result's ActivateAsync makes the objects; see World.h for when scene
-    // operations run. The priority is accepted for the callers' sake: loads run in request order.
+    // operations run. Of the loads that finish in one frame the higher priority goes first (request
+    // order among equals).
     static SceneLoadHandle LoadSceneAsync(std::string_view key, LoadSceneMode mode = LoadSceneMode::Single,
                                           bool activateOnLoad = true, int priority = 100);
     // Loads the template at `key` and instantiates it under `parent`; null (logged) on failure.

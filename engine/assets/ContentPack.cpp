@@ -480,8 +480,8 @@ GameObject* Addressables::InstantiateSync(std::string_view key, Transform* paren
 }
 
 SceneLoadHandle Addressables::LoadSceneAsync(std::string_view key, LoadSceneMode mode, bool activateOnLoad,
-                                             int /*priority*/) {
-    return SceneManager::LoadSceneAsync(key, mode, activateOnLoad);
+                                             int priority) {
+    return SceneLoadHandle(World::Get().LoadSceneAsync(key, mode, activateOnLoad, priority));
 }
 
 void Addressables::SetSimulatedLatencyFrames(int frames) {

@@ -155,7 +155,7 @@ public:
     // Asynchronous loads: the load completes at a scene-operation point (after the simulated
     // latency); a load made without activation waits for ActivateScene to make its objects.
     std::shared_ptr<SceneLoadState> LoadSceneAsync(std::string_view name, LoadSceneMode mode,
-                                                   bool activateOnLoad);
+                                                   bool activateOnLoad, int priority = 0);
     void ActivateScene(const std::shared_ptr<SceneLoadState>& load);
     // Test hook: asynchronous scene loads take this many frames to load.
     void SetSceneLoadLatencyFrames(int frames) { m_sceneLoadLatency = frames < 0 ? 0 : frames; }

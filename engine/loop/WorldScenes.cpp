@@ -51,9 +51,12 @@ void World::RequestSceneOp(std::function<void()> op) {
 void World::RunSceneOps(bool endOfFrame) {
     if (m_inSceneOps) return;  // the running pass takes it in its turn
     m_inSceneOps = true;
-    // Asynchronous loads whose latency runs out join the queue in the order they were asked.
+    // Asynchronous loads whose latency runs out join the queue highest priority first, in the
+    // order they were asked among equals.
     if (endOfFrame) {
         auto loads = m_sceneLoads;
+        std::stable_sort(loads.begin(), loads.end(),
+                         [](const auto& a, const auto& b) { return a->priority > b->priority; });
         for (auto& load : loads)
             if (load->framesLeft > 0 && --load->framesLeft == 0)
                 m_pendingSceneOps.push_back([this, load] { FinishSceneLoad(load); });
@@ -113,8 +116,9 @@ bool World::UnloadScene(std::string_view name) {
 // ---------------------------------------------------------------- asynchronous loads
 
 std::shared_ptr<SceneLoadState> World::LoadSceneAsync(std::string_view name, LoadSceneMode mode,
-                                                      bool activateOnLoad) {
+                                                      bool activateOnLoad, int priority) {
     auto load = std::make_shared<SceneLoadState>();
+    load->priority = priority;
     load->name = std::string(name);
     load->mode = mode;
     load->activateOnLoad = activateOnLoad;

@@ -13,6 +13,15 @@ AsyncOperationStatus SceneLoadHandle::Status() const {
     return m_state ? m_state->status : AsyncOperationStatus::None;
 }
 
+int SceneLoadHandle::Priority() const {
+    return m_state ? m_state->priority : 0;
+}
+
+const std::string& SceneLoadHandle::SceneName() const {
+    static const std::string none;
+    return m_state ? m_state->name : none;
+}
+
 const std::string& SceneLoadHandle::OperationException() const {
     static const std::string none;
     return m_state ? m_state->error : none;

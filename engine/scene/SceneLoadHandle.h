@@ -30,6 +30,8 @@ public:
     bool IsValid() const { return m_state != nullptr; }
     bool IsDone() const;
     AsyncOperationStatus Status() const;
+    int Priority() const;
+    const std::string& SceneName() const;
     const std::string& OperationException() const;
     SceneInstance Result() const { return SceneInstance(m_state); }
     // Called once the load is done (at once when it already is), from the scene-operation point.

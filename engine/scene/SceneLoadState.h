@@ -13,6 +13,7 @@ struct SceneLoadState {
     std::string name;
     LoadSceneMode mode = LoadSceneMode::Single;
     bool activateOnLoad = true;
+    int priority = 0;  // loads done in the same frame finish highest first
     int framesLeft = 0;
     // The load: None while loading, then Succeeded (loaded, and activated when asked on load)
     // or Failed with `error`.

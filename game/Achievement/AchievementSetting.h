@@ -1,16 +1,19 @@
 #pragma once
 // The branch's achievement table.
-// Minimal for now: an empty settings asset; the work on its area adds the fields.
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/ScriptableObject.h"
 #include "engine/reflection/Reflection.h"
+#include "game/Achievement/AchievementInfo.h"
 
 namespace Mox::Achievement {
 
 class AchievementSetting : public Engine::ScriptableObject {
 public:
     std::string_view GetTypeName() const override { return "AchievementSetting"; }
+
+    std::vector<AchievementInfo> Infos;
 
     static void Reflect(Engine::TypeBuilder<AchievementSetting>& t);
 };

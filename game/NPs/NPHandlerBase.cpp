@@ -2,10 +2,12 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflection/Registration.h"
 #include "game/NPs/NPAnimatorHandler.h"
 #include "game/NPs/NPLookAtPos.h"
 #include "game/NPs/NPManager.h"
+#include "game/NPs/NPResponseBase.h"
 #include "game/Talk/TalkChoice.h"
 #include "game/Transfer/TransferAnimator.h"
 
@@ -17,7 +19,9 @@ const Engine::RegisterComponent<NPLookAtPos> kNPLookAtPosComponent;
 }  // namespace
 
 void NPHandlerBase::Reflect(Engine::TypeBuilder<NPHandlerBase>& t) {
+    t.Base<Common::ActiveHandlerBase>();
     t.Field("m_key", &NPHandlerBase::m_key);
+    t.Field("skipColliderCheck", &NPHandlerBase::skipColliderCheck);
 }
 
 Engine::Transform* NPHandlerBase::LookAtPos() const {
@@ -35,7 +39,26 @@ void NPHandlerBase::OnDisable() {
 }
 
 void NPHandlerBase::Init() {
+    InitActiveGroup();
     m_talk = GetComponentInChildren<TalkChoice>(true);
+}
+
+void NPHandlerBase::RegisterAndUpdateDisplay() {
+    NPManager::I()->Register(this);
+    NPManager::I()->UpdateHandler(Key());
+}
+
+void NPHandlerBase::PlayClickResponse() {
+    for (NPResponseBase* response : gameObject()->GetComponentsInChildren<NPResponseBase>(false))
+        response->Play().Forget();
+}
+
+Engine::Collider* NPHandlerBase::slaveCollider() const {
+    return GetComponentInChildren<Engine::Collider>(false);
+}
+
+void NPHandlerBase::SetCollisionActive(bool isActive) {
+    if (Engine::Collider* collider = slaveCollider()) collider->SetEnabled(isActive);
 }
 
 void NPHandlerBase::ShowChoice(const std::vector<TalkOption>& options, std::function<void()> fnEndEvent) {

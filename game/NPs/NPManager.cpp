@@ -3,6 +3,8 @@
 #include "engine/core/Debug.h"
 #include "game/Controller/Camera/CameraController.h"
 #include "game/Controller/Camera/Core/ControllerSetting.h"
+#include "game/GameFlow/GameFlowBase.h"
+#include "game/GameFlow/Main.h"
 #include "game/NPs/NPHandlerBase.h"
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/Talk/TalkStep.h"
@@ -25,6 +27,29 @@ void NPManager::Unregister(NPHandlerBase* handler) {
     if (!handler) return;
     auto it = m_handlers.find(handler->Key());
     if (it != m_handlers.end() && (it->second == handler || !it->second)) m_handlers.erase(it);
+}
+
+void NPManager::UpdateHandler(std::string_view key) {
+    auto it = m_handlers.find(key);
+    if (it == m_handlers.end()) return;
+    if (NPHandlerBase* handler = it->second.get()) handler->Show(true, m_chapter);
+}
+
+void NPManager::SetColliderActive(std::string_view key, bool enabled) {
+    auto it = m_handlers.find(key);
+    if (it == m_handlers.end()) return;
+    if (NPHandlerBase* handler = it->second.get()) handler->SetCollisionActive(enabled);
+}
+
+void NPManager::CheckActionAndSetColliderActive(std::string_view key) {
+    auto it = m_handlers.find(key);
+    NPHandlerBase* handler = it == m_handlers.end() ? nullptr : it->second.get();
+    if (!handler) return;
+    bool waited = false;
+    if (Main::IsAwakened() && !Main::IsDestroyed())
+        if (GameFlow::GameFlowBase* flow = Main::I()->Gameflow())
+            waited = flow->IsCurrentFlow(GameFlow::GameFlowType::NP_Click, key);
+    handler->SetCollisionActive(handler->skipColliderCheck || waited);
 }
 
 NPHandlerBase* NPManager::GetHandler(std::string_view key) const {

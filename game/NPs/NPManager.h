@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/Utilities/Singleton.h"
+#include "game/Common/Chapters/Chapter.h"
 #include "game/NPs/NPAnimationParam.h"
 
 namespace Tarn {
@@ -26,6 +27,18 @@ public:
     void Unregister(NPHandlerBase* handler);
     // The live handler of key, else null (logged).
     NPHandlerBase* GetHandler(std::string_view key) const;
+
+    // The chapter the points are shown for.
+    Common::Chapter Chapter() const { return m_chapter; }
+    void SetChapter(Common::Chapter chapter) { m_chapter = chapter; }
+    // Shows the point's handler for the chapter (its active groups); nothing without a handler.
+    void UpdateHandler(std::string_view key);
+
+    // Switches the click collider of the point's handler; nothing without one.
+    void SetColliderActive(std::string_view key, bool enabled);
+    // The collider is on when the handler skips the check or the flow waits for a click on the
+    // point; off otherwise. (The point's own steps join this with the interactive-points work.)
+    void CheckActionAndSetColliderActive(std::string_view key);
 
     // Turns the panorama camera to the point's look-at position, then calls fnComplete. With
     // isTween and time -1 the turn runs at the settings' focus speed with rotation input held
@@ -47,6 +60,7 @@ private:
     NPManager() = default;
     std::map<std::string, Engine::Ref<NPHandlerBase>, std::less<>> m_handlers;
     std::optional<NPAnimationParam> m_pendingAnimation;
+    Common::Chapter m_chapter = Common::Chapter::Unknown;
 };
 
 }  // namespace Tarn

@@ -1,7 +1,6 @@
 #pragma once
 // The game context of a shot: the panorama it was taken in, the chapter's name ("Ch3") and the
-// interactive point photographed (empty for landscape photos). Minimal for now: the panorama
-// manager fills sceneName once it is there.
+// interactive point photographed (empty for landscape photos).
 #include <string>
 #include <utility>
 
@@ -12,8 +11,8 @@ namespace Tarn::PhotographySystem {
 class PhotoGameMeta {
 public:
     PhotoGameMeta() = default;
-    PhotoGameMeta(std::string _npKey, std::string _chapter)
-        : chapter(std::move(_chapter)), npKey(std::move(_npKey)) {}
+    // A shot taken now: sceneName is the current panorama ("" when none is loaded).
+    PhotoGameMeta(std::string _npKey, std::string _chapter);
 
     std::string sceneName;
     std::string chapter;

@@ -95,3 +95,33 @@ TEST(AsyncSceneLoadTest, ActivatedOnLoadAndUnknownScenes) {
     EXPECT_THROW(t.GetResult(), SceneLoadException);
     EXPECT_TRUE(bad.Result().ActivateAsync().IsCompleted());
 }
+
+TEST(AsyncSceneLoadTest, SameFrameLoadsFinishByPriorityAndUnloadByNameDoesNotWait) {
+    std::vector<std::string> built;
+    for (std::string name : {"Low", "High", "Mid"})
+        SceneManager::RegisterScene(name, [&built, name](Scene) {
+            built.push_back(name);
+            GameObject::Create(name);
+        });
+    World::Get().SetSceneLoadLatencyFrames(1);
+    SceneLoadHandle low = Addressables::LoadSceneAsync("Low", LoadSceneMode::Additive, true, 0);
+    SceneLoadHandle high = Addressables::LoadSceneAsync("High", LoadSceneMode::Additive, true, 100);
+    SceneLoadHandle mid = Addressables::LoadSceneAsync("Mid", LoadSceneMode::Additive, true, 50);
+    EXPECT_EQ(100, high.Priority());
+    EXPECT_EQ("High", high.SceneName());
+    World::Get().Tick();
+    EXPECT_EQ((std::vector<std::string>{"High", "Mid", "Low"}), built);
+
+    // Asked inside a frame, the unload happens at the frame's end; the call itself returns at once.
+    bool unloaded = false;  // asked, and the scene still there right after the call
+    World::Get().CallLater(
+        [&unloaded] {
+            unloaded = SceneManager::UnloadScene("Mid") && SceneManager::GetSceneByName("Mid").IsValid();
+        },
+        DeferTo::ThisFrame, nullptr);
+    World::Get().Tick();
+    EXPECT_TRUE(unloaded);
+    EXPECT_FALSE(SceneManager::GetSceneByName("Mid").IsValid());
+    EXPECT_EQ(nullptr, GameObject::Find("Mid"));
+    EXPECT_FALSE(SceneManager::UnloadScene("Mid"));
+}

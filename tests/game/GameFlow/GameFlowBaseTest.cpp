@@ -12,6 +12,7 @@
 #include "game/Panoramas/PanoramaManager.h"
 #include "tests/game/GameFlow/FlowGraphBuilder.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"
+#include "tests/game/Panoramas/PanoramaRig.h"
 
 using namespace FlowTest;
 using GameFlow::GameFlowType;
@@ -222,6 +223,8 @@ class GameFlowBaseCase : public ::testing::TestWithParam<FlowCase> {};
 TEST_P(GameFlowBaseCase, Walks) {
     Engine::LogCapture log;
     ASSERT_NE(LoadDemo(), nullptr);
+    PanoramaRig::RegisterDemoScenes();
+    Engine::World::Get().SetSceneLoadLatencyFrames(1);  // a panorama switch takes frames, as on a device
     GameFlowBase flow(Branchs::Branch::Production, Graph(GetParam().graph));
     RecordingDispatcher game(flow);
     auto record = std::make_shared<Common::FlowData>();

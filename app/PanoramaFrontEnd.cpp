@@ -1,0 +1,199 @@
+#include "app/PanoramaFrontEnd.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/InputFrontEnd.h"
+#include "app/RunSetup.h"
+#include "audio/VixAudioManager.h"
+#include "engine/async/Task.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/loop/World.h"
+#include "engine/scene/Scene.h"
+#include "game/Achievement/AchievementManager.h"
+#include "game/Achievement/AchievementSetting.h"
+#include "game/Achievement/DummyAchievementUnlocker.h"
+#include "game/Branchs/BranchInfo.h"
+#include "game/CloseUp/CloseupManager.h"
+#include "game/Common/GameEvent/ActionEvent.h"
+#include "game/Flags/FlagManager.h"
+#include "game/Input/BackSystem/BackManager.h"
+#include "game/Input/InputManager.h"
+#include "game/NPs/NPManager.h"
+#include "game/Panoramas/PanoramaManager.h"
+#include "game/Panoramas/PanoramaScene.h"
+#include "game/Panoramas/PanoramaSwitchedEvent.h"
+#include "game/Puzzles/PuzzleManager.h"
+#include "game/Settings/SettingManager.h"
+#include "game/Talk/TalkManager.h"
+#include "game/Transitions/TransitionHandler.h"
+#include "game/UI/UIManager.h"
+#include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "game/View/View.h"
+#include "game/View/ViewManager.h"
+
+namespace Tarn::App {
+
+namespace {
+
+using Utilities::DomainEvents;
+
+void Print(const std::string& line) {
+    std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str());
+    std::fflush(stdout);
+}
+
+// The in-memory achievement back end, telling each unlock.
+class PrintingUnlocker : public Mox::Achievement::DummyAchievementUnlocker {
+public:
+    using DummyAchievementUnlocker::DummyAchievementUnlocker;
+    bool Set(std::string_view key) override {
+        Print("Achievement " + std::string(key));
+        return DummyAchievementUnlocker::Set(key);
+    }
+};
+
+// Prints the flow messages and switches as they are raised, and once a frame what changed of the
+// open close-up, the active view and the back stack's top.
+class PanoramaPrinter {
+public:
+    PanoramaPrinter() {
+        DomainEvents::Register<&PanoramaPrinter::OnAction>(this);
+        DomainEvents::Register<&PanoramaPrinter::OnSwitched>(this);
+    }
+    ~PanoramaPrinter() {
+        DomainEvents::Unregister<&PanoramaPrinter::OnSwitched>(this);
+        DomainEvents::Unregister<&PanoramaPrinter::OnAction>(this);
+    }
+    PanoramaPrinter(const PanoramaPrinter&) = delete;
+    PanoramaPrinter& operator=(const PanoramaPrinter&) = delete;
+
+    void OnAction(const std::shared_ptr<Common::ActionEvent>& m) {
+        Print(Engine::Format("Action {0} {1} {2}", Engine::EnumToString(m->Type),
+                             Engine::EnumToString(m->State), m->Value));
+    }
+    void OnSwitched(const Common::PanoramaSwitchedEvent& e) {
+        Print("Panorama " + (e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?")));
+    }
+    void Watch() {
+        std::string closeup;
+        if (!CloseUp::CloseupManager::IsDestroyed())
+            if (auto* closeups = CloseUp::CloseupManager::I()) closeup = closeups->focusCloseupKey();
+        if (closeup != m_closeup) {
+            Print(closeup.empty() ? "Closeup exit " + m_closeup : "Closeup enter " + closeup);
+            m_closeup = closeup;
+        }
+        std::string view;
+        if (!Basalt::MonoSingleton<ViewManager>::IsDestroyed())
+            if (ViewManager* views = ViewManager::I(); views && views->activeView())
+                view = views->activeView()->name();
+        if (view != m_view) {
+            Print("View " + (view.empty() ? std::string("none") : view));
+            m_view = view;
+        }
+        std::string top;
+        if (!Inputs::BackManager::IsDestroyed())
+            if (auto* back = Inputs::BackManager::I())
+                if (Inputs::IBackTarget* target = back->PeekRaw()) top = target->ToString();
+        if (top != m_top) {
+            Print("Back top " + (top.empty() ? std::string("none") : top));
+            m_top = top;
+        }
+    }
+    const Engine::Lifetime& GetLifetime() const { return m_life; }
+
+private:
+    std::string m_closeup, m_view, m_top;
+    Engine::Lifetime m_life;
+};
+
+// The start-up's set-up of the managers a panorama reads.
+void InitManagers() {
+    Engine::SceneManager::LoadScene("_Main");
+    UI::UIManager::I()->LoadCommon({});
+    UI::UIManager::I()->LoadIngame({});
+    if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
+    if (ViewManager* views = ViewManager::I()) views->Init(std::make_shared<TransitionHandler>());
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
+    if (branch) Vix::VixAudioManager::I()->Init(branch->Audio, "en");
+    Flag::FlagManager::I()->Init();
+    TalkManager::I()->Init();
+    Puzzles::PuzzleManager::I()->Init(true);
+    CloseUp::CloseupManager::I()->Init();
+    NPManager::I()->SetChapter(Common::Chapter::Ch1);
+    if (branch && branch->Achievement)
+        Mox::Achievement::AchievementManager::I()->Init(
+            branch->Achievement, std::make_shared<PrintingUnlocker>(branch->Achievement.get()));
+}
+
+int Run(const Options& run, Engine::InputScript* script) {
+    auto& world = Engine::World::Get();
+    if (!Engine::SceneManager::HasScene("_Main")) {
+        std::fprintf(stderr, "tarn: the content pack has no _Main scene\n");
+        return 1;
+    }
+    InitManagers();
+    world.Tick(run.frameTime);
+    PanoramaPrinter printer;
+    printer.Watch();
+    auto* panoramas = Panoramas::PanoramaManager::I();
+    const std::string key =
+        run.panorama->empty() ? Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1) : *run.panorama;
+    Print("Switch to " + (key.empty() ? std::string("(none)") : key));
+    Engine::Task<void> switching = panoramas->SwitchPanorama(key, 0);
+    bool faded = false;
+    if (script) {
+        script->frameTime = run.frameTime;
+        script->Locate = LocateOnScreen;
+    }
+    const float end = Engine::Time::time() + run.seconds;
+    while (!faded || (script && !script->Done()) || Engine::Time::time() < end) {
+        if (switching.IsCompleted() && !faded) {
+            try {
+                switching.GetResult();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "tarn: %s\n", e.what());
+                return 1;
+            }
+            faded = true;
+            if (Panoramas::PanoramaScene* scene = panoramas->CurrentScene()) scene->OnFadeSequence();
+        }
+        if (faded && script && !script->Done()) script->Step();
+        if (script && script->Failed()) {
+            std::fprintf(stderr, "tarn: %s: %s\n", run.script.string().c_str(), script->Error().c_str());
+            return 1;
+        }
+        if (Engine::Time::time() > end + 120) {
+            std::fprintf(stderr, "tarn: the panorama run did not end\n");
+            return 1;
+        }
+        world.Tick(run.frameTime);
+        printer.Watch();
+    }
+    Print("Done.");
+    return 0;
+}
+
+}  // namespace
+
+int RunPanorama(const Options& run) {
+    std::optional<Engine::InputScript> script;
+    if (!run.script.empty()) {
+        std::string error;
+        script = Engine::InputScript::Load(run.script.string(), &error);
+        if (!script) {
+            std::fprintf(stderr, "tarn: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!PrepareRun(run.content)) return 1;
+    const int rc = Run(run, script ? &*script : nullptr);
+    Engine::World::Get().Shutdown();
+    return rc;
+}
+
+}  // namespace Tarn::App

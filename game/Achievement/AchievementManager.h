@@ -1,0 +1,46 @@
+#pragma once
+// The game's achievements: which are complete, reporting newly completed ones to the back end
+// once, and completing the automatic ones whose dependencies are all complete.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/async/Routine.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "framework/Utilities/MonoSingleton.h"
+
+namespace Mox::Achievement {
+
+class AchievementSetting;
+struct AchievementInfo;
+class IAchievementUnlocker;
+
+class AchievementManager : public Basalt::MonoSingleton<AchievementManager> {
+public:
+    // Runs once: keeps both, then once the back end is ready reads every row's state from it and
+    // runs the automatic pass.
+    void Init(std::shared_ptr<AchievementSetting> setting, std::shared_ptr<IAchievementUnlocker> unlocker);
+    // Logs and does nothing before Init, for an empty key and for a key outside the table.
+    void Unlock(std::string_view key);
+    // Clears the back end's records; rows complete here stay complete until the next launch.
+    static void ResetAchievements();
+
+    bool HasInitialized() const { return m_hasInitialized; }
+    // The row of key, or null.
+    const AchievementInfo* Find(std::string_view key) const;
+
+    static void Reflect(Engine::TypeBuilder<AchievementManager>& t);
+
+private:
+    Engine::Routine FetchStates();
+    void AutoUnlockPass();
+    AchievementInfo* FindRow(std::string_view key) const;
+
+    std::shared_ptr<AchievementSetting> m_setting;
+    std::shared_ptr<IAchievementUnlocker> m_unlocker;
+    bool m_hasInitialized = false;
+    // The very rows of the setting, so their completion lives on them.
+    std::vector<AchievementInfo*> m_completeInfos;
+};
+
+}  // namespace Mox::Achievement

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/PanoramaFrontEnd.h"
+
+namespace {
+
+struct Ran {
+    int rc;
+    std::string out;
+    std::string err;
+};
+
+Ran RunPanorama(const std::string& key, const std::string& script = {}) {
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.panorama = key;
+    options.seconds = 3;
+    if (!script.empty()) options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunPanorama(options);
+    return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = out.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << out;
+        if (found != std::string::npos) at = found + line.size();
+    }
+}
+
+// Each run shuts the world down at its end, so each runs in a test of its own.
+TEST(PanoramaFrontEndTest, TheChaptersFirstPanoramaFadesIn) {
+    Ran r = RunPanorama("");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(
+        r.out, {"Switch to Panorama/Ch1/Hall", "Panorama Panorama/Ch1/Hall",
+                "Action Panorama_End End Panorama/Ch1/Hall", "Action OS_Lower Start OS/Ch1/Hall_Arrive",
+                "Back top PanoramaBackHandle", "[  2.0", "Action OS_Lower Start OS/Ch1/Hall_Look", "Done."});
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+}
+
+TEST(PanoramaFrontEndTest, TheDeskOpensAndBackLeavesIt) {
+    Ran r = RunPanorama("Panorama/Ch1/Hall", "panorama.txt");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out,
+                  {"Closeup enter CloseUp/Ch1/Desk", "View Closeup", "Back top Closeup(CloseUp/Ch1/Desk)",
+                   "Closeup exit CloseUp/Ch1/Desk", "View Panorama", "Back top PanoramaBackHandle"});
+}
+
+TEST(PanoramaFrontEndTest, AKeyOutsideTheTableFails) {
+    Ran r = RunPanorama("Panorama/Ch1/Attic");
+    EXPECT_EQ(1, r.rc);
+    EXPECT_NE(r.err.find("Error : Target Paranomic 'Panorama/Ch1/Attic' is not set up yet!!"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(PanoramaFrontEndTest, TheKeyIsOptional) {
+    std::string error;
+    auto bare = Tarn::App::ParseOptions({"--panorama", "--seconds", "2"}, error);
+    ASSERT_TRUE(bare) << error;
+    EXPECT_EQ("", bare->panorama.value_or("unset"));
+    auto keyed = Tarn::App::ParseOptions({"--panorama", "Panorama/Ch1/Study"}, error);
+    ASSERT_TRUE(keyed) << error;
+    EXPECT_EQ("Panorama/Ch1/Study", keyed->panorama.value_or("unset"));
+    EXPECT_FALSE(Tarn::App::ParseOptions({}, error)->panorama.has_value());
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/CloseUp/CloseUpSetting.h"
+#include "game/CloseUp/Closeup.h"
+#include "game/CloseUp/CloseupManager.h"
+#include "game/Flags/FlagManager.h"
+#include "game/Input/BackSystem/BackManager.h"
+#include "game/Input/InputManager.h"
+#include "game/Items/OpenIngameUIEvent.h"
+#include "game/Items/SwitchItemUIEvent.h"
+#include "game/NPs/NPHandlerBase.h"
+#include "game/NPs/NPResponseBase.h"
+#include "game/Puzzles/PuzzleManager.h"
+#include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "tests/game/View/ViewFixture.h"
+
+using namespace Tarn;
+using CloseUp::Closeup;
+using CloseUp::CloseupManager;
+
+namespace {
+
+const std::string kDesk = "CloseUp/Ch1/Desk";
+const std::string kDrawer = "NPO/Ch1/Drawer";
+const std::string kLetter = "NPO/Ch1/Letter";
+
+class CloseupTest : public ViewTest::ViewFixture {
+protected:
+    void SetUp() override {
+        UseTransitions("Transition/Common/Cut", {{"Cut", "", 0}});
+        panorama = ViewTest::MakeView("Panorama", true);
+        closeupView = ViewTest::MakeView("Closeup");
+        // The views' manager, with the close-up view's virtual-camera layers.
+        setup->views = {panorama, closeupView};
+        manager = Engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
+        manager->m_viewSetup = setup;
+        manager->m_vcamSetting = std::make_shared<VirtualCameraSettings>();
+        manager->m_vcamSetting->bindings = {{closeupView, 20, 21, 1}};
+        manager->Default = panorama;
+        manager->Init(std::make_shared<TransitionHandler>());
+        closeups = Engine::GameObject::Create("CloseupManager")->AddComponent<CloseupManager>();
+        closeups->m_view = closeupView;
+        closeups->Init();
+        drawer = MakePoint(kDrawer);
+        letter = MakePoint(kLetter);
+        desk = MakeCloseup(kDesk);
+    }
+    NPHandlerBase* MakePoint(const std::string& key) {
+        Engine::GameObject* go = Engine::GameObject::Create(key);
+        go->SetActive(false);
+        auto* np = go->AddComponent<NPHandlerBase>();
+        np->SetKey(key);
+        np->skipColliderCheck = true;  // tappable whenever the close-up rule lets it
+        go->AddComponent<Engine::BoxCollider>();
+        go->SetActive(true);
+        return np;
+    }
+    Closeup* MakeCloseup(const std::string& key) {
+        Engine::GameObject* go = Engine::GameObject::Create(key);
+        go->SetActive(false);
+        auto* c = go->AddComponent<Closeup>();
+        c->key = key;
+        c->data.collider = Engine::Ref<Engine::Collider>(go->AddComponent<Engine::BoxCollider>());
+        c->data.virtualCamera = Engine::Ref<Engine::VirtualCamera>(go->AddComponent<Engine::VirtualCamera>());
+        go->SetActive(true);
+        return c;
+    }
+    static bool On(NPHandlerBase* np) { return np->slaveCollider()->enabled(); }
+    static bool On(Closeup* c) { return c->data.collider.get()->enabled(); }
+    static bool AllLocked() { return Inputs::InputManager::I()->IsLock(Inputs::LockType::All); }
+
+    std::shared_ptr<View> panorama, closeupView;
+    CloseupManager* closeups = nullptr;
+    NPHandlerBase* drawer = nullptr;
+    NPHandlerBase* letter = nullptr;
+    Closeup* desk = nullptr;
+};
+
+TEST_F(CloseupTest, TapEntersAfterTheDelayUnderALockAndBackLeaves) {
+    Tick(2);
+    ASSERT_EQ(desk, closeups->GetCloseup(kDesk));
+    EXPECT_TRUE(On(desk));
+    EXPECT_FALSE(On(drawer));
+    EXPECT_FALSE(desk->virtualCamera()->enabled());
+    EXPECT_FALSE(closeups->IsBlockByCloseupRule(kLetter));
+
+    desk->OnClick();
+    Tick(1);
+    EXPECT_TRUE(closeups->hasFocusingCloseup());
+    EXPECT_EQ(kDesk, closeups->focusCloseupKey());
+    EXPECT_TRUE(desk->virtualCamera()->enabled());
+    EXPECT_TRUE(AllLocked());
+    EXPECT_EQ(panorama.get(), manager->activeView()) << "the view waits for the delay";
+    EXPECT_FALSE(On(desk));
+    EXPECT_TRUE(On(drawer));
+    EXPECT_FALSE(closeups->IsBlockByCloseupRule(kDrawer));
+    EXPECT_TRUE(closeups->IsBlockByCloseupRule(kLetter));
+    EXPECT_TRUE(closeups->IsContainsInCloseup(kDrawer));
+
+    // A second close-up tapped meanwhile does nothing.
+    Closeup* other = MakeCloseup("CloseUp/Ch1/Shelf");
+    Tick(2);
+    other->OnClick();
+    Tick(1);
+    EXPECT_EQ(kDesk, closeups->focusCloseupKey());
+
+    Engine::World::Get().RunFrames(40, 0.02f);
+    EXPECT_EQ(desk, Inputs::BackManager::I()->PeekRaw()) << "pushed once its entry has ended";
+    EXPECT_EQ(closeupView.get(), manager->activeView());
+    EXPECT_FALSE(AllLocked());
+    EXPECT_TRUE(desk->ShowBackBtn());
+
+    Engine::Task<bool> back = Inputs::BackManager::I()->TryBack();
+    Tick(3);
+    ASSERT_TRUE(back.IsCompleted());
+    EXPECT_TRUE(back.GetResult());
+    EXPECT_FALSE(closeups->hasFocusingCloseup());
+    EXPECT_EQ("", closeups->focusCloseupKey());
+    EXPECT_FALSE(desk->virtualCamera()->enabled());
+    EXPECT_FALSE(desk->ShowBackBtn()) << "hidden until entered again";
+}
+
+TEST_F(CloseupTest, EntryWithTheCloseupViewActiveTakesAndDropsTheLockAtOnce) {
+    Tick(2);
+    manager->TransitionTo(closeupView.get()).Forget();
+    Tick(2);
+    Engine::Task<void> enter = closeups->Enter(desk);
+    EXPECT_TRUE(enter.IsCompleted());
+    EXPECT_FALSE(AllLocked());
+    EXPECT_TRUE(closeups->hasFocusingCloseup());
+    Engine::LogCapture log;
+    closeups->Enter(desk).GetResult();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "[CloseupManager] Trying to enter " + kDesk +
+                                                           ", but is entering " + kDesk + " now!"));
+}
+
+TEST_F(CloseupTest, RowsDecidePointsSoundCursorAndAMissingRowCountsAsEmpty) {
+    CloseUpSetting* table = closeups->setting();
+    ASSERT_NE(nullptr, table);
+    CloseUpInfo second("Lamp");
+    second.NPs = {kDrawer, kLetter};
+    CloseUpGroup group;
+    group.Group = "Ch1";
+    group.Infos.push_back(second);
+    table->AddGroup(group);
+    EXPECT_EQ((std::vector<std::string>{kDrawer, kDrawer, kLetter}),
+              closeups->GetRelatedNPKeys(std::nullopt));
+    EXPECT_EQ(std::vector<std::string>{kDrawer}, closeups->GetRelatedNPKeys(kDesk));
+    EXPECT_TRUE(closeups->GetRelatedNPKeys("CloseUp/Ch1/Nowhere").empty());
+    EXPECT_EQ(UI::CursorTarget::Closeup_Check, desk->GetCursorTarget(nullptr));
+
+    Engine::LogCapture log;
+    Closeup* lost = MakeCloseup("CloseUp/Ch1/Nowhere");
+    Tick(2);
+    EXPECT_EQ(UI::CursorTarget::Unknown, lost->GetCursorTarget(nullptr));
+    lost->OnClick();
+    Tick(3);
+    EXPECT_TRUE(closeups->hasFocusingCloseup());
+    EXPECT_TRUE(closeups->IsBlockByCloseupRule(kDrawer));
+    EXPECT_EQ(1u, log.Count(Engine::LogType::Error));
+}
+
+TEST_F(CloseupTest, ClickResponsesOfRelatedPointsAndWildCards) {
+    auto* pointResponse = drawer->gameObject()->AddComponent<NPResponseBase>();
+    auto* wild = Engine::GameObject::Create("wild")->AddComponent<NPResponseBase>();
+    desk->wildCardResponse.emplace_back(wild);
+    Tick(2);
+    desk->OnClick();
+    EXPECT_EQ(1, pointResponse->PlayCount());
+    EXPECT_EQ(1, wild->PlayCount());
+}
+
+TEST_F(CloseupTest, BackConstraintTable) {
+    Puzzles::PuzzleManager::I()->Init(true);
+    using CloseUp::ResultType;
+    struct Case {
+        std::vector<CloseUp::CloseupBackConstrainData> datas;
+        bool flag;
+        bool canBack;
+        bool showBackBtn;
+    };
+    const std::string kFlag = "Flag/Ch1/DrawerOpened";
+    const Case cases[] = {
+        {{{kFlag, "", ResultType::Hide, ResultType::Default}}, false, false, false},
+        {{{kFlag, "", ResultType::Hide, ResultType::Default}}, true, true, true},
+        // The last entry decides: Default after an earlier Hide.
+        {{{kFlag, "", ResultType::Hide, ResultType::Hide},
+          {"", "Puzzle/Ch1/Lock", ResultType::Default, ResultType::Hide}},
+         true,
+         true,
+         true},
+        {{{"", "", ResultType::Show, ResultType::Hide}}, true, true, true},
+        {{}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        Flag::FlagManager::I()->SetState(kFlag, c.flag);
+        desk->backConstrain.datas = c.datas;
+        EXPECT_EQ(c.canBack, desk->CanBack()) << &c - cases;
+        EXPECT_EQ(c.showBackBtn, desk->ShowBackBtn()) << &c - cases;
+    }
+    EXPECT_FALSE(CloseUp::CloseupBackConstrain::GetResult(ResultType::Hide, true));
+    EXPECT_TRUE(CloseUp::CloseupBackConstrain::GetResult(ResultType::Show, false));
+}
+
+TEST_F(CloseupTest, NorthAndOptionButtons) {
+    std::vector<std::string> raised;
+    static const char kKey = 0;
+    using Utilities::DomainEvents;
+    DomainEvents::Register<SwitchItemUIEvent>(DomainEvents::Handler<SwitchItemUIEvent>::Make(
+        &kKey, [&raised](const SwitchItemUIEvent&) { raised.push_back("item"); }));
+    DomainEvents::Register<OpenIngameUIEvent>(DomainEvents::Handler<OpenIngameUIEvent>::Make(
+        &kKey, [&raised](const OpenIngameUIEvent&) { raised.push_back("menu"); }));
+    desk->OnNorthButton();
+    desk->OnOptionButton();
+    desk->OnWestButton();
+    EXPECT_EQ((std::vector<std::string>{"item", "menu"}), raised);
+}
+
+}  // namespace

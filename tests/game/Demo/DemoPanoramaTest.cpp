@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/Scene.h"
+#include "game/CloseUp/Closeup.h"
+#include "game/Panoramas/PanoramaManager.h"
+#include "game/Panoramas/PanoramaScene.h"
+#include "game/Photography/PhysicalCamera/SceneExposureOverrideEvent.h"
+#include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "tests/game/GameFlow/FlowTestSupport.h"
+
+using namespace Tarn;
+
+namespace {
+
+TEST(DemoPanoramaTest, TheHallAndTheStudyLoadFromThePack) {
+    Engine::LogCapture log;
+    ASSERT_NE(FlowTest::LoadDemo(), nullptr);
+    Engine::SceneManager::RegisterScene("_Main", [](Engine::Scene) {});  // the panoramas alone
+    float exposure = -1;
+    static const char kKey = 0;
+    using PhotographySystem::PhysicalCamera::SceneExposureOverrideEvent;
+    using Utilities::DomainEvents;
+    DomainEvents::Register<SceneExposureOverrideEvent>(
+        DomainEvents::Handler<SceneExposureOverrideEvent>::Make(
+            &kKey, [&exposure](const SceneExposureOverrideEvent& e) { exposure = e.param->baseExposure; }));
+
+    auto* panoramas = Panoramas::PanoramaManager::I();
+    Engine::Task<void> hall = panoramas->SwitchPanorama("Panorama/Ch1/Hall", 0);
+    Engine::World::Get().RunFrames(2);
+    ASSERT_TRUE(hall.IsCompleted());
+    hall.GetResult();
+    Panoramas::PanoramaScene* scene = panoramas->CurrentScene();
+    ASSERT_NE(nullptr, scene);
+    EXPECT_EQ(2u, scene->m_onFadeIn.size());
+    ASSERT_NE(nullptr, scene->m_onFadeIn[1].Event);
+    EXPECT_EQ(Common::ActionType::OS_Lower, scene->m_onFadeIn[1].Event->Type);
+    EXPECT_FLOAT_EQ(2.0f, scene->m_onFadeIn[1].Delay);
+    EXPECT_FLOAT_EQ(0.5f, exposure);
+
+    Engine::GameObject* deskObject = Engine::GameObject::Find("Desk");
+    ASSERT_NE(nullptr, deskObject);
+    auto* desk = deskObject->GetComponent<CloseUp::Closeup>();
+    ASSERT_NE(nullptr, desk);
+    EXPECT_EQ("CloseUp/Ch1/Desk", desk->key);
+    EXPECT_NE(nullptr, desk->virtualCamera());
+    EXPECT_NE(nullptr, desk->data.collider.get());
+    EXPECT_NE(nullptr, desk->data.focusObject.get());
+    EXPECT_EQ(UI::CursorTarget::Closeup_Check, desk->GetCursorTarget(nullptr));
+
+    Engine::Task<void> study = panoramas->SwitchPanorama("Panorama/Ch1/Study", 0);
+    Engine::World::Get().RunFrames(2);
+    ASSERT_TRUE(study.IsCompleted());
+    study.GetResult();
+    EXPECT_EQ("Panorama/Ch1/Study", panoramas->CurrentScene()->Scene);
+    EXPECT_EQ(nullptr, Engine::GameObject::Find("Desk"));
+    EXPECT_EQ(0u, log.Count(Engine::LogType::Error)) << (log.Messages().empty() ? "" : log.Messages().back());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Common/Active/ActiveGroup.h"
+#include "game/Flags/FlagManager.h"
+#include "game/NPs/NPHandlerBase.h"
+#include "game/NPs/NPManager.h"
+#include "game/NPs/NPResponseBase.h"
+#include "tests/FreshWorld.h"
+
+using namespace Tarn;
+
+namespace {
+
+// A response that runs until the test lets it end.
+class HeldResponse : public NPResponseBase {
+public:
+    Engine::TaskCompletionSource<void> release;
+
+protected:
+    Engine::Task<void> PlaySequence() override { co_await release.GetTask(); }
+};
+
+class NPHandlerBaseTest : public TarnTest::FreshWorld {};
+
+TEST_F(NPHandlerBaseTest, StartShowsThePointForTheChapterAndSwitchesItsCollider) {
+    const std::string flag = "Flag/Ch1/DrawerOpened";
+    Engine::GameObject* go = Engine::GameObject::Create("Drawer");
+    go->SetActive(false);
+    auto* np = go->AddComponent<NPHandlerBase>();
+    np->SetKey("NPO/Ch1/Drawer");
+    auto* collider = go->AddComponent<Engine::BoxCollider>();
+    Engine::GameObject* closed = Engine::GameObject::Create("Closed");
+    Engine::GameObject* open = Engine::GameObject::Create("Open");
+    closed->transform()->SetParent(go->transform());
+    open->transform()->SetParent(go->transform());
+    Common::ActiveStep step;
+    step.Target = {Common::ActiveType::Flag, flag};
+    step.Current = Engine::Ref<Common::ActiveGroup>(closed->AddComponent<Common::ActiveGroup>());
+    step.After = Engine::Ref<Common::ActiveGroup>(open->AddComponent<Common::ActiveGroup>());
+    Common::ActiveInfo info;
+    info.Chapter = Common::Chapter::Ch1;
+    info.Steps.push_back(step);
+    np->Checkers().push_back(info);
+    go->SetActive(true);
+
+    Flag::FlagManager::I()->SetState(flag, true);
+    NPManager::I()->SetChapter(Common::Chapter::Ch1);
+    np->Init();
+    np->RegisterAndUpdateDisplay();
+    EXPECT_FALSE(closed->activeSelf());
+    EXPECT_TRUE(open->activeSelf());
+    Flag::FlagManager::I()->SetState(flag, false);
+    NPManager::I()->UpdateHandler("NPO/Ch1/Drawer");
+    EXPECT_TRUE(closed->activeSelf());
+
+    // The flow's click check: off unless the point skips it (no flow is running here).
+    NPManager::I()->CheckActionAndSetColliderActive("NPO/Ch1/Drawer");
+    EXPECT_FALSE(collider->enabled());
+    np->skipColliderCheck = true;
+    NPManager::I()->CheckActionAndSetColliderActive("NPO/Ch1/Drawer");
+    EXPECT_TRUE(collider->enabled());
+    NPManager::I()->SetColliderActive("NPO/Ch1/Drawer", false);
+    EXPECT_FALSE(collider->enabled());
+    NPManager::I()->SetColliderActive("NPO/Ch1/Nowhere", true);  // no handler: nothing
+}
+
+TEST_F(NPHandlerBaseTest, ClickResponsePlaysOnceAtATime) {
+    Engine::GameObject* go = Engine::GameObject::Create("Letter");
+    auto* np = go->AddComponent<NPHandlerBase>();
+    auto* response = go->AddComponent<HeldResponse>();
+    np->PlayClickResponse();
+    np->PlayClickResponse();
+    EXPECT_EQ(1, response->PlayCount());
+    EXPECT_TRUE(response->IsPlaying());
+    response->release.TrySetResult();
+    world().Tick();
+    EXPECT_FALSE(response->IsPlaying());
+    np->PlayClickResponse();
+    EXPECT_EQ(2, response->PlayCount());
+}
+
+}  // namespace
