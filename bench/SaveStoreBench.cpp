@@ -3,7 +3,8 @@
 // (records encoded as Base64 JSON, the whole file written atomically after the change), against
 // writing the same file bytes with one write call (the limit). The limit is given twice: without
 // and with the flush to the device that the atomic write does, so the cost of the encoding and
-// of the durability can be told apart.
+// of the durability can be told apart. The write case also prints x_base, its wall time against
+// write + flush + rename of the same bytes timed in the same run (limit 1.5).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/PairedRatio.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
@@ -102,10 +104,29 @@ void SetBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
 }
 
+// The same file bytes written the way an atomic replace does: write, flush, rename.
+bool WriteFlushRename(const std::string& bytes, const std::string& path) {
+    const std::string temp = path + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ::close(fd);
+    return ::rename(temp.c_str(), path.c_str()) == 0 && ok;
+}
+
 void BM_SaveStore_WritePhotoIndex(benchmark::State& state) {
     Save& save = TheSave();
     for (auto _ : state) DeviceRecordHelper::SavePhotoData(kBranch, kEnv, save.photos);
     SetBytes(state);
+    // Wall time against write + flush + rename of the same bytes, timed in the same run.
+    const std::string bytes = DeviceRecordHelper::GetStore(kBranch, kEnv).Serialize();
+    const std::string path = (save.folder / "limit").string();
+    Bench::ReportTimeRatio(
+        state,
+        Bench::Measure([&] { DeviceRecordHelper::SavePhotoData(kBranch, kEnv, save.photos); },
+                       [&] { benchmark::DoNotOptimize(WriteFlushRename(bytes, path)); }, 9, 2e-2),
+        1.5);
 }
 BENCHMARK(BM_SaveStore_WritePhotoIndex)->Unit(benchmark::kMicrosecond);
 

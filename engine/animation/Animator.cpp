@@ -67,6 +67,13 @@ struct Animator::Runtime {
         bool loop;
         float speed;
         std::vector<AnimationEvent> events;
+        // Per event, what a step reads: its normalised time, and where its name's receivers are
+        // cached (npos: not looked up yet).
+        struct EventStep {
+            double at;
+            size_t receiverSlot;
+        };
+        std::vector<EventStep> eventSteps;
     };
     struct Layer {
         // The playhead first: a frame's step reads these and the transitions only.
@@ -99,13 +106,20 @@ struct Animator::Runtime {
         size_t index;
     };
 
-    // The receivers of one event name on the animator's object (component index, method) as of a
-    // hierarchy version, which moves whenever a component is added or removed anywhere.
+    // The receivers of one event name on the animator's object as of a hierarchy version, which
+    // moves whenever a component is added or removed anywhere: while it stands, each component
+    // listed is still there, so its liveness and object address may be kept beside it.
+    struct Receiver {
+        size_t index;  // in the object's components
+        Component* component;
+        const ObjState* life;
+        void* target;  // the component as its most derived type, as methods take it
+        const MethodInfo* method;
+    };
     struct Receivers {
         std::string name;
         uint64_t version = 0;
-        size_t scanned = 0;  // components looked at
-        std::vector<std::pair<size_t, const MethodInfo*>> list;
+        std::vector<Receiver> list;
     };
     std::vector<Receivers> receivers;
 
@@ -199,7 +213,8 @@ static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Objec
                                  length,
                                  s.loop,
                                  std::isfinite(s.speed) ? s.speed : 1.0f,
-                                 s.events};
+                                 s.events,
+                                 {}};
             for (auto& e : state.events)
                 if (!(e.time >= 0 && e.time <= length)) {
                     Debug::LogWarning(
@@ -209,6 +224,9 @@ static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Objec
                         context);
                     e.time = std::isfinite(e.time) ? std::clamp(e.time, 0.0f, length) : 0.0f;
                 }
+            for (const auto& e : state.events)
+                state.eventSteps.push_back(
+                    {state.length > 0 ? e.time / state.length : 0.0, std::string::npos});
             layer.states.push_back(std::move(state));
         }
         if (!layer.states.empty()) {
@@ -317,6 +335,7 @@ Animator::~Animator() {
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
     ++m_generation;
     m_controller = std::move(controller);
+    if (m_evaluating && m_runtime) m_retired.push_back(std::move(m_runtime));
     m_runtime = m_controller ? Compile(*m_controller, this) : nullptr;
 }
 
@@ -449,9 +468,11 @@ void Animator::Update(float deltaTime) {
             StepLayer(static_cast<int>(i), deltaTime, generation);
     } catch (...) {
         m_evaluating = false;
+        m_retired.clear();
         throw;
     }
     m_evaluating = false;
+    if (!m_retired.empty()) m_retired.clear();
 }
 
 void Animator::StepLayer(int layerIndex, float deltaTime, unsigned generation) {
@@ -491,9 +512,9 @@ void Animator::StepLayer(int layerIndex, float deltaTime, unsigned generation) {
 
 void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to, bool includeStart,
                           unsigned generation) {
-    // Held so that the events stay valid when a receiver assigns another controller.
-    const std::shared_ptr<Runtime> runtime = m_runtime;
-    const auto& state = runtime->layers[layerIndex].states[stateIndex];
+    // A receiver that assigns another controller retires this runtime: it lives until Update ends.
+    Runtime* runtime = m_runtime.get();
+    auto& state = runtime->layers[layerIndex].states[stateIndex];
     const bool forward = to > from;
     const double lo = forward ? from : to;
     const double hi = forward ? to : from;
@@ -503,8 +524,8 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
     };
     auto& hits = runtime->hits;
     hits.clear();
-    for (size_t e = 0; e < state.events.size(); ++e) {
-        const double p = state.length > 0 ? state.events[e].time / state.length : 0.0;
+    for (size_t e = 0; e < state.eventSteps.size(); ++e) {
+        const double p = state.eventSteps[e].at;
         if (!state.loop) {
             if (inWindow(p)) hits.push_back({p, e});
             continue;
@@ -520,19 +541,20 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
         for (double k = kMin; k <= kMax; ++k)
             if (inWindow(p + k)) hits.push_back({p + k, e});
     }
-    std::sort(hits.begin(), hits.end(), [forward](const Runtime::Hit& a, const Runtime::Hit& b) {
-        if (a.at != b.at) return forward ? a.at < b.at : a.at > b.at;
-        return a.index < b.index;
-    });
+    if (hits.size() > 1)
+        std::sort(hits.begin(), hits.end(), [forward](const Runtime::Hit& a, const Runtime::Hit& b) {
+            if (a.at != b.at) return forward ? a.at < b.at : a.at > b.at;
+            return a.index < b.index;
+        });
     for (const auto& h : hits) {
         if (m_generation != generation || !IsAlive()) return;
-        SendEvent(state.events[h.index]);
+        SendEvent(state.events[h.index], state.eventSteps[h.index].receiverSlot);
     }
 }
 
 namespace {
 // Calls one receiver with the event's argument of the kind its method takes.
-void Deliver(const AnimationEvent& event, Component* c, const MethodInfo* method) {
+void Deliver(const AnimationEvent& event, Component* c, void* target, const MethodInfo* method) {
     MethodArg arg;
     switch (method->ArgKind()) {
         case MethodArgKind::String:
@@ -555,7 +577,7 @@ void Deliver(const AnimationEvent& event, Component* c, const MethodInfo* method
             break;
     }
     try {
-        method->Invoke(dynamic_cast<void*>(c), arg);
+        method->Invoke(target, arg);
     } catch (const std::exception& e) {
         Debug::LogException(e, c);
     }
@@ -567,62 +589,70 @@ const MethodInfo* ReceiverMethod(Component* c, std::string_view functionName) {
 }
 }  // namespace
 
-void Animator::SendEvent(const AnimationEvent& event) {
+void Animator::SendEvent(const AnimationEvent& event, size_t& receiverSlot) {
     GameObject* go = gameObject();
     if (!go) return;
-    const auto& components = go->Components();
     World& world = World::Get();
     bool received = false;
+    auto warnNoReceiver = [&] {
+        Debug::LogWarning(
+            Format("AnimationEvent '{0}' has no receiver! Are you missing a component?", event.functionName),
+            this);
+    };
     size_t next = 0;  // the first component not yet offered the event
     if (Runtime* rt = m_runtime.get()) {
         // The receivers found for this name, while no component was added or removed anywhere.
         const uint64_t version = world.HierarchyVersion();
-        auto it = std::find_if(rt->receivers.begin(), rt->receivers.end(),
-                               [&](const Runtime::Receivers& r) { return r.name == event.functionName; });
-        if (it == rt->receivers.end()) {
-            rt->receivers.push_back({event.functionName, 0, 0, {}});
-            it = rt->receivers.end() - 1;
+        if (receiverSlot >= rt->receivers.size()) {
+            auto it = std::find_if(rt->receivers.begin(), rt->receivers.end(),
+                                   [&](const Runtime::Receivers& r) { return r.name == event.functionName; });
+            if (it == rt->receivers.end()) {
+                rt->receivers.push_back({event.functionName, 0, {}});
+                it = rt->receivers.end() - 1;
+            }
+            receiverSlot = static_cast<size_t>(it - rt->receivers.begin());
         }
-        Runtime::Receivers& r = *it;
+        Runtime::Receivers& r = rt->receivers[receiverSlot];
         if (r.version != version) {
+            const auto& components = go->Components();
             r.list.clear();
             for (size_t i = 0; i < components.size(); ++i) {
                 Component* c = components[i].get();
                 if (!c->IsAlive()) continue;
                 if (const MethodInfo* method = ReceiverMethod(c, event.functionName))
-                    r.list.push_back({i, method});
+                    r.list.push_back({i, c, c->State().get(), dynamic_cast<void*>(c), method});
             }
             r.version = version;
-            r.scanned = components.size();
         }
         bool changed = false;
-        for (const auto& [i, method] : r.list) {
+        for (const Runtime::Receiver& receiver : r.list) {
             // A receiver that adds or removes components sends the rest the slow way.
             if (world.HierarchyVersion() != version) {
                 changed = true;
                 break;
             }
-            Component* c = components[i].get();
-            next = i + 1;
-            if (!c->IsAlive()) continue;
+            next = receiver.index + 1;
+            if (!receiver.life->alive) continue;
             received = true;
-            Deliver(event, c, method);
+            Deliver(event, receiver.component, receiver.target, receiver.method);
         }
-        if (!changed && world.HierarchyVersion() == version) next = r.scanned;
+        // Unchanged, the object has no component the list did not look at.
+        if (!changed && world.HierarchyVersion() == version) {
+            if (!received) warnNoReceiver();
+            return;
+        }
     }
     // By index: a receiver may add components (destruction waits for the end of the frame).
+    const auto& components = go->Components();
     for (size_t i = next; i < components.size(); ++i) {
         Component* c = components[i].get();
         if (!c->IsAlive()) continue;
         const MethodInfo* method = ReceiverMethod(c, event.functionName);
         if (!method) continue;
         received = true;
-        Deliver(event, c, method);
+        Deliver(event, c, dynamic_cast<void*>(c), method);
     }
-    if (!received)
-        Debug::LogWarning(
-            Format("AnimationEvent '{0}' has no receiver! Are you missing a component?", event.functionName),
-            this);
+    if (!received) warnNoReceiver();
 }
 
 bool Animator::TryTransition(int layerIndex, double from, double to, bool includeStart) {

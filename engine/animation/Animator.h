@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
@@ -89,11 +90,13 @@ private:
     void StepLayer(int layerIndex, float deltaTime, unsigned generation);
     void SendEvents(int layerIndex, int stateIndex, double from, double to, bool includeStart,
                     unsigned generation);
-    void SendEvent(const AnimationEvent& event);
+    void SendEvent(const AnimationEvent& event, size_t& receiverSlot);
     bool TryTransition(int layerIndex, double from, double to, bool includeStart);
 
     std::shared_ptr<AnimatorController> m_controller;
     std::shared_ptr<Runtime> m_runtime;
+    // Runtimes replaced while this animator steps: its events may still be read until it ends.
+    std::vector<std::shared_ptr<Runtime>> m_retired;
     unsigned m_generation = 0;  // bumped by every controller assignment
     float m_speed = 1;
     bool m_evaluating = false;

@@ -173,11 +173,11 @@ template Tween& Tween::From<Color>(Color, bool, bool);
 template Tween& Tween::From<Quaternion>(Quaternion, bool, bool);
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    if (auto* core = Live()) core->onStart = std::move(callback);
+    if (auto* core = Live()) core->callbacks().onStart = std::move(callback);
     return *this;
 }
 Tween& Tween::OnPlay(std::function<void()> callback) {
-    if (auto* core = Live()) core->onPlay = std::move(callback);
+    if (auto* core = Live()) core->callbacks().onPlay = std::move(callback);
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
@@ -185,15 +185,15 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
-    if (auto* core = Live()) core->onStepComplete = std::move(callback);
+    if (auto* core = Live()) core->callbacks().onStepComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (auto* core = Live()) core->onComplete = std::move(callback);
+    if (auto* core = Live()) core->callbacks().onComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::OnKill(std::function<void()> callback) {
-    if (auto* core = Live()) core->onKill = std::move(callback);
+    if (auto* core = Live()) core->callbacks().onKill = std::move(callback);
     return *this;
 }
 

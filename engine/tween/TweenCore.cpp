@@ -9,27 +9,11 @@
 
 namespace Engine::detail {
 
-namespace {
-// Frame deltas are floats: a sum of them may fall a hair short of a duration it should reach.
-constexpr double kTimeTolerance = 1e-5;
-}  // namespace
-
 TweenCore::TweenCore() : TweenCore(false) {}
 
 TweenCore::TweenCore(bool isSequence) : createdFrame(Time::frameCount()), m_isSequence(isSequence) {}
 
 TweenCore::~TweenCore() = default;
-
-int TweenCore::EffectiveLoops() const {
-    if (loops < 0) return duration > 0 && !IsNested() ? -1 : 1;
-    return loops < 1 ? 1 : loops;
-}
-
-double TweenCore::FullDuration() const {
-    int n = EffectiveLoops();
-    if (n < 0) return std::numeric_limits<double>::infinity();
-    return static_cast<double>(duration) * n;
-}
 
 const TweenCore* TweenCore::Root() const {
     const TweenCore* c = this;
@@ -54,22 +38,7 @@ void TweenCore::Invoke(std::function<void()>& slot) {
 
 void TweenCore::Advance(float dt) {
     if (!active || !playing || complete) return;
-    if (delayComplete && startFired && playFired && startupDone) {
-        // A running tween that stays inside its loop: GotoForward's steps for that case alone.
-        const double newFullPosition = fullPosition + dt;
-        const double loopStart = static_cast<double>(duration) * completedLoops;
-        if (newFullPosition < loopStart + duration - kTimeTolerance &&
-            !(newFullPosition > FullDuration() - kTimeTolerance)) {
-            everMoved = true;
-            position = newFullPosition - loopStart;
-            if (position < 0) position = 0;
-            ApplyLoopPosition(completedLoops, position, true);
-            if (!active) return;
-            fullPosition = newFullPosition;
-            Invoke(onUpdate);
-            return;
-        }
-    }
+    if (StepRunning(dt)) return;
     double step = dt;
     if (!delayComplete) {
         elapsedDelay += dt;
@@ -91,12 +60,12 @@ void TweenCore::EnsureStarted(bool callbacks) {
     if (!callbacks) return;
     if (!startFired) {
         startFired = true;
-        Invoke(onStart);
+        InvokeRare(&Callbacks::onStart);
         if (!active) return;
     }
     if (!playFired && !IsNested()) {
         playFired = true;
-        Invoke(onPlay);
+        InvokeRare(&Callbacks::onPlay);
     }
 }
 
@@ -138,10 +107,10 @@ void TweenCore::GotoForward(double newFullPosition, bool callbacks) {
         if (!IsNested()) playing = false;
     }
     if (callbacks) {
-        Invoke(onUpdate);
-        for (int i = 0; i < steps && active; ++i) Invoke(onStepComplete);
+        onUpdate.Call();
+        for (int i = 0; i < steps && active; ++i) InvokeRare(&Callbacks::onStepComplete);
         if (!active) return;
-        if (done) Invoke(onComplete);
+        if (done) InvokeRare(&Callbacks::onComplete);
     }
     if (!active || !done) return;
     if (!IsNested() && autoKill)
@@ -185,29 +154,20 @@ void TweenCore::ResetToStart() {
     ApplyLoopPosition(0, 0, false);
 }
 
-float TweenCore::Progress(int loopIndex, double loopPosition) const {
-    float t = duration > 0 ? static_cast<float>(loopPosition / duration) : 1.0f;
-    if (t > 1) t = 1;
-    if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) t = 1 - t;
-    if (curve) return curve->Evaluate(t);
-    if (hasEaseParams) return Easing::Evaluate(ease, t, overshootOrAmplitude, period);
-    return Easing::Evaluate(ease, t);
-}
-
 void TweenCore::KillNow() {
     if (!active) return;
     active = false;
     playing = false;
     ++s_listChanges;
     if (m_isSequence) static_cast<SequenceCore*>(this)->KillNested();
-    Invoke(onKill);
+    InvokeRare(&Callbacks::onKill);
     ResolveWaiters();
 }
 
 void TweenCore::ResolveWaiters() {
-    if (m_waiters.empty()) return;
-    std::vector<Waiter> waiters = std::move(m_waiters);
-    m_waiters.clear();
+    if (!m_rare || m_rare->waiters.empty()) return;
+    std::vector<Waiter> waiters = std::move(m_rare->waiters);
+    m_rare->waiters.clear();
     for (auto& w : waiters) w.token.Unregister(w.registration);
     // After shutdown the awaiting frames are gone; nothing may resume them.
     if (World::Get().IsShutDown()) return;
@@ -217,10 +177,12 @@ void TweenCore::ResolveWaiters() {
 void TweenCore::CancelWaiter(const void* id) {
     TaskCompletionSource<void> source;
     bool found = false;
-    for (size_t i = 0; i < m_waiters.size(); ++i) {
-        if (m_waiters[i].source.state.get() != id) continue;
-        source = m_waiters[i].source;
-        m_waiters.erase(m_waiters.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!m_rare) return;
+    std::vector<Waiter>& list = m_rare->waiters;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].source.state.get() != id) continue;
+        source = list[i].source;
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         found = true;
         break;
     }
@@ -235,22 +197,26 @@ Task<void> TweenCore::AwaitCompletion(CancellationToken token) {
     w.token = token;
     Task<void> task = w.source.GetTask();
     const void* id = w.source.state.get();
-    m_waiters.push_back(std::move(w));
+    std::vector<Waiter>& list = rare().waiters;
+    list.push_back(std::move(w));
     if (token.CanBeCanceled()) {
         std::weak_ptr<TweenCore> weak = weak_from_this();
         int registration = token.Register([weak, id] {
             if (auto core = weak.lock()) core->CancelWaiter(id);
         });
-        for (auto& waiter : m_waiters)
+        for (auto& waiter : list)
             if (waiter.source.state.get() == id) waiter.registration = registration;
     }
     return task;
 }
 
 void TweenCore::Release() {
-    onStart = onPlay = onUpdate = onStepComplete = onComplete = onKill = nullptr;
-    std::vector<Waiter> waiters = std::move(m_waiters);
-    m_waiters.clear();
+    onUpdate = nullptr;
+    if (!m_rare) return;
+    Rare& r = *m_rare;
+    r.onStart = r.onPlay = r.onStepComplete = r.onComplete = r.onKill = nullptr;
+    std::vector<Waiter> waiters = std::move(r.waiters);
+    r.waiters.clear();
     for (auto& w : waiters) w.token.Unregister(w.registration);
 }
 

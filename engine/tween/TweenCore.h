@@ -8,6 +8,7 @@
 // by its sequence through GotoForward / Seek with positions in its own time.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -29,23 +30,18 @@ public:
     TweenCore& operator=(const TweenCore&) = delete;
     virtual ~TweenCore();
 
-    // ---- settings
-    float duration = 0;
-    float delay = 0;
-    int loops = 1;  // -1: infinite
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::Unset;
-    bool hasEaseParams = false;
-    float overshootOrAmplitude = Easing::kDefaultOvershoot;
-    float period = 0;
-    std::shared_ptr<const AnimationCurve> curve;  // replaces ease when set
-    bool ignoreTimeScale = false;
-    bool autoKill = true;
-    bool relative = false;
-    const void* target = nullptr;
-    std::shared_ptr<ObjState> targetLife;  // set when the target is an engine object
+    // The fields are ordered by use: what a running tween's frame reads comes first, then its
+    // onUpdate, then the rest; the rarely set callbacks live apart (see Callbacks), so that a
+    // core stays small and a frame over many of them stays in cache.
 
-    // ---- state
+    // ---- state a frame reads
+    double fullPosition = 0;
+    double position = 0;
+    float duration = 0;
+    int completedLoops = 0;
+    int loops = 1;  // -1: infinite
+    int createdFrame = 0;
+    SequenceCore* parent = nullptr;
     bool active = true;  // false once killed
     bool playing = true;
     bool startupDone = false;  // start and end values captured
@@ -54,23 +50,84 @@ public:
     bool playFired = false;
     bool delayComplete = false;
     bool complete = false;
-    float elapsedDelay = 0;
-    double fullPosition = 0;
-    double position = 0;
-    int completedLoops = 0;
-    int createdFrame = 0;
-    SequenceCore* parent = nullptr;
+    bool ignoreTimeScale = false;
+    bool hasEaseParams = false;
+    Ease ease = Ease::Unset;
+    LoopType loopType = LoopType::Restart;
 
-    // After the state a frame reads, onUpdate first: a running tween's frame touches few lines.
-    std::function<void()> onUpdate, onStart, onPlay, onStepComplete, onComplete, onKill;
+private:
+    bool m_isSequence = false;
+
+public:
+    // ---- settings
+    bool autoKill = true;
+    bool relative = false;
+    std::shared_ptr<ObjState> targetLife;         // set when the target is an engine object
+    std::shared_ptr<const AnimationCurve> curve;  // replaces ease when set
+
+    // A callback called in place, so a running tween's frame moves no callable. Inside its own
+    // call the slot reads empty and does not run again; a callable assigned meanwhile replaces it
+    // once the call returns (assigning nothing keeps it).
+    class CallbackSlot {
+    public:
+        CallbackSlot& operator=(std::function<void()> fn) {
+            if (!m_running)
+                m_fn = std::move(fn);
+            else if (m_next)
+                *m_next = std::move(fn);
+            else
+                m_next = std::make_unique<std::function<void()>>(std::move(fn));
+            return *this;
+        }
+        explicit operator bool() const { return !m_running && m_fn; }
+        void Call() {
+            if (m_running || !m_fn) return;
+            m_running = true;
+            struct Done {
+                CallbackSlot& slot;
+                ~Done() {
+                    slot.m_running = false;
+                    if (!slot.m_next) return;
+                    std::unique_ptr<std::function<void()>> next = std::move(slot.m_next);
+                    if (*next) slot.m_fn = std::move(*next);
+                }
+            } done{*this};
+            m_fn();
+        }
+
+    private:
+        std::function<void()> m_fn;
+        std::unique_ptr<std::function<void()>> m_next;  // assigned during the call
+        bool m_running = false;
+    };
+
+    CallbackSlot onUpdate;
+    float overshootOrAmplitude = Easing::kDefaultOvershoot;
+    float period = 0;
+    float delay = 0;
+    float elapsedDelay = 0;
+    const void* target = nullptr;
+
+    // The callbacks a tween rarely has, made on first use and kept for the core's life.
+    struct Callbacks {
+        std::function<void()> onStart, onPlay, onStepComplete, onComplete, onKill;
+    };
+    Callbacks& callbacks() { return rare(); }
 
     // Bumped whenever a core dies or moves into a sequence: the manager then tidies its list.
     static inline unsigned s_listChanges = 0;
 
     bool IsNested() const { return parent != nullptr; }
     bool IsSequence() const { return m_isSequence; }
-    int EffectiveLoops() const;   // -1 for infinite
-    double FullDuration() const;  // infinity for infinite loops
+    int EffectiveLoops() const {  // -1 for infinite
+        if (loops < 0) return duration > 0 && !IsNested() ? -1 : 1;
+        return loops < 1 ? 1 : loops;
+    }
+    double FullDuration() const {  // infinity for infinite loops
+        int n = EffectiveLoops();
+        if (n < 0) return std::numeric_limits<double>::infinity();
+        return static_cast<double>(duration) * n;
+    }
     bool TargetAlive() const { return !targetLife || targetLife->alive; }
     virtual bool TreeTargetsAlive() const { return TargetAlive(); }
     // The outermost sequence, or this core when it is not nested.
@@ -79,6 +136,13 @@ public:
     // ---- driving
     // One frame of a root: delay, then forward by dt.
     void Advance(float dt);
+    // The same frame for a running tween that stays inside its loop (most frames of most tweens),
+    // in one call; false, with nothing done, when the frame needs Advance.
+    virtual bool StepRunning(float dt) {
+        return StepInLoop(dt, [this](int loopIndex, double loopPosition) {
+            ApplyLoopPosition(loopIndex, loopPosition, true);
+        });
+    }
     // Forward to a full position (clamped to the end), firing callbacks when asked.
     void GotoForward(double newFullPosition, bool callbacks);
     // To any full position; backwards moves fire no callbacks.
@@ -110,8 +174,37 @@ protected:
     // Backward move; the default rewinds and goes forward silently.
     virtual void SeekBackward(double newFullPosition);
     void EnsureStarted(bool callbacks);
+    // Frame deltas are floats: a sum of them may fall a hair short of a duration it should reach.
+    static constexpr double kTimeTolerance = 1e-5;
+    // StepRunning's body, showing the loop position through `show(loopIndex, loopPosition)`:
+    // GotoForward's steps for a step that stays inside the current loop.
+    template <class Show>
+    bool StepInLoop(float dt, Show&& show) {
+        if (!active || !playing || complete || !delayComplete || !startFired || !playFired || !startupDone)
+            return false;
+        const double newFullPosition = fullPosition + dt;
+        const double loopStart = static_cast<double>(duration) * completedLoops;
+        if (!(newFullPosition < loopStart + duration - kTimeTolerance) ||
+            newFullPosition > FullDuration() - kTimeTolerance)
+            return false;
+        everMoved = true;
+        position = newFullPosition - loopStart;
+        if (position < 0) position = 0;
+        show(completedLoops, position);
+        if (!active) return true;
+        fullPosition = newFullPosition;
+        onUpdate.Call();
+        return true;
+    }
     // The eased progress of a loop at normalised time t, mirrored on the way back of a yoyo.
-    float Progress(int loopIndex, double loopPosition) const;
+    float Progress(int loopIndex, double loopPosition) const {
+        float t = duration > 0 ? static_cast<float>(loopPosition / duration) : 1.0f;
+        if (t > 1) t = 1;
+        if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) t = 1 - t;
+        if (curve) return curve->Evaluate(t);
+        if (hasEaseParams) return Easing::Evaluate(ease, t, overshootOrAmplitude, period);
+        return Easing::Evaluate(ease, t);
+    }
     void ResolveWaiters();
     void ResetPositionState();
 
@@ -122,8 +215,19 @@ private:
         int registration = 0;
     };
     void CancelWaiter(const void* id);
-    std::vector<Waiter> m_waiters;
-    bool m_isSequence = false;
+    // What few tweens have: the rare callbacks and the waiters of AwaitCompletion.
+    struct Rare : Callbacks {
+        std::vector<Waiter> waiters;
+    };
+    Rare& rare() {
+        if (!m_rare) m_rare = std::make_unique<Rare>();
+        return *m_rare;
+    }
+    // Calls one of the rare callbacks, if the core has any.
+    void InvokeRare(std::function<void()> Callbacks::*slot) {
+        if (m_rare) Invoke((*m_rare).*slot);
+    }
+    std::unique_ptr<Rare> m_rare;
 };
 
 }  // namespace Engine::detail

@@ -55,7 +55,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         }
         if (!core->playing || core->createdFrame >= frame) continue;
         try {
-            core->Advance(core->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+            const float dt = core->ignoreTimeScale ? unscaledDeltaTime : deltaTime;
+            if (!core->StepRunning(dt)) core->Advance(dt);
         } catch (const std::exception& e) {
             Debug::LogException(e);
             core->KillNow();

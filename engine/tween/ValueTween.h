@@ -19,7 +19,7 @@ template <class T>
 class ValueTween : public TweenCore {
 public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T endValue, float seconds)
-        : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(endValue) {
+        : m_setter(std::move(setter)), m_getter(std::move(getter)), m_end(endValue) {
         duration = seconds > 0 ? seconds : 0;
     }
 
@@ -57,6 +57,14 @@ protected:
     }
 
     void ApplyLoopPosition(int loopIndex, double loopPosition, bool /*callbacks*/) override {
+        Show(loopIndex, loopPosition);
+    }
+
+    bool StepRunning(float dt) override {
+        return StepInLoop(dt, [this](int loopIndex, double loopPosition) { Show(loopIndex, loopPosition); });
+    }
+
+    void Show(int loopIndex, double loopPosition) {
         float e = Progress(loopIndex, loopPosition);
         int k = loopType == LoopType::Incremental ? loopIndex : 0;
         m_setter(ValueAt(k, e));
@@ -106,11 +114,12 @@ protected:
         }
     }
 
-    std::function<T()> m_getter;
+    // What a frame reads first.
     std::function<void(T)> m_setter;
     T m_start{};
-    T m_end{};
     T m_change{};
+    std::function<T()> m_getter;
+    T m_end{};
 
 private:
     bool CanSetFrom() const { return active && !everMoved && !startupDone && m_getter; }
