@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "app/PanoramaFrontEnd.h"
+#include "tests/app/ExpectInOrder.h"
 
 namespace {
 
@@ -24,15 +25,6 @@ Ran RunPanorama(const std::string& key, const std::string& script = {}) {
     testing::internal::CaptureStderr();
     const int rc = Tarn::App::RunPanorama(options);
     return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-}
-
-void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = out.find(line, at);
-        EXPECT_NE(found, std::string::npos) << line << "\n" << out;
-        if (found != std::string::npos) at = found + line.size();
-    }
 }
 
 // Each run shuts the world down at its end, so each runs in a test of its own.

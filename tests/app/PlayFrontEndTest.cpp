@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/PlayFrontEnd.h"
+#include "tests/app/ExpectInOrder.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ Played Play(const std::string& key, const std::string& script = {}) {
     testing::internal::CaptureStderr();
     const int rc = Tarn::App::RunPlay(options);
     return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-}
-
-void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = out.find(line, at);
-        EXPECT_NE(found, std::string::npos) << line << "\n" << out;
-        if (found != std::string::npos) at = found + line.size();
-    }
 }
 
 TEST(PlayFrontEndTest, KeysPickTheirKindByTheirFirstPart) {
