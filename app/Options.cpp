@@ -33,13 +33,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
-                                a == "--script" || a == "--snapshot" || a == "--play";
+                                a == "--script" || a == "--snapshot" || a == "--play" ||
+                                a == "--screenshot";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
         }
         if (a == "--motion") {
             o.motion = true;
+            continue;
+        }
+        if (a == "--window" || a == "--headless") {
+            o.window = a == "--window";
             continue;
         }
         if (a == "--panorama") {
@@ -70,6 +75,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--snapshot") {
             if (v.empty()) return bad("a PNG file");
             o.snapshot = v;
+        } else if (a == "--screenshot") {
+            if (v.empty()) return bad("a PNG file");
+            o.screenshot = v;
         } else if (a == "--play") {
             if (v.empty()) return bad("a talk, transfer or cinema key");
             o.play = v;
@@ -101,7 +109,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
-           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]]\n"
+           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--window | --headless]\n"
+           "            [--screenshot PNG]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
@@ -112,7 +121,10 @@ std::string UsageText() {
            "  --play KEY     play a Talk/, Transfer/ or Cinema/ key on the _Main scene and print what it\n"
            "                 shows and plays until its end (a --script plays beside it)\n"
            "  --panorama [KEY] switch to a panorama (default: the chapter's first), run its fade-in and\n"
-           "                 a --script, and print the switch, actions, close-ups, views and back stack\n";
+           "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
+           "  --window       play in a window (the default on a desktop); mouse, keyboard and gamepad\n"
+           "  --headless     run without a window (always so with --script)\n"
+           "  --screenshot PNG write the last presented frame as a PNG file after the run\n";
 }
 
 std::vector<std::filesystem::path> DefaultContentCandidates(const std::filesystem::path& executable) {

@@ -28,6 +28,11 @@ struct Options {
     // `--panorama [KEY]`: the panorama to switch to and show (app/PanoramaFrontEnd); an empty key
     // means the chapter's first panorama.
     std::optional<std::string> panorama;
+    // `--window` (true) or `--headless` (false); unset: a window when a display is there and no
+    // script is given (app/WindowFrontEnd).
+    std::optional<bool> window;
+    // `--screenshot FILE`: the presented frame written as a PNG after the run; empty for none.
+    std::filesystem::path screenshot;
 };
 
 // Parses the arguments after the program name. On a usage fault returns nothing and sets `error` to

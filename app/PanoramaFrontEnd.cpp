@@ -8,6 +8,7 @@
 #include "app/InputFrontEnd.h"
 #include "app/RunSetup.h"
 #include "audio/VixAudioManager.h"
+#include "engine/app/Application.h"
 #include "engine/async/Task.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
@@ -162,6 +163,7 @@ int Run(const Options& run, Engine::InputScript* script) {
             faded = true;
             if (Panoramas::PanoramaScene* scene = panoramas->CurrentScene()) scene->OnFadeSequence();
         }
+        if (Engine::Application::quitRequested()) break;  // the window was closed
         if (faded && script && !script->Done()) script->Step();
         if (script && script->Failed()) {
             std::fprintf(stderr, "tarn: %s: %s\n", run.script.string().c_str(), script->Error().c_str());

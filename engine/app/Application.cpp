@@ -12,6 +12,7 @@ struct AppState {
     bool playing = true;
     bool quit = false;
     int exitCode = 0;
+    int targetFrameRate = 60;
 };
 AppState& A() {
     static AppState state;
@@ -31,6 +32,12 @@ const std::string& Application::version() {
 }
 void Application::SetVersion(std::string_view version) {
     A().version = std::string(version);
+}
+int Application::targetFrameRate() {
+    return A().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    A().targetFrameRate = fps > 0 ? fps : 60;
 }
 RuntimePlatform Application::platform() {
     return A().platform;

@@ -29,6 +29,11 @@ public:
     static bool isPlaying();
     static void SetIsPlaying(bool playing);
 
+    // Frames per second the frame loop aims at where it runs in real time (the window); the
+    // game's settings set it. Non-positive values keep the platform's 60.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+
     // Asks the application to quit. Recorded: the front end ends its loop when it sees it.
     static void Quit(int exitCode = 0);
     static bool quitRequested();
