@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -77,6 +78,115 @@ PixelRect MaskPixels(const RenderTarget& target, Camera* camera, const RectTrans
 
 using LocalTest = std::function<bool(float, float)>;
 
+// Blends into the target, straight on its bytes when it is an RGBA8 buffer (the screen and
+// render textures are), else through the target. Coordinates are viewport pixels already
+// inside the clip rectangle.
+class Writer {
+public:
+    explicit Writer(RenderTarget& target)
+        : m_target(target),
+          m_pixels(target.texture().pixelBuffer()),
+          m_fast(m_pixels.layout() == PixelLayout::RGBA8),
+          m_vp(target.viewport()),
+          m_base(m_fast ? m_pixels.Row8(0) : nullptr),
+          m_stride(static_cast<size_t>(m_pixels.width()) * 4) {}
+
+    [[gnu::always_inline]] void Blend(int x, int y, Color c) {
+        if (!m_fast) {
+            m_target.BlendPixel(x, y, c);
+            return;
+        }
+        const float a = c.a;
+        if (a <= 0.0f) return;
+        uint8_t* d =
+            m_base + static_cast<size_t>(m_vp.y + y) * m_stride + static_cast<size_t>(m_vp.x + x) * 4;
+        if (a >= 1.0f) {
+            d[0] = Byte(c.r), d[1] = Byte(c.g), d[2] = Byte(c.b), d[3] = 255;
+            return;
+        }
+        const float k = (1.0f - a) * (1.0f / 255.0f);
+        d[0] = Byte(c.r * a + static_cast<float>(d[0]) * k);
+        d[1] = Byte(c.g * a + static_cast<float>(d[1]) * k);
+        d[2] = Byte(c.b * a + static_cast<float>(d[2]) * k);
+        d[3] = Byte(a + static_cast<float>(d[3]) * k);
+    }
+
+private:
+    static uint8_t Byte(float v) {
+        v = v <= 0.0f ? 0.0f : v >= 1.0f ? 1.0f : v;
+        return static_cast<uint8_t>(std::lrint(v * 255.0f));
+    }
+    RenderTarget& m_target;
+    PixelBuffer& m_pixels;
+    bool m_fast;
+    PixelRect m_vp;
+    uint8_t* m_base;
+    size_t m_stride;
+};
+
+// Reads a texture as Texture::Sample does (filter and wrap modes), straight from the bytes of an
+// 8-bit texture.
+class Sampler {
+public:
+    explicit Sampler(const Texture& t)
+        : m_texture(t),
+          m_pixels(t.pixelBuffer()),
+          m_fast(m_pixels.is8Bit() && m_pixels.width() > 0 && m_pixels.height() > 0),
+          m_channels(m_pixels.channels()),
+          m_w(m_pixels.width()),
+          m_h(m_pixels.height()),
+          m_point(t.filterMode == FilterMode::Point),
+          m_base(m_fast ? m_pixels.Row8(0) : nullptr),
+          m_stride(static_cast<size_t>(m_w) * m_channels) {}
+
+    // The one colour every texel a patch can read has (its uv rectangle and the bilinear
+    // neighbours), so the patch is a plain fill; nothing when they differ or it is too big to look.
+    std::optional<Color> UniformOver(const Rect& uv) const {
+        if (!m_fast) return std::nullopt;
+        const float w = static_cast<float>(m_w), h = static_cast<float>(m_h);
+        const float u0 = std::min(uv.x, uv.xMax()) * w, u1 = std::max(uv.x, uv.xMax()) * w;
+        const float v0 = std::min(uv.y, uv.yMax()) * h, v1 = std::max(uv.y, uv.yMax()) * h;
+        const int x0 = Floor(u0 - 0.5f) - 1, x1 = Floor(u1 + 0.5f) + 1;
+        const int y0 = Floor(v0 - 0.5f) - 1, y1 = Floor(v1 + 0.5f) + 1;
+        if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > 4096) return std::nullopt;
+        const Color first = Texel(x0, y0);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (!(Texel(x, y) == first)) return std::nullopt;
+        return first;
+    }
+
+    Color operator()(float u, float v) const {
+        if (!m_fast) return m_texture.Sample(u, v);
+        if (m_point) return Texel(Floor(u * static_cast<float>(m_w)), Floor(v * static_cast<float>(m_h)));
+        float fx = u * static_cast<float>(m_w) - 0.5f, fy = v * static_cast<float>(m_h) - 0.5f;
+        int x0 = Floor(fx), y0 = Floor(fy);
+        float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+        Color bottom = Color::LerpUnclamped(Texel(x0, y0), Texel(x0 + 1, y0), tx);
+        Color top = Color::LerpUnclamped(Texel(x0, y0 + 1), Texel(x0 + 1, y0 + 1), tx);
+        return Color::LerpUnclamped(bottom, top, ty);
+    }
+
+private:
+    static int Floor(float f) { return f > -1.0e9f && f < 1.0e9f ? static_cast<int>(std::floor(f)) : 0; }
+    Color Texel(int x, int y) const {
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_w))
+            x = Texture::Wrap(x, m_w, m_texture.wrapMode);
+        if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_h))
+            y = Texture::Wrap(y, m_h, m_texture.wrapMode);
+        const uint8_t* p = m_base + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * m_channels;
+        constexpr float k = 1.0f / 255.0f;
+        return {p[0] * k, p[1] * k, p[2] * k, m_channels == 4 ? p[3] * k : 1.0f};
+    }
+    const Texture& m_texture;
+    const PixelBuffer& m_pixels;
+    bool m_fast;
+    int m_channels, m_w, m_h;
+    bool m_point;
+    const uint8_t* m_base;
+    size_t m_stride;
+};
+
 // A part of the local rectangle (`patch`, local units) filled with the texture read at `uv`
 // (or with the tint alone), tinted; `keep` may refuse local points (the radial fill).
 void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, const Texture* texture,
@@ -97,16 +207,29 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
         x1 = std::min(clip.xMax(), static_cast<int>(std::ceil(maxX)));
     int y0 = std::max(clip.y, static_cast<int>(std::floor(minY))),
         y1 = std::min(clip.yMax(), static_cast<int>(std::ceil(maxY)));
+    if (x0 >= x1 || y0 >= y1) return;
+    Writer out(target);
+    std::optional<Sampler> sample;
+    if (texture) {
+        sample.emplace(*texture);
+        // Flat parts of a sprite (a panel's middle) are filled, not sampled.
+        if (std::optional<Color> flat = sample->UniformOver(uv)) {
+            tint = *flat * tint;
+            sample.reset();
+            if (tint.a <= 0) return;
+        }
+    }
     const float inv = 1.0f / det;
+    // s and t step linearly along a row.
+    const float dsx = ay.y * inv, dtx = -ax.y * inv;
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            float px = static_cast<float>(x) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
-            float s = (px * ay.y - py * ay.x) * inv;
-            float t = (ax.x * py - ax.y * px) * inv;
+        float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
+        float s = (px * ay.y - py * ay.x) * inv;
+        float t = (ax.x * py - ax.y * px) * inv;
+        for (int x = x0; x < x1; ++x, s += dsx, t += dtx) {
             if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
             if (keep && !(*keep)(patch.x + s * patch.width, patch.y + t * patch.height)) continue;
-            Color c = texture ? texture->Sample(uv.x + s * uv.width, uv.y + t * uv.height) * tint : tint;
-            target.BlendPixel(x, y, c);
+            out.Blend(x, y, sample ? (*sample)(uv.x + s * uv.width, uv.y + t * uv.height) * tint : tint);
         }
     }
 }
@@ -255,6 +378,8 @@ void DrawText(RenderTarget& target, const Placement& at, const Text& text) {
         starts[i] = column == 0 ? r.x : column == 1 ? r.center().x - w / 2 : r.xMax() - w;
     }
     const float scale = at.scale();
+    const PixelRect clip = target.clipRect();
+    Writer out(target);
     for (const UICharInfo& c : gen.characters()) {
         if (c.line >= shown || c.ch == U'\n' || c.ch == U' ') continue;
         Color color = c.color;
@@ -269,11 +394,14 @@ void DrawText(RenderTarget& target, const Placement& at, const Text& text) {
         int oy = static_cast<int>(std::lround(pen.y)) + glyph->top - 1;
         for (int gy = 0; gy < glyph->rows; ++gy) {
             const uint8_t* cov = glyph->coverage.data() + static_cast<size_t>(gy) * glyph->width;
+            const int y = oy - gy;
+            if (y < clip.y || y >= clip.yMax()) continue;
             for (int gx = 0; gx < glyph->width; ++gx) {
-                if (!cov[gx]) continue;
+                const int x = ox + gx;
+                if (!cov[gx] || x < clip.x || x >= clip.xMax()) continue;
                 Color p = color;
                 p.a *= static_cast<float>(cov[gx]) / 255.0f;
-                target.BlendPixel(ox + gx, oy - gy, p);
+                out.Blend(x, y, p);
             }
         }
     }

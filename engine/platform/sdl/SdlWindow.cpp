@@ -124,6 +124,14 @@ bool SdlWindow::Open(const WindowOptions& options) {
     return true;
 }
 
+std::string SdlWindow::describe() const {
+    if (!isOpen()) return "closed";
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_state->renderer, &info);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return std::string(driver ? driver : "?") + " / " + (info.name ? info.name : "?");
+}
+
 void SdlWindow::Close() {
     Detach();
     if (!m_state) return;

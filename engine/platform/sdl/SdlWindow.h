@@ -47,6 +47,8 @@ public:
     void Close();
     bool isOpen() const;
     const std::string& error() const { return m_error; }
+    // The SDL video driver and renderer in use ("x11 / opengl", "offscreen / software").
+    std::string describe() const;
 
     // Hooks the window into the world's frame (see above); the world's reset drops the hook.
     void Attach();
