@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/app/Application.h"
+
 namespace Tarn::App {
 
 namespace {
@@ -33,8 +35,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
-                                a == "--script" || a == "--snapshot" || a == "--play" ||
-                                a == "--screenshot";
+                                a == "--script" || a == "--snapshot" || a == "--play" || a == "--screenshot";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
@@ -107,6 +108,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     return o;
 }
 
+float FrameStep(const Options& options) {
+    return options.frameTime > 0 ? options.frameTime
+                                 : 1.0f / static_cast<float>(Engine::Application::targetFrameRate());
+}
+
 std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
            "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--window | --headless]\n"
@@ -114,7 +120,8 @@ std::string UsageText() {
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
-           "  --fps N        frames per second of the simulated clock (default 60)\n"
+           "  --fps N        frames per second of the simulated clock (default 60; a window runs at the\n"
+           "                 game settings' target frame rate)\n"
            "  --script FILE  play an input script on the _Main scene and print the input that passed\n"
            "  --motion       with --script: gyroscope motion on for the run\n"
            "  --snapshot PNG with --script: write the active view's last frame as a PNG file\n"

@@ -14,6 +14,8 @@ struct Options {
     // Frames to run; unset means run `seconds` of game time instead.
     std::optional<int> frames;
     float seconds = 1.0f;
+    // Game time of one frame; non-positive: one frame at the application's target frame rate
+    // (the game's settings), as a window run has it.
     float frameTime = 1.0f / 60.0f;
     bool help = false;
     // An input script to play on the _Main scene (the text front end of app/InputFrontEnd).
@@ -40,6 +42,9 @@ struct Options {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
 std::string UsageText();
+
+// The frame time a run ticks (see Options::frameTime).
+float FrameStep(const Options& options);
 
 // Where the demo pack is looked for when no --content is given, best first: next to the executable
 // (a build folder or a copied bundle), the install's share folder, the source tree it was built from.

@@ -138,7 +138,7 @@ int Run(const Options& run, Engine::InputScript* script) {
         return 1;
     }
     InitManagers();
-    world.Tick(run.frameTime);
+    world.Tick(FrameStep(run));
     PanoramaPrinter printer;
     printer.Watch();
     auto* panoramas = Panoramas::PanoramaManager::I();
@@ -148,7 +148,7 @@ int Run(const Options& run, Engine::InputScript* script) {
     Engine::Task<void> switching = panoramas->SwitchPanorama(key, 0);
     bool faded = false;
     if (script) {
-        script->frameTime = run.frameTime;
+        script->frameTime = FrameStep(run);
         script->Locate = LocateOnScreen;
     }
     const float end = Engine::Time::time() + run.seconds;
@@ -173,7 +173,7 @@ int Run(const Options& run, Engine::InputScript* script) {
             std::fprintf(stderr, "tarn: the panorama run did not end\n");
             return 1;
         }
-        world.Tick(run.frameTime);
+        world.Tick(FrameStep(run));
         printer.Watch();
     }
     Print("Done.");

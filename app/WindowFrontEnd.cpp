@@ -97,9 +97,15 @@ int RunInWindow(const Options& options, Engine::Sdl::SdlWindow& window) {
     window.Attach();
     Options run = options;
     // Until the window closes, or for the frames asked for.
-    run.seconds = options.frames ? static_cast<float>(*options.frames) * options.frameTime : 1e9f;
+    run.seconds = 1e9f;
+    int frames = 0, hook = -1;
+    if (options.frames)
+        hook = Engine::World::Get().AddHook(Engine::FramePhase::EndOfFrame, [&frames, &options] {
+            if (++frames >= *options.frames) Engine::Application::Quit(0);
+        });
     if (!run.panorama) run.panorama = std::string();
     const int rc = run.play.empty() ? RunPanorama(run) : RunPlay(run);
+    if (hook >= 0) Engine::World::Get().RemoveHook(hook);
     window.Detach();
     return rc;
 }
@@ -111,9 +117,8 @@ std::optional<int> RunWindow(const Options& options) {
     Engine::Sdl::WindowOptions desc;
     desc.width = 1280;
     desc.height = 720;
-    const int fps = options.frameTime > 0 ? static_cast<int>(std::lround(1.0f / options.frameTime)) : 60;
-    Engine::Application::SetTargetFrameRate(fps);
-    desc.targetFrameRate = Engine::Application::targetFrameRate();
+    // Paced at the game settings' target frame rate, each frame one step of it.
+    desc.targetFrameRate = -1;
     if (!window.Open(desc)) {
         if (options.window.value_or(false)) {
             std::fprintf(stderr, "tarn: %s\n", window.error().c_str());
@@ -124,7 +129,9 @@ std::optional<int> RunWindow(const Options& options) {
     // The game draws at the window's first size; a resized window letter-boxes it.
     Engine::Screen::SetResolution(desc.width, desc.height);
     window.SetKeepPresented(!options.screenshot.empty());
-    const int rc = RunInWindow(options, window);
+    Options run = options;
+    run.frameTime = 0;
+    const int rc = RunInWindow(run, window);
     if (!options.screenshot.empty()) {
         const Engine::Sdl::PresentedFrame& f = window.presented();
         if (!WriteFramePng(f.width, f.height, f.rgba, options.screenshot) && rc == 0) return 1;

@@ -169,8 +169,9 @@ void SdlWindow::OnEndOfFrame() {
 void SdlWindow::Pace() {
     State& s = *m_state;
     const uint64_t freq = SDL_GetPerformanceFrequency();
-    if (s.targetFrameRate > 0) {
-        const uint64_t frame = freq / static_cast<uint64_t>(s.targetFrameRate);
+    const int fps = s.targetFrameRate < 0 ? Application::targetFrameRate() : s.targetFrameRate;
+    if (fps > 0) {
+        const uint64_t frame = freq / static_cast<uint64_t>(fps);
         uint64_t now = SDL_GetPerformanceCounter();
         if (now - s.frameStart < frame) {
             uint32_t ms = static_cast<uint32_t>((frame - (now - s.frameStart)) * 1000 / freq);

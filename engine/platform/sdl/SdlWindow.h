@@ -25,8 +25,9 @@ struct WindowOptions {
     std::string title = "Tarn";
     // The window's first size; the game's resolution (Screen) is what is drawn.
     int width = 1280, height = 720;
-    // Frames per second the window paces the loop at; 0 for no pacing (tests).
-    int targetFrameRate = 60;
+    // Frames per second the window paces the loop at: negative follows the application's target
+    // frame rate (Application::targetFrameRate, read every frame); 0 for no pacing (tests).
+    int targetFrameRate = -1;
 };
 
 // A presented frame read back from the window: RGBA bytes, top row first.
