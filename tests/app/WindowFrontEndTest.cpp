@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
 #include "engine/loop/World.h"
@@ -142,6 +143,56 @@ TEST_F(WindowFrontEndTest, TheWindowShowsTheRenderersFrameAndFeedsTheDevices) {
     SdlEvents::Quit();
     World::Get().Tick();
     EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(WindowFrontEndTest, AGameControllerPluggedInWhileRunningIsTheGamepad) {
+    SdlWindow window;
+    ASSERT_TRUE(OpenWindow(window, 32, 32)) << window.error();
+    window.SetKeepPresented(false);
+    window.Attach();
+    World::Get().Tick();
+    EXPECT_EQ(nullptr, Gamepad::current());
+    ASSERT_TRUE(SdlEvents::PlugVirtualPad());
+    World::Get().RunFrames(2);
+    ASSERT_NE(nullptr, Gamepad::current());
+    SdlEvents::SetVirtualPadButton(GamepadButton::South, true);
+    SdlEvents::SetVirtualPadLeftStick({0.5f, 1.0f});
+    World::Get().RunFrames(2);
+    EXPECT_TRUE(Gamepad::current()->button(GamepadButton::South).isPressed);
+    EXPECT_FALSE(Gamepad::current()->button(GamepadButton::East).isPressed);
+    EXPECT_NEAR(0.5f, Gamepad::current()->leftStick().x, 1e-3f);
+    EXPECT_NEAR(1.0f, Gamepad::current()->leftStick().y, 1e-3f);  // up is up
+    SdlEvents::UnplugVirtualPad();
+    World::Get().RunFrames(2);
+    EXPECT_EQ(nullptr, Gamepad::current());
+}
+
+TEST_F(WindowFrontEndTest, AWiderWindowLetterBoxesTheFrameAndPointsMapThroughTheBars) {
+    SdlWindow window;
+    Sdl::WindowOptions desc;
+    desc.width = 128;
+    desc.height = 48;
+    desc.targetFrameRate = 0;
+    Screen::SetResolution(64, 48);
+    ASSERT_TRUE(window.Open(desc)) << window.error();
+    window.Present();
+    EXPECT_EQ(64, window.presented().width);  // the picture keeps the game's size and aspect
+    EXPECT_EQ(48, window.presented().height);
+    struct Case {
+        Vector2 window, screen;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{32, 48}, {0, 0}, true},                                 // the picture's bottom-left corner
+        {{40, 8}, {8, 40}, true},     {{96, 0}, {64, 48}, true},  // its top-right corner
+        {{10, 20}, {0, 28}, false},                               // over the left bar: held at the edge
+        {{120, 20}, {64, 28}, false},
+    };
+    for (const Case& c : cases) {
+        Vector2 got;
+        EXPECT_EQ(c.inside, window.WindowToScreen(c.window, got)) << c.window.x;
+        EXPECT_EQ(c.screen, got) << c.window.x;
+    }
 }
 
 TEST_F(WindowFrontEndTest, APushedDragTurnsTheCameraAsTheSameDragInjectedHeadless) {

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Keyboard.h"
+#include "engine/platform/sdl/SdlGamepadButtons.h"
 
 namespace Engine::Sdl {
 
@@ -30,6 +32,10 @@ SDL_Keycode SymOf(int code) {
         default:
             return static_cast<SDL_Keycode>(code);
     }
+}
+SDL_Joystick*& VirtualPad() {
+    static SDL_Joystick* pad = nullptr;
+    return pad;
 }
 int Pixel(float v) {
     return static_cast<int>(std::lround(v));
@@ -77,6 +83,44 @@ void SdlEvents::Quit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
+}
+
+bool SdlEvents::PlugVirtualPad() {
+    if (VirtualPad()) return true;
+    // SDL drops controller input while no window has focus, and an offscreen window never has it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) return false;
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0) return false;
+    VirtualPad() = SDL_JoystickOpen(index);
+    return VirtualPad() != nullptr;
+}
+
+void SdlEvents::SetVirtualPadButton(GamepadButton button, bool down) {
+    if (!VirtualPad()) return;
+    for (auto [ours, theirs] : kGamepadButtons)
+        if (ours == button) SDL_JoystickSetVirtualButton(VirtualPad(), theirs, down ? 1 : 0);
+}
+
+void SdlEvents::SetVirtualPadLeftStick(Vector2 stick) {
+    if (!VirtualPad()) return;
+    auto axis = [](float v) {
+        return static_cast<Sint16>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    };
+    SDL_JoystickSetVirtualAxis(VirtualPad(), SDL_CONTROLLER_AXIS_LEFTX, axis(stick.x));
+    // SDL's y points down.
+    SDL_JoystickSetVirtualAxis(VirtualPad(), SDL_CONTROLLER_AXIS_LEFTY, axis(-stick.y));
+}
+
+void SdlEvents::UnplugVirtualPad() {
+    if (!VirtualPad()) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(VirtualPad());
+    SDL_JoystickClose(VirtualPad());
+    VirtualPad() = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
 }
 
 }  // namespace Engine::Sdl

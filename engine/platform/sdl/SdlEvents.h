@@ -2,6 +2,7 @@
 // Window events pushed into SDL's queue as the desktop would send them, so tests (and scripted
 // demos) drive the window back end without a person at it. Window coordinates: pixels from the
 // window's top-left corner.
+#include "engine/input/Gamepad.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine::Sdl {
@@ -15,6 +16,13 @@ public:
     // A key by the keyboard's key code (KeyCode::Escape, 'a' ...).
     static void Key(int keyCode, bool down);
     static void Quit();
+
+    // A virtual game controller plugged in (SDL's own stand-in for a device), its buttons and
+    // left stick set, and unplugged. One at a time; false when SDL cannot make one.
+    static bool PlugVirtualPad();
+    static void SetVirtualPadButton(GamepadButton button, bool down);
+    static void SetVirtualPadLeftStick(Vector2 stick);
+    static void UnplugVirtualPad();
 };
 
 }  // namespace Engine::Sdl

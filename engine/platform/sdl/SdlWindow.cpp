@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
 #include "engine/loop/World.h"
+#include "engine/platform/sdl/SdlGamepadButtons.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/Screen.h"
 
@@ -341,18 +342,7 @@ void SdlWindow::PumpEvents() {
                       (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? 1.0f : 0.0f),
                   (held(SDL_CONTROLLER_BUTTON_DPAD_UP) ? 1.0f : 0.0f) -
                       (held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) ? 1.0f : 0.0f)};
-        const std::pair<GamepadButton, SDL_GameControllerButton> map[] = {
-            {GamepadButton::South, SDL_CONTROLLER_BUTTON_A},
-            {GamepadButton::East, SDL_CONTROLLER_BUTTON_B},
-            {GamepadButton::West, SDL_CONTROLLER_BUTTON_X},
-            {GamepadButton::North, SDL_CONTROLLER_BUTTON_Y},
-            {GamepadButton::Start, SDL_CONTROLLER_BUTTON_START},
-            {GamepadButton::Select, SDL_CONTROLLER_BUTTON_BACK},
-            {GamepadButton::LeftShoulder, SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
-            {GamepadButton::RightShoulder, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
-            {GamepadButton::LeftStickPress, SDL_CONTROLLER_BUTTON_LEFTSTICK},
-            {GamepadButton::RightStickPress, SDL_CONTROLLER_BUTTON_RIGHTSTICK}};
-        for (auto [ours, theirs] : map) g.buttons[static_cast<size_t>(ours)] = held(theirs);
+        for (auto [ours, theirs] : kGamepadButtons) g.buttons[static_cast<size_t>(ours)] = held(theirs);
         if (!SameState(g, s.padState)) {
             Gamepad::PushState(g);
             s.padState = g;
