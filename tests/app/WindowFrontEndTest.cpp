@@ -16,6 +16,7 @@
 #include "app/WindowFrontEnd.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Gamepad.h"
@@ -81,6 +82,13 @@ int RecordFrames(RunRecord& record) {
     });
 }
 
+// Notes the application focus and pause it is told of.
+struct AppWatcher : MonoBehaviour {
+    std::vector<std::string>* log = nullptr;
+    void OnApplicationFocus(bool focus) override { log->push_back(focus ? "focus" : "blur"); }
+    void OnApplicationPause(bool paused) override { log->push_back(paused ? "pause" : "resume"); }
+};
+
 Tarn::App::Options HallRun() {
     Tarn::App::Options options;
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
@@ -138,6 +146,16 @@ TEST_F(WindowFrontEndTest, TheWindowShowsTheRenderersFrameAndFeedsTheDevices) {
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_EQ(TouchPhase::Ended, Input::GetTouch(0).phase);
     EXPECT_TRUE(Keyboard::current().key(KeyCode::Escape).wasReleasedThisFrame);
+
+    // Focus and minimising reach the components as application focus and pause.
+    std::vector<std::string> log;
+    GameObject::Create("watcher")->AddComponent<AppWatcher>()->log = &log;
+    SdlEvents::Focus(false);
+    SdlEvents::Minimise(true);
+    SdlEvents::Minimise(false);
+    SdlEvents::Focus(true);
+    World::Get().Tick();
+    EXPECT_EQ((std::vector<std::string>{"blur", "pause", "resume", "focus"}), log);
 
     // Closing the window asks the application to quit.
     SdlEvents::Quit();

@@ -85,6 +85,23 @@ void SdlEvents::Quit() {
     SDL_PushEvent(&e);
 }
 
+namespace {
+void PushWindowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    SDL_PushEvent(&e);
+}
+}  // namespace
+
+void SdlEvents::Focus(bool gained) {
+    PushWindowEvent(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
+void SdlEvents::Minimise(bool minimised) {
+    PushWindowEvent(minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED);
+}
+
 bool SdlEvents::PlugVirtualPad() {
     if (VirtualPad()) return true;
     // SDL drops controller input while no window has focus, and an offscreen window never has it.

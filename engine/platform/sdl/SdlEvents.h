@@ -16,6 +16,9 @@ public:
     // A key by the keyboard's key code (KeyCode::Escape, 'a' ...).
     static void Key(int keyCode, bool down);
     static void Quit();
+    // The window gaining or losing the focus, minimised or restored.
+    static void Focus(bool gained);
+    static void Minimise(bool minimised);
 
     // A virtual game controller plugged in (SDL's own stand-in for a device), its buttons and
     // left stick set, and unplugged. One at a time; false when SDL cannot make one.
