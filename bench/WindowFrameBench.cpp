@@ -106,6 +106,7 @@ void BM_PresentedHallFrame(benchmark::State& state) {
     // machine, no display needed.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     Sdl::SdlWindow window;
     Sdl::WindowOptions desc;
     desc.width = kWidth;

@@ -42,7 +42,13 @@ constexpr int kWidth = 1280, kHeight = 720;
 
 class WindowFrontEndTest : public ::testing::Test {
 protected:
-    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    // SDL's own software renderer on plain memory: with GL, the machine's driver would draw (and
+    // it leaks when unloaded, which the sanitizer build reports).
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    }
     bool OpenWindow(SdlWindow& window, int width, int height) {
         Sdl::WindowOptions desc;
         desc.width = width;
