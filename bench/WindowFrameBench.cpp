@@ -2,19 +2,19 @@
 // (a sliced panel, icons, a line of dialogue and a title in FreeType text) and, with SDL2, the
 // upload to an offscreen window's streaming texture and its presentation. Against a plain
 // per-pixel copy of a frame of the same size (x_copy: the limit of any frame) and against the
-// frame budget of the 60 fps target (x_budget: 1.0 is the whole budget). The window is SDL's
-// offscreen one with its software renderer (set SDL_VIDEODRIVER / SDL_RENDER_DRIVER to measure a
-// real display).
+// frame budget of the demo settings' target frame rate (x_budget: 1.0 is the whole budget). The window is
+// SDL's offscreen one with its software renderer (set SDL_VIDEODRIVER / SDL_RENDER_DRIVER to measure a real
+// display).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "bench/PairedRatio.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
 #include "engine/render/Camera.h"
@@ -83,6 +83,15 @@ void BuildHall() {
     title->SetText("The Hall");
 }
 
+// The demo's target frame rate (its game settings' Device.TargetFPS), 60 when unreadable.
+int TargetFrameRate() {
+    std::ifstream in(std::string(TARN_SOURCE_DIR) + "/content/demo/settings/Game/GameSetting.json");
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (settings.is_discarded()) return 60;
+    const int fps = settings.value("/Device/TargetFPS"_json_pointer, 60);
+    return fps > 0 ? fps : 60;
+}
+
 // The per-pixel copy of a frame, through an opaque key so the loop stays a loop.
 struct FrameCopy {
     std::vector<uint32_t> from, to;
@@ -130,7 +139,9 @@ void BM_PresentedHallFrame(benchmark::State& state) {
     FrameCopy copy;
     const Bench::Paired p = Bench::Measure(frame, copy, 5);
     state.counters["x_copy"] = p.Ratio();
-    state.counters["x_budget"] = p.subjectSeconds * Application::targetFrameRate();
+    const int fps = TargetFrameRate();
+    state.counters["x_budget"] = p.subjectSeconds * fps;
+    state.counters["target_fps"] = fps;
     state.counters["fps"] = p.subjectSeconds > 0 ? 1.0 / p.subjectSeconds : 0;
     World::Get().Reset();
 }
