@@ -73,6 +73,8 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
         {{"--script", "s.txt", "--snapshot"}, "--snapshot"},
         {{"--play"}, "--play"},
         {{"--play", ""}, "--play"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--screenshot", ""}, "--screenshot"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,44 @@ Tarn::App::Options HallRun() {
 }
 
 }  // namespace
+
+TEST_F(WindowFrontEndTest, AWindowOpensOnADesktopOrWhenAskedAndNeverForAScript) {
+    struct Case {
+        std::vector<std::string> args;
+        bool display, window;
+    };
+    const Case cases[] = {
+        {{}, true, true},
+        {{}, false, false},
+        {{"--headless"}, true, false},
+        {{"--window"}, false, true},
+        {{"--window", "--script", "s.txt"}, true, false},
+        {{"--play", "Talk/Ch1/Intro", "--screenshot", "out.png"}, true, true},
+    };
+    // The desktop's own variables come back after the cases.
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    } saved[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
+    for (Saved& v : saved)
+        if (const char* now = std::getenv(v.name)) v.value = now;
+    unsetenv("WAYLAND_DISPLAY");
+    for (const Case& c : cases) {
+        std::string error;
+        auto options = Tarn::App::ParseOptions(c.args, error);
+        ASSERT_TRUE(options) << error;
+        if (c.display)
+            setenv("DISPLAY", ":0", 1);
+        else
+            unsetenv("DISPLAY");
+        EXPECT_EQ(c.window, Tarn::App::WantsWindow(*options)) << testing::PrintToString(c.args) << c.display;
+    }
+    for (const Saved& v : saved)
+        if (v.value)
+            setenv(v.name, v.value->c_str(), 1);
+        else
+            unsetenv(v.name);
+}
 
 TEST_F(WindowFrontEndTest, TheWindowShowsTheRenderersFrameAndFeedsTheDevices) {
     SdlWindow window;
