@@ -26,6 +26,11 @@ FT_Library Library() {
     return lib;
 }
 
+// How much bold thickens a glyph at a pixel size, in 26.6 fixed point; the pen moves on by as much.
+long BoldStrength(int size) {
+    return std::max<long>(32, static_cast<long>(size) * 64 / 20);
+}
+
 struct DefaultFont {
     std::shared_ptr<Font> font;
     std::string path = "content/fonts/DejaVuSans.ttf";
@@ -140,6 +145,11 @@ bool Font::GetCharacterInfo(char32_t c, CharacterInfo& info, int size, FontStyle
     }
     info = it->second;
     info.style = style;
+    if (info.index != 0 && (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)) {
+        const int extra = static_cast<int>(std::lround(static_cast<double>(BoldStrength(size)) / 64.0));
+        info.advance += extra;
+        info.maxX += extra;
+    }
     if (info.index == 0 && c != 0) {
         info.index = c;
         return false;
@@ -162,7 +172,7 @@ const GlyphBitmap* Font::GetGlyphBitmap(char32_t c, int size, FontStyle style) c
         bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
         bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
         // The font has one face: bold and italic are drawn from it.
-        if (bold) FT_Outline_Embolden(outline, std::max<FT_Pos>(32, size * 64 / 20));
+        if (bold) FT_Outline_Embolden(outline, static_cast<FT_Pos>(BoldStrength(size)));
         if (italic) {
             FT_Matrix shear{0x10000, static_cast<FT_Fixed>(0.21 * 0x10000), 0, 0x10000};
             FT_Outline_Transform(outline, &shear);

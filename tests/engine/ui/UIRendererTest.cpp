@@ -271,6 +271,12 @@ TEST_F(UIRendererTest, TextFollowsAlignmentWrappingAndColourTags) {
     EXPECT_TRUE(green);
     EXPECT_TRUE(white);
     EXPECT_FALSE(other);
+
+    // Bold glyphs are drawn thicker, and take the room they are drawn in.
+    text->SetText("Tarn");
+    const float plain = text->preferredWidth();
+    text->SetText("<b>Tarn</b>");
+    EXPECT_GT(text->preferredWidth(), plain);
 }
 
 TEST_F(UIRendererTest, CameraCanvasesDrawInTheirCamerasPassAndWorldCanvasesByLayer) {
