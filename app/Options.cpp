@@ -33,9 +33,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
-                                a == "--script" || a == "--snapshot" || a == "--play";
+                                a == "--script" || a == "--snapshot" || a == "--play" || a == "--data";
         if (a == "--help" || a == "-h") {
             o.help = true;
+            continue;
+        }
+        if (a == "--release") {
+            o.release = true;
             continue;
         }
         if (a == "--motion") {
@@ -64,6 +68,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (a == "--content") {
             if (v.empty()) return bad("a folder");
             o.content = v;
+        } else if (a == "--data") {
+            if (v.empty()) return bad("a folder");
+            o.data = v;
         } else if (a == "--script") {
             if (v.empty()) return bad("a script file");
             o.script = v;
@@ -101,7 +108,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
-           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]]\n"
+           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--data DIR] [--release]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
@@ -112,7 +119,9 @@ std::string UsageText() {
            "  --play KEY     play a Talk/, Transfer/ or Cinema/ key on the _Main scene and print what it\n"
            "                 shows and plays until its end (a --script plays beside it)\n"
            "  --panorama [KEY] switch to a panorama (default: the chapter's first), run its fade-in and\n"
-           "                 a --script, and print the switch, actions, close-ups, views and back stack\n";
+           "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
+           "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
+           "  --release      run as a release build (logo, home menu and saving always on)\n";
 }
 
 std::vector<std::filesystem::path> DefaultContentCandidates(const std::filesystem::path& executable) {

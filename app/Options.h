@@ -28,6 +28,11 @@ struct Options {
     // `--panorama [KEY]`: the panorama to switch to and show (app/PanoramaFrontEnd); an empty key
     // means the chapter's first panorama.
     std::optional<std::string> panorama;
+    // `--data DIR`: the persistent data folder (saves); empty means a fresh temporary folder.
+    std::filesystem::path data;
+    // `--release`: run as a release build (the debugger switches for logo, menu and saving are
+    // forced on); otherwise tarn is a debug build.
+    bool release = false;
 };
 
 // Parses the arguments after the program name. On a usage fault returns nothing and sets `error` to

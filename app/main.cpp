@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
+#include "app/RunSetup.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     if (options->content.empty())
         options->content =
             Tarn::App::FindDefaultContentPack(Tarn::App::ExecutablePath(argc > 0 ? argv[0] : nullptr));
+    if (!Tarn::App::SetUpPlatform(*options)) return 1;
     if (!options->play.empty()) return Tarn::App::RunPlay(*options);
     if (options->panorama) return Tarn::App::RunPanorama(*options);
     if (!options->script.empty()) return Tarn::App::RunInputScript(*options);

@@ -12,6 +12,11 @@ struct AppState {
     bool playing = true;
     bool quit = false;
     int exitCode = 0;
+    int targetFrameRate = -1;
+    bool debugBuild = true;
+    std::string systemLanguage = "English";
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::vector<std::string> openedUrls;
 };
 AppState& A() {
     static AppState state;
@@ -49,6 +54,37 @@ bool Application::isPlaying() {
 }
 void Application::SetIsPlaying(bool playing) {
     A().playing = playing;
+}
+
+int Application::targetFrameRate() {
+    return A().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    A().targetFrameRate = fps;
+}
+bool Application::isDebugBuild() {
+    return A().debugBuild;
+}
+void Application::SetIsDebugBuild(bool debug) {
+    A().debugBuild = debug;
+}
+const std::string& Application::systemLanguage() {
+    return A().systemLanguage;
+}
+void Application::SetSystemLanguage(std::string_view language) {
+    A().systemLanguage = std::string(language);
+}
+NetworkReachability Application::internetReachability() {
+    return A().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    A().reachability = reachability;
+}
+void Application::OpenURL(std::string_view url) {
+    A().openedUrls.emplace_back(url);
+}
+const std::vector<std::string>& Application::openedUrls() {
+    return A().openedUrls;
 }
 
 void Application::Quit(int exitCode) {

@@ -2,10 +2,17 @@
 // Facts about the running application, settable by the front end and by tests.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/app/RuntimePlatform.h"
 
 namespace Engine {
+
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 class Application {
 public:
@@ -28,6 +35,26 @@ public:
     // Whether the game loop is running (true unless a test says otherwise).
     static bool isPlaying();
     static void SetIsPlaying(bool playing);
+
+    // Frames per second the game asks for; -1 (the default) leaves it to the platform.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+
+    // A debug (development) build; tarn runs as one unless told it is a release.
+    static bool isDebugBuild();
+    static void SetIsDebugBuild(bool debug);
+
+    // The device's language by its English name ("English", "Japanese", "ChineseTraditional").
+    static const std::string& systemLanguage();
+    static void SetSystemLanguage(std::string_view language);
+
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
+
+    // Opens an external link. Only recorded: a link is never handed to a shell or a browser here,
+    // so text from content or the network cannot run anything.
+    static void OpenURL(std::string_view url);
+    static const std::vector<std::string>& openedUrls();
 
     // Asks the application to quit. Recorded: the front end ends its loop when it sees it.
     static void Quit(int exitCode = 0);
