@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Mask Upper: fading from 0.00", "[1.03] Mask Upper: 1.00",
                   "[2.02] Text Lower: Transfer/Ch1/Ending/Line1", "[7.02] Transfer End Transfer/Ch1/Ending",
                   "Done."},
-                 "[GameFlowController] Game over."},
+                 "遊戲結束啦！！！！！"},
         PlayCase{"Cinema",
                  "Cinema/Ch1/Open",
                  "",
