@@ -110,37 +110,40 @@ public:
     // (isShow, duration, delay, easing, completion) on the lower in-game mask.
     using MaskFadeAction = std::function<void(bool, float, float, Engine::Ease, std::function<void()>)>;
 
+    using EventPtr = std::shared_ptr<Common::ActionEvent>;
     // The bus handler of every ActionEvent while a chapter is entered.
-    void OnAction(const Common::ActionEvent& _action);
+    void OnAction(const EventPtr& _action);
     // The node's leaving changes, then the action is passed and its results fire.
-    void OnActionCompleted(const Common::ActionEvent& _action);
-    void UpdateStates(const Common::ActionEvent& _action);
+    void OnActionCompleted(const EventPtr& _action);
+    void UpdateStates(const EventPtr& _action);
     // A tapped interactive point: completes the open NP_Click of the key, else calls the
     // point's own fallback (when given).
     void CheckAndClickNP(const std::string& _key, const std::function<void()>& _fnActionEvent);
     bool IsCurrentFlow(GameFlow::GameFlowType _type, std::string_view _value);
     void AddEventListener();
+    // The bus holds the dispatcher through this.
+    const Engine::Lifetime& GetLifetime() const { return m_dispatchLife; }
     void RemoveEventListener();
 
-    void OnAction_Transfer(const Common::ActionEvent& _action);
-    void OnAction_NP(const Common::ActionEvent& _action);
-    void OnAction_Talk(const Common::ActionEvent& _action);
-    void OnAction_Flag(const Common::ActionEvent& _action);
-    void OnAction_Layout(const Common::ActionEvent& _action);
-    void OnAction_Puzzle(const Common::ActionEvent& _action);
-    void OnAction_Cinema(const Common::ActionEvent& _action);
-    void OnAction_Panorama(const Common::ActionEvent& _action);
-    void OnAction_BGM(const Common::ActionEvent& _action);
-    void OnAction_LetterBox(const Common::ActionEvent& _action, bool _isCinema);
-    void OnAction_CameraIcon(const Common::ActionEvent& _action);
-    void OnAction_ItemStorage(const Common::ActionEvent& _action);
-    void OnAction_Overlay(const Common::ActionEvent& _action);
+    void OnAction_Transfer(const EventPtr& _action);
+    void OnAction_NP(const EventPtr& _action);
+    void OnAction_Talk(const EventPtr& _action);
+    void OnAction_Flag(const EventPtr& _action);
+    void OnAction_Layout(const EventPtr& _action);
+    void OnAction_Puzzle(const EventPtr& _action);
+    void OnAction_Cinema(const EventPtr& _action);
+    void OnAction_Panorama(const EventPtr& _action);
+    void OnAction_BGM(const EventPtr& _action);
+    void OnAction_LetterBox(const EventPtr& _action, bool _isCinema);
+    void OnAction_CameraIcon(const EventPtr& _action);
+    void OnAction_ItemStorage(const EventPtr& _action);
+    void OnAction_Overlay(const EventPtr& _action);
 
     // Started without waiting; they run over later frames and end with the controller.
-    Engine::Task<void> PuzzleStart(Common::ActionEvent _action);
-    Engine::Task<void> PuzzleEnd(Common::ActionEvent _action);
-    Engine::Task<void> CinemaStart(Common::ActionEvent _action, std::function<void()> _fnCompleted);
-    Engine::Task<void> EnterPanoramaAsync(Common::ActionEvent triggerAction, bool isWalkZoom);
+    Engine::Task<void> PuzzleStart(EventPtr _action);
+    Engine::Task<void> PuzzleEnd(EventPtr _action);
+    Engine::Task<void> CinemaStart(EventPtr _action, std::function<void()> _fnCompleted);
+    Engine::Task<void> EnterPanoramaAsync(EventPtr triggerAction, bool isWalkZoom);
 
     bool IsFullScreenActionNext(const GameFlow::GameFlowBase::ActionPtr& nextAction);
     bool IsFullScreenResultEventRaise(const GameFlow::GameFlowBase::ActionPtr& currentAction);
@@ -156,7 +159,7 @@ public:
     // The action types that cover the whole screen.
     std::vector<GameFlow::GameFlowType> fullscreenActions{GameFlow::GameFlowType::Puzzle,
                                                           GameFlow::GameFlowType::Cinema};
-    std::unique_ptr<TalkController> m_talk;
+    std::unique_ptr<TalkController> m_talk = std::make_unique<TalkController>();
     std::shared_ptr<Common::FlowData> m_flowData;
     // The gamepad hint overlay of the common UI root; null before it is loaded.
     UI::GamepadOverlayHandler* m_overlay() const;
@@ -165,10 +168,8 @@ public:
     void LoadGameData(const std::shared_ptr<Common::FlowData>& _data,
                       const std::function<void()>& _fnComplete);
     void UpdateActionState(const GameFlow::GameFlowAction& _action);
-    void CheckResultEvent(const std::vector<Common::ResultEvent>& _results,
-                          std::shared_ptr<Common::ActionEvent>& lookAtAction,
-                          std::shared_ptr<Common::ActionEvent>& letterBoxAction,
-                          std::shared_ptr<Common::ActionEvent>& puzzleAction);
+    void CheckResultEvent(const std::vector<Common::ResultEvent>& _results, EventPtr& lookAtAction,
+                          EventPtr& letterBoxAction, EventPtr& puzzleAction);
     static void CheckSystemDisplay(const std::vector<GameFlow::GameFlowSystemDisplay>& _list, bool& isActive);
     void HandleMusicEvents(const std::vector<std::shared_ptr<Utilities::AudioEvent>>& _events);
 

@@ -3,9 +3,9 @@
 
 namespace Tarn {
 
-void GameFlowController::OnAction(const Common::ActionEvent&) {}
-void GameFlowController::OnActionCompleted(const Common::ActionEvent&) {}
-void GameFlowController::UpdateStates(const Common::ActionEvent&) {}
+void GameFlowController::OnAction(const EventPtr&) {}
+void GameFlowController::OnActionCompleted(const EventPtr&) {}
+void GameFlowController::UpdateStates(const EventPtr&) {}
 void GameFlowController::CheckAndClickNP(const std::string&, const std::function<void()>& _fnActionEvent) {
     if (_fnActionEvent) _fnActionEvent();
 }
@@ -15,30 +15,30 @@ bool GameFlowController::IsCurrentFlow(GameFlow::GameFlowType _type, std::string
 void GameFlowController::AddEventListener() {}
 void GameFlowController::RemoveEventListener() {}
 
-void GameFlowController::OnAction_Transfer(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_NP(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_Talk(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_Flag(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_Layout(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_Puzzle(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_Cinema(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_Panorama(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_BGM(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_LetterBox(const Common::ActionEvent&, bool) {}
-void GameFlowController::OnAction_CameraIcon(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_ItemStorage(const Common::ActionEvent&) {}
-void GameFlowController::OnAction_Overlay(const Common::ActionEvent&) {}
+void GameFlowController::OnAction_Transfer(const EventPtr&) {}
+void GameFlowController::OnAction_NP(const EventPtr&) {}
+void GameFlowController::OnAction_Talk(const EventPtr&) {}
+void GameFlowController::OnAction_Flag(const EventPtr&) {}
+void GameFlowController::OnAction_Layout(const EventPtr&) {}
+void GameFlowController::OnAction_Puzzle(const EventPtr&) {}
+void GameFlowController::OnAction_Cinema(const EventPtr&) {}
+void GameFlowController::OnAction_Panorama(const EventPtr&) {}
+void GameFlowController::OnAction_BGM(const EventPtr&) {}
+void GameFlowController::OnAction_LetterBox(const EventPtr&, bool) {}
+void GameFlowController::OnAction_CameraIcon(const EventPtr&) {}
+void GameFlowController::OnAction_ItemStorage(const EventPtr&) {}
+void GameFlowController::OnAction_Overlay(const EventPtr&) {}
 
-Engine::Task<void> GameFlowController::PuzzleStart(Common::ActionEvent) {
+Engine::Task<void> GameFlowController::PuzzleStart(EventPtr) {
     co_return;
 }
-Engine::Task<void> GameFlowController::PuzzleEnd(Common::ActionEvent) {
+Engine::Task<void> GameFlowController::PuzzleEnd(EventPtr) {
     co_return;
 }
-Engine::Task<void> GameFlowController::CinemaStart(Common::ActionEvent, std::function<void()>) {
+Engine::Task<void> GameFlowController::CinemaStart(EventPtr, std::function<void()>) {
     co_return;
 }
-Engine::Task<void> GameFlowController::EnterPanoramaAsync(Common::ActionEvent, bool) {
+Engine::Task<void> GameFlowController::EnterPanoramaAsync(EventPtr, bool) {
     co_return;
 }
 

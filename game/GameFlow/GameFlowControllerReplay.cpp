@@ -10,10 +10,8 @@ void GameFlowController::LoadGameData(const std::shared_ptr<Common::FlowData>&,
     if (_fnComplete) _fnComplete();
 }
 void GameFlowController::UpdateActionState(const GameFlow::GameFlowAction&) {}
-void GameFlowController::CheckResultEvent(const std::vector<Common::ResultEvent>&,
-                                          std::shared_ptr<Common::ActionEvent>&,
-                                          std::shared_ptr<Common::ActionEvent>&,
-                                          std::shared_ptr<Common::ActionEvent>&) {}
+void GameFlowController::CheckResultEvent(const std::vector<Common::ResultEvent>&, EventPtr&, EventPtr&,
+                                          EventPtr&) {}
 void GameFlowController::CheckSystemDisplay(const std::vector<GameFlow::GameFlowSystemDisplay>&, bool&) {}
 void GameFlowController::HandleMusicEvents(const std::vector<std::shared_ptr<Utilities::AudioEvent>>&) {}
 
