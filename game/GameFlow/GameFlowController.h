@@ -96,7 +96,6 @@ public:
     Analytics::Demo::TarnDemoAnalytics* DemoAnalytics() const { return m_demoAnalytics.get(); }
     bool IsStartingGame() const { return m_isStartingGame; }
     bool IsGoingHome() const { return m_isGoingHome; }
-    const Engine::Lifetime& GetLifetime() const { return m_startupLife; }
 
     GameFlow::GameFlowManager& FlowManager() { return *m_flowManager; }
     // The flow engine of the configured branch.
@@ -196,7 +195,6 @@ private:
     bool m_isGoingHome = false;
     // Ends the start-up routines with the controller.
     Engine::CancellationTokenSource m_startupCts;
-    Engine::Lifetime m_startupLife;
 
     std::unique_ptr<GameFlow::GameFlowManager> m_flowManager;
     GameFlow::GameFlowBase* m_gameflow = nullptr;
