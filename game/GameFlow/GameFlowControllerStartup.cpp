@@ -322,7 +322,7 @@ Engine::Task<void> GameFlowController::InitGameAsync(Branchs::Branch branch,
     TransferManager::I()->Init(this);
     Puzzles::PuzzleManager::I()->Init(true);
     CloseUp::CloseupManager::I()->Init();
-    // TODO(np): NPManager::I()->Init(this) once the interactive points take the controller.
+    NPManager::I()->Init(this);
     TalkManager::I()->Init();
     Flag::FlagManager::I()->Init();
     Layout::LayoutManager::I()->Init();
@@ -424,9 +424,7 @@ void GameFlowController::UpdateState_EnterFlow(const GameFlow::GameFlowBase::IdP
         default:
             return;
     }
-    // TODO(np): NPManager::I()->UpdateState(Common::ActionEvent(type, Common::ActionState::Start,
-    // _action->Value));
-    (void)type;
+    NPManager::I()->UpdateState(Common::ActionEvent(type, Common::ActionState::Start, _action->Value));
 }
 
 void GameFlowController::SaveData_Ingame(const std::shared_ptr<Common::FlowData>& _data, bool _isRecord) {
