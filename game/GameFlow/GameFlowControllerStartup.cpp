@@ -523,7 +523,8 @@ void GameFlowController::UnloadOutgame() {
 }
 
 void GameFlowController::RateMeCheck() {
-    Common::DeviceData data = Common::DeviceCacher::DeviceData();
+    // The record in memory is the one the store writes: both change together.
+    Common::DeviceData& data = Common::DeviceCacher::DeviceData();
     if (data.RateMeCount > 1) return;
     Step(Engine::Format("RateMeCheck: prompt {0}", data.RateMeCount + 1));
     Analytics::PublisherHooks::ShowRateMe();

@@ -3,6 +3,7 @@
 // from the one log, each with the game time it happened at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,14 +16,17 @@
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
 #include "engine/scene/Scene.h"
+#include "game/Analytics/PublisherHooks.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/GameFlow/GameFlowController.h"
 #include "game/GameFlow/Main.h"
 #include "game/GameFlow/MainScene.h"
+#include "game/Panoramas/PanoramaManager.h"
 #include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/GameSetting.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Settings/StartupSettings.h"
+#include "game/UI/CommonUI.h"
 #include "game/UI/Ingame/IngameUI_Upper.h"
 #include "game/UI/MaskHandler.h"
 #include "game/UI/Outgame/HomeController.h"
@@ -186,6 +190,161 @@ TEST_F(BootTest, BootsThroughTheCommonStartUpIntoChapterOneAndHomeAgain) {
                    "[Start-up] GoHome: View.Init", "[Start-up] GoHome: Clear", "[Start-up] UnloadIngame"},
                   done);
     EXPECT_FALSE(Has("[Start-up] RateMeCheck")) << "never from the menu";
+}
+
+TEST_F(BootTest, AReleaseBuildShowsTheLogoAndTheMenuAndSavesWhateverTheSettingsSay) {
+    Debugger().IsShowLogo = Debugger().IsShowMenu = Debugger().IsRecordPlayerData = false;
+    Engine::Application::SetIsDebugBuild(false);
+    Boot();
+    Run(2.0f);
+    ExpectInOrder({"[Start-up] release build: logo, menu and saving on",
+                   "[Start-up] DeviceCacher.Init(Production, Develop, saving)", "[Start-up] LoadOutgame",
+                   "[CommonUI] ShowOpening", "[Start-up] DisplayHome"});
+    EXPECT_NEAR(TimeOf("[Start-up] DisplayHome") - TimeOf("[CommonUI] ShowOpening"),
+                UI::CommonUI::kOpeningTime, 2 * kFrame);
+    EXPECT_TRUE(Common::DeviceCacher::IsWriteToFile());
+}
+
+TEST_F(BootTest, ADebugBuildWithoutSavingStartsAtTheDebugNodeAndWritesNoRecord) {
+    Debugger().IsRecordPlayerData = false;
+    Debugger().DebugGameFlowId = std::make_shared<GameFlow::GameFlowId>(10203);
+    Boot();
+    EXPECT_TRUE(Has("[Start-up] debug start at 10203"));
+    ASSERT_NE(Main::I()->Gameflow(), nullptr);
+    EXPECT_EQ(Main::I()->Gameflow()->Data()->RecordId->Id, 10203);
+    // What a later start with saving on reads: the store never heard of 10203.
+    Common::DeviceCacher::Reset();
+    Common::DeviceCacher::Init(Branchs::Branch::Production, Common::BuildEnvironment::Develop, true);
+    EXPECT_NE(Common::DeviceCacher::GetBranchData(Branchs::Branch::Production)->FlowData->RecordId->Id,
+              10203);
+}
+
+TEST_F(BootTest, APanoramaSceneOpenedAlonePullsInMainAndGoesStraightInGame) {
+    Engine::SceneManager::LoadScene("Panorama_Ch1_Hall");
+    Run(3.0f);
+    EXPECT_FALSE(MainScene::IsRunningbyMain());
+    ExpectInOrder({"[Main] created", "[Start-up] BackManager.ReInit", "[Start-up] LoadAndEnterIngame",
+                   "[Start-up] InitGame(10101)", "不是從Main進入，不會觸發正式流程喔！",
+                   "[Start-up] InitGame: entered"});
+    EXPECT_FALSE(Has("[Start-up] LoadOutgame"));
+}
+
+TEST_F(BootTest, WithoutTheMenuNoOutGameRootIsLoaded) {
+    Debugger().IsShowMenu = false;
+    Boot();
+    Run(3.0f);
+    ExpectInOrder({"[Start-up] BackManager.ReInit", "[Start-up] LoadAndEnterIngame",
+                   "[Start-up] InitGame(10101)", "[Start-up] NextFlow", "[Start-up] InitGame: entered"});
+    EXPECT_FALSE(Has("[Start-up] LoadOutgame"));
+    EXPECT_FALSE(Has("[OutgameUI] Init"));
+    EXPECT_FALSE(UI::UIManager::I()->IsLoaded(UI::UIType::Outgame));
+}
+
+TEST_F(BootTest, ASecondNewGameOrGoHomeWhileOneRunsIsIgnored) {
+    Boot();
+    TapNewGame();
+    Main::I()->Controller()->StartNewGame(Common::Chapter::Ch1);
+    Main::I()->Controller()->StartGame();
+    Run(3.0f);
+    EXPECT_TRUE(Has("[Start-up] StartNewGame ignored: a start is already running"));
+    EXPECT_TRUE(Has("[Start-up] StartGame ignored: a start is already running"));
+    const auto first = Find("[Start-up] InitGame(");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(Find("[Start-up] InitGame(", *first + 1)) << "one chapter entry";
+
+    Main::I()->GoHome({});
+    Main::I()->GoHome({});
+    EXPECT_TRUE(Has("[Start-up] GoHome ignored: already on the way home"));
+    Run(0.1f);
+    TapPreScreen();
+    Run(0.5f);
+    const auto unloaded = Find("[Start-up] UnloadIngame");
+    ASSERT_TRUE(unloaded);
+    EXPECT_FALSE(Find("[Start-up] UnloadIngame", *unloaded + 1));
+}
+
+TEST_F(BootTest, DelayInvokeCallsAtOnceForNoTimeAndLaterOtherwise) {
+    Boot();
+    struct Case {
+        float time;
+        bool atOnce;
+    };
+    for (const Case c : {Case{0.0f, true}, Case{-1.0f, true}, Case{0.5f, false}}) {
+        int calls = 0;
+        Main::I()->Controller()->DelayInvokeEvent.Invoke(c.time, [&calls] { ++calls; });
+        EXPECT_EQ(calls, c.atOnce ? 1 : 0) << c.time;
+        Run(0.25f);
+        EXPECT_EQ(calls, c.atOnce ? 1 : 0) << c.time;
+        Run(0.3f);
+        EXPECT_EQ(calls, 1) << c.time;
+    }
+}
+
+TEST_F(BootTest, TheChapterEntryLoadsTheLastPanoramaOfTheRecordElseTheChaptersOwn) {
+    Boot();
+    GameFlowController* controller = Main::I()->Controller();
+    struct Case {
+        int record;
+        std::string panorama;
+    };
+    const Case cases[] = {
+        {10101, Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1)},  // nothing before it
+        {10203, "Panorama/Ch1/Study"},                                           // the step 2 panorama
+    };
+    for (const auto& c : cases) {
+        Common::FlowData record(std::make_shared<GameFlow::GameFlowId>(c.record));
+        controller->FlowManager().Init(
+            Branchs::Branch::Production,
+            std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(c.record)));
+        EXPECT_EQ(controller->GetCurrentPanorama(record), c.panorama) << c.record;
+    }
+}
+
+TEST_F(BootTest, TheRatingPromptShowsAfterTheFirstTwoCompletionsOnly) {
+    Boot();
+    int prompts = 0;
+    Analytics::PublisherHooks::Install({}, [&prompts] { ++prompts; });
+    for (int count : {0, 1, 2, 5}) {
+        Common::DeviceCacher::DeviceData().RateMeCount = count;
+        prompts = 0;
+        Main::I()->Controller()->RateMeCheck();
+        const bool shown = count <= 1;
+        EXPECT_EQ(prompts, shown ? 1 : 0) << count;
+        EXPECT_EQ(Common::DeviceCacher::DeviceData().RateMeCount, shown ? count + 1 : count) << count;
+    }
+}
+
+TEST_F(BootTest, TheEndOfTheStoryResetsTheRecordBeforeTheHomeScreen) {
+    std::vector<std::string> tracked;
+    int prompts = 0;
+    Analytics::PublisherHooks::Install(
+        [&tracked](Analytics::PublisherAction action, const Analytics::PublisherHooks::Properties& p) {
+            tracked.push_back(std::to_string(static_cast<int>(action)) +
+                              " PackageName=" + p.at("PackageName"));
+        },
+        [&prompts] { ++prompts; });
+    Boot();
+    TapNewGame();
+    Run(3.0f);
+    Common::DeviceCacher::AppendGameTime(42.0f);
+    Common::DeviceCacher::SetFlowData(
+        Branchs::Branch::Production,
+        std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(10401)));
+    Main::I()->Controller()->GameOver();
+    EXPECT_TRUE(Has("遊戲結束啦！！！！！"));
+    EXPECT_EQ(tracked, std::vector<std::string>{"23 PackageName=" + Engine::Application::identifier()});
+    Run(UI::CommonUI::kCreditsTime + 0.1f);
+    // The credits have rolled; home is up, waiting for its tap, and the store is reset.
+    ExpectInOrder({"[CommonUI] the credits end", "GoHome", "[Home] pre-screen: tap to start"});
+    const auto chapters = Common::DeviceCacher::GetPassChapters();
+    EXPECT_NE(std::find(chapters.begin(), chapters.end(), Common::Chapter::Ch10), chapters.end());
+    EXPECT_EQ(Common::DeviceCacher::GetBranchData(Branchs::Branch::Production)->FlowData->RecordId->Id,
+              10101);
+    EXPECT_FLOAT_EQ(Common::DeviceCacher::GetSavedGameTime(), 0.0f);
+    TapPreScreen();
+    Run(0.5f);
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(Common::DeviceCacher::DeviceData().RateMeCount, 1);
 }
 
 }  // namespace
