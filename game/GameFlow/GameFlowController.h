@@ -181,6 +181,8 @@ private:
     Engine::Task<void> OutgameSequence();
     Engine::Task<void> InitGameAsync(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data,
                                      std::function<void()> fnComplete);
+    Engine::Task<void> EnterGame(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data,
+                                 std::function<void()> fnComplete);
     Engine::Task<void> OnReplayCompleted(std::function<void()> fnComplete);
     Engine::Task<void> GoHomeAsync(std::function<void()> onFinish, bool gameOver);
     // The common UI root's mask and the upper in-game part's; null when not loaded.

@@ -314,6 +314,19 @@ void GameFlowController::InitGame(Branchs::Branch _branch, std::shared_ptr<Commo
 Engine::Task<void> GameFlowController::InitGameAsync(Branchs::Branch branch,
                                                      std::shared_ptr<Common::FlowData> data,
                                                      std::function<void()> fnComplete) {
+    try {
+        co_await EnterGame(branch, std::move(data), std::move(fnComplete));
+    } catch (const Engine::OperationCanceledException&) {
+        throw;  // the controller is gone: touch nothing of it
+    } catch (...) {
+        m_isStartingGame = false;  // a failed entry must not keep the next start out
+        throw;
+    }
+}
+
+Engine::Task<void> GameFlowController::EnterGame(Branchs::Branch branch,
+                                                 std::shared_ptr<Common::FlowData> data,
+                                                 std::function<void()> fnComplete) {
     const Engine::CancellationToken token = m_startupCts.Token();
     m_flowManager->Init(branch, data);
     m_gameflow = m_flowManager->Current();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,32 @@ TEST_F(BootTest, TheEndOfTheStoryResetsTheRecordBeforeTheHomeScreen) {
     Run(0.5f);
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(Common::DeviceCacher::DeviceData().RateMeCount, 1);
+}
+
+TEST_F(BootTest, AStoredRecordOfAnUnknownNodeIsReplacedByAFreshOne) {
+    Common::DeviceCacher::Init(Branchs::Branch::Production, Common::BuildEnvironment::Develop, true);
+    Common::DeviceCacher::SetFlowData(
+        Branchs::Branch::Production,
+        std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(99999)));
+    Common::DeviceCacher::Reset();
+    Boot();
+    EXPECT_TRUE(Has("Not Find GamFlowId = 99999"));
+    EXPECT_EQ(Main::I()->Gameflow()->Data()->RecordId->Id, 10101);
+    EXPECT_EQ(Common::DeviceCacher::GetBranchData(Branchs::Branch::Production)->FlowData->RecordId->Id,
+              10101);
+}
+
+TEST_F(BootTest, AFailingFinishOfTheWayHomeIsLoggedAndHomeStillShows) {
+    Boot();
+    TapNewGame();
+    Run(3.0f);
+    Main::I()->GoHome([] { throw std::runtime_error("no menu to close"); });
+    Run(0.1f);
+    TapPreScreen();
+    Run(0.5f);
+    EXPECT_TRUE(Has("[Main] GoHome: the finish step failed: no menu to close"));
+    EXPECT_EQ(UI::UIManager::I()->Current(), UI::UIType::Outgame);
+    EXPECT_FALSE(Main::I()->Controller()->IsGoingHome());
 }
 
 }  // namespace
