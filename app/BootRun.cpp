@@ -6,11 +6,13 @@
 
 #include "app/FlowOpening.h"
 #include "app/RunSetup.h"
+#include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "engine/scene/Scene.h"
+#include "game/Analytics/PublisherHooks.h"
 #include "game/GameFlow/Main.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/UI/Outgame/HomeController.h"
@@ -78,6 +80,18 @@ int RunBoot(const Options& options) {
         std::fprintf(stderr, "tarn: the content pack has no Boot scene\n");
         return 1;
     }
+    // Until the publisher services are here, their calls are printed.
+    Analytics::PublisherHooks::Install(
+        [](Analytics::PublisherAction action, const Analytics::PublisherHooks::Properties& properties) {
+            std::string text = "[Publisher] Track " + std::to_string(static_cast<int>(action));
+            for (const auto& [key, value] : properties) text += " " + key + "=" + value;
+            Engine::Debug::Log(text);
+        },
+        [] { Engine::Debug::Log("[Publisher] rating prompt"); });
+    Vix::VixAudioManager::SetListener([](const Vix::AudioInstruction& a) {
+        Engine::Debug::Log("[Audio] " + a.Operation + (a.Key.empty() ? "" : " " + a.Key) +
+                           (a.Detail.empty() ? "" : " (" + a.Detail + ")"));
+    });
     Engine::SceneManager::LoadScene("Boot");
     const float frame = options.frameTime;
     auto atHome = [] { return Home() != nullptr; };

@@ -441,6 +441,9 @@ void GameFlowController::UpdateState_EnterFlow(const GameFlow::GameFlowBase::IdP
 }
 
 void GameFlowController::SaveData_Ingame(const std::shared_ptr<Common::FlowData>& _data, bool _isRecord) {
+    if (_data && _data->RecordId)
+        Engine::Debug::Log(
+            Engine::Format("[Save] record {0}{1}", _data->RecordId->Id, _isRecord ? "" : " (not kept)"));
     Common::DeviceCacher::SetFlowData(m_flowManager->Mode, _data, _isRecord);
     Common::GameTimeManager::I()->SavePlaytime();
 }
