@@ -374,4 +374,21 @@ TEST_F(BootTest, AFailingFinishOfTheWayHomeIsLoggedAndHomeStillShows) {
     EXPECT_FALSE(Main::I()->Controller()->IsGoingHome());
 }
 
+TEST_F(BootTest, ContinueIsOfferedForASavedGameAndEntersItsNode) {
+    Common::DeviceCacher::Init(Branchs::Branch::Production, Common::BuildEnvironment::Develop, true);
+    Common::DeviceCacher::SetFlowData(
+        Branchs::Branch::Production,
+        std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(10201)));
+    Common::DeviceCacher::Reset();
+    Boot();
+    TapPreScreen();
+    EXPECT_TRUE(Has("[Home] menu: New game, Continue"));
+    EXPECT_TRUE(Home()->m_continue->gameObject()->activeSelf());
+    Home()->m_continue->Press();
+    Run(3.0f);
+    ExpectInOrder({"[Home] Continue", "[Start-up] StartGame", "[Start-up] InitGame(10201)",
+                   "[Start-up] InitGame: panorama Panorama/Ch1/Study", "[Start-up] InitGame: entered"});
+    EXPECT_FALSE(Has("[Start-up] StartNewGame"));
+}
+
 }  // namespace
