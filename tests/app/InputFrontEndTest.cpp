@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/InputFrontEnd.h"
+#include "engine/files/FileSystem.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 #include "tests/TempFolder.h"
@@ -20,6 +21,7 @@ TEST(InputFrontEndTest, TheExampleScriptPrintsWhatReachedTheGame) {
     options.motion = true;
     TarnTest::TempFolder temp;
     options.snapshot = temp.Path() / "last.png";
+    Engine::FileSystem::SetPersistentDataPath(temp.Path());  // the start-up saves
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const int rc = Tarn::App::RunInputScript(options);

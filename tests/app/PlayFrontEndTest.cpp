@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/PlayFrontEnd.h"
+#include "engine/files/FileSystem.h"
+#include "tests/TempFolder.h"
 #include "tests/app/ExpectInOrder.h"
 
 namespace {
@@ -16,6 +18,9 @@ struct Played {
 
 Played Play(const std::string& key, const std::string& script = {}) {
     Tarn::App::Options options;
+    // The start-up saves: each run keeps its own folder, so runs in parallel do not meet.
+    TarnTest::TempFolder data;
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
     options.play = key;
     if (!script.empty()) options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
