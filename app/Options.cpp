@@ -33,13 +33,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
-                                a == "--script" || a == "--snapshot" || a == "--play" || a == "--data";
+                                a == "--script" || a == "--snapshot" || a == "--play";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
         }
         if (a == "--release") {
             o.release = true;
+            continue;
+        }
+        if (a == "--data") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "tarn: --data needs a folder";
+                return std::nullopt;
+            }
+            o.data = args[++i];
             continue;
         }
         if (a == "--motion") {
@@ -68,9 +76,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (a == "--content") {
             if (v.empty()) return bad("a folder");
             o.content = v;
-        } else if (a == "--data") {
-            if (v.empty()) return bad("a folder");
-            o.data = v;
         } else if (a == "--script") {
             if (v.empty()) return bad("a script file");
             o.script = v;
@@ -108,8 +113,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
-           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--data DIR] [--release]\n"
+           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
+           "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
+           "  --release      run as a release build (logo, home menu and saving always on)\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
            "  --fps N        frames per second of the simulated clock (default 60)\n"
@@ -119,9 +126,7 @@ std::string UsageText() {
            "  --play KEY     play a Talk/, Transfer/ or Cinema/ key on the _Main scene and print what it\n"
            "                 shows and plays until its end (a --script plays beside it)\n"
            "  --panorama [KEY] switch to a panorama (default: the chapter's first), run its fade-in and\n"
-           "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
-           "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
-           "  --release      run as a release build (logo, home menu and saving always on)\n";
+           "                 a --script, and print the switch, actions, close-ups, views and back stack\n";
 }
 
 std::vector<std::filesystem::path> DefaultContentCandidates(const std::filesystem::path& executable) {

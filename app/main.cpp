@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
         std::printf("%s", Tarn::App::UsageText().c_str());
         return 0;
     }
+    if (!Tarn::App::SetUpPlatform(*options)) return 1;
     if (options->content.empty())
         options->content =
             Tarn::App::FindDefaultContentPack(Tarn::App::ExecutablePath(argc > 0 ? argv[0] : nullptr));
-    if (!Tarn::App::SetUpPlatform(*options)) return 1;
     if (!options->play.empty()) return Tarn::App::RunPlay(*options);
     if (options->panorama) return Tarn::App::RunPanorama(*options);
     if (!options->script.empty()) return Tarn::App::RunInputScript(*options);

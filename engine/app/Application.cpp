@@ -8,15 +8,15 @@ struct AppState {
     std::string identifier = "com.tarn.game";
     std::string version = "1.0.0";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-    bool editor = false;
-    bool playing = true;
-    bool quit = false;
-    int exitCode = 0;
-    int targetFrameRate = -1;
     bool debugBuild = true;
     std::string systemLanguage = "English";
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<std::string> openedUrls;
+    bool editor = false;
+    bool playing = true;
+    bool quit = false;
+    int exitCode = 0;
+    int targetFrameRate = 60;
 };
 AppState& A() {
     static AppState state;
@@ -37,6 +37,12 @@ const std::string& Application::version() {
 void Application::SetVersion(std::string_view version) {
     A().version = std::string(version);
 }
+int Application::targetFrameRate() {
+    return A().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    A().targetFrameRate = fps > 0 ? fps : 60;
+}
 RuntimePlatform Application::platform() {
     return A().platform;
 }
@@ -56,12 +62,6 @@ void Application::SetIsPlaying(bool playing) {
     A().playing = playing;
 }
 
-int Application::targetFrameRate() {
-    return A().targetFrameRate;
-}
-void Application::SetTargetFrameRate(int fps) {
-    A().targetFrameRate = fps;
-}
 bool Application::isDebugBuild() {
     return A().debugBuild;
 }

@@ -36,9 +36,15 @@ public:
     static bool isPlaying();
     static void SetIsPlaying(bool playing);
 
-    // Frames per second the game asks for; -1 (the default) leaves it to the platform.
+    // Frames per second the frame loop aims at where it runs in real time (the window); the
+    // game's settings set it. Non-positive values keep the platform's 60.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+
+    // Asks the application to quit. Recorded: the front end ends its loop when it sees it.
+    static void Quit(int exitCode = 0);
+    static bool quitRequested();
+    static int exitCode();
 
     // A debug (development) build; tarn runs as one unless told it is a release.
     static bool isDebugBuild();
@@ -55,11 +61,6 @@ public:
     // so text from content or the network cannot run anything.
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& openedUrls();
-
-    // Asks the application to quit. Recorded: the front end ends its loop when it sees it.
-    static void Quit(int exitCode = 0);
-    static bool quitRequested();
-    static int exitCode();
 };
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ class ApplicationTest : public TarnTest::FreshWorld {};
 }  // namespace
 
 TEST_F(ApplicationTest, DeviceFactsAreSettableAndAResetRestoresThem) {
-    EXPECT_EQ(Application::targetFrameRate(), -1);
+    EXPECT_EQ(Application::targetFrameRate(), 60);
     EXPECT_TRUE(Application::isDebugBuild());
     EXPECT_EQ(Application::systemLanguage(), "English");
     EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -35,7 +35,7 @@ TEST_F(ApplicationTest, DeviceFactsAreSettableAndAResetRestoresThem) {
     EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
 
     world().Reset();
-    EXPECT_EQ(Application::targetFrameRate(), -1);
+    EXPECT_EQ(Application::targetFrameRate(), 60);
     EXPECT_TRUE(Application::isDebugBuild());
     EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting);
 }
