@@ -8,6 +8,10 @@ struct AppState {
     std::string identifier = "com.tarn.game";
     std::string version = "1.0.0";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    bool debugBuild = true;
+    std::string systemLanguage = "English";
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::vector<std::string> openedUrls;
     bool editor = false;
     bool playing = true;
     bool quit = false;
@@ -56,6 +60,31 @@ bool Application::isPlaying() {
 }
 void Application::SetIsPlaying(bool playing) {
     A().playing = playing;
+}
+
+bool Application::isDebugBuild() {
+    return A().debugBuild;
+}
+void Application::SetIsDebugBuild(bool debug) {
+    A().debugBuild = debug;
+}
+const std::string& Application::systemLanguage() {
+    return A().systemLanguage;
+}
+void Application::SetSystemLanguage(std::string_view language) {
+    A().systemLanguage = std::string(language);
+}
+NetworkReachability Application::internetReachability() {
+    return A().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    A().reachability = reachability;
+}
+void Application::OpenURL(std::string_view url) {
+    A().openedUrls.emplace_back(url);
+}
+const std::vector<std::string>& Application::openedUrls() {
+    return A().openedUrls;
 }
 
 void Application::Quit(int exitCode) {
