@@ -320,13 +320,13 @@ void DrawImage(RenderTarget& target, const Placement& at, const Image& image) {
     }
     Rect drawn = r;
     if (image.preserveAspect() && sr.width > 0 && sr.height > 0) {
-        float aspect = sr.width / sr.height;
+        float ratio = sr.width / sr.height;
         Vector2 pivot = image.rectTransform()->pivot();
-        if (r.width / r.height > aspect) {
-            drawn.width = r.height * aspect;
+        if (r.width / r.height > ratio) {
+            drawn.width = r.height * ratio;
             drawn.x += (r.width - drawn.width) * pivot.x;
         } else {
-            drawn.height = r.width / aspect;
+            drawn.height = r.width / ratio;
             drawn.y += (r.height - drawn.height) * pivot.y;
         }
     }

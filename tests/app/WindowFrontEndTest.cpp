@@ -239,7 +239,7 @@ TEST_F(WindowFrontEndTest, AWiderWindowLetterBoxesTheFrameAndPointsMapThroughThe
     Screen::SetResolution(64, 48);
     ASSERT_TRUE(window.Open(desc)) << window.error();
     window.Present();
-    EXPECT_EQ(64, window.presented().width);  // the picture keeps the game's size and aspect
+    EXPECT_EQ(64, window.presented().width);  // the picture keeps the game's size
     EXPECT_EQ(48, window.presented().height);
     struct Case {
         Vector2 window, screen;

@@ -389,7 +389,7 @@ void SdlWindow::Present() {
 
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
-    // Letter-boxed: the largest picture of the game's aspect the window holds, centred.
+    // Letter-boxed: the largest picture of the game's proportions the window holds, centred.
     const double scale = std::min(static_cast<double>(ow) / w, static_cast<double>(oh) / h);
     const int dw = std::max(1, static_cast<int>(std::lround(w * scale)));
     const int dh = std::max(1, static_cast<int>(std::lround(h * scale)));

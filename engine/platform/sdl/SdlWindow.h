@@ -4,7 +4,7 @@
 // same devices and frame as a headless run.
 //
 // Attached to the world, it works at the end of every frame: it shows the frame (letter-boxed to
-// the game's aspect), waits out the rest of the frame at the target frame rate, then reads the
+// the game's proportions), waits out the rest of the frame at the target frame rate, then reads the
 // window's events into the devices, so they take effect in the next frame's input phase:
 //   - the mouse as the engine's mouse (position, buttons, wheel as the scroll) and the left
 //     button as finger 0 (a left drag is a touch drag);
