@@ -335,9 +335,12 @@ template <HasFieldCodec X>
 void FieldCodec<std::vector<X>>::AppendJson(const std::vector<X>& v, std::string& out) {
     const ValueOps& element = OpsOf<X>();
     out += '[';
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i > 0) out += ',';
-        element.appendJson(&v[i], out);
+    bool first = true;
+    for (const auto& item : v) {  // by value for std::vector<bool>
+        if (!first) out += ',';
+        first = false;
+        const X& value = item;
+        element.appendJson(&value, out);
     }
     out += ']';
 }

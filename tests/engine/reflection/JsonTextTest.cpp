@@ -61,6 +61,7 @@ struct Record {
     Tone number = Tone::Loud;
     std::vector<Part> parts;
     std::vector<float> floats;
+    std::vector<bool> flags{true, false};
     std::shared_ptr<Base> shared;
     std::vector<std::shared_ptr<Base>> shapes;
     Engine::Vector3 position;
@@ -75,6 +76,7 @@ struct Record {
         t.Field("number", &Record::number).EnumsAsNumbers();
         t.Field("parts", &Record::parts).EnumsAsNumbers();
         t.Field("floats", &Record::floats);
+        t.Field("flags", &Record::flags);
         t.Field("shared", &Record::shared);
         t.Field("shapes", &Record::shapes);
         t.Field("position", &Record::position);
