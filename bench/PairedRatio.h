@@ -3,10 +3,10 @@
 // each one of --benchmark_repetitions) prints it: batches of the subject and of the baseline are
 // timed in turns, so load on a shared machine falls on both alike, and the medians are compared.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -19,18 +19,15 @@ struct Paired {
 };
 
 namespace Detail {
-// Seconds on a clock: wall time, or the CPU time of this thread (kernel time included).
+// Seconds on a clock: wall time, or the CPU time of the process (kernel time included; the
+// benchmarks run on one thread).
 struct WallClock {
     static double Now() {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 };
-struct ThreadCpuClock {
-    static double Now() {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-    }
+struct CpuClock {
+    static double Now() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 };
 
 template <class Clock = WallClock, class F>
@@ -59,7 +56,7 @@ inline double Median(std::vector<double> v) {
 }  // namespace Detail
 
 // Times `subject` and `baseline` (callables taking no arguments) in alternating batches, on
-// the wall clock or (Detail::ThreadCpuClock) in CPU time.
+// the wall clock or (Detail::CpuClock) in CPU time.
 template <class Clock = Detail::WallClock, class S, class B>
 Paired Measure(S&& subject, B&& baseline, int batches = 9, double batchSeconds = 2e-3) {
     long ns = Detail::BatchSize<Clock>(subject, batchSeconds);
