@@ -73,7 +73,10 @@ void Main::OnGUI() {
 void Main::DrawGameFlowDebug() {
     Settings::DebuggerSetting* debugger = Debugger();
     if (!debugger || !debugger->IsShowGameFlowList) return;
-    GameFlow::GameFlowBase* flow = Gameflow();
+    DrawGameFlowDebug(Gameflow(), pointer);
+}
+
+void Main::DrawGameFlowDebug(GameFlow::GameFlowBase* flow, int32_t& pointer) {
     if (!flow || flow->CurrentFlows.empty()) return;
     AddDebugMsg({"＃目前進行：" + FormatMessage(*flow, flow->EnteringStepId)}, pointer,
                 GetGUIStyle(kFontSize, kGreen));
