@@ -154,8 +154,9 @@ std::vector<std::string> Main::GetBackStacks() {
     if (!back) return lines;
     for (Inputs::IBackTarget* target : back->backableStack()) {
         if (!target) continue;
-        std::string line = Engine::Format("{0} canback:{1} showBtn:{2} priority:{3}", target->ToString(),
-                                          target->CanBack(), target->ShowBackBtn(), target->Priority());
+        std::string line =
+            Engine::Format("{0} canback:{1} showBtn:{2} priority:{3}", target->ToString(), target->CanBack(),
+                           target->ShowBackBtn(), Engine::EnumToString(target->Priority()));
         if (back->IsIgnoredPriority(target->Priority())) line = "<color=#F28500>" + line + "</color>";
         lines.push_back(std::move(line));
     }

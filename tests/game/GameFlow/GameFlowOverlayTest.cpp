@@ -6,8 +6,11 @@
 
 #include "engine/gui/GUI.h"
 #include "game/GameFlow/Main.h"
+#include "game/Input/BackSystem/BackManager.h"
+#include "game/Input/InputManager.h"
 #include "tests/game/GameFlow/FlowGraphBuilder.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"
+#include "tests/game/Input/BackSystem/FakeBackTarget.h"
 
 using namespace FlowTest;
 using Type = GameFlow::GameFlowType;
@@ -100,6 +103,30 @@ TEST(FlowOverlay, DebugRecordPassesTheEarlierGroupsOfItsStep) {
         EXPECT_EQ(data->PassGroups, row.passed) << row.id;
         EXPECT_EQ(data->Pointer(), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlowOverlay, BackStackLinesMarkIgnoredTargets) {
+    Engine::World::Get().Reset();
+    Engine::GameObject::Create("Input")->AddComponent<Inputs::InputManager>();
+    Inputs::BackManager* back = Inputs::BackManager::I();
+    TarnTest::FakeBackTarget hall("Hall", Inputs::BackPriority::View, nullptr);
+    TarnTest::FakeBackTarget bag("Bag", Inputs::BackPriority::ItemStorage, nullptr);
+    bag.canBack = false;
+    back->Push(&hall);
+    Engine::World::Get().Tick();
+    back->Push(&bag);
+    Engine::World::Get().Tick();
+    EXPECT_EQ(Main::GetBackStacks(),
+              (std::vector<std::string>{
+                  "Hall canback:True showBtn:True priority:View",
+                  "<color=#F28500>Bag canback:False showBtn:True priority:ItemStorage</color>"}));
+    back->Pop(&bag);
+    back->Pop(&hall);
+    Engine::World::Get().Tick();
 }
 
 }  // namespace
