@@ -21,6 +21,9 @@ namespace {
 const std::string kFlagA = "Flag/Ch1/AnswerA";
 const std::string kLock = "Puzzle/Ch1/Lock";
 const std::string kPhoto = "Puzzle/Ch1/Photo";
+// Points of the demo pack: the interactive points report keys they do not know.
+const std::string kN1 = "NPO/Ch1/Letter";
+const std::string kN2 = "NPO/Ch1/Drawer";
 
 Inputs::LockType HeldLocks() {
     return Inputs::InputManager::I()->LockType();
@@ -36,7 +39,7 @@ struct DispatchCase {
 
 const DispatchCase kCases[] = {
     {"FlagStartClearsEndSetsAndCompletes",
-     {{10101, {{Type::Flag, kFlagA}}}, {10201, {{Type::NP_Click, "N2"}}}},
+     {{10101, {{Type::Flag, kFlagA}}}, {10201, {{Type::NP_Click, kN2}}}},
      [](ControllerRig& r) {
          r.Raise(ActionType::Flag, ActionState::Start, kFlagA);
          EXPECT_FALSE(Flag::FlagManager::I()->IsTrue(kFlagA));
@@ -46,7 +49,7 @@ const DispatchCase kCases[] = {
          EXPECT_TRUE(r.Open(10201));
      }},
     {"TalkEndPassesTheTalkAndCompletes",
-     {{10101, {{Type::Talk, "Talk/Ch1/Intro"}}}, {10201, {{Type::NP_Click, "N2"}}}},
+     {{10101, {{Type::Talk, "Talk/Ch1/Intro"}}}, {10201, {{Type::NP_Click, kN2}}}},
      [](ControllerRig& r) {
          r.Raise(ActionType::Talk, ActionState::Skip, "Talk/Ch1/Intro");
          EXPECT_EQ(TalkManager::I()->GetState("Talk/Ch1/Intro"), TalkState::Before);
@@ -55,22 +58,22 @@ const DispatchCase kCases[] = {
          EXPECT_TRUE(r.Open(10201));
      }},
     {"TransferEndPassesTheTransferAndCompletes",
-     {{10101, {{Type::Transfer, "Transfer/Ch1/Ending"}}}, {10201, {{Type::NP_Click, "N2"}}}},
+     {{10101, {{Type::Transfer, "Transfer/Ch1/Ending"}}}, {10201, {{Type::NP_Click, kN2}}}},
      [](ControllerRig& r) {
          r.Raise(ActionType::Transfer, ActionState::End, "Transfer/Ch1/Ending");
          EXPECT_TRUE(TransferManager::I()->IsPass("Transfer/Ch1/Ending"));
          EXPECT_TRUE(r.Open(10201));
      }},
     {"NPClickEndCompletesStartOnlyEnters",
-     {{10101, {{Type::NP_Click, "N1"}}}, {10201, {{Type::NP_Click, "N2"}}}},
+     {{10101, {{Type::NP_Click, kN1}}}, {10201, {{Type::NP_Click, kN2}}}},
      [](ControllerRig& r) {
-         r.Raise(ActionType::NP_Click, ActionState::Start, "N1");
+         r.Raise(ActionType::NP_Click, ActionState::Start, kN1);
          EXPECT_TRUE(r.Open(10101));
-         r.Raise(ActionType::NP_Click, ActionState::End, "N1");
+         r.Raise(ActionType::NP_Click, ActionState::End, kN1);
          EXPECT_TRUE(r.Open(10201));
      }},
     {"PuzzleStartLoadsEntersAndUnlocksEndPassesAndExits",
-     {{10101, {{Type::Puzzle, kLock}}}, {10201, {{Type::NP_Click, "N2"}}}},
+     {{10101, {{Type::Puzzle, kLock}}}, {10201, {{Type::NP_Click, kN2}}}},
      [](ControllerRig& r) {
          std::vector<std::string> started;
          Utilities::DomainEvents::Register<Analytics::Demo::PuzzleStartAnalyticsEvent>(
@@ -91,7 +94,7 @@ const DispatchCase kCases[] = {
          EXPECT_TRUE(r.Open(10201));
      }},
     {"LayoutTakesThreePartsAndIgnoresMore",
-     {{10101, {{Type::NP_Click, "N1"}}}},
+     {{10101, {{Type::NP_Click, kN1}}}},
      [](ControllerRig& r) {
          auto* layouts = Layout::LayoutManager::I();
          r.Raise(ActionType::Layout, ActionState::Start, "Safe,Keyhole");
@@ -106,7 +109,7 @@ const DispatchCase kCases[] = {
          EXPECT_TRUE(r.Open(10101)) << "a layout never completes a flow action";
      }},
     {"InputLockByExactNameOnly",
-     {{10101, {{Type::NP_Click, "N1"}}}},
+     {{10101, {{Type::NP_Click, kN1}}}},
      [](ControllerRig& r) {
          r.Raise(ActionType::Input_Lock, ActionState::Start, "Photography");
          EXPECT_EQ(HeldLocks(), Inputs::LockType::Photography);
@@ -118,7 +121,7 @@ const DispatchCase kCases[] = {
          EXPECT_EQ(HeldLocks(), Inputs::LockType::None) << "None replaces the flow lock";
      }},
     {"DelayedBackTakesInvariantSeconds",
-     {{10101, {{Type::NP_Click, "N1"}}}},
+     {{10101, {{Type::NP_Click, kN1}}}},
      [](ControllerRig& r) {
          static const int key = 0;
          std::vector<float> delays;
@@ -133,7 +136,7 @@ const DispatchCase kCases[] = {
          EXPECT_EQ(warned, 3u);
      }},
     {"UnknownTypesLogTheirNameAndValue",
-     {{10101, {{Type::NP_Click, "N1"}}}},
+     {{10101, {{Type::NP_Click, kN1}}}},
      [](ControllerRig& r) {
          r.Raise(ActionType::Unknown, ActionState::Start, "v");
          r.Raise(static_cast<ActionType>(777), ActionState::End, "w");
@@ -141,7 +144,7 @@ const DispatchCase kCases[] = {
          EXPECT_TRUE(r.log.Contains("[Main] 尚未處理777(w)"));
      }},
     {"SoundAndMusicMessages",
-     {{10101, {{Type::NP_Click, "N1"}}}},
+     {{10101, {{Type::NP_Click, kN1}}}},
      [](ControllerRig& r) {
          std::vector<std::string> audio;
          Vix::VixAudioManager::SetListener(
@@ -157,7 +160,7 @@ const DispatchCase kCases[] = {
              r.log.Contains(Engine::LogType::Warning, "Stop BGM in Action Event is no longer available"));
      }},
     {"CinemaHoldsItsLockUntilItsEnd",
-     {{10101, {{Type::Cinema, "Cinema/Ch1/Nowhere"}}}, {10201, {{Type::NP_Click, "N2"}}}},
+     {{10101, {{Type::Cinema, "Cinema/Ch1/Nowhere"}}}, {10201, {{Type::NP_Click, kN2}}}},
      [](ControllerRig& r) {
          r.Raise(ActionType::Cinema, ActionState::Start, "Cinema/Ch1/Nowhere");
          EXPECT_EQ(HeldLocks(), Inputs::LockType::Click | Inputs::LockType::Drag);
@@ -182,18 +185,18 @@ const DispatchCase kCases[] = {
          EXPECT_EQ(HeldLocks(), Inputs::LockType::None);
      }},
     {"NPClickTapCompletesTheWaitingNodeElseFallsBack",
-     {{10101, {{Type::NP_Click, "N1"}}}, {10201, {{Type::NP_Click, "N2"}}}},
+     {{10101, {{Type::NP_Click, kN1}}}, {10201, {{Type::NP_Click, kN2}}}},
      [](ControllerRig& r) {
          int fallbacks = 0;
          auto fallback = [&fallbacks] { ++fallbacks; };
-         r.controller->CheckAndClickNP("N2", fallback);
+         r.controller->CheckAndClickNP(kN2, fallback);
          EXPECT_EQ(fallbacks, 1);
          EXPECT_TRUE(r.Open(10101));
-         r.controller->CheckAndClickNP("N1", fallback);
+         r.controller->CheckAndClickNP(kN1, fallback);
          EXPECT_EQ(fallbacks, 1);
-         EXPECT_TRUE(r.bus.Saw("NP_Click End N1"));
+         EXPECT_TRUE(r.bus.Saw("NP_Click End " + kN1));
          EXPECT_TRUE(r.Open(10201));
-         r.controller->CheckAndClickNP("N1", {});  // no fallback given: nothing
+         r.controller->CheckAndClickNP(kN1, {});  // no fallback given: nothing
      }},
 };
 
@@ -209,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(ByTypeAndState, DispatcherCase, ::testing::ValuesIn(kCa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dispatcher, FullScreenNextActions) {
-    ControllerRig rig(std::vector<NodePlan>{{10101, {{Type::NP_Click, "N1"}}}});
+    ControllerRig rig(std::vector<NodePlan>{{10101, {{Type::NP_Click, kN1}}}});
     auto action = [](Type type, std::string value, bool trigger = false) {
         auto a = std::make_shared<GameFlow::GameFlowAction>();
         a->Type = type;
@@ -251,7 +254,7 @@ TEST(Dispatcher, PanoramaNormalFadeSwitchesAndCompletesEvenWhenTheSceneRegisters
         SCOPED_TRACE(latency);
         Engine::World::Get().Reset();
         ControllerRig rig(std::vector<NodePlan>{{10101, {{Type::Panorama, PanoramaRig::kStudy}}},
-                                                {10201, {{Type::NP_Click, "N2"}}}});
+                                                {10201, {{Type::NP_Click, kN2}}}});
         PanoramaRig::RegisterDemoScenes();
         Engine::World::Get().SetSceneLoadLatencyFrames(latency);
         rig.Enter();

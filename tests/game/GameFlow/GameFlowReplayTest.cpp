@@ -7,6 +7,7 @@
 #include "audio/VixAudioManager.h"
 #include "game/Flags/FlagManager.h"
 #include "game/Items/ItemRepository.h"
+#include "game/Talk/TalkManager.h"
 #include "tests/game/GameFlow/ControllerRig.h"
 
 using namespace FlowTest;
@@ -34,7 +35,7 @@ GameFlow::GameFlowSystemDisplay Display(GameFlow::FlowMode state, bool active) {
 using Edit = std::function<void(GameFlow::GameFlowAction&)>;
 std::shared_ptr<GameFlow::GameFlowSetting> Nodes(const std::vector<std::pair<int32_t, Edit>>& nodes) {
     std::vector<NodePlan> plans;
-    for (const auto& [id, edit] : nodes) plans.push_back({id, {{Type::NP_Click, "N" + std::to_string(id)}}});
+    for (const auto& [id, edit] : nodes) plans.push_back({id, {{Type::NP_Click, "NPO/Ch1/Letter"}}});
     auto graph = Graph(plans);
     for (size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].second) nodes[i].second(*graph->Infos[i]->Actions[0]);
@@ -129,7 +130,7 @@ TEST(Replay, ResultsStatesAndHeldMessages) {
              a.Results = {Result(ActionType::Puzzle, ActionState::Start, kLock),
                           Result(ActionType::Flag, ActionState::End, kFlagA),
                           Result(ActionType::Flag, ActionState::Start, kFlagB),
-                          Result(ActionType::LookAtNP, ActionState::Start, "NPO/First"),
+                          Result(ActionType::LookAtNP, ActionState::Start, "NPO/Ch1/Safe"),
                           Result(ActionType::OS_Lower, ActionState::Start, "OS/Skipped")};
              a.Results.push_back(Result(ActionType::Talk, ActionState::End, "Talk/NotOnLoad"));
              a.Results.back().IsTriggerInStart = false;
@@ -139,7 +140,7 @@ TEST(Replay, ResultsStatesAndHeldMessages) {
          [](auto& a) {
              a.Type = Type::Cinema;
              a.Value = "C";
-             a.Results = {Result(ActionType::LookAtNP_Immediately, ActionState::Start, "NPO/Second"),
+             a.Results = {Result(ActionType::LookAtNP_Immediately, ActionState::Start, "NPO/Ch1/Window"),
                           Result(ActionType::LetterBox_Cinema, ActionState::Start, "")};
              a.ItemStorage = {Display(GameFlow::FlowMode::Enter, true),
                               Display(GameFlow::FlowMode::Exit, false)};
@@ -158,8 +159,8 @@ TEST(Replay, ResultsStatesAndHeldMessages) {
     EXPECT_FALSE(rig.bus.Saw("Flag Start " + kFlagB)) << "a flag result in Start is not replayed";
     EXPECT_FALSE(rig.bus.Saw("Talk End Talk/NotOnLoad"));
     EXPECT_FALSE(rig.bus.Saw("OS_Lower Start OS/Skipped"));
-    EXPECT_FALSE(rig.bus.Saw("LookAtNP Start NPO/First")) << "a later look-at replaces the first";
-    EXPECT_TRUE(rig.bus.Saw("LookAtNP_Immediately Start NPO/Second"));
+    EXPECT_FALSE(rig.bus.Saw("LookAtNP Start NPO/Ch1/Safe")) << "a later look-at replaces the first";
+    EXPECT_TRUE(rig.bus.Saw("LookAtNP_Immediately Start NPO/Ch1/Window"));
     // The held letter box, then the four switches as the last replayed actions left them, with
     // the cinema's letter-box type.
     EXPECT_EQ(Switches(rig.bus),
@@ -257,7 +258,7 @@ const MusicCase kMusicCases[] = {
 class ReplayMusic : public ::testing::TestWithParam<MusicCase> {};
 
 TEST_P(ReplayMusic, FoldsIntoOneMusicInstruction) {
-    ControllerRig rig(std::vector<NodePlan>{{10101, {{Type::NP_Click, "N"}}}});
+    ControllerRig rig(std::vector<NodePlan>{{10101, {{Type::NP_Click, "NPO/Ch1/Letter"}}}});
     std::vector<std::shared_ptr<Utilities::AudioEvent>> events;
     for (const auto& [action, key, volume, fade] : GetParam().events) {
         auto e = std::make_shared<Utilities::AudioEvent>();
@@ -278,5 +279,37 @@ TEST_P(ReplayMusic, FoldsIntoOneMusicInstruction) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, ReplayMusic, ::testing::ValuesIn(kMusicCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Reloading the demo chapter at its third step (the letter read, the drawer opened, the lock
+// solved with the key, the opening cinema played; the answer and the hint left optional) rebuilds what those
+// steps left.
+TEST(Replay, MidDemoReloadRebuildsFlagsItemsSwitchesAndMusic) {
+    Branchs::BranchInfo* branch = LoadDemo();
+    ASSERT_NE(branch, nullptr);
+    ControllerRig rig(branch->GameFlow);
+    std::vector<std::string> audio;
+    Vix::VixAudioManager::SetListener([&audio](const Vix::AudioInstruction& i) {
+        audio.push_back(i.Operation + " " + i.Key + " " + i.Detail);
+    });
+    rig.record = GameFlowController::GetDebugData(GameFlow::GameFlowId(10301));
+    rig.flow().Init(rig.record);
+    rig.controller->LoadGameData(rig.record, {});
+    Vix::VixAudioManager::SetListener({});
+
+    EXPECT_FALSE(Flag::FlagManager::I()->IsTrue("Flag/Ch1/AnswerA")) << "an optional flag is not replayed";
+    EXPECT_TRUE(Flag::FlagManager::I()->IsTrue("Flag/Ch1/DrawerOpened"));
+    EXPECT_TRUE(TalkManager::I()->IsPass("Talk/Ch1/Intro"));
+    EXPECT_FALSE(TalkManager::I()->IsPass("Talk/Ch1/Hint")) << "an optional talk is not replayed";
+    EXPECT_TRUE(Puzzles::PuzzleManager::I()->IsPassPuzzle(kLock));
+    EXPECT_TRUE(HeldKeys().empty()) << "the key was used on the lock";
+    EXPECT_TRUE(rig.bus.Saw("CameraIcon End "));
+    EXPECT_TRUE(rig.bus.Saw("Overlay End "));
+    EXPECT_TRUE(rig.bus.Saw("LetterBox_Cinema End ")) << "the cinema left the letter box closed";
+    EXPECT_EQ(audio, std::vector<std::string>{"PlayBGM Music/Ch1/Hall volume 0.8, fade 1"});
+}
 
 }  // namespace
