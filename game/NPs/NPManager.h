@@ -16,8 +16,12 @@
 
 namespace Tarn {
 
+class GameFlowController;
 class NPHandlerBase;
 struct TalkStep;
+namespace Common {
+class ActionEvent;
+}
 
 class NPManager : public Basalt::Singleton<NPManager> {
 public:
@@ -61,6 +65,11 @@ private:
     std::map<std::string, Engine::Ref<NPHandlerBase>, std::less<>> m_handlers;
     std::optional<NPAnimationParam> m_pendingAnimation;
     Common::Chapter m_chapter = Common::Chapter::Unknown;
+
+public:
+    // Stand-ins until the interactive points take the controller and the flow's opened actions.
+    void Init(GameFlowController*) {}
+    void UpdateState(const Common::ActionEvent&) {}
 };
 
 }  // namespace Tarn
