@@ -26,6 +26,7 @@
 #include "game/Input/Gamepad/GamepadHandler.h"
 #include "game/Input/Gamepad/GamepadInputBroadcaster.h"
 #include "game/Input/InputManager.h"
+#include "game/Items/ItemStorageController.h"
 #include "game/Layout/LayoutManager.h"
 #include "game/NPs/NPManager.h"
 #include "game/Panoramas/PanoramaManager.h"
@@ -39,6 +40,7 @@
 #include "game/UI/CommonUI.h"
 #include "game/UI/Gamepad/GamepadOverlayHandler.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
+#include "game/UI/Ingame/LetterBoxHandler.h"
 #include "game/UI/MaskHandler.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
@@ -409,7 +411,15 @@ void GameFlowController::OnAction_BGM(const EventPtr& _action) {
         Engine::Debug::LogWarning("Stop BGM in Action Event is no longer available");
 }
 
-void GameFlowController::OnAction_LetterBox(const EventPtr&, bool) {}
+void GameFlowController::OnAction_LetterBox(const EventPtr& _action, bool _isCinema) {
+    UI::UIManager* ui = UI::UIManager::I();
+    UI::LetterBoxHandler* letterBox = ui ? ui->LetterBox() : nullptr;
+    if (!letterBox) return;
+    if (_action->State == ActionState::Start)
+        letterBox->Show(_isCinema);
+    else if (_action->State == ActionState::End)
+        letterBox->Hide();
+}
 
 void GameFlowController::OnAction_CameraIcon(const EventPtr& _action) {
     if (_action->State != ActionState::Start && _action->State != ActionState::End) return;
@@ -421,7 +431,18 @@ void GameFlowController::OnAction_CameraIcon(const EventPtr& _action) {
     icon->CheckIconSprite();
 }
 
-void GameFlowController::OnAction_ItemStorage(const EventPtr&) {}
+void GameFlowController::OnAction_ItemStorage(const EventPtr& _action) {
+    UI::UIManager* ui = UI::UIManager::I();
+    Items::ItemStorageController* storage = ui ? ui->ItemStorage() : nullptr;
+    if (!storage) return;
+    if (_action->State == ActionState::Start) {
+        storage->Show();
+        storage->AllowShow(true);
+    } else if (_action->State == ActionState::End) {
+        storage->Hide();
+        storage->AllowShow(false);
+    }
+}
 
 void GameFlowController::OnAction_Overlay(const EventPtr& _action) {
     UI::GamepadOverlayHandler* overlay = m_overlay();

@@ -20,7 +20,9 @@
 #include "game/Input/InputManager.h"
 #include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/SettingManager.h"
+#include "game/UI/Cursor/CursorHandler.h"
 #include "game/UI/Gamepad/GamepadOverlayHandler.h"
+#include "game/UI/UIManager.h"
 #include "game/View/ViewManager.h"
 
 namespace Tarn {
@@ -206,12 +208,12 @@ void Main::AddDebugMsg(const std::vector<std::string>& _lines, int32_t& _pointer
 void Main::LoadAgain(Settings::DebuggerSetting& setting) {
     Common::DeviceCacher::SetFlowData(setting.Mode,
                                       GameFlowController::GetDebugData(*setting.DebugGameFlowId));
-    // BOOTSURFACE if (m_controller) m_controller->InitGameFlow();
+    if (m_controller) m_controller->InitGameFlow();
 }
 
 void Main::TriggerDebugGameStart(Settings::DebuggerSetting& setting) {
     LoadAgain(setting);
-    // BOOTSURFACE if (m_controller) m_controller->StartGame();
+    if (m_controller) m_controller->StartGame();
 }
 
 }  // namespace Tarn
