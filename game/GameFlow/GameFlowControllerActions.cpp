@@ -105,7 +105,7 @@ void GameFlowController::OnActionCompleted(const EventPtr& _action) {
 }
 
 void GameFlowController::UpdateStates(const EventPtr& _action) {
-    // NPSURFACE NPManager::I()->UpdateState(*_action);
+    NPManager::I()->UpdateState(*_action);
     if (CloseUp::CloseupManager* closeups = CloseUp::CloseupManager::I())
         closeups->UpdateState(m_flowData ? m_flowData->Chapter() : Common::Chapter::Ch1);
 }
@@ -256,7 +256,7 @@ void GameFlowController::OnAction_NP(const EventPtr& _action) {
     if (_action->State == ActionState::Start) {
         if (m_gameflow) m_gameflow->Enter(_action);
     } else if (_action->State == ActionState::End) {
-        // NPSURFACE NPManager::I()->PlayClickSound(_action->Value);
+        NPManager::I()->PlayClickSound(_action->Value);
         OnActionCompleted(_action);
     }
     NPManager::I()->UpdateHandler(_action->Value);

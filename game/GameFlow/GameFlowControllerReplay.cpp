@@ -110,17 +110,15 @@ void GameFlowController::UpdateActionState(const GameFlow::GameFlowAction& _acti
     switch (_action.Type) {
         case GameFlowType::Transfer:
             TransferManager::I()->PassTransfer(value);
-            // NPSURFACE NPManager::I()->UpdateState(ActionEvent(ActionType::Transfer, ActionState::End,
-            // value));
+            NPManager::I()->UpdateState(ActionEvent(ActionType::Transfer, ActionState::End, value));
             break;
         case GameFlowType::Puzzle:
             Puzzles::PuzzleManager::I()->PassPuzzle(value);
-            // NPSURFACE NPManager::I()->UpdateState(ActionEvent(ActionType::Puzzle, ActionState::End,
-            // value));
+            NPManager::I()->UpdateState(ActionEvent(ActionType::Puzzle, ActionState::End, value));
             break;
         case GameFlowType::Talk:
             TalkManager::I()->PassTalk(value);
-            // NPSURFACE NPManager::I()->UpdateState(ActionEvent(ActionType::Talk, ActionState::End, value));
+            NPManager::I()->UpdateState(ActionEvent(ActionType::Talk, ActionState::End, value));
             break;
         case GameFlowType::Flag:
             DomainEvents::Raise(std::make_shared<ActionEvent>(ActionType::Flag, ActionState::End, value));

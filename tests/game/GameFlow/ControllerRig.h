@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/GameFlow/GameFlowController.h"
+#include "game/NPs/NPManager.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Talk/TalkManager.h"
 #include "game/Transfer/TransferManager.h"
@@ -51,6 +52,7 @@ struct ControllerRig {
         TalkManager::I()->Init();
         controller = std::make_unique<GameFlowController>();
         TransferManager::I()->Init(controller.get());
+        NPManager::I()->Init(controller.get());
     }
     ~ControllerRig() {
         if (controller) controller->RemoveEventListener();
