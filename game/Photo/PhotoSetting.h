@@ -1,6 +1,7 @@
 #pragma once
 // The branch's photo catalogue and the number of landscape photos kept.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/reflection/Reflection.h"
@@ -12,6 +13,11 @@ namespace Tarn {
 
 class PhotoGroup : public Settings::GroupBase<PhotoInfo> {
 public:
+    // The album shows one or the other, by whether the group is the current one. Not read from
+    // the settings asset yet: settings assets cannot name sprites so far.
+    std::shared_ptr<Engine::Sprite> Icon_Current;
+    std::shared_ptr<Engine::Sprite> Icon_NotCurrent;
+
     static void Reflect(Engine::TypeBuilder<PhotoGroup>& t);
 };
 
