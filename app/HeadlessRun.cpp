@@ -29,7 +29,7 @@ int RunHeadless(const Options& options) {
         std::printf("%s\n", Engine::Format("Placed {0} with {1} parts.", drawer->name(),
                                            drawer->transform()->childCount())
                                 .c_str());
-        if (auto* animator = drawer->GetComponent<Engine::Animator>()) animator->SetTrigger("Open");
+        if (auto* animator = drawer->GetComponent<Engine::Animator>()) animator->SetBool("Open", true);
     }
     if (options.frames)
         world.RunFrames(*options.frames, options.frameTime);

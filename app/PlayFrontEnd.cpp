@@ -24,6 +24,8 @@
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/GameFlow/GameFlowController.h"
 #include "game/Input/InputManager.h"
+#include "game/Panoramas/PanoramaInfo.h"
+#include "game/Panoramas/PanoramaManager.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkChoice.h"
 #include "game/Talk/TalkController.h"
@@ -238,6 +240,12 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
     if (Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch())
         Vix::VixAudioManager::I()->Init(branch->Audio, "en");
     world.Tick(run.frameTime);
+    // A talk's points (its choice panels) live in the chapter's first panorama.
+    if (kind.type == ActionType::Talk) {
+        const std::string first = Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1);
+        if (const auto* info = Panoramas::PanoramaManager::I()->GetPanoramaInfo(first))
+            Engine::SceneManager::LoadScene(info->Scene.sceneName, Engine::LoadSceneMode::Additive);
+    }
 
     PlayPrinter printer(kind.type, run.play);
     Starters starters;

@@ -8,10 +8,6 @@
 
 namespace Tarn::Panoramas {
 
-namespace {
-const Engine::RegisterComponent<NPClickedAchievement> kNPClickedAchievementComponent;
-}
-
 void NPClickedAchievement::Reflect(Engine::TypeBuilder<NPClickedAchievement>& t) {
     t.Field("targetNPs", &NPClickedAchievement::targetNPs);
     t.Field("achievementName", &NPClickedAchievement::achievementName);

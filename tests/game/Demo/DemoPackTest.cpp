@@ -5,12 +5,14 @@
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/World.h"
+#include "game/Flags/FlagManager.h"
 
 using namespace Engine;
 
 TEST(DemoPackTest, TheDrawerTemplateOpensThroughItsAnimator) {
     LogCapture log;
     ASSERT_TRUE(ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
+    Tarn::Flag::FlagManager::I()->Init();
     GameObject* drawer = Addressables::InstantiateSync("Templates/Ch1/Drawer");
     ASSERT_NE(nullptr, drawer);
     EXPECT_NE(nullptr, drawer->transform()->Find("Handle"));
@@ -18,9 +20,9 @@ TEST(DemoPackTest, TheDrawerTemplateOpensThroughItsAnimator) {
     ASSERT_NE(nullptr, animator);
     World::Get().Tick();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
-    animator->SetTrigger("Open");
+    animator->SetBool("Open", true);
     World::Get().RunFor(1.0f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
     EXPECT_EQ(0u, log.Count(LogType::Error));
-    EXPECT_EQ(0u, log.Count(LogType::Warning));
+    EXPECT_EQ(0u, log.Count(LogType::Warning)) << testing::PrintToString(log.Messages());
 }
