@@ -124,6 +124,8 @@ void InitManagers() {
     TalkManager::I()->Init();
     Puzzles::PuzzleManager::I()->Init(true);
     CloseUp::CloseupManager::I()->Init();
+    NPManager::I()->Init(nullptr);
+    NPManager::I()->SetChapter(Common::Chapter::Ch1);
     NPManager::I()->SetChapter(Common::Chapter::Ch1);
     if (branch && branch->Achievement)
         Mox::Achievement::AchievementManager::I()->Init(

@@ -24,8 +24,10 @@
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/GameFlow/GameFlowController.h"
 #include "game/Input/InputManager.h"
+#include "game/NPs/NPManager.h"
 #include "game/Panoramas/PanoramaInfo.h"
 #include "game/Panoramas/PanoramaManager.h"
+#include "game/Puzzles/PuzzleManager.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkChoice.h"
 #include "game/Talk/TalkController.h"
@@ -241,6 +243,9 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
         Vix::VixAudioManager::I()->Init(branch->Audio, "en");
     world.Tick(run.frameTime);
     // A talk's points (its choice panels) live in the chapter's first panorama.
+    Puzzles::PuzzleManager::I()->Init(true);
+    NPManager::I()->Init(nullptr);
+    NPManager::I()->SetChapter(Common::Chapter::Ch1);
     if (kind.type == ActionType::Talk) {
         const std::string first = Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1);
         if (const auto* info = Panoramas::PanoramaManager::I()->GetPanoramaInfo(first))

@@ -17,7 +17,7 @@ void NPClickedAchievement::Start() {
     // Bound to this component: a click after it is destroyed reaches nobody.
     for (const auto& ref : targetNPs)
         if (NPHandlerBase* np = ref.get())
-            np->ClickEvent.Add(
+            np->ClickEvent.AddListener(
                 Engine::Callback<NPHandlerBase*>::Bind<&NPClickedAchievement::OnNPClicked>(this));
 }
 

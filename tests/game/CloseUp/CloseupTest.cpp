@@ -17,6 +17,8 @@
 #include "game/Items/OpenIngameUIEvent.h"
 #include "game/Items/SwitchItemUIEvent.h"
 #include "game/NPs/NPHandlerBase.h"
+#include "game/NPs/NPManager.h"
+#include "game/NPs/NPOHandler.h"
 #include "game/NPs/NPResponseBase.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
@@ -53,6 +55,7 @@ protected:
         closeups = Engine::GameObject::Create("CloseupManager")->AddComponent<CloseupManager>();
         closeups->m_view = closeupView;
         closeups->Init();
+        NPManager::I()->Init(nullptr);
         drawer = MakePoint(kDrawer);
         letter = MakePoint(kLetter);
         desk = MakeCloseup(kDesk);
@@ -60,11 +63,12 @@ protected:
     NPHandlerBase* MakePoint(const std::string& key) {
         Engine::GameObject* go = Engine::GameObject::Create(key);
         go->SetActive(false);
-        auto* np = go->AddComponent<NPHandlerBase>();
+        auto* np = go->AddComponent<NPOHandler>();
         np->SetKey(key);
-        np->skipColliderCheck = true;  // tappable whenever the close-up rule lets it
+        np->IsCheckAndActiveCollider = false;  // tappable whenever the close-up rule lets it
         go->AddComponent<Engine::BoxCollider>();
         go->SetActive(true);
+        np->RegisterAndUpdateDisplay();
         return np;
     }
     Closeup* MakeCloseup(const std::string& key) {
