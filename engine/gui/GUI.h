@@ -21,10 +21,19 @@ struct GUILabel {
     Color color;
 };
 
+// The look of a label.
+struct GUIStyle {
+    int fontSize = 0;
+    Color color;
+};
+
 class GUI {
 public:
     // Adds a label to the pass under way (outside a pass it joins the next pass's labels).
     static void Label(Rect rect, std::string_view text, int fontSize, Color color);
+    static void Label(Rect rect, std::string_view text, const GUIStyle& style) {
+        Label(rect, text, style.fontSize, style.color);
+    }
 
     static void AddDrawer(const Action& drawer);
     // Removes the first equal drawer; an unknown one changes nothing.

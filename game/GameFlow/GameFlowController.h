@@ -2,10 +2,30 @@
 // The main controller of the game, owned by Main. Minimal for now: it makes the flow engine of
 // the configured branch over the branch's graph; the main-road work adds the start-up, the
 // chapter entry, the dispatcher and the save replay.
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/async/Task.h"
+#include "engine/core/Lifetime.h"
+#include "engine/events/ListenerList.h"
+#include "engine/tween/Ease.h"
+#include "game/Common/Datas/FlowData.h"
+#include "game/Common/GameEvent/ActionEvent.h"
 #include "game/GameFlow/GameFlowBase.h"
 #include "game/GameFlow/GameFlowManager.h"
+#include "game/GameFlow/GameFlowSystemDisplay.h"
+#include "game/GameFlow/GameFlowType.h"
+#include "game/Input/InputLock/InputLock.h"
+#include "game/Panoramas/TransitionMaskColor.h"
+#include "game/Talk/TalkController.h"
+#include "game/Utilities/VixAudios/AudioEvent.h"
+
+namespace Tarn::UI {
+class GamepadOverlayHandler;
+}
 
 namespace Tarn {
 
@@ -20,9 +40,84 @@ public:
     // The end of the story. Minimal for now: logged only.
     void GameOver();
 
+    // ---- action dispatcher: flow messages turned into work while a chapter is entered
+    // (isShow, duration, delay, easing, completion) on the lower in-game mask.
+    using MaskFadeAction = std::function<void(bool, float, float, Engine::Ease, std::function<void()>)>;
+
+    using EventPtr = std::shared_ptr<Common::ActionEvent>;
+    // The bus handler of every ActionEvent while a chapter is entered.
+    void OnAction(const EventPtr& _action);
+    // The node's leaving changes, then the action is passed and its results fire.
+    void OnActionCompleted(const EventPtr& _action);
+    void UpdateStates(const EventPtr& _action);
+    // A tapped interactive point: completes the open NP_Click of the key, else calls the
+    // point's own fallback (when given).
+    void CheckAndClickNP(const std::string& _key, const std::function<void()>& _fnActionEvent);
+    bool IsCurrentFlow(GameFlow::GameFlowType _type, std::string_view _value);
+    void AddEventListener();
+    // The bus holds the dispatcher through this.
+    const Engine::Lifetime& GetLifetime() const { return m_dispatchLife; }
+    void RemoveEventListener();
+
+    void OnAction_Transfer(const EventPtr& _action);
+    void OnAction_NP(const EventPtr& _action);
+    void OnAction_Talk(const EventPtr& _action);
+    void OnAction_Flag(const EventPtr& _action);
+    void OnAction_Layout(const EventPtr& _action);
+    void OnAction_Puzzle(const EventPtr& _action);
+    void OnAction_Cinema(const EventPtr& _action);
+    void OnAction_Panorama(const EventPtr& _action);
+    void OnAction_BGM(const EventPtr& _action);
+    void OnAction_LetterBox(const EventPtr& _action, bool _isCinema);
+    void OnAction_CameraIcon(const EventPtr& _action);
+    void OnAction_ItemStorage(const EventPtr& _action);
+    void OnAction_Overlay(const EventPtr& _action);
+
+    // Started without waiting; they run over later frames and end with the controller.
+    Engine::Task<void> PuzzleStart(EventPtr _action);
+    Engine::Task<void> PuzzleEnd(EventPtr _action);
+    Engine::Task<void> CinemaStart(EventPtr _action, std::function<void()> _fnCompleted);
+    Engine::Task<void> EnterPanoramaAsync(EventPtr triggerAction, bool isWalkZoom);
+
+    bool IsFullScreenActionNext(const GameFlow::GameFlowBase::ActionPtr& nextAction);
+    bool IsFullScreenResultEventRaise(const GameFlow::GameFlowBase::ActionPtr& currentAction);
+    bool IsNextPuzzle(const GameFlow::GameFlowBase::ActionPtr& current);
+    MaskFadeAction GetMaskFadeAction(Panoramas::TransitionMaskColor _color);
+
+    // (seconds, callback); Main adds its delayed call.
+    Engine::ListenerList<float, const std::function<void()>&> DelayInvokeEvent;
+    // Held while a cinema plays.
+    Inputs::InputLock m_cinemaLock{Inputs::LockType::Click | Inputs::LockType::Drag};
+    // The lock of the last Input_Lock message.
+    std::optional<Inputs::InputLock> m_lockInput;
+    // The action types that cover the whole screen.
+    std::vector<GameFlow::GameFlowType> fullscreenActions{GameFlow::GameFlowType::Puzzle,
+                                                          GameFlow::GameFlowType::Cinema};
+    std::unique_ptr<TalkController> m_talk = std::make_unique<TalkController>();
+    std::shared_ptr<Common::FlowData> m_flowData;
+    // The gamepad hint overlay of the common UI root; null before it is loaded.
+    UI::GamepadOverlayHandler* m_overlay() const;
+
+    // ---- save replay: rebuilds flags, items, HUD switches and music from the record
+    void LoadGameData(const std::shared_ptr<Common::FlowData>& _data,
+                      const std::function<void()>& _fnComplete);
+    void UpdateActionState(const GameFlow::GameFlowAction& _action);
+    void CheckResultEvent(const std::vector<Common::ResultEvent>& _results, EventPtr& lookAtAction,
+                          EventPtr& letterBoxAction, EventPtr& puzzleAction);
+    static void CheckSystemDisplay(const std::vector<GameFlow::GameFlowSystemDisplay>& _list, bool& isActive);
+    void HandleMusicEvents(const std::vector<std::shared_ptr<Utilities::AudioEvent>>& _events);
+
+    // ---- debug reloads
+    // A record at the node: the earlier groups of its chapter and step passed.
+    static std::shared_ptr<Common::FlowData> GetDebugData(const GameFlow::GameFlowId& _id);
+
 private:
     std::unique_ptr<GameFlow::GameFlowManager> m_flowManager;
     GameFlow::GameFlowBase* m_gameflow = nullptr;
+
+    // ---- dispatcher state
+    Engine::Lifetime m_dispatchLife;
+    bool m_isListening = false;
 };
 
 }  // namespace Tarn

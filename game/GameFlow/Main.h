@@ -4,9 +4,16 @@
 // controller; the main-road work adds the start-up steps.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/gui/GUI.h"
+#include "engine/math/Color.h"
 #include "framework/Utilities/MonoSingleton.h"
 #include "game/GameFlow/GameFlowController.h"
+
+namespace Tarn::Settings {
+class DebuggerSetting;
+}
 
 namespace Tarn {
 
@@ -20,6 +27,36 @@ public:
     GameFlowController* Controller() const { return m_controller.get(); }
     // The controller's flow engine; null before the creation hook ran.
     GameFlow::GameFlowBase* Gameflow() const { return m_controller ? m_controller->GameFlow() : nullptr; }
+
+    // ---- flow debug overlay and debug reloads
+    // The next free line of the overlay; 0 at the start of each pass.
+    int32_t pointer = 0;
+
+    // The overlay pass is a GUI drawer while Main is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnGUI();
+    void DrawGameFlowDebug();
+    void DrawRaycastTarget();
+    void DrawBackTarget();
+    void DrawGamepadDebug();
+
+    static std::string FormatMessage(GameFlow::GameFlowBase& _gameflow,
+                                     const GameFlow::GameFlowBase::IdPtr& _id);
+    static std::string FormatMessage(const GameFlow::GameFlowBase::ActionPtr& _action);
+    static std::vector<std::string> GetDebugMsg_Flow(GameFlow::GameFlowBase& _gameflow);
+    static std::vector<std::string> GetDebugMsg_Step(GameFlow::GameFlowBase& _gameflow);
+    // The step lines, then the open-node lines (for the bug report).
+    std::string GetFlowMsgString() const;
+    static std::vector<std::string> GetBackStacks();
+    static std::string GetGamepadDebugStr();
+
+    static Engine::GUIStyle GetGUIStyle(int fontSize, Engine::Color color);
+    static void AddDebugMsg(const std::vector<std::string>& _lines, int32_t& _pointer,
+                            const Engine::GUIStyle& _style);
+
+    void LoadAgain(Settings::DebuggerSetting& setting);
+    void TriggerDebugGameStart(Settings::DebuggerSetting& setting);
 
 private:
     std::unique_ptr<GameFlowController> m_controller;

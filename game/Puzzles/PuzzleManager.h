@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "framework/Utilities/MonoSingleton.h"
 #include "game/Puzzles/PuzzleState.h"
@@ -50,6 +52,19 @@ private:
     bool m_infosBuilt = false;
     std::map<std::string, PuzzleState, std::less<>> m_states;
     std::string m_runningKey;
+
+public:
+    // ---- the flow's puzzle calls; stand-ins that record the call and complete at once until
+    // puzzles load scenes of their own.
+    Engine::Task<void> Load(std::string key, bool isAutoCreate);
+    Engine::Task<void> EnterPuzzle(std::string key);
+    Engine::Task<void> ExitPuzzle(std::string key, bool isNextFullScreen, bool isNextPuzzle);
+    void PendPuzzle(std::string_view key);
+    // "Load key", "Enter key", "Exit key full next", "Pend key", in call order.
+    const std::vector<std::string>& FlowCalls() const { return m_flowCalls; }
+
+private:
+    std::vector<std::string> m_flowCalls;
 };
 
 }  // namespace Tarn::Puzzles
