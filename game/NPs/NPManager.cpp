@@ -41,15 +41,20 @@ std::vector<NPInfo> RowsOf(NPSettingBase* table) {
 }  // namespace
 
 NPFlowQueries NPManager::DefaultQueries() const {
-    // The running flow, reached through Main (the controller that Init was given owns it).
+    // The controller Init was given; without one (a scene run on its own), the flow Main runs.
     NPFlowQueries q;
-    q.IsCurrentFlow = [](GameFlow::GameFlowType type, std::string_view key) {
+    GameFlowController* controller = m_controller;
+    q.IsCurrentFlow = [controller](GameFlow::GameFlowType type, std::string_view key) {
+        if (controller) return controller->IsCurrentFlow(type, key);
         if (!Main::IsAwakened() || Main::IsDestroyed()) return false;
         GameFlow::GameFlowBase* flow = Main::I()->Gameflow();
         return flow && flow->IsCurrentFlow(type, key);
     };
-    q.CheckAndClickNP = [](const std::string&, std::function<void()> fallback) {
-        if (fallback) fallback();
+    q.CheckAndClickNP = [controller](const std::string& key, std::function<void()> fallback) {
+        if (controller)
+            controller->CheckAndClickNP(key, fallback);
+        else if (fallback)
+            fallback();
     };
     return q;
 }
