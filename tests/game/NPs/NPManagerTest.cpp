@@ -28,8 +28,8 @@ using namespace Tarn;
 
 namespace {
 
-using Puzzles::PuzzleEnterType;
 using FlowTest::Describe;
+using Puzzles::PuzzleEnterType;
 
 const std::string kGate = "Puzzle/T/Gate";  // entered before it is reached
 const std::string kBox = "Puzzle/T/Box";    // not entered before; entered after it is solved
@@ -83,8 +83,9 @@ protected:
         auto table = std::make_shared<Puzzles::PuzzleSetting>();
         table->Groups.emplace_back();
         table->Groups[0].Group = "T";
-        for (auto [target, before, after] : {std::tuple{"Gate", PuzzleEnterType::BackButton, PuzzleEnterType::NoEntry},
-                                             std::tuple{"Box", PuzzleEnterType::NoEntry, PuzzleEnterType::CloseButton}}) {
+        for (auto [target, before, after] :
+             {std::tuple{"Gate", PuzzleEnterType::BackButton, PuzzleEnterType::NoEntry},
+              std::tuple{"Box", PuzzleEnterType::NoEntry, PuzzleEnterType::CloseButton}}) {
             Puzzles::PuzzleInfo info(target);
             info.Enter.Before = before;
             info.Enter.After = after;
@@ -142,11 +143,12 @@ TEST_F(NPManagerTest, StateTableAndTheActionATapWouldRaise) {
         const char* action;  // the tap's message, or none
     };
     auto none = [](NPManagerTest&) {};
-    const std::vector<NPStep> talkThenGate = {Step(NPStepType::Talk, kHello), Step(NPStepType::Puzzle, kGate)};
+    const std::vector<NPStep> talkThenGate = {Step(NPStepType::Talk, kHello),
+                                              Step(NPStepType::Puzzle, kGate)};
     const Case cases[] = {
         {"talk not begun", talkThenGate, "OS/T/Look", none, "OS Talk/T/Hello", "OS_Lower Start OS/T/Look"},
-        {"talk running", talkThenGate, "", [](auto&) { TalkManager::I()->Enter(kHello); }, "Talk Talk/T/Hello",
-         "Talk Start Talk/T/Hello"},
+        {"talk running", talkThenGate, "", [](auto&) { TalkManager::I()->Enter(kHello); },
+         "Talk Talk/T/Hello", "Talk Start Talk/T/Hello"},
         {"talk done, gate listed", talkThenGate, "", [](auto&) { TalkManager::I()->Exit(kHello); },
          "Puzzle_Before Puzzle/T/Gate", "Puzzle Start Puzzle/T/Gate"},
         {"talk done, gate reached", talkThenGate, "",
@@ -156,38 +158,70 @@ TEST_F(NPManagerTest, StateTableAndTheActionATapWouldRaise) {
          },
          "Puzzle_Current Puzzle/T/Gate", "Puzzle Start Puzzle/T/Gate"},
         {"all passed, talk last, its line",
-         {Step(NPStepType::Puzzle, kGate), Step(NPStepType::Talk, kHello, true, "OS/T/Thanks")}, "",
+         {Step(NPStepType::Puzzle, kGate), Step(NPStepType::Talk, kHello, true, "OS/T/Thanks")},
+         "",
          [](auto& t) {
              t.puzzles->PassPuzzle(kGate);
              TalkManager::I()->Exit(kHello);
          },
-         "Completed Talk/T/Hello", "OS_Lower Start OS/T/Thanks"},
+         "Completed Talk/T/Hello",
+         "OS_Lower Start OS/T/Thanks"},
         {"all passed, talk last, no line",
-         {Step(NPStepType::Puzzle, kGate), Step(NPStepType::Talk, kHello)}, "",
+         {Step(NPStepType::Puzzle, kGate), Step(NPStepType::Talk, kHello)},
+         "",
          [](auto& t) {
              t.puzzles->PassPuzzle(kGate);
              TalkManager::I()->Exit(kHello);
          },
-         "Completed Talk/T/Hello", "none"},
-        {"solved puzzle entered after", {Step(NPStepType::Puzzle, kBox)}, "",
-         [](auto& t) { t.puzzles->PassPuzzle(kBox); }, "Puzzle_After Puzzle/T/Box", "Puzzle Start Puzzle/T/Box"},
-        {"skipped puzzle", {Step(NPStepType::Puzzle, kBox)}, "",
+         "Completed Talk/T/Hello",
+         "none"},
+        {"solved puzzle entered after",
+         {Step(NPStepType::Puzzle, kBox)},
+         "",
+         [](auto& t) { t.puzzles->PassPuzzle(kBox); },
+         "Puzzle_After Puzzle/T/Box",
+         "Puzzle Start Puzzle/T/Box"},
+        {"skipped puzzle",
+         {Step(NPStepType::Puzzle, kBox)},
+         "",
          [](auto& t) {
              t.puzzles->CurrentPuzzle(kBox);
              t.puzzles->SkipPuzzle(kBox);
          },
-         "Puzzle_Skip Puzzle/T/Box", "none"},
-        {"puzzle not entered before", {Step(NPStepType::Puzzle, kBox)}, "OS/T/Look", none, "OS Puzzle/T/Box",
+         "Puzzle_Skip Puzzle/T/Box",
+         "none"},
+        {"puzzle not entered before",
+         {Step(NPStepType::Puzzle, kBox)},
+         "OS/T/Look",
+         none,
+         "OS Puzzle/T/Box",
          "OS_Lower Start OS/T/Look"},
-        {"lone walk", {Step(NPStepType::Panorama, "Panorama/Ch1/Study")}, "", none,
-         "Puzzle_Current Panorama/Ch1/Study", "Panorama_Enter_Walk Start Panorama/Ch1/Study"},
-        {"lone walk with a line", {Step(NPStepType::Panorama, "Panorama/Ch1/Study")}, "OS/T/Look", none,
-         "OS Panorama/Ch1/Study", "OS_Lower Start OS/T/Look"},
+        {"lone walk",
+         {Step(NPStepType::Panorama, "Panorama/Ch1/Study")},
+         "",
+         none,
+         "Puzzle_Current Panorama/Ch1/Study",
+         "Panorama_Enter_Walk Start Panorama/Ch1/Study"},
+        {"lone walk with a line",
+         {Step(NPStepType::Panorama, "Panorama/Ch1/Study")},
+         "OS/T/Look",
+         none,
+         "OS Panorama/Ch1/Study",
+         "OS_Lower Start OS/T/Look"},
         {"flag not due", {Step(NPStepType::Flag, kFlag)}, "", none, "OS -", "none"},
-        {"flag due", {Step(NPStepType::Flag, kFlag)}, "",
-         [](auto& t) { t.flow.current.insert({GameFlow::GameFlowType::Flag, kFlag}); }, "Flag Flag/Ch1/AnswerA",
+        {"flag due",
+         {Step(NPStepType::Flag, kFlag)},
+         "",
+         [](auto& t) {
+             t.flow.current.insert({GameFlow::GameFlowType::Flag, kFlag});
+         },
+         "Flag Flag/Ch1/AnswerA",
          "Flag End Flag/Ch1/AnswerA"},
-        {"steps without values", {Step(NPStepType::Talk, "")}, "OS/T/Look", none, "OS -",
+        {"steps without values",
+         {Step(NPStepType::Talk, "")},
+         "OS/T/Look",
+         none,
+         "OS -",
          "OS_Lower Start OS/T/Look"},
     };
     for (const Case& c : cases) {
@@ -232,8 +266,7 @@ TEST_F(NPManagerTest, TheInputRuleHoldsOnlyForExactlyDragOrCameraRotate) {
         Inputs::LockType lock;
         bool ignored;
     };
-    for (const Case& c : {Case{Inputs::LockType::Drag, true},
-                          Case{Inputs::LockType::CameraRotate, true},
+    for (const Case& c : {Case{Inputs::LockType::Drag, true}, Case{Inputs::LockType::CameraRotate, true},
                           Case{static_cast<Inputs::LockType>(6), false},  // Drag | Zoom
                           Case{Inputs::LockType::None, false}}) {
         Inputs::InputLock lock(c.lock);
@@ -253,13 +286,16 @@ TEST_F(NPManagerTest, TheColliderIsOnWhileATapWouldActOrTheFlowWaitsOnThePoint) 
     flow.current.clear();
     // The flow's flag action starts: the point's flag step is due and a tap completes it.
     flow.current.insert({GameFlow::GameFlowType::Flag, kFlag});
-    NPManager::I()->UpdateState(Common::ActionEvent(Common::ActionType::Flag, Common::ActionState::Start, kFlag));
+    NPManager::I()->UpdateState(
+        Common::ActionEvent(Common::ActionType::Flag, Common::ActionState::Start, kFlag));
     EXPECT_EQ("Flag Flag/Ch1/AnswerA", StateOf());
     EXPECT_TRUE(collider->enabled());
-    EXPECT_EQ(UI::CursorTarget::NPO_Eye, NPManager::I()->GetCurrentCursor(kKey)) << "recorded, not recomputed";
+    EXPECT_EQ(UI::CursorTarget::NPO_Eye, NPManager::I()->GetCurrentCursor(kKey))
+        << "recorded, not recomputed";
     np->IsCheckAndActiveCollider = false;
     flow.current.clear();
-    NPManager::I()->UpdateState(Common::ActionEvent(Common::ActionType::Flag, Common::ActionState::End, kFlag));
+    NPManager::I()->UpdateState(
+        Common::ActionEvent(Common::ActionType::Flag, Common::ActionState::End, kFlag));
     EXPECT_TRUE(collider->enabled()) << "kept on";
 }
 
@@ -287,7 +323,8 @@ TEST_F(NPManagerTest, CloseupSwitchPointsAreNeverTouchedAndUpdatesRefreshOnlyThe
 
     // An update for another key leaves the point as it was, even where its state changed.
     p->slaveCollider()->SetEnabled(false);
-    NPManager::I()->UpdateState(Common::ActionEvent(Common::ActionType::Talk, Common::ActionState::End, kHello));
+    NPManager::I()->UpdateState(
+        Common::ActionEvent(Common::ActionType::Talk, Common::ActionState::End, kHello));
     EXPECT_FALSE(p->slaveCollider()->enabled());
 }
 
