@@ -20,6 +20,7 @@
 #include "game/NPs/NPManager.h"
 #include "game/NPs/NPOHandler.h"
 #include "game/NPs/NPResponseBase.h"
+#include "game/NPs/NPShakeTarget.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "tests/game/View/ViewFixture.h"
@@ -228,8 +229,8 @@ TEST_F(CloseupTest, RowsDecidePointsSoundCursorAndAMissingRowCountsAsEmpty) {
 }
 
 TEST_F(CloseupTest, ClickResponsesOfRelatedPointsAndWildCards) {
-    auto* pointResponse = drawer->gameObject()->AddComponent<NPResponseBase>();
-    auto* wild = Engine::GameObject::Create("wild")->AddComponent<NPResponseBase>();
+    auto* pointResponse = drawer->gameObject()->AddComponent<NPShakeTarget>();
+    auto* wild = Engine::GameObject::Create("wild")->AddComponent<NPShakeTarget>();
     desk->wildCardResponse.emplace_back(wild);
     Tick(2);
     desk->OnClick();

@@ -3,6 +3,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/tween/Tweens.h"
 #include "game/Common/Active/ActiveGroup.h"
 #include "game/Flags/FlagManager.h"
 #include "game/NPs/NPHandlerBase.h"
@@ -15,13 +16,17 @@ using namespace Tarn;
 
 namespace {
 
-// A response that runs until the test lets it end.
+// A response whose tween runs until the test completes it.
 class HeldResponse : public NPResponseBase {
 public:
-    Engine::TaskCompletionSource<void> release;
+    Engine::Tween tween;
+    void Release() { tween.Complete(); }
 
 protected:
-    Engine::Task<void> PlaySequence() override { co_await release.GetTask(); }
+    Engine::Tween GetTween() override {
+        tween = Engine::Tweens::Float(0, 1, 100, [](float) {});
+        return tween;
+    }
 };
 
 class NPHandlerBaseTest : public TarnTest::FreshWorld {};
@@ -80,7 +85,7 @@ TEST_F(NPHandlerBaseTest, ClickResponsePlaysOnceAtATime) {
     np->PlayClickResponse();
     EXPECT_EQ(1, response->PlayCount());
     EXPECT_TRUE(response->IsPlaying());
-    response->release.TrySetResult();
+    response->Release();
     world().Tick();
     EXPECT_FALSE(response->IsPlaying());
     np->PlayClickResponse();
