@@ -10,6 +10,8 @@
 #include "game/GameFlow/GameFlowBase.h"
 #include "game/GameFlow/GameFlowController.h"
 #include "game/GameFlow/Main.h"
+#include "game/NPs/DeskDrawer.h"
+#include "game/NPs/LampButton.h"
 #include "game/NPs/NPCHandler.h"
 #include "game/NPs/NPCManager.h"
 #include "game/NPs/NPCSetting.h"
@@ -31,6 +33,8 @@ const Engine::RegisterComponent<NPCHandler> kNPCHandlerComponent;
 const Engine::RegisterComponent<NPOHandler> kNPOHandlerComponent;
 const Engine::RegisterComponent<NPClickCounter> kNPClickCounterComponent;
 const Engine::RegisterComponent<NPLayoutHandler> kNPLayoutHandlerComponent;
+const Engine::RegisterComponent<LampButton> kLampButtonComponent;
+const Engine::RegisterComponent<DeskDrawer> kDeskDrawerComponent;
 
 std::vector<NPInfo> RowsOf(NPSettingBase* table) {
     std::vector<NPInfo> rows;
