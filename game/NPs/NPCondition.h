@@ -1,7 +1,7 @@
 #pragma once
 // The runtime condition of one interactive point: its state and the step that state refers to.
-// Rebuilt at every chapter entry, never saved.
-#include <optional>
+// Rebuilt at every chapter entry, never saved. The step points into the kind manager's row,
+// which lives as long as the manager.
 
 #include "game/NPs/NPState.h"
 #include "game/NPs/NPStep.h"
@@ -10,7 +10,7 @@ namespace Tarn {
 
 struct NPCondition {
     NPState State = NPState::Unknown;
-    std::optional<NPStep> Step;
+    const NPStep* Step = nullptr;
 };
 
 }  // namespace Tarn

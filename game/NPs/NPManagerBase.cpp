@@ -86,7 +86,16 @@ void NPManagerBase::Init(const std::vector<NPInfo>& infos) {
 
 void NPManagerBase::SetChapter(Common::Chapter chapter) {
     m_chapter = chapter;
-    for (const auto& [key, condition] : m_nps) UpdateStepAndState(key);
+    // The rows and the conditions hold the same keys in the same order: walked side by side.
+    auto info = m_infos.begin();
+    for (auto& [key, condition] : m_nps) {
+        if (info == m_infos.end() || info->first != key) {
+            UpdateStepAndState(key);
+            continue;
+        }
+        UpdateStepAndState(key, info->second, condition);
+        ++info;
+    }
     UpdateHandlers(std::nullopt);
 }
 
@@ -170,10 +179,12 @@ std::pair<const NPStep*, const NPStep*> NPManagerBase::GetActionSteps(std::strin
 }
 
 void NPManagerBase::UpdateStepAndState(std::string_view key) {
-    const NPInfo& info = GetNPInfo(key);
-    NPCondition& condition = Condition(key);
+    UpdateStepAndState(key, GetNPInfo(key), Condition(key));
+}
+
+void NPManagerBase::UpdateStepAndState(std::string_view key, const NPInfo& info, NPCondition& condition) {
     auto set = [&condition](const NPStep* step, NPState state) {
-        condition.Step = step ? std::optional<NPStep>(*step) : std::nullopt;
+        condition.Step = step;
         condition.State = state;
     };
     const NPChapterInfo* entry = info.GetChapterInfo(m_chapter);
@@ -462,7 +473,7 @@ void NPManagerBase::UpdateState(const ActionEvent& action) {
             const NPStep* step = info.GetStep(m_chapter, type, action.Value);
             if (!step || !step->IsTrigger) continue;
             NPCondition& condition = Condition(key);
-            condition.Step = *step;
+            condition.Step = step;
             condition.State = ParseNPState(action.Type);
             UpdateHandler(std::string_view(key));
         }

@@ -94,6 +94,7 @@ public:
     Engine::ListenerList<const std::string&> ClickEvent{Engine::WalkRule::Snapshot};
 
 private:
+    void UpdateStepAndState(std::string_view key, const NPInfo& info, NPCondition& condition);
     bool IsCurrentFlow(GameFlow::GameFlowType type, std::string_view key) const;
     bool IsStepPassed(const NPStep& step) const;
     NPCondition& Condition(std::string_view key);
