@@ -13,6 +13,7 @@
 #include "game/NPs/DeskDrawer.h"
 #include "game/NPs/LampButton.h"
 #include "game/NPs/NPCHandler.h"
+#include "game/NPs/NPCompanions.h"
 #include "game/NPs/NPCManager.h"
 #include "game/NPs/NPCSetting.h"
 #include "game/NPs/NPClickCounter.h"
@@ -35,6 +36,12 @@ const Engine::RegisterComponent<NPClickCounter> kNPClickCounterComponent;
 const Engine::RegisterComponent<NPLayoutHandler> kNPLayoutHandlerComponent;
 const Engine::RegisterComponent<LampButton> kLampButtonComponent;
 const Engine::RegisterComponent<DeskDrawer> kDeskDrawerComponent;
+const Engine::RegisterComponent<NPLipSyncBinder> kNPLipSyncBinderComponent;
+const Engine::RegisterComponent<NPAnimation> kNPAnimationComponent;
+const Engine::RegisterComponent<NPPhotoAnimatorHandler> kNPPhotoAnimatorHandlerComponent;
+const Engine::RegisterComponent<NPPhotoAchievementHandler> kNPPhotoAchievementHandlerComponent;
+const Engine::RegisterComponent<LocateSprite> kLocateSpriteComponent;
+const Engine::RegisterComponent<Engine::LipSyncSprite> kLipSyncSpriteComponent;
 
 std::vector<NPInfo> RowsOf(NPSettingBase* table) {
     std::vector<NPInfo> rows;
