@@ -1,11 +1,6 @@
 #include "app/FlowOpening.h"
 
-#include <cstdio>
-
-#include "engine/core/Debug.h"
 #include "engine/core/Format.h"
-#include "game/Common/DeviceCacher/DeviceCacher.h"
-#include "game/GameFlow/Main.h"
 
 namespace Tarn::App {
 
@@ -25,20 +20,6 @@ std::string DescribeFlowOpening(GameFlow::GameFlowBase& flow) {
     auto next = flow.GetTargetFlow(flow.NextFlows, false, nullptr);
     text += next ? "; next " + std::to_string(next->Id) : "; next nothing";
     return text;
-}
-
-bool PrintFlowOpening() {
-    Main* main = Main::I();
-    GameFlowController* controller = main ? main->Controller() : nullptr;
-    if (!controller || !controller->GameFlow()) {
-        Engine::Debug::LogError("tarn: no flow engine to open.");
-        return false;
-    }
-    GameFlow::GameFlowManager& flows = controller->FlowManager();
-    auto record = Common::DeviceCacher::GetBranchData(flows.Current()->FlowBranch)->FlowData;
-    flows.Init(flows.Current()->FlowBranch, record);
-    std::printf("%s\n", DescribeFlowOpening(*controller->GameFlow()).c_str());
-    return true;
 }
 
 }  // namespace Tarn::App

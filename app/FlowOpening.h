@@ -9,8 +9,5 @@ namespace Tarn::App {
 
 // "Flow: record 10101; open 10101 Talk Talk/Ch1/Intro (auto), 10102 Flag Flag/Ch1/AnswerA; next 10201"
 std::string DescribeFlowOpening(GameFlow::GameFlowBase& flow);
-// Initialises Main's flow engine on the stored record of the configured branch and prints its
-// opening state; false (logged) when there is no engine to initialise.
-bool PrintFlowOpening();
 
 }  // namespace Tarn::App

@@ -1,6 +1,6 @@
 #pragma once
-// The headless run: boots the platform on a content pack, runs the frame loop for the asked time
-// and shuts down. Returns the process exit code.
+// The headless run: boots the game on a content pack (app/BootRun), runs the frame loop for the
+// asked time and shuts down. Returns the process exit code.
 #include "app/Options.h"
 
 namespace Tarn::App {

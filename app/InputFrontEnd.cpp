@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BootRun.h"
 #include "app/RunSetup.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
@@ -21,7 +22,6 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scene.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
-#include "game/Common/GameEvent/OutgameInitEvent.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/DomainEvents/InputDragEvent.h"
 #include "game/Input/DomainEvents/InputMotionEvent.h"
@@ -35,7 +35,6 @@
 #include "game/Input/InputAction/InputActions.h"
 #include "game/Input/InputManager.h"
 #include "game/Settings/StartupSettings.h"
-#include "game/Transitions/TransitionHandler.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/Utilities/UpdateManager.h"
@@ -337,31 +336,18 @@ void PrintView(Printer& printer, Tarn::ViewManager* views) {
 int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPath) {
     auto* script = &s;
     auto& world = Engine::World::Get();
-    if (!Engine::SceneManager::HasScene("_Main")) {
-        std::fprintf(stderr, "tarn: the content pack has no _Main scene\n");
-        return 1;
-    }
-    Engine::SceneManager::LoadScene("_Main");
-    Inputs::InputManager* input = Inputs::InputManager::I();
-    if (!input) return 1;
-
-    // What the start-up will do once it exists: the common UI, the input manager with the
-    // stored motion switch, and the home screen's set-up (so the click effects have their pool
-    // and the back key its exit question).
-    Tarn::UI::UIManager* ui = Tarn::UI::UIManager::I();
-    ui->LoadCommon({});
-    input->Init(run.motion || Tarn::Common::DeviceCacher::IsMotion());
     Printer printer;
-    ui->LoadOutgame({});
     // The view and transition lines of the log go to the player's output too.
     const int viewLog = Engine::Debug::AddListener([&printer](const Engine::LogEntry& e) {
         if (e.message.starts_with("[View] ") || e.message.starts_with("[TransitionKeyHandler] "))
             printer.Print(e.message);
     });
-    Tarn::ViewManager* views = Tarn::ViewManager::I();
-    if (views) views->Init(std::make_shared<Tarn::TransitionHandler>());
-    DomainEvents::Raise(Tarn::Common::OutgameInitEvent{});
-    ui->SetCurrent(Tarn::UI::UIType::Outgame);
+    // The start-up sets the input manager, the views and the home screen up; the script plays at
+    // the home screen.
+    if (!StartOnMain()) return 1;
+    Inputs::InputManager* input = Inputs::InputManager::I();
+    if (!input) return 1;
+    if (run.motion) input->Init(true);
 
     printer.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", scriptPath,
                                  script->Commands().size(), input->IsMotionEnabled() ? "on" : "off"));
@@ -383,7 +369,7 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
         return 1;
     }
     printer.Print(Engine::Format("Script done after {0} frames.", script->FrameCount()));
-    PrintView(printer, views);
+    PrintView(printer, Tarn::ViewManager::I());
     if (!run.snapshot.empty()) {
         if (!Engine::ScreenCapture::CaptureScreenshot(run.snapshot.string())) {
             std::fprintf(stderr, "tarn: cannot write the snapshot %s\n", run.snapshot.string().c_str());

@@ -38,6 +38,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
             continue;
         }
+        if (a == "--release") {
+            o.release = true;
+            continue;
+        }
+        if (a == "--data") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "tarn: --data needs a folder";
+                return std::nullopt;
+            }
+            o.data = args[++i];
+            continue;
+        }
         if (a == "--motion") {
             o.motion = true;
             continue;
@@ -103,6 +115,8 @@ std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
            "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
+           "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
+           "  --release      run as a release build (logo, home menu and saving always on)\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
            "  --fps N        frames per second of the simulated clock (default 60)\n"

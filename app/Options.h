@@ -16,6 +16,11 @@ struct Options {
     float seconds = 1.0f;
     float frameTime = 1.0f / 60.0f;
     bool help = false;
+    // `--data DIR`: the persistent data folder (saves); empty means a fresh temporary folder.
+    std::filesystem::path data;
+    // `--release`: run as a release build (the debugger switches for logo, menu and saving are
+    // forced on); otherwise tarn is a debug build.
+    bool release = false;
     // An input script to play on the _Main scene (the text front end of app/InputFrontEnd).
     std::filesystem::path script;
     // With a script: gyroscope motion on for the run, whatever the stored switch says.

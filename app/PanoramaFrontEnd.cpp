@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BootRun.h"
 #include "app/InputFrontEnd.h"
 #include "app/RunSetup.h"
 #include "audio/VixAudioManager.h"
@@ -111,22 +112,13 @@ private:
     Engine::Lifetime m_life;
 };
 
-// The start-up's set-up of the managers a panorama reads.
+// The start-up sets the managers a panorama reads; the run then leaves the home screen for the
+// in-game root. Achievements print what they unlock.
 void InitManagers() {
-    Engine::SceneManager::LoadScene("_Main");
-    UI::UIManager::I()->LoadCommon({});
-    UI::UIManager::I()->LoadIngame({});
-    if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
-    if (ViewManager* views = ViewManager::I()) views->Init(std::make_shared<TransitionHandler>());
-    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
-    if (branch) Vix::VixAudioManager::I()->Init(branch->Audio, "en");
-    Flag::FlagManager::I()->Init();
-    TalkManager::I()->Init();
+    LeaveHomeForIngame();
     Puzzles::PuzzleManager::I()->Init(true);
-    CloseUp::CloseupManager::I()->Init();
-    NPManager::I()->Init(nullptr);
     NPManager::I()->SetChapter(Common::Chapter::Ch1);
-    NPManager::I()->SetChapter(Common::Chapter::Ch1);
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
     if (branch && branch->Achievement)
         Mox::Achievement::AchievementManager::I()->Init(
             branch->Achievement, std::make_shared<PrintingUnlocker>(branch->Achievement.get()));
@@ -134,10 +126,7 @@ void InitManagers() {
 
 int Run(const Options& run, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
-    if (!Engine::SceneManager::HasScene("_Main")) {
-        std::fprintf(stderr, "tarn: the content pack has no _Main scene\n");
-        return 1;
-    }
+    if (!StartOnMain()) return 1;
     InitManagers();
     world.Tick(run.frameTime);
     PanoramaPrinter printer;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BootRun.h"
 #include "app/InputFrontEnd.h"
 #include "app/RunSetup.h"
 #include "audio/AudioInstruction.h"
@@ -59,7 +60,6 @@ constexpr float kTimeLimit = 120.0f;
 // live as long as the run.
 struct Starters {
     TalkController talk;
-    std::unique_ptr<GameFlowController> flow;  // whose GameOver the transfers' Game_Over runs
     std::optional<Engine::Task<void>> cinema;
 };
 
@@ -74,9 +74,8 @@ void StartTalk(Starters& s, const std::string& key) {
     TalkManager::I()->Enter(key);
     s.talk.Play(ActionEvent(ActionType::Talk, ActionState::Start, key));
 }
-void StartTransfer(Starters& s, const std::string& key) {
-    s.flow = std::make_unique<GameFlowController>();
-    TransferManager::I()->Init(s.flow.get());
+// The start-up gave the transfers Main's controller, whose GameOver ends the story.
+void StartTransfer(Starters&, const std::string& key) {
     TransferManager::I()->Enter(ActionEvent(ActionType::Transfer, ActionState::Start, key));
 }
 void StartCinema(Starters& s, const std::string& key) {
@@ -222,30 +221,14 @@ private:
 
 int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
-    if (!Engine::SceneManager::HasScene("_Main")) {
-        std::fprintf(stderr, "tarn: the content pack has no _Main scene\n");
-        return 1;
-    }
-    Engine::SceneManager::LoadScene("_Main");
-    if (!UI::UIManager::I()) {
-        std::fprintf(stderr, "tarn: the world has been shut down\n");
-        return 1;
-    }
-    UI::UIManager::I()->LoadCommon({});
-    UI::UIManager::I()->LoadIngame({});
-    if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
-    // The views as the start-up makes them; the cinema plays in the view named Cinema.
-    if (ViewManager* views = ViewManager::I()) {
-        views->Init(std::make_shared<TransitionHandler>());
+    // The start-up sets the input, the views and the audio up; the run leaves the home screen
+    // for the in-game root. The cinema plays in the view named Cinema.
+    if (!StartOnMain()) return 1;
+    LeaveHomeForIngame();
+    if (ViewManager* views = ViewManager::I())
         if (views->m_viewSetup) Cinemas::CinemaManager::I()->SetView(views->m_viewSetup->Find("Cinema"));
-    }
-    if (Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch())
-        Vix::VixAudioManager::I()->Init(branch->Audio, "en");
     world.Tick(run.frameTime);
     // A talk's points (its choice panels) live in the chapter's first panorama.
-    Puzzles::PuzzleManager::I()->Init(true);
-    NPManager::I()->Init(nullptr);
-    NPManager::I()->SetChapter(Common::Chapter::Ch1);
     if (kind.type == ActionType::Talk) {
         const std::string first = Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1);
         if (const auto* info = Panoramas::PanoramaManager::I()->GetPanoramaInfo(first))

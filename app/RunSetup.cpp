@@ -1,10 +1,13 @@
 #include "app/RunSetup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
+#include "engine/files/FileSystem.h"
 #include "game/Settings/StartupSettings.h"
 #include "game/Utilities/UpdateManager.h"
 
@@ -25,6 +28,36 @@ bool PrepareRun(const std::filesystem::path& content) {
     });
     Tarn::UpdateManager::I();
     return Engine::ContentPack::Mount(content.string()) && Tarn::Settings::LoadStartupSettings();
+}
+
+namespace {
+std::filesystem::path& TemporaryData() {
+    static std::filesystem::path path;
+    return path;
+}
+}  // namespace
+
+bool SetUpPlatform(const Options& options) {
+    Engine::Application::SetIsDebugBuild(!options.release);
+    std::error_code ec;
+    std::filesystem::path data = options.data;
+    if (data.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "tarn-data-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "tarn: cannot make a temporary data folder\n");
+            return false;
+        }
+        data = TemporaryData() = pattern;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(TemporaryData(), ignored);
+        });
+    } else if (!std::filesystem::create_directories(data, ec) && ec) {
+        std::fprintf(stderr, "tarn: cannot use the data folder %s\n", data.string().c_str());
+        return false;
+    }
+    Engine::FileSystem::SetPersistentDataPath(data);
+    return true;
 }
 
 }  // namespace Tarn::App

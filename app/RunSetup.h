@@ -3,9 +3,16 @@
 // mounts the pack and loads the start-up settings.
 #include <filesystem>
 
+#include "app/Options.h"
+
 namespace Tarn::App {
 
 // True when the pack is mounted and its settings loaded; otherwise the reason is printed.
 bool PrepareRun(const std::filesystem::path& content);
+
+// The application facts every front end shares: the persistent data folder (--data, else a fresh
+// temporary folder removed when the process ends) and the debug-build flag (--release). False,
+// with the reason printed, when the folder cannot be made.
+bool SetUpPlatform(const Options& options);
 
 }  // namespace Tarn::App

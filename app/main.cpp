@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
+#include "app/RunSetup.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::printf("%s", Tarn::App::UsageText().c_str());
         return 0;
     }
+    if (!Tarn::App::SetUpPlatform(*options)) return 1;
     if (options->content.empty())
         options->content =
             Tarn::App::FindDefaultContentPack(Tarn::App::ExecutablePath(argc > 0 ? argv[0] : nullptr));

@@ -22,6 +22,13 @@ public:
         return Addressables::LoadAssetAsync<T>(m_key);
     }
 
+    // Loads the scene the reference names (Addressables::LoadSceneAsync); a reference naming
+    // nothing fails the handle.
+    SceneLoadHandle LoadSceneAsync(LoadSceneMode mode = LoadSceneMode::Single, bool activateOnLoad = true,
+                                   int priority = 100) const {
+        return Addressables::LoadSceneAsync(m_key, mode, activateOnLoad, priority);
+    }
+
 private:
     std::string m_key;
 };

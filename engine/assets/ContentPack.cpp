@@ -564,6 +564,17 @@ void WriteNull(Json& out) {
     out = nullptr;
 }
 
+// An asset reference in content: the address text, {"$ref": address}, or null for none.
+std::string ReadAssetReference(const Json& in) {
+    if (in.is_string()) return in.get<std::string>();
+    if (in.is_object()) {
+        auto it = in.find("$ref");
+        if (it != in.end() && it->is_string()) return it->get<std::string>();
+    }
+    if (!in.is_null()) throw JsonException("an asset reference is an address or {\"$ref\": address}");
+    return {};
+}
+
 std::string AddressOf(const Object* obj) {
     return Addressables::AddressOf(obj);
 }

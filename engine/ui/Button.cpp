@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/reflection/Registration.h"
 #include "engine/ui/events/PointerEventData.h"
 
 namespace Engine {
@@ -14,4 +15,9 @@ void Button::Press() {
     m_onClick.Invoke();
 }
 
+void Button::Reflect(TypeBuilder<Button>&) {}
+
 }  // namespace Engine
+
+// Declared beside the type, compiled here once.
+template struct Engine::RegisterComponent<Engine::Button>;

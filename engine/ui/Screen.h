@@ -8,6 +8,12 @@
 
 namespace Engine {
 
+// Screen sleep time-outs besides a number of seconds.
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+};
+
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
 
 class Screen {
@@ -27,6 +33,9 @@ public:
     // Back to the whole screen.
     static void ClearSafeArea();
     static void SetOrientation(ScreenOrientation o) { s_orientation = o; }
+    // Seconds without input before the screen dims, or a SleepTimeout value.
+    static int sleepTimeout() { return s_sleepTimeout; }
+    static void SetSleepTimeout(int timeout) { s_sleepTimeout = timeout; }
     // Changes whenever the size or the safe area changes.
     static uint64_t Version() { return s_version; }
 
@@ -38,6 +47,7 @@ private:
     static inline Rect s_safeArea;
     static inline ScreenOrientation s_orientation = ScreenOrientation::LandscapeLeft;
     static inline uint64_t s_version = 1;
+    static inline int s_sleepTimeout = SleepTimeout::SystemSetting;
     // The version keeps counting so that caches made before a reset see a change.
     [[maybe_unused]] static inline const bool s_reset = WorldReset::Register([] {
         s_width = 1920;
@@ -46,6 +56,7 @@ private:
         s_hasSafeArea = false;
         s_safeArea = Rect();
         s_orientation = ScreenOrientation::LandscapeLeft;
+        s_sleepTimeout = SleepTimeout::SystemSetting;
         ++s_version;
     });
 };

@@ -1,13 +1,15 @@
 #pragma once
-// The main controller of the game, owned by Main. Minimal for now: it makes the flow engine of
-// the configured branch over the branch's graph; the main-road work adds the start-up, the
-// chapter entry, the dispatcher and the save replay.
+// The main controller of the game, owned by Main: the start-up of every manager in a fixed order,
+// the home screen or the straight way in-game, the chapter entry with its replay and fades, the
+// flow engine's chapter changes and saves, the end of the story and the way home; the
+// dispatcher of flow messages and the save replay.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Lifetime.h"
 #include "engine/events/ListenerList.h"
@@ -26,18 +28,81 @@
 namespace Tarn::UI {
 class GamepadOverlayHandler;
 }
+namespace Tarn::UI {
+class MaskHandler;
+}
+namespace Tarn::Settings {
+class DebuggerSetting;
+}
+namespace Tarn::Photography {
+class PhotoSnapQuestController;
+}
+namespace Tarn::Analytics::Demo {
+class TarnDemoAnalytics;
+}
+namespace Tarn::Languages {
+struct VoiceLanguageChangedEvent;
+}
 
 namespace Tarn {
+
+class ThirdPartyPluginController;
 
 class GameFlowController {
 public:
     GameFlowController();
 
+    // ---- start-up, chapter entry and the way home
+    ~GameFlowController();
+    GameFlowController(const GameFlowController&) = delete;
+    GameFlowController& operator=(const GameFlowController&) = delete;
+
+    // The common start-up, run once the common UI root is loaded; then the home screen or the
+    // chapter.
+    void InitCommon();
+    void InitGameFlow();
+    Engine::Task<void> InitOutgame();
+    Engine::Task<void> DisplayHome();
+    // A second call while a start is running is ignored (logged): a double tap on New game
+    // would otherwise reset the record and load the in-game root twice.
+    void StartNewGame(Common::Chapter chapter);
+    void StartGame();
+    void LoadAndEnterIngame();
+    void InitGame(Branchs::Branch _branch, std::shared_ptr<Common::FlowData> _data,
+                  std::function<void()> _fnComplete);
+    void NextFlow();
+    // The flow engine's callbacks.
+    void ChangeChapter(Common::Chapter _current, Common::Chapter _next,
+                       const std::function<void()>& _fnChangeChapterEvent);
+    Engine::Task<void> EnterChapterAsync(Common::Chapter chapter);
+    void UpdateState_EnterFlow(const GameFlow::GameFlowBase::IdPtr& _id,
+                               const GameFlow::GameFlowBase::ActionPtr& _action);
+    void GameOver_Demo();
+    void SaveData_Ingame(const std::shared_ptr<Common::FlowData>& _data, bool _isRecord);
+    // Ignored (logged) while a way home is running.
+    void GoHome(std::function<void()> onFinish, bool gameOver);
+    void UnloadIngame();
+    void UnloadOutgame();
+    void RateMeCheck();
+    void InitLanguage();
+    void InitAudio();
+    void ReloadVoiceAssets(const Languages::VoiceLanguageChangedEvent& e);
+    std::shared_ptr<Common::FlowData> GetFlowData(Branchs::Branch _mode);
+    std::string GetCurrentPanorama(const Common::FlowData& _data);
+
+    Photography::PhotoSnapQuestController* QuestController() const { return m_photoQuestController.get(); }
+    // The debugger switches read at start-up; null before InitCommon.
+    Settings::DebuggerSetting* Debugger() const { return m_debugger.get(); }
+    Analytics::Demo::TarnDemoAnalytics* DemoAnalytics() const { return m_demoAnalytics.get(); }
+    bool IsStartingGame() const { return m_isStartingGame; }
+    bool IsGoingHome() const { return m_isGoingHome; }
+
     GameFlow::GameFlowManager& FlowManager() { return *m_flowManager; }
     // The flow engine of the configured branch.
     GameFlow::GameFlowBase* GameFlow() const { return m_gameflow; }
 
-    // The end of the story. Minimal for now: logged only.
+    // The end of the story: chapter 10 passed, the credits, a chapter-1 record, then home with
+    // the rating check.
     void GameOver();
 
     // ---- action dispatcher: flow messages turned into work while a chapter is entered
@@ -112,6 +177,27 @@ public:
     static std::shared_ptr<Common::FlowData> GetDebugData(const GameFlow::GameFlowId& _id);
 
 private:
+    // ---- start-up state
+    Engine::Task<void> OutgameSequence();
+    Engine::Task<void> InitGameAsync(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data,
+                                     std::function<void()> fnComplete);
+    Engine::Task<void> EnterGame(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data,
+                                 std::function<void()> fnComplete);
+    Engine::Task<void> OnReplayCompleted(std::function<void()> fnComplete);
+    Engine::Task<void> GoHomeAsync(std::function<void()> onFinish, bool gameOver);
+    // The common UI root's mask and the upper in-game part's; null when not loaded.
+    static UI::MaskHandler* CommonMask();
+    static UI::MaskHandler* UpperMask();
+
+    std::unique_ptr<Photography::PhotoSnapQuestController> m_photoQuestController;
+    std::shared_ptr<Settings::DebuggerSetting> m_debugger;
+    std::unique_ptr<Analytics::Demo::TarnDemoAnalytics> m_demoAnalytics;
+    std::unique_ptr<ThirdPartyPluginController> m_thirdPartyPluginController;
+    bool m_isStartingGame = false;
+    bool m_isGoingHome = false;
+    // Ends the start-up routines with the controller.
+    Engine::CancellationTokenSource m_startupCts;
+
     std::unique_ptr<GameFlow::GameFlowManager> m_flowManager;
     GameFlow::GameFlowBase* m_gameflow = nullptr;
 

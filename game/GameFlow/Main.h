@@ -1,18 +1,28 @@
 #pragma once
-// The game's entry component, the one Main of the process. It owns the main controller; other
-// code reaches the flow engine through Gameflow. Minimal for now: the creation hook makes the
-// controller; the main-road work adds the start-up steps.
+// The game's entry component, the one Main of the process. Its creation starts the game: frame
+// rate, screen awake, the main controller, the common UI root and then the controller's common
+// start-up. Other code reaches the flow engine through Gameflow.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
+#include "engine/core/Ref.h"
 #include "engine/gui/GUI.h"
 #include "engine/math/Color.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "framework/Utilities/MonoSingleton.h"
 #include "game/GameFlow/GameFlowController.h"
 
 namespace Tarn::Settings {
 class DebuggerSetting;
+}
+namespace Tarn::Common {
+class BuildSetting;
+}
+namespace Tarn::RemoteConfig {
+class RemoteConfig_TARN;
 }
 
 namespace Tarn {
@@ -23,6 +33,20 @@ public:
     static void DebugLog_Resource(const std::string& log);
 
     void Awake() override;
+    static void Reflect(Engine::TypeBuilder<Main>& t);
+
+    // ---- start-up
+    // The remote version check the out-game root starts (set in the scene).
+    Engine::Ref<RemoteConfig::RemoteConfig_TARN> RemoteConfig;
+    // A time of 0 or less calls at once; otherwise after that many seconds of game time (ends
+    // with Main).
+    void DelayInvoke(float _time, const std::function<void()>& _onDelay);
+    // Home from the in-game menu; an exception of onFinish is logged, not passed on.
+    void GoHome(std::function<void()> _onFinish);
+    std::shared_ptr<Common::BuildSetting> BuildSetting() const { return m_buildSetting; }
+    Photography::PhotoSnapQuestController* photoQuestController() const {
+        return m_controller ? m_controller->QuestController() : nullptr;
+    }
 
     GameFlowController* Controller() const { return m_controller.get(); }
     // The controller's flow engine; null before the creation hook ran.
@@ -59,6 +83,8 @@ public:
     void TriggerDebugGameStart(Settings::DebuggerSetting& setting);
 
 private:
+    Engine::Task<void> DelayInvokeAsync(float time, std::function<void()> onDelay);
+    std::shared_ptr<Common::BuildSetting> m_buildSetting;
     std::unique_ptr<GameFlowController> m_controller;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game's texts by key in the current text language. Minimal for now: no text tables are
-// loaded, so a key reads as itself; the languages work adds the tables, voices and events.
+// The game's texts by key in the current text language, and the text and voice language choice.
+// Minimal for now: no text tables are loaded, so a key reads as itself; the languages work adds
+// the tables.
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,17 @@ public:
 
     // Reloads the current text language's tables (none yet).
     void Reload();
+
+    // The text language of the first entry listing the device language, else the default one.
+    void ChangeLanguageBySystem(std::string_view systemLanguage);
+    // Nothing when the key is the current one; an empty key means the default language.
+    // Otherwise reloads the texts, stores the choice and raises LanguageChangedEvent.
+    void ChangeLanguage(std::string_view key);
+    // The stored voice language, else the voice of the text language's entry, else the text
+    // language itself.
+    std::string VoiceLanguage() const;
+    // Stores the voice language and raises VoiceLanguageChangedEvent when it changes.
+    void ChangeVoiceLanguage(std::string_view key);
 
 private:
     friend class Basalt::Singleton<LanguageManager>;

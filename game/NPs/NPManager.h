@@ -28,6 +28,9 @@ namespace Tarn {
 class GameFlowController;
 class NPHandlerBase;
 struct TalkStep;
+namespace Common {
+class ActionEvent;
+}
 
 class NPManager : public Basalt::Singleton<NPManager> {
 public:
@@ -91,6 +94,11 @@ private:
     NPFlowQueries m_flowQueries;
     GameFlowController* m_controller = nullptr;
     Common::Chapter m_chapter = Common::Chapter::Unknown;
+
+public:
+    // Stand-ins until the interactive points take the controller and the flow's opened actions.
+    void Init(GameFlowController*) {}
+    void UpdateState(const Common::ActionEvent&) {}
 };
 
 }  // namespace Tarn

@@ -10,6 +10,12 @@ namespace Tarn::RemoteConfig {
 
 using Common::BuildEnvironment;
 
+void RemoteConfig_TARN::Reflect(Engine::TypeBuilder<RemoteConfig_TARN>& t) {
+    t.Field("m_keyNoNetwork", &RemoteConfig_TARN::m_keyNoNetwork);
+    t.Field("m_keyReminderUpdate", &RemoteConfig_TARN::m_keyReminderUpdate);
+    t.Field("m_keyForcedUpdate", &RemoteConfig_TARN::m_keyForcedUpdate);
+}
+
 BuildEnvironment RemoteConfig_TARN::Environment() const {
     auto* game = Settings::SettingManager::I()->Game();
     if (!game || !game->Debugger || !game->Debugger->BuildSetting)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "game/Common/Configs/BuildEnvironment.h"
 #include "game/RemoteConfig/PlatformVersion.h"
 #include "game/RemoteConfig/VerifyResult.h"
@@ -17,6 +18,7 @@ namespace Tarn::RemoteConfig {
 class RemoteConfig_TARN : public Engine::MonoBehaviour {
 public:
     std::string_view GetTypeName() const override { return "RemoteConfig_TARN"; }
+    static void Reflect(Engine::TypeBuilder<RemoteConfig_TARN>& t);
 
     // Text keys of the three dialogs.
     std::string m_keyNoNetwork = "Text/UI/Dialogue/ConnectionCheck";

@@ -39,6 +39,7 @@ void UIManager::Load(UIType type, const char* address, const Completed& fnComple
         if (auto* part = Ingame_Upper()) part->Init();
     }
     if (fnCompleted) fnCompleted();
+    if (type == UIType::Outgame) StartRemoteCheck();
 }
 
 void UIManager::UnloadAsset(UIType type) {

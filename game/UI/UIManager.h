@@ -14,9 +14,18 @@
 #include "game/UI/LayerType.h"
 #include "game/UI/UIType.h"
 
+namespace Tarn::RemoteConfig {
+class RemoteConfig_TARN;
+}
+namespace Tarn::Items {
+class ItemStorageController;
+}
+
 namespace Tarn::UI {
 
 class CommonUI;
+class CursorHandler;
+class LetterBoxHandler;
 class DialogUI;
 class IngameUIBase;
 class IngameUI_Lower;
@@ -69,9 +78,27 @@ public:
     // The part of the last text shown, or null.
     IngameUIBase* RunningText() const;
 
+    // ---- start-up
+    // The in-game root's own start-up; it has nothing to wait for, so fnCompleted runs at once.
+    void InitIngame(const Completed& fnCompleted);
+    // Shows or hides the bug-report entry of the common root.
+    void InitBugReport(bool isEnabled);
+    bool IsBugReportEnabled() const { return m_bugReport; }
+    // The version check started each time the out-game root has loaded (Main's, set at start-up).
+    void SetRemoteConfig(RemoteConfig::RemoteConfig_TARN* remoteConfig);
+    // The letter box and the backpack bar of the in-game root, the cursor of the common root;
+    // null when not loaded.
+    LetterBoxHandler* LetterBox() const;
+    Items::ItemStorageController* ItemStorage() const;
+    CursorHandler* Cursor() const;
+
     static void Reflect(Engine::TypeBuilder<UIManager>& t);
 
 private:
+    void StartRemoteCheck();
+    bool m_bugReport = false;
+    Engine::Ref<RemoteConfig::RemoteConfig_TARN> m_remoteConfig;
+
     void Load(UIType type, const char* address, const Completed& fnCompleted);
 
     std::map<UIType, Engine::Ref<Engine::GameObject>> m_roots;

@@ -1,12 +1,19 @@
 // The parts of the loaded UI roots that input and back navigation reach, and their components.
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflection/Registration.h"
+#include "game/Items/ItemStorageController.h"
+#include "game/RemoteConfig/RemoteConfig_TARN.h"
 #include "game/UI/Common/DialogUI.h"
+#include "game/UI/CommonUI.h"
+#include "game/UI/Cursor/CursorHandler.h"
 #include "game/UI/Gamepad/GamepadOverlayHandler.h"
 #include "game/UI/Ingame/IngameMenu.h"
+#include "game/UI/Ingame/LetterBoxHandler.h"
+#include "game/UI/Outgame/HomeController.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 
@@ -33,7 +40,43 @@ UI::OutgameUI* UIManager::Outgame() const {
     return Find<UI::OutgameUI>(Root(UIType::Outgame));
 }
 
+void UIManager::InitIngame(const Completed& fnCompleted) {
+    Engine::Debug::Log("[UIManager] InitIngame");
+    if (fnCompleted) fnCompleted();
+}
+
+void UIManager::InitBugReport(bool isEnabled) {
+    m_bugReport = isEnabled;
+    Engine::Debug::Log(isEnabled ? "[UIManager] bug report on" : "[UIManager] bug report off");
+}
+
+void UIManager::SetRemoteConfig(RemoteConfig::RemoteConfig_TARN* remoteConfig) {
+    m_remoteConfig = remoteConfig;
+}
+
+// The remote version check needs the remote-configuration service, which is not here yet: the
+// check is noted and the player enters.
+void UIManager::StartRemoteCheck() {
+    if (m_remoteConfig) Engine::Debug::Log("[Remote Config] version check: no service, entering");
+}
+
+LetterBoxHandler* UIManager::LetterBox() const {
+    return Find<LetterBoxHandler>(Root(UIType::Ingame));
+}
+
+Items::ItemStorageController* UIManager::ItemStorage() const {
+    return Find<Items::ItemStorageController>(Root(UIType::Ingame));
+}
+
+CursorHandler* UIManager::Cursor() const {
+    return Find<CursorHandler>(Root(UIType::Common));
+}
+
 namespace {
+const Engine::RegisterComponent<LetterBoxHandler> kLetterBoxHandlerComponent;
+const Engine::RegisterComponent<Items::ItemStorageController> kItemStorageControllerComponent;
+const Engine::RegisterComponent<CursorHandler> kCursorHandlerComponent;
+const Engine::RegisterComponent<HomeController> kHomeControllerComponent;
 const Engine::RegisterComponent<DialogUI> kDialogUIComponent;
 const Engine::RegisterComponent<IngameMenu> kIngameMenuComponent;
 const Engine::RegisterComponent<OutgameUI> kOutgameUIComponent;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/InputFrontEnd.h"
+#include "engine/files/FileSystem.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 #include "tests/TempFolder.h"
@@ -20,6 +21,7 @@ TEST(InputFrontEndTest, TheExampleScriptPrintsWhatReachedTheGame) {
     options.motion = true;
     TarnTest::TempFolder temp;
     options.snapshot = temp.Path() / "last.png";
+    Engine::FileSystem::SetPersistentDataPath(temp.Path());  // the start-up saves
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const int rc = Tarn::App::RunInputScript(options);
@@ -27,14 +29,15 @@ TEST(InputFrontEndTest, TheExampleScriptPrintsWhatReachedTheGame) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(0, rc) << err;
     for (const char* line :
-         {"motion on", "Tap (960, 540): Lantern, effect InputFX_01",
+         {"motion on",  // The start-up has put the home screen up: its pre-screen takes the first tap.
+          "Back stack top: HomeController", "Tap (960, 540): Lantern, no effect",
           "Tap (100, 100): nothing, effect InputFX_01", "Drag: yaw 0.00, pitch 59.00 degrees",
           "Drag end: 37908 px², effect InputFX_01", "Zoom: 30 steps", "Zoom end",
           "Motion (-1.25, 0.00) degrees per frame, 15 frames", "Drag: yaw 87.41, pitch 0.00 degrees",
           // The gamepad takes the pointer, the mouse takes it back, the back key asks whether to leave.
           "Active mouse: VirtualMouse, input device Gamepad", "Virtual pointer at (1460, 540)",
           "D-pad (1, 0) to no receiver", "Active mouse: Mouse, input device Mouse", "Back key: fallback exit",
-          "Back stack top: DialogUI", "Back key: the top went back", "Back stack top: empty",
+          "Back stack top: DialogUI", "Back key: the top went back", "Back stack top: HomeController",
           "Script done after 445 frames.", "View: Panorama",
           "Camera: yaw 113.4, pitch 38.7, field of view 50.9", "Snapshot: "})
         EXPECT_NE(std::string::npos, out.find(line)) << line << "\n" << out;

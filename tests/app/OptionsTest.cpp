@@ -39,6 +39,12 @@ TEST(OptionsTest, AcceptsWellFormedValues) {
     EXPECT_EQ(o->play, "Talk/Ch1/Intro");
     EXPECT_EQ(o->script, "scripts/talk.txt");
 
+    o = Parse({"--data", "saves", "--release"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->data, "saves");
+    EXPECT_TRUE(o->release);
+    EXPECT_FALSE(Parse({})->release);
+
     o = Parse({"--help"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->help);
@@ -73,6 +79,8 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
         {{"--script", "s.txt", "--snapshot"}, "--snapshot"},
         {{"--play"}, "--play"},
         {{"--play", ""}, "--play"},
+        {{"--data"}, "--data"},
+        {{"--data", ""}, "--data"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -5,6 +5,8 @@
 
 #include "app/Options.h"
 #include "app/PanoramaFrontEnd.h"
+#include "engine/files/FileSystem.h"
+#include "tests/TempFolder.h"
 #include "tests/app/ExpectInOrder.h"
 
 namespace {
@@ -17,6 +19,9 @@ struct Ran {
 
 Ran RunPanorama(const std::string& key, const std::string& script = {}) {
     Tarn::App::Options options;
+    // The start-up saves: each run keeps its own folder, so runs in parallel do not meet.
+    TarnTest::TempFolder data;
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
     options.panorama = key;
     options.seconds = 3;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/PlayFrontEnd.h"
+#include "engine/files/FileSystem.h"
+#include "tests/TempFolder.h"
 #include "tests/app/ExpectInOrder.h"
 
 namespace {
@@ -16,6 +18,9 @@ struct Played {
 
 Played Play(const std::string& key, const std::string& script = {}) {
     Tarn::App::Options options;
+    // The start-up saves: each run keeps its own folder, so runs in parallel do not meet.
+    TarnTest::TempFolder data;
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
     options.play = key;
     if (!script.empty()) options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
@@ -75,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Mask Upper: fading from 0.00", "[1.03] Mask Upper: 1.00",
                   "[2.02] Text Lower: Transfer/Ch1/Ending/Line1", "[7.02] Transfer End Transfer/Ch1/Ending",
                   "Done."},
-                 "[GameFlowController] Game over."},
+                 "遊戲結束啦！！！！！"},
         PlayCase{"Cinema",
                  "Cinema/Ch1/Open",
                  "",

@@ -2,10 +2,30 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/Input/BackSystem/BackManager.h"
 #include "game/UI/Common/DialogUI.h"
+#include "game/UI/Outgame/HomeController.h"
 #include "game/UI/UIManager.h"
 
 namespace Tarn::UI {
+
+Engine::Task<void> OutgameUI::Init(std::shared_ptr<Common::FlowData> record,
+                                   std::function<void(Common::Chapter)> fnNewChapter,
+                                   std::function<void()> fnRecord) {
+    Engine::Debug::Log("[OutgameUI] Init");
+    HomeController* home = Home();
+    if (!home) {
+        Engine::Debug::LogWarning("[OutgameUI] no home screen under the out-game root", this);
+        co_return;
+    }
+    home->Init(std::move(record), std::move(fnNewChapter), std::move(fnRecord));
+    Inputs::BackManager::I()->Push(home);
+}
+
+HomeController* OutgameUI::Home() const {
+    return gameObject()->GetComponentInChildren<HomeController>(true);
+}
 
 void OutgameUI::EnterExited() {
     DialogUI* dialog = UIManager::I()->Dialog();

@@ -1,14 +1,29 @@
 #pragma once
-// The home-screen root (minimal: the exit confirmation).
+// The home-screen root: it hands the flow record and the two entries to the home screen, puts
+// the home screen on the back stack, and asks before the player leaves.
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/async/Task.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "game/Common/Chapters/Chapter.h"
+#include "game/Common/Datas/FlowData.h"
 
 namespace Tarn::UI {
 
+class HomeController;
+
 class OutgameUI : public Engine::MonoBehaviour {
 public:
+    // fnNewChapter starts a new game at the chapter; fnRecord continues the record.
+    Engine::Task<void> Init(std::shared_ptr<Common::FlowData> record,
+                            std::function<void(Common::Chapter)> fnNewChapter,
+                            std::function<void()> fnRecord);
+    // The home screen under this root, or null.
+    HomeController* Home() const;
+
     // Asks on the common dialog whether to leave the game; confirming logs and quits.
     void EnterExited();
 

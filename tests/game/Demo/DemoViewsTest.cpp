@@ -9,6 +9,7 @@
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -20,6 +21,7 @@
 #include "game/View/ViewCamera.h"
 #include "game/View/ViewManager.h"
 #include "game/View/VirtualCameraHandler.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ class DemoViewsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::World::Get().Reset();
+        // Main's start-up opens the save store.
+        Engine::FileSystem::SetPersistentDataPath(data.Path());
         ASSERT_TRUE(Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
         auto* settings = Settings::SettingManager::I();
         settings->SetCurrent(Branchs::Branch::Production);
@@ -43,6 +47,7 @@ protected:
         Engine::ContentPack::Unmount();
     }
 
+    TarnTest::TempFolder data;
     ViewManager* views = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
+#include "engine/files/FileSystem.h"
 #include "engine/reflection/JsonUtility.h"
 #include "game/Cinemas/CinemaManager.h"
 #include "game/Common/Datas/FlowData.h"
@@ -13,6 +14,7 @@
 #include "game/GameFlow/Main.h"
 #include "game/Utilities/VixAudios/ItemAudioEvent.h"
 #include "game/Utilities/VixAudios/PuzzleAudioEvent.h"
+#include "tests/TempFolder.h"
 #include "tests/game/GameFlow/FlowGraphBuilder.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"
 
@@ -191,13 +193,15 @@ TEST_F(GameFlowLookAheadTest, AResultTypeWithoutANameKeepsItsNumberFromContent) 
 }
 
 TEST_F(GameFlowLookAheadTest, MainOwnsTheControllerAndItsFlowEngine) {
+    TarnTest::TempFolder data;  // Main's start-up opens the save store
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
     Main* main = Main::I();
     ASSERT_NE(main, nullptr);
     ASSERT_NE(main->Gameflow(), nullptr);
     EXPECT_EQ(main->Gameflow()->Setting(), Settings::SettingManager::I()->Branch()->GameFlow);
     EXPECT_EQ(main->Controller()->FlowManager().Current(), main->Gameflow());
     main->Controller()->GameOver();
-    EXPECT_TRUE(log.Contains("[GameFlowController] Game over."));
+    EXPECT_TRUE(log.Contains("遊戲結束啦！！！！！"));
 }
 
 }  // namespace

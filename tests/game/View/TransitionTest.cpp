@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/files/FileSystem.h"
 #include "engine/render/ScreenTransition.h"
 #include "game/GameFlow/GameFlowAction.h"
 #include "game/GameFlow/GameFlowBase.h"
@@ -11,6 +12,7 @@
 #include "game/Transitions/FlowTarget.h"
 #include "game/Transitions/TransitionHelper.h"
 #include "game/Transitions/TransitionKeyHandler.h"
+#include "tests/TempFolder.h"
 #include "tests/game/View/ViewFixture.h"
 
 namespace ViewTest {
@@ -21,9 +23,13 @@ using GameFlow::GameFlowType;
 
 class TransitionTest : public ViewFixture {
 protected:
+    TarnTest::TempFolder m_data;
+
     // The flow as the key handler reads it: `prev` completed last, the current step is the demo's
     // node 10201 (its first action: Panorama "Panorama/Ch1/Study").
     void SetFlow(GameFlowType prevType, const std::string& prevValue) {
+        // Main's start-up opens the save store.
+        Engine::FileSystem::SetPersistentDataPath(m_data.Path());
         GameFlow::GameFlowBase* flow = Main::I()->Gameflow();
         ASSERT_NE(flow, nullptr);
         auto prev = std::make_shared<GameFlowAction>();
@@ -85,7 +91,8 @@ TEST_F(TransitionTest, FlowTargetsListTheFlowsActionsOfTheirType) {
     UseTransitions("", {});
     EXPECT_EQ((FlowTarget{GameFlowType::Cinema, ""}.allFlowTargets()),
               std::vector<std::string>{"Cinema/Ch1/Open"});
-    EXPECT_EQ((FlowTarget{GameFlowType::GameFlow, ""}.allFlowTargets()), std::vector<std::string>{"No Action"});
+    EXPECT_EQ((FlowTarget{GameFlowType::GameFlow, ""}.allFlowTargets()),
+              std::vector<std::string>{"No Action"});
 }
 
 TEST_F(TransitionTest, SameViewTransitionLeavesOneFreshInstanceAndSavesTheOldPose) {

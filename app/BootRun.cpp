@@ -1,0 +1,126 @@
+#include "app/BootRun.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/FlowOpening.h"
+#include "app/RunSetup.h"
+#include "audio/VixAudioManager.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/Time.h"
+#include "engine/loop/World.h"
+#include "engine/scene/Scene.h"
+#include "game/Analytics/PublisherHooks.h"
+#include "game/GameFlow/Main.h"
+#include "game/Input/BackSystem/BackManager.h"
+#include "game/UI/Outgame/HomeController.h"
+#include "game/UI/Outgame/OutgameUI.h"
+#include "game/UI/UIManager.h"
+
+namespace Tarn::App {
+
+namespace {
+
+// What the boot run shows of the log: the start-up's steps, the home screen, the way home and
+// what the flow does.
+bool IsBootLine(std::string_view line) {
+    for (std::string_view prefix :
+         {"[MainSceneLoader]", "[Main]", "[Start-up]", "[Home]", "[OutgameUI]", "[CommonUI]", "[Flow]",
+          "[Talk]", "[Transfer]", "[LetterBox]", "[ItemStorage]", "[Items]", "[Audio]", "GoHome", "遊戲結束",
+          "不是從Main"})
+        if (line.starts_with(prefix)) return true;
+    return false;
+}
+
+UI::HomeController* Home() {
+    UI::OutgameUI* outgame = UI::UIManager::I()->Outgame();
+    return outgame ? outgame->Home() : nullptr;
+}
+
+// Runs frames until the condition holds or the time is up; true when it held.
+template <class F>
+bool RunUntil(F done, float seconds, float frameTime) {
+    auto& world = Engine::World::Get();
+    for (float t = 0; t < seconds && !done(); t += frameTime) world.Tick(frameTime);
+    return done();
+}
+
+}  // namespace
+
+bool StartOnMain() {
+    if (!Engine::SceneManager::HasScene("_Main")) {
+        std::fprintf(stderr, "tarn: the content pack has no _Main scene\n");
+        return false;
+    }
+    Engine::SceneManager::LoadScene("_Main");
+    if (!Home()) {
+        std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
+        return false;
+    }
+    return true;
+}
+
+void LeaveHomeForIngame() {
+    UI::UIManager* ui = UI::UIManager::I();
+    Inputs::BackManager::I()->Clear();
+    ui->UnloadAsset(UI::UIType::Outgame);
+    ui->LoadIngame({});
+    ui->SetCurrent(UI::UIType::Ingame);
+}
+
+int RunBoot(const Options& options) {
+    if (!PrepareRun(options.content)) return 1;
+    auto& world = Engine::World::Get();
+    const int echo = Engine::Debug::AddListener([](const Engine::LogEntry& e) {
+        if (IsBootLine(e.message)) std::printf("[%6.2f] %s\n", Engine::Time::time(), e.message.c_str());
+    });
+    if (!Engine::SceneManager::HasScene("Boot")) {
+        std::fprintf(stderr, "tarn: the content pack has no Boot scene\n");
+        return 1;
+    }
+    // Until the publisher services are here, their calls are printed.
+    Analytics::PublisherHooks::Install(
+        [](Analytics::PublisherAction action, const Analytics::PublisherHooks::Properties& properties) {
+            std::string text = "[Publisher] Track " + std::to_string(static_cast<int>(action));
+            for (const auto& [key, value] : properties) text += " " + key + "=" + value;
+            Engine::Debug::Log(text);
+        },
+        [] { Engine::Debug::Log("[Publisher] rating prompt"); });
+    Vix::VixAudioManager::SetListener([](const Vix::AudioInstruction& a) {
+        Engine::Debug::Log("[Audio] " + a.Operation + (a.Key.empty() ? "" : " " + a.Key) +
+                           (a.Detail.empty() ? "" : " (" + a.Detail + ")"));
+    });
+    Engine::SceneManager::LoadScene("Boot");
+    const float frame = options.frameTime;
+    auto atHome = [] { return Home() != nullptr; };
+    if (!RunUntil(atHome, 5.0f, frame)) {
+        std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
+        return 1;
+    }
+    // The player: a tap on the title, then "New game".
+    world.Tick(frame);
+    std::printf("[%6.2f] Tap: pre-screen\n", Engine::Time::time());
+    Home()->m_preScreen->Press();
+    auto menu = [] { return Home() && Home()->IsMenuShown(); };
+    if (!RunUntil(menu, 1.0f, frame)) {
+        std::fprintf(stderr, "tarn: the home menu did not open\n");
+        return 1;
+    }
+    std::printf("[%6.2f] Tap: New game\n", Engine::Time::time());
+    Home()->m_newGame->Press();
+    const float seconds = options.frames ? *options.frames * frame : options.seconds;
+    // The chapter entry takes 2.5 s after its panorama has loaded.
+    world.RunFor(seconds < 4.0f ? 4.0f : seconds, frame);
+    if (GameFlowController* controller = Main::I()->Controller())
+        if (controller->GameFlow()) std::printf("%s\n", DescribeFlowOpening(*controller->GameFlow()).c_str());
+    std::printf("%s\n", Engine::Format("Ran {0} frames ({1:F2} s of game time).", Engine::Time::frameCount(),
+                                       Engine::Time::time())
+                            .c_str());
+    Engine::Debug::RemoveListener(echo);
+    world.Shutdown();
+    return 0;
+}
+
+}  // namespace Tarn::App

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/BootRun.h"
+#include "engine/files/FileSystem.h"
+#include "tests/TempFolder.h"
+#include "tests/app/ExpectInOrder.h"
+
+// tarn's own start on the demo pack: Boot, _Main, the common start-up, the home screen, the
+// scripted "New game" tap and the chapter entry. The run shuts the world down at its end.
+TEST(BootRunTest, BootsToTheHomeScreenAndEntersTheChapterFromNewGame) {
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    TarnTest::TempFolder data;
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunBoot(options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0) << err;
+    ExpectInOrder(
+        out, {"[MainSceneLoader] loading _Main", "[Main] created", "[Start-up] DeviceCacher.Init",
+              "[Start-up] InitGameFlow", "[Start-up] BackManager.ReInit", "[Start-up] LoadOutgame",
+              "[Home] pre-screen: tap to start", "Tap: pre-screen", "[Home] menu: New game", "Tap: New game",
+              "[Start-up] StartNewGame(Ch1)", "[  0.05] [Start-up] InitGame: white mask",
+              "[  1.05] [Start-up] InitGame: replay", "[Start-up] NextFlow",
+              "[  2.55] [Start-up] InitGame: entered", "Flow: record 10101"});
+    EXPECT_EQ(err.find("error:"), std::string::npos) << err;
+}
