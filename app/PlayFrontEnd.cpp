@@ -24,6 +24,7 @@
 #include "game/Cinemas/CinemaManager.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/GameFlow/GameFlowController.h"
+#include "game/GameFlow/Main.h"
 #include "game/Input/InputManager.h"
 #include "game/NPs/NPManager.h"
 #include "game/Panoramas/PanoramaInfo.h"
@@ -228,6 +229,9 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
     if (ViewManager* views = ViewManager::I())
         if (views->m_viewSetup) Cinemas::CinemaManager::I()->SetView(views->m_viewSetup->Find("Cinema"));
     world.Tick(run.frameTime);
+    Puzzles::PuzzleManager::I()->Init(true);
+    NPManager::I()->Init(Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Controller() : nullptr);
+    NPManager::I()->SetChapter(Common::Chapter::Ch1);
     // A talk's points (its choice panels) live in the chapter's first panorama.
     if (kind.type == ActionType::Talk) {
         const std::string first = Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1);

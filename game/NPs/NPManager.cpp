@@ -13,21 +13,31 @@
 #include "game/NPs/DeskDrawer.h"
 #include "game/NPs/LampButton.h"
 #include "game/NPs/NPCHandler.h"
-#include "game/NPs/NPCompanions.h"
 #include "game/NPs/NPCManager.h"
 #include "game/NPs/NPCSetting.h"
 #include "game/NPs/NPClickCounter.h"
+#include "game/NPs/NPCompanions.h"
+#include "game/NPs/NPEffect.h"
 #include "game/NPs/NPHandlerBase.h"
 #include "game/NPs/NPLayoutHandler.h"
 #include "game/NPs/NPOHandler.h"
 #include "game/NPs/NPOManager.h"
 #include "game/NPs/NPOSetting.h"
+#include "game/NPs/NPShakeTarget.h"
+#include "game/NPs/NPShineEffect.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkStep.h"
+
+namespace Engine {
+template struct AutoRegister<Tarn::ShakeParameterVariable>;
+template struct AutoRegister<Tarn::EffectDataVariable>;
+}  // namespace Engine
 
 namespace Tarn {
 
 namespace {
+const Engine::AutoRegister<ShakeParameterVariable> kShakeParameterVariableType;
+const Engine::AutoRegister<EffectDataVariable> kEffectDataVariableType;
 // The point components that content names, registered here so that every program using the
 // manager links them in.
 const Engine::RegisterComponent<NPCHandler> kNPCHandlerComponent;
@@ -42,6 +52,9 @@ const Engine::RegisterComponent<NPPhotoAnimatorHandler> kNPPhotoAnimatorHandlerC
 const Engine::RegisterComponent<NPPhotoAchievementHandler> kNPPhotoAchievementHandlerComponent;
 const Engine::RegisterComponent<LocateSprite> kLocateSpriteComponent;
 const Engine::RegisterComponent<Engine::LipSyncSprite> kLipSyncSpriteComponent;
+const Engine::RegisterComponent<NPShakeTarget> kNPShakeTargetComponent;
+const Engine::RegisterComponent<NPEffect> kNPEffectComponent;
+const Engine::RegisterComponent<NPShineEffect> kNPShineEffectComponent;
 
 std::vector<NPInfo> RowsOf(NPSettingBase* table) {
     std::vector<NPInfo> rows;

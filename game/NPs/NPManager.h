@@ -94,11 +94,6 @@ private:
     NPFlowQueries m_flowQueries;
     GameFlowController* m_controller = nullptr;
     Common::Chapter m_chapter = Common::Chapter::Unknown;
-
-public:
-    // Stand-ins until the interactive points take the controller and the flow's opened actions.
-    void Init(GameFlowController*) {}
-    void UpdateState(const Common::ActionEvent&) {}
 };
 
 }  // namespace Tarn

@@ -1,10 +1,10 @@
-// The click responses: shakes, material effects and the shine sweep, with their registrations.
+// The click responses: shakes, material effects and the shine sweep (registered with the
+// manager's components).
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflection/Registration.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ShakeTweens.h"
@@ -13,20 +13,9 @@
 #include "game/NPs/NPShakeTarget.h"
 #include "game/NPs/NPShineEffect.h"
 
-namespace Engine {
-template struct AutoRegister<Tarn::ShakeParameterVariable>;
-template struct AutoRegister<Tarn::EffectDataVariable>;
-}  // namespace Engine
-
 namespace Tarn {
 
 namespace {
-const Engine::RegisterComponent<NPShakeTarget> kNPShakeTargetComponent;
-const Engine::RegisterComponent<NPEffect> kNPEffectComponent;
-const Engine::RegisterComponent<NPShineEffect> kNPShineEffectComponent;
-const Engine::AutoRegister<ShakeParameterVariable> kShakeParameterVariableType;
-const Engine::AutoRegister<EffectDataVariable> kEffectDataVariableType;
-
 // Reads a slot's block, sets the value and writes it back, for every slot.
 template <class Set>
 void WriteAllSlots(Engine::Renderer* renderer, Set set) {
