@@ -23,6 +23,7 @@
 #include "game/CloseUp/CloseupManager.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Flags/FlagManager.h"
+#include "game/GameFlow/Main.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputManager.h"
 #include "game/NPs/NPManager.h"
@@ -118,6 +119,8 @@ private:
 void InitManagers() {
     LeaveHomeForIngame();
     Puzzles::PuzzleManager::I()->Init(true);
+    // The points of the chapter, asking the start-up's controller about the flow.
+    NPManager::I()->Init(Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Controller() : nullptr);
     NPManager::I()->SetChapter(Common::Chapter::Ch1);
     Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
     if (branch && branch->Achievement)

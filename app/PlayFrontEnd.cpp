@@ -25,7 +25,12 @@
 #include "game/Cinemas/CinemaManager.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/GameFlow/GameFlowController.h"
+#include "game/GameFlow/Main.h"
 #include "game/Input/InputManager.h"
+#include "game/NPs/NPManager.h"
+#include "game/Panoramas/PanoramaInfo.h"
+#include "game/Panoramas/PanoramaManager.h"
+#include "game/Puzzles/PuzzleManager.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkChoice.h"
 #include "game/Talk/TalkController.h"
@@ -225,6 +230,15 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
     if (ViewManager* views = ViewManager::I())
         if (views->m_viewSetup) Cinemas::CinemaManager::I()->SetView(views->m_viewSetup->Find("Cinema"));
     world.Tick(FrameStep(run));
+    Puzzles::PuzzleManager::I()->Init(true);
+    NPManager::I()->Init(Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Controller() : nullptr);
+    NPManager::I()->SetChapter(Common::Chapter::Ch1);
+    // A talk's points (its choice panels) live in the chapter's first panorama.
+    if (kind.type == ActionType::Talk) {
+        const std::string first = Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1);
+        if (const auto* info = Panoramas::PanoramaManager::I()->GetPanoramaInfo(first))
+            Engine::SceneManager::LoadScene(info->Scene.sceneName, Engine::LoadSceneMode::Additive);
+    }
 
     PlayPrinter printer(kind.type, run.play);
     Starters starters;

@@ -16,7 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoadHandle.h"
 #include "game/Branchs/BranchInfo.h"
-#include "game/NPs/NPHandlerBase.h"
+#include "game/NPs/NPManager.h"
+#include "game/NPs/NPOHandler.h"
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/Panoramas/PanoramaScene.h"
 #include "game/Panoramas/PanoramaSetting.h"
@@ -39,7 +40,7 @@ void Build(const std::string& name, const std::string& key, bool game) {
         Engine::GameObject* go = Engine::GameObject::Create(name + "/" + std::to_string(i));
         go->transform()->SetParent(root->transform());
         if (game && i % (kObjects / kHandlers) == 0)
-            go->AddComponent<NPHandlerBase>()->SetKey(key + "/NP" + std::to_string(i));
+            go->AddComponent<NPOHandler>()->SetKey("NPO/Bench/" + name + "_" + std::to_string(i));
     }
     root->SetActive(true);
 }
@@ -58,6 +59,15 @@ void Setup() {
         Engine::SceneManager::RegisterScene(s, [s, k](Engine::Scene) { Build(s, k, true); });
         Engine::SceneManager::RegisterScene(s + "_Plain", [s, k](Engine::Scene) { Build(s, k, false); });
     }
+    // The rows of the benchmark's points.
+    std::vector<NPInfo> rows;
+    for (const char* scene : {"Panorama_Ch1_Hall", "Panorama_Ch1_Study"})
+        for (int i = 1; i < kObjects; ++i)
+            if (i % (kObjects / kHandlers) == 0) {
+                rows.emplace_back(Settings::BaseType::NPO, std::string(scene) + "_" + std::to_string(i));
+                rows.back().SetGroup("Bench");
+            }
+    NPManager::I()->Init(nullptr, {}, rows);
 }
 
 void BM_PanoramaSwitch(benchmark::State& state) {

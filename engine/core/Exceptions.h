@@ -17,6 +17,12 @@ public:
     using ArgumentException::ArgumentException;
 };
 
+// A lookup by a key that the table or map does not hold.
+class KeyNotFoundException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class InvalidOperationException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -29,7 +30,8 @@ public:
           m_floats(other.m_floats),
           m_colors(other.m_colors),
           m_vectors(other.m_vectors),
-          m_textures(other.m_textures) {}
+          m_textures(other.m_textures),
+          m_keywords(other.m_keywords) {}
     std::string_view GetTypeName() const override { return "Material"; }
 
     const std::string& shaderName() const { return m_shaderName; }
@@ -60,6 +62,11 @@ public:
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> value) { SetTexture("_MainTex", std::move(value)); }
 
+    // Shader keywords switched on this material (and so on every renderer sharing it).
+    void EnableKeyword(const std::string& keyword) { m_keywords.insert(keyword); }
+    void DisableKeyword(const std::string& keyword) { m_keywords.erase(keyword); }
+    bool IsKeywordEnabled(const std::string& keyword) const { return m_keywords.count(keyword) > 0; }
+
 private:
     template <class M, class V>
     static V Find(const M& map, const std::string& name, V fallback) {
@@ -72,6 +79,7 @@ private:
     std::map<std::string, Color> m_colors;
     std::map<std::string, Vector4> m_vectors;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
+    std::set<std::string> m_keywords;
 };
 
 }  // namespace Engine

@@ -46,4 +46,37 @@ Bounds Renderer::TransformBounds(const Matrix4x4& m, const Bounds& local) {
     return out;
 }
 
+std::vector<std::shared_ptr<Material>> Renderer::sharedMaterials() const {
+    std::vector<std::shared_ptr<Material>> all;
+    if (m_sharedMaterial || !m_moreMaterials.empty()) all.push_back(m_sharedMaterial);
+    all.insert(all.end(), m_moreMaterials.begin(), m_moreMaterials.end());
+    return all;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    m_moreMaterials.clear();
+    if (materials.empty()) {
+        SetSharedMaterial(nullptr);
+        return;
+    }
+    SetSharedMaterial(materials.front());
+    m_moreMaterials.assign(materials.begin() + 1, materials.end());
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& dest, int materialIndex) const {
+    const size_t i = static_cast<size_t>(std::max(materialIndex, 0));
+    dest = i < m_blocks.size() ? m_blocks[i] : MaterialPropertyBlock();
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+    const size_t i = static_cast<size_t>(std::max(materialIndex, 0));
+    if (m_blocks.size() <= i) m_blocks.resize(i + 1);
+    m_blocks[i] = block;
+}
+
+bool Renderer::HasPropertyBlock(int materialIndex) const {
+    const size_t i = static_cast<size_t>(std::max(materialIndex, 0));
+    return i < m_blocks.size() && !m_blocks[i].isEmpty();
+}
+
 }  // namespace Engine

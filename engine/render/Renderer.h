@@ -8,6 +8,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace Engine {
 
@@ -39,6 +40,15 @@ public:
         m_instanced = true;
     }
 
+    // Every material slot, the shared material first; setting them replaces the first too.
+    std::vector<std::shared_ptr<Material>> sharedMaterials() const;
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // The property block drawn over a slot (empty until one is written); the shared materials
+    // never change through it.
+    void GetPropertyBlock(MaterialPropertyBlock& dest, int materialIndex = 0) const;
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex = 0);
+    bool HasPropertyBlock(int materialIndex = 0) const;
+
     // Every live renderer, in creation order (for the render pipeline).
     static const std::vector<Renderer*>& All();
     // The world box of a local box under a transform: the box around its eight moved corners.
@@ -48,6 +58,8 @@ private:
     int m_sortingLayerID = 0;
     int m_sortingOrder = 0;
     std::shared_ptr<Material> m_sharedMaterial;
+    std::vector<std::shared_ptr<Material>> m_moreMaterials;  // slots 1 and on
+    std::vector<MaterialPropertyBlock> m_blocks;             // by slot
     bool m_instanced = false;
 };
 

@@ -98,3 +98,14 @@ bool InvokePersistent(const PersistentCall& call, const MethodArg& eventArg) {
 }
 
 }  // namespace Engine::detail
+
+namespace Engine {
+
+void PersistentCall::Reflect(TypeBuilder<PersistentCall>& t) {
+    t.Field("target", &PersistentCall::target);
+    t.Field("componentType", &PersistentCall::componentType);
+    t.Field("methodName", &PersistentCall::methodName);
+    t.Field("mode", &PersistentCall::mode);
+}
+
+}  // namespace Engine

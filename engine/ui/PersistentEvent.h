@@ -12,7 +12,9 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/events/ListenerList.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/MethodInfo.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace Engine {
 
@@ -26,12 +28,27 @@ enum class PersistentListenerMode {
     Bool = 6
 };
 
+template <>
+struct EnumInfo<PersistentListenerMode> {
+    using enum PersistentListenerMode;
+    static constexpr EnumEntry<PersistentListenerMode> entries[] = {{"EventDefined", EventDefined},
+                                                                    {"Void", Void},
+                                                                    {"Object", Object},
+                                                                    {"Int", Int},
+                                                                    {"Float", Float},
+                                                                    {"String", String},
+                                                                    {"Bool", Bool}};
+};
+
 struct PersistentCall {
     Ref<Object> target;         // a scene object (its component of `componentType` is called) or a component
     std::string componentType;  // registered type name; empty: the target component's own type
     std::string methodName;
     PersistentListenerMode mode = PersistentListenerMode::Void;
     MethodArg argument;  // the constant argument for the modes other than EventDefined and Void
+
+    // Content writes target, componentType, methodName and mode (the calls without a constant).
+    static void Reflect(TypeBuilder<PersistentCall>& t);
 };
 
 namespace detail {
@@ -83,6 +100,11 @@ public:
         }
         // The runtime listeners of this moment, also one removed by an earlier one meanwhile.
         m_listeners.Invoke(args...);
+    }
+
+    // Content fills the persistent calls as "m_PersistentCalls".
+    static void Reflect(TypeBuilder<PersistentEvent>& t) {
+        t.Field("m_PersistentCalls", &PersistentEvent::m_persistent);
     }
 
 private:

@@ -153,9 +153,14 @@ Engine::Task<void> CloseupManager::Enter(Closeup* target) {
     m_transitionCacellation = Engine::CancellationTokenSource();
     Engine::CancellationToken token = m_transitionCacellation.Token();
     focusingCloseup = Engine::Ref<Closeup>(target);
+    // A close-up view missing from the virtual-camera bindings keeps its layers as they are: the
+    // close-up still opens (and closes through back) rather than staying half-entered.
     if (ViewManager* views = Views())
-        if (VirtualCameraHandler* rig = views->virtualCameraHandler(); rig && m_view)
-            rig->SetMain(m_view.get(), m_view->currentViewCamera(), target->virtualCamera());
+        if (VirtualCameraHandler* rig = views->virtualCameraHandler(); rig && m_view) try {
+                rig->SetMain(m_view.get(), m_view->currentViewCamera(), target->virtualCamera());
+            } catch (const std::exception& e) {
+                Engine::Debug::LogError(std::string("[CloseupManager] ") + e.what());
+            }
     Inputs::InputLock lock(Inputs::LockType::All);
     Inputs::InputManager* input = Inputs::InputManager::I();
     if (input) input->AddLock(lock);

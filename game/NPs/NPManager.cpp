@@ -1,116 +1,246 @@
 #include "game/NPs/NPManager.h"
 
+#include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
-#include "game/Controller/Camera/CameraController.h"
-#include "game/Controller/Camera/Core/ControllerSetting.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflection/Registration.h"
+#include "game/Branchs/BranchInfo.h"
+#include "game/CloseUp/CloseupManager.h"
 #include "game/GameFlow/GameFlowBase.h"
+#include "game/GameFlow/GameFlowController.h"
 #include "game/GameFlow/Main.h"
+#include "game/NPs/DeskDrawer.h"
+#include "game/NPs/LampButton.h"
+#include "game/NPs/NPCHandler.h"
+#include "game/NPs/NPCManager.h"
+#include "game/NPs/NPCSetting.h"
+#include "game/NPs/NPClickCounter.h"
+#include "game/NPs/NPCompanions.h"
+#include "game/NPs/NPEffect.h"
 #include "game/NPs/NPHandlerBase.h"
-#include "game/Panoramas/PanoramaManager.h"
+#include "game/NPs/NPLayoutHandler.h"
+#include "game/NPs/NPOHandler.h"
+#include "game/NPs/NPOManager.h"
+#include "game/NPs/NPOSetting.h"
+#include "game/NPs/NPShakeTarget.h"
+#include "game/NPs/NPShineEffect.h"
+#include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkStep.h"
-#include "game/View/View.h"
-#include "game/View/ViewExtension_CameraFocus.h"
+
+namespace Engine {
+template struct AutoRegister<Tarn::ShakeParameterVariable>;
+template struct AutoRegister<Tarn::EffectDataVariable>;
+}  // namespace Engine
 
 namespace Tarn {
 
-void NPManager::Register(NPHandlerBase* handler) {
+namespace {
+const Engine::AutoRegister<ShakeParameterVariable> kShakeParameterVariableType;
+const Engine::AutoRegister<EffectDataVariable> kEffectDataVariableType;
+// The point components that content names, registered here so that every program using the
+// manager links them in.
+const Engine::RegisterComponent<NPCHandler> kNPCHandlerComponent;
+const Engine::RegisterComponent<NPOHandler> kNPOHandlerComponent;
+const Engine::RegisterComponent<NPClickCounter> kNPClickCounterComponent;
+const Engine::RegisterComponent<NPLayoutHandler> kNPLayoutHandlerComponent;
+const Engine::RegisterComponent<LampButton> kLampButtonComponent;
+const Engine::RegisterComponent<DeskDrawer> kDeskDrawerComponent;
+const Engine::RegisterComponent<NPLipSyncBinder> kNPLipSyncBinderComponent;
+const Engine::RegisterComponent<NPAnimation> kNPAnimationComponent;
+const Engine::RegisterComponent<NPPhotoAnimatorHandler> kNPPhotoAnimatorHandlerComponent;
+const Engine::RegisterComponent<NPPhotoAchievementHandler> kNPPhotoAchievementHandlerComponent;
+const Engine::RegisterComponent<LocateSprite> kLocateSpriteComponent;
+const Engine::RegisterComponent<Engine::LipSyncSprite> kLipSyncSpriteComponent;
+const Engine::RegisterComponent<NPShakeTarget> kNPShakeTargetComponent;
+const Engine::RegisterComponent<NPEffect> kNPEffectComponent;
+const Engine::RegisterComponent<NPShineEffect> kNPShineEffectComponent;
+
+std::vector<NPInfo> RowsOf(NPSettingBase* table) {
+    std::vector<NPInfo> rows;
+    if (table)
+        for (const NPInfo* info : table->Infos()) rows.push_back(*info);
+    return rows;
+}
+}  // namespace
+
+NPFlowQueries NPManager::DefaultQueries() const {
+    // The controller Init was given; without one (a scene run on its own), the flow Main runs.
+    NPFlowQueries q;
+    GameFlowController* controller = m_controller;
+    q.IsCurrentFlow = [controller](GameFlow::GameFlowType type, std::string_view key) {
+        if (controller) return controller->IsCurrentFlow(type, key);
+        if (!Main::IsAwakened() || Main::IsDestroyed()) return false;
+        GameFlow::GameFlowBase* flow = Main::I()->Gameflow();
+        return flow && flow->IsCurrentFlow(type, key);
+    };
+    q.CheckAndClickNP = [controller](const std::string& key, std::function<void()> fallback) {
+        if (controller)
+            controller->CheckAndClickNP(key, fallback);
+        else if (fallback)
+            fallback();
+    };
+    return q;
+}
+
+void NPManager::Init(GameFlowController* controller) {
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
+    Init(controller, RowsOf(branch ? branch->NPC.get() : nullptr),
+         RowsOf(branch ? branch->NPO.get() : nullptr));
+}
+
+void NPManager::Init(GameFlowController* controller, const std::vector<NPInfo>& npcs,
+                     const std::vector<NPInfo>& npos) {
+    m_param.reset();
+    m_managers.clear();
+    m_keys.clear();
+    m_controller = controller;
+    m_flowQueries = DefaultQueries();
+    auto make = [this](std::unique_ptr<NPManagerBase> manager, const std::vector<NPInfo>& rows) {
+        manager->Init(rows);
+        for (const NPInfo& info : rows)
+            if (!m_keys.emplace(info.Key(), manager->Type).second)
+                throw Engine::ArgumentException("An item with the same key has already been added. Key: " +
+                                                info.Key());
+        m_managers.emplace(manager->Type, std::move(manager));
+    };
+    make(std::make_unique<NPCManager>(&m_flowQueries), npcs);
+    make(std::make_unique<NPOManager>(&m_flowQueries), npos);
+}
+
+NPManagerBase* NPManager::Manager(Settings::BaseType type) const {
+    auto it = m_managers.find(type);
+    return it == m_managers.end() ? nullptr : it->second.get();
+}
+
+NPManagerBase& NPManager::ManagerOf(std::string_view key) const {
+    auto it = m_keys.find(key);
+    if (it == m_keys.end())
+        throw Engine::KeyNotFoundException("The given NP key was not present: " + std::string(key));
+    return *Manager(it->second);
+}
+
+void NPManager::SetChapter(Common::Chapter chapter) {
+    m_chapter = chapter;
+    for (Settings::BaseType type : {Settings::BaseType::NPC, Settings::BaseType::NPO})
+        if (NPManagerBase* manager = Manager(type)) manager->SetChapter(chapter);
+}
+
+void NPManager::Add(NPHandlerBase* handler) {
     if (!handler) return;
-    m_handlers[handler->Key()] = Engine::Ref<NPHandlerBase>(handler);
-    if (m_pendingAnimation && m_pendingAnimation->Key == handler->Key()) {
-        NPAnimationParam pending = *m_pendingAnimation;
-        m_pendingAnimation.reset();
-        PlayAnimation(pending);
+    NPManagerBase* manager = Manager(handler->Type());
+    if (!manager) return;
+    manager->Add(handler);
+    if (m_param && m_param->Key == handler->Key()) {
+        NPAnimationParam kept = *m_param;
+        PlayAnimation(kept);
     }
 }
 
-void NPManager::Unregister(NPHandlerBase* handler) {
+void NPManager::Remove(NPHandlerBase* handler) {
     if (!handler) return;
-    auto it = m_handlers.find(handler->Key());
-    if (it != m_handlers.end() && (it->second == handler || !it->second)) m_handlers.erase(it);
+    if (NPManagerBase* manager = Manager(handler->Type())) manager->Remove(handler->Key());
 }
 
-void NPManager::UpdateHandler(std::string_view key) {
-    auto it = m_handlers.find(key);
-    if (it == m_handlers.end()) return;
-    if (NPHandlerBase* handler = it->second.get()) handler->Show(true, m_chapter);
-}
-
-void NPManager::SetColliderActive(std::string_view key, bool enabled) {
-    auto it = m_handlers.find(key);
-    if (it == m_handlers.end()) return;
-    if (NPHandlerBase* handler = it->second.get()) handler->SetCollisionActive(enabled);
-}
-
-void NPManager::CheckActionAndSetColliderActive(std::string_view key) {
-    auto it = m_handlers.find(key);
-    NPHandlerBase* handler = it == m_handlers.end() ? nullptr : it->second.get();
+void NPManager::OnClick(NPHandlerBase* handler, std::function<void()> focusEvent) {
     if (!handler) return;
-    bool waited = false;
-    if (Main::IsAwakened() && !Main::IsDestroyed())
-        if (GameFlow::GameFlowBase* flow = Main::I()->Gameflow())
-            waited = flow->IsCurrentFlow(GameFlow::GameFlowType::NP_Click, key);
-    handler->SetCollisionActive(handler->skipColliderCheck || waited);
+    CloseUp::CloseupManager* closeups =
+        CloseUp::CloseupManager::IsDestroyed() ? nullptr : CloseUp::CloseupManager::I();
+    if (closeups && closeups->IsBlockByCloseupRule(handler->Key())) return;
+    NPManagerBase* manager = Manager(handler->Type());
+    if (!manager) return;
+    manager->OnClick(handler, std::move(focusEvent));
+}
+
+const NPInfo& NPManager::GetNPInfo(std::string_view key) const {
+    return ManagerOf(key).GetNPInfo(key);
 }
 
 NPHandlerBase* NPManager::GetHandler(std::string_view key) const {
-    auto it = m_handlers.find(key);
-    if (it == m_handlers.end() || !it->second) {
-        Engine::Debug::LogWarning("[NPManager] no handler for NP " + std::string(key));
-        return nullptr;
-    }
-    return it->second.get();
+    return ManagerOf(key).GetHandler(key);
+}
+
+const NPCondition& NPManager::GetCondition(std::string_view key) const {
+    return ManagerOf(key).GetCondition(key);
+}
+
+Common::ActionEvent NPManager::GetStepAction(std::string_view key) {
+    return ManagerOf(key).GetStepAction(key);
+}
+
+UI::CursorTarget NPManager::GetCursorTarget(std::string_view key) {
+    return ManagerOf(key).GetCursorTarget(key);
+}
+
+UI::CursorTarget NPManager::GetCurrentCursor(std::string_view key) const {
+    return ManagerOf(key).GetCurrentCursor(key);
+}
+
+void NPManager::PlayClickSound(std::string_view key) {
+    const std::string sound = GetNPInfo(key).Sound.GetClickSound();
+    if (!sound.empty()) Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(sound);
 }
 
 Engine::Tween NPManager::DoFocus(std::string_view key, bool isTween, float time,
                                  std::function<void()> fnComplete) {
-    NPHandlerBase* handler = GetHandler(key);
-    Engine::Transform* lookAt = handler ? handler->LookAtPos() : nullptr;
-    if (!lookAt) {
-        if (fnComplete) fnComplete();
-        return {};
-    }
-    const Controllers::ControllerSetting& s = Controllers::CameraController::setting();
-    Panoramas::PanoramaManager* panoramas = Panoramas::PanoramaManager::I();
-    View* view = panoramas ? panoramas->View() : nullptr;
-    // No panorama to turn (a close-up scene, a headless run): the point is faced as it is.
-    if (!view) {
-        if (fnComplete) fnComplete();
-        return {};
-    }
-    Engine::Tween tween =
-        isTween && time == -1
-            ? ViewExtension_CameraFocus::DoFocus_LockBlock(view, *lookAt, s.FocusAngleSpeed, s.FocusEase)
-            : ViewExtension_CameraFocus::DoFocusWithTime(view, *lookAt, isTween ? time : 0, s.FocusEase);
-    // A panorama view that is not showing only keeps the pose and gives the shared empty tween,
-    // which never completes: the caller goes on at once instead of waiting for nothing.
-    if (!tween.IsActive()) {
-        if (fnComplete) fnComplete();
-        return tween;
-    }
-    if (fnComplete) tween.OnComplete(std::move(fnComplete));
-    return tween;
+    if (NPHandlerBase* handler = GetHandler(key))
+        return handler->DoFocus(isTween, time, std::move(fnComplete));
+    if (fnComplete) fnComplete();
+    return {};
 }
 
 void NPManager::PlayAnimation(const NPAnimationParam& param) {
     if (param.Value.empty()) return;
-    auto it = m_handlers.find(param.Key);
-    NPHandlerBase* handler = it == m_handlers.end() ? nullptr : it->second.get();
-    if (!handler) {
-        m_pendingAnimation = param;
-        return;
-    }
+    NPHandlerBase* handler = GetHandler(param.Key);
+    if (!handler) return;
     if (param.Mode == NPAnimationMode::StateName)
         handler->PlayStateAnimator(param.Value);
     else if (param.Mode == NPAnimationMode::SetTrigger)
         handler->PlayTransferAnimator(param.Value);
+    m_param = param;
 }
 
-void NPManager::ShowChoice(const TalkStep& step, std::function<void()> callback) {
-    std::string key = step.NPKey;
-    std::vector<TalkOption> options = step.Options;
-    DoFocus(key, true, -1, [key, options, callback = std::move(callback)] {
-        if (NPHandlerBase* handler = NPManager::I()->GetHandler(key)) handler->ShowChoice(options, callback);
-    });
+void NPManager::CheckActionAndSetColliderActive(std::string_view key) {
+    ManagerOf(key).CheckActionAndSetColliderActive(key);
+}
+
+void NPManager::SetColliderActive(std::string_view key, bool enabled) {
+    ManagerOf(key).SetColliderActive(key, enabled);
+}
+
+void NPManager::SetSceneObjectActive(std::string_view key, bool enabled) {
+    ManagerOf(key).SetActive(key, enabled);
+}
+
+void NPManager::UpdateHandler(std::string_view key) {
+    ManagerOf(key).UpdateHandler(key);
+}
+
+void NPManager::UpdateState(const Common::ActionEvent& action) {
+    for (auto& [type, manager] : m_managers) manager->UpdateState(action);
+}
+
+std::vector<NPHandlerBase*> NPManager::GetActiveHandlers() const {
+    std::vector<NPHandlerBase*> all;
+    for (auto& [type, manager] : m_managers) {
+        std::vector<NPHandlerBase*> kind = manager->GetActiveHandlers();
+        all.insert(all.end(), kind.begin(), kind.end());
+    }
+    return all;
+}
+
+void NPManager::ShowChoice(const TalkStep& step, std::function<void()> fnEndEvent) {
+    ManagerOf(step.NPKey).ShowChoice(step, std::move(fnEndEvent));
+}
+
+const std::map<std::string, NPCondition, std::less<>>* NPManager::AllNPC() const {
+    NPManagerBase* m = Manager(Settings::BaseType::NPC);
+    return m ? &m->AllNP() : nullptr;
+}
+
+const std::map<std::string, NPCondition, std::less<>>* NPManager::AllNPO() const {
+    NPManagerBase* m = Manager(Settings::BaseType::NPO);
+    return m ? &m->AllNP() : nullptr;
 }
 
 }  // namespace Tarn

@@ -1,18 +1,27 @@
 #pragma once
-// The interactive points of the loaded scenes. Minimal for now: the registry of live handlers
-// by key and the camera turn to a point; the interactive-points work adds the kind managers,
-// states, clicks and animations.
+// The one entry through which the flow, talks, transfers, close-ups, puzzles and photography
+// reach the interactive points: a kind manager per kind (characters, objects), which kind owns
+// each key, and the last animation request, replayed for a handler that registers later.
+// Every operation taking a key throws KeyNotFoundException for a key that no row defines.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/Utilities/Singleton.h"
 #include "game/Common/Chapters/Chapter.h"
+#include "game/Common/GameEvent/ActionEvent.h"
 #include "game/NPs/NPAnimationParam.h"
+#include "game/NPs/NPCondition.h"
+#include "game/NPs/NPFlowQueries.h"
+#include "game/NPs/NPInfo.h"
+#include "game/NPs/NPManagerBase.h"
+#include "game/Settings/BaseType.h"
+#include "game/UI/Cursor/CursorTarget.h"
 
 namespace Tarn {
 
@@ -25,52 +34,66 @@ class ActionEvent;
 
 class NPManager : public Basalt::Singleton<NPManager> {
 public:
-    // A second handler for a key replaces the first (the scene that enabled it last wins).
-    void Register(NPHandlerBase* handler);
-    // Only removes the entry when it is this handler.
-    void Unregister(NPHandlerBase* handler);
-    // The live handler of key, else null (logged).
-    NPHandlerBase* GetHandler(std::string_view key) const;
+    // Forgets every condition, handler, cursor and kept animation, then makes the kind managers
+    // from the branch's NPC and NPO tables. Duplicate keys throw ArgumentException.
+    void Init(GameFlowController* controller);
+    // The same over rows given directly (scenes and tests without a branch).
+    void Init(GameFlowController* controller, const std::vector<NPInfo>& npcs,
+              const std::vector<NPInfo>& npos);
+    // The flow as the points see it; the controller's by default.
+    void SetFlowQueries(NPFlowQueries queries) { m_flowQueries = std::move(queries); }
 
-    // The chapter the points are shown for.
     Common::Chapter Chapter() const { return m_chapter; }
-    void SetChapter(Common::Chapter chapter) { m_chapter = chapter; }
-    // Shows the point's handler for the chapter (its active groups); nothing without a handler.
-    void UpdateHandler(std::string_view key);
+    void SetChapter(Common::Chapter chapter);
 
-    // Switches the click collider of the point's handler; nothing without one.
-    void SetColliderActive(std::string_view key, bool enabled);
-    // The collider is on when the handler skips the check or the flow waits for a click on the
-    // point; off otherwise. (The point's own steps join this with the interactive-points work.)
-    void CheckActionAndSetColliderActive(std::string_view key);
+    void Add(NPHandlerBase* handler);
+    void Remove(NPHandlerBase* handler);
+    // A tap passed on by a handler: dropped when the open close-up does not list the point.
+    void OnClick(NPHandlerBase* handler, std::function<void()> focusEvent);
 
-    // Turns the panorama camera to the point's look-at position, then calls fnComplete. With
-    // isTween and time -1 the turn runs at the settings' focus speed with rotation input held
-    // off; otherwise over time seconds (at once when !isTween). A key without a handler calls
-    // fnComplete at once and gives an empty tween.
+    const NPInfo& GetNPInfo(std::string_view key) const;
+    // The registered handler, or null (also for a point whose scene is not loaded).
+    NPHandlerBase* GetHandler(std::string_view key) const;
+    const NPCondition& GetCondition(std::string_view key) const;
+    Common::ActionEvent GetStepAction(std::string_view key);
+    UI::CursorTarget GetCursorTarget(std::string_view key);
+    UI::CursorTarget GetCurrentCursor(std::string_view key) const;
+    // Plays the row's click sound once on the sound player.
+    void PlayClickSound(std::string_view key);
+
+    // Turns the panorama camera to the point (see NPHandlerBase::DoFocus). Without a handler
+    // fnComplete runs at once and the tween is empty.
     Engine::Tween DoFocus(std::string_view key, bool isTween, float time,
                           std::function<void()> fnComplete = {});
-
-    // Nothing for an empty Value. StateName plays the state on the point's animator handler,
-    // SetTrigger sets the trigger on its transfer animator; a request for a point without a
-    // live handler is kept and played when a handler of that key registers.
+    // Nothing for an empty Value or a point without a handler; otherwise played and kept.
     void PlayAnimation(const NPAnimationParam& param);
-    // Turns the camera to the step's point (default duration), then shows the point's choice
-    // panel with the step's options and the callback.
-    void ShowChoice(const TalkStep& step, std::function<void()> callback);
+    void CheckActionAndSetColliderActive(std::string_view key);
+    void SetColliderActive(std::string_view key, bool enabled);
+    void SetSceneObjectActive(std::string_view key, bool enabled);
+    void UpdateHandler(std::string_view key);
+    // A flow message for each kind manager.
+    void UpdateState(const Common::ActionEvent& action);
+    std::vector<NPHandlerBase*> GetActiveHandlers() const;
+    // Turns to the talk step's point, then shows the step's options on it.
+    void ShowChoice(const TalkStep& step, std::function<void()> fnEndEvent);
+
+    const std::map<std::string, NPCondition, std::less<>>* AllNPC() const;
+    const std::map<std::string, NPCondition, std::less<>>* AllNPO() const;
+    NPManagerBase* Manager(Settings::BaseType type) const;
+    const std::optional<NPAnimationParam>& KeptAnimation() const { return m_param; }
 
 private:
     friend class Basalt::Singleton<NPManager>;
     NPManager() = default;
-    std::map<std::string, Engine::Ref<NPHandlerBase>, std::less<>> m_handlers;
-    std::optional<NPAnimationParam> m_pendingAnimation;
-    Common::Chapter m_chapter = Common::Chapter::Unknown;
+    NPManagerBase& ManagerOf(std::string_view key) const;
+    NPFlowQueries DefaultQueries() const;
 
-public:
-    // Stand-ins until the interactive points take the controller and the flow's opened actions.
-    void Init(GameFlowController*) {}
-    void UpdateState(const Common::ActionEvent&) {}
-    void PlayClickSound(std::string_view) {}
+    std::map<Settings::BaseType, std::unique_ptr<NPManagerBase>> m_managers;
+    std::map<std::string, Settings::BaseType, std::less<>> m_keys;
+    std::optional<NPAnimationParam> m_param;
+    NPFlowQueries m_flowQueries;
+    GameFlowController* m_controller = nullptr;
+    Common::Chapter m_chapter = Common::Chapter::Unknown;
 };
 
 }  // namespace Tarn

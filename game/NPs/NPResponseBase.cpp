@@ -1,12 +1,11 @@
 #include "game/NPs/NPResponseBase.h"
 
-#include "engine/reflection/Registration.h"
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
 
 namespace Tarn {
-
-namespace {
-const Engine::RegisterComponent<NPResponseBase> kNPResponseBaseComponent;
-}
 
 void NPResponseBase::Reflect(Engine::TypeBuilder<NPResponseBase>&) {}
 
@@ -14,17 +13,18 @@ Engine::Task<void> NPResponseBase::Play() {
     if (m_isPlaying) co_return;
     m_isPlaying = true;
     ++m_playCount;
+    std::string failure;
     try {
-        co_await PlaySequence();
-    } catch (...) {
-        m_isPlaying = false;
-        throw;
+        BeforeTween();
+        Engine::Tween tween = GetTween();
+        co_await tween.AwaitCompletion();
+        AfterTween();
+    } catch (const std::exception& e) {
+        failure = e.what();
     }
+    if (!failure.empty())
+        Engine::Debug::LogError("[" + std::string(GetTypeName()) + "] the response failed: " + failure, this);
     m_isPlaying = false;
-}
-
-Engine::Task<void> NPResponseBase::PlaySequence() {
-    co_return;
 }
 
 }  // namespace Tarn

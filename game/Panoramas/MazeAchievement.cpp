@@ -8,10 +8,6 @@
 
 namespace Tarn::Panoramas {
 
-namespace {
-const Engine::RegisterComponent<MazeAchievement> kMazeAchievementComponent;
-}
-
 void MazeAchievement::Reflect(Engine::TypeBuilder<MazeAchievement>& t) {
     t.Field("achievementName", &MazeAchievement::achievementName);
     t.Field("EnterCount", &MazeAchievement::EnterCount);

@@ -8,10 +8,6 @@
 
 namespace Tarn::Panoramas {
 
-namespace {
-const Engine::RegisterComponent<NPClickedAchievement> kNPClickedAchievementComponent;
-}
-
 void NPClickedAchievement::Reflect(Engine::TypeBuilder<NPClickedAchievement>& t) {
     t.Field("targetNPs", &NPClickedAchievement::targetNPs);
     t.Field("achievementName", &NPClickedAchievement::achievementName);
@@ -21,7 +17,7 @@ void NPClickedAchievement::Start() {
     // Bound to this component: a click after it is destroyed reaches nobody.
     for (const auto& ref : targetNPs)
         if (NPHandlerBase* np = ref.get())
-            np->ClickEvent.Add(
+            np->ClickEvent.AddListener(
                 Engine::Callback<NPHandlerBase*>::Bind<&NPClickedAchievement::OnNPClicked>(this));
 }
 

@@ -8,6 +8,8 @@
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/GameFlow/MainScene.h"
 #include "game/NPs/NPHandlerBase.h"
+#include "game/Panoramas/MazeAchievement.h"
+#include "game/Panoramas/NPClickedAchievement.h"
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/Photography/PhysicalCamera/SceneExposureOverrideEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
@@ -18,7 +20,11 @@ namespace Tarn::Panoramas {
 
 namespace {
 const Engine::RegisterComponent<PanoramaScene> kPanoramaSceneComponent;
-}
+// The panorama watchers are registered with the scene that holds them, so that a program using
+// panoramas always links them in.
+const Engine::RegisterComponent<NPClickedAchievement> kNPClickedAchievementComponent;
+const Engine::RegisterComponent<MazeAchievement> kMazeAchievementComponent;
+}  // namespace
 
 void PanoramaScene::Reflect(Engine::TypeBuilder<PanoramaScene>& t) {
     t.Field("Scene", &PanoramaScene::Scene);

@@ -1,5 +1,6 @@
 #pragma once
 // The branch's puzzles.
+#include <string>
 #include <string_view>
 
 #include "engine/reflection/Reflection.h"
@@ -18,6 +19,14 @@ class PuzzleSetting : public Settings::SettingBase<PuzzleGroup, PuzzleInfo> {
 public:
     std::string_view GetTypeName() const override { return "PuzzleSetting"; }
     void SyncData() override { SyncGroupNames(); }
+
+    // Carried by the asset; no operation reads them.
+    float blurBackgroundShowingTime = 0.2f;
+    int puzzleExitRemainLayer = 0;
+    int puzzleEnterRemainLayer = 0;
+    int puzzlePopupLayer = 0;
+    // Played when a one-touch puzzle is touched.
+    std::string oneTouchSound;
 
     static void Reflect(Engine::TypeBuilder<PuzzleSetting>& t);
 };

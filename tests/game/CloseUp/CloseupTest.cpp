@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@
 #include "game/Items/OpenIngameUIEvent.h"
 #include "game/Items/SwitchItemUIEvent.h"
 #include "game/NPs/NPHandlerBase.h"
+#include "game/NPs/NPManager.h"
+#include "game/NPs/NPOHandler.h"
 #include "game/NPs/NPResponseBase.h"
+#include "game/NPs/NPShakeTarget.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "tests/game/View/ViewFixture.h"
@@ -36,18 +40,23 @@ protected:
     void SetUp() override {
         UseTransitions("Transition/Common/Cut", {{"Cut", "", 0}});
         panorama = ViewTest::MakeView("Panorama", true);
+        if (controlledPanorama) {
+            panorama->cameraPrefab = ControlledTemplate();
+            panorama->supportCameraController = true;
+        }
         closeupView = ViewTest::MakeView("Closeup");
         // The views' manager, with the close-up view's virtual-camera layers.
         setup->views = {panorama, closeupView};
         manager = Engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
         manager->m_viewSetup = setup;
         manager->m_vcamSetting = std::make_shared<VirtualCameraSettings>();
-        manager->m_vcamSetting->bindings = {{closeupView, 20, 21, 1}};
+        if (bindCloseupView) manager->m_vcamSetting->bindings = {{closeupView, 20, 21, 1}};
         manager->Default = panorama;
         manager->Init(std::make_shared<TransitionHandler>());
         closeups = Engine::GameObject::Create("CloseupManager")->AddComponent<CloseupManager>();
         closeups->m_view = closeupView;
         closeups->Init();
+        NPManager::I()->Init(nullptr);
         drawer = MakePoint(kDrawer);
         letter = MakePoint(kLetter);
         desk = MakeCloseup(kDesk);
@@ -55,11 +64,12 @@ protected:
     NPHandlerBase* MakePoint(const std::string& key) {
         Engine::GameObject* go = Engine::GameObject::Create(key);
         go->SetActive(false);
-        auto* np = go->AddComponent<NPHandlerBase>();
+        auto* np = go->AddComponent<NPOHandler>();
         np->SetKey(key);
-        np->skipColliderCheck = true;  // tappable whenever the close-up rule lets it
+        np->IsCheckAndActiveCollider = false;  // tappable whenever the close-up rule lets it
         go->AddComponent<Engine::BoxCollider>();
         go->SetActive(true);
+        np->RegisterAndUpdateDisplay();
         return np;
     }
     Closeup* MakeCloseup(const std::string& key) {
@@ -69,13 +79,25 @@ protected:
         c->key = key;
         c->data.collider = Engine::Ref<Engine::Collider>(go->AddComponent<Engine::BoxCollider>());
         c->data.virtualCamera = Engine::Ref<Engine::VirtualCamera>(go->AddComponent<Engine::VirtualCamera>());
+        auto* focus = Engine::GameObject::Create(key + "/Focus");
+        focus->transform()->SetPosition({5, 0, 0});  // a quarter turn right of the camera
+        c->data.focusObject = Engine::Ref<Engine::Transform>(focus->transform());
         go->SetActive(true);
         return c;
     }
+    // A panorama camera that the player (and a focus turn) can rotate.
+    static std::shared_ptr<Engine::Prefab> ControlledTemplate() {
+        auto tree = std::make_shared<Engine::Json>(Engine::Json::parse(R"({"name": "PanoramaCam",
+            "components": [{"$type": "Camera"}, {"$type": "ViewCamera"}, {"$type": "CameraController"}]})"));
+        return std::make_shared<Engine::Prefab>(tree, "PanoramaCam");
+    }
+    float Yaw() const { return panorama->currentViewCamera()->transform()->eulerAngles().y; }
     static bool On(NPHandlerBase* np) { return np->slaveCollider()->enabled(); }
     static bool On(Closeup* c) { return c->data.collider.get()->enabled(); }
     static bool AllLocked() { return Inputs::InputManager::I()->IsLock(Inputs::LockType::All); }
 
+    bool controlledPanorama = false;
+    bool bindCloseupView = true;
     std::shared_ptr<View> panorama, closeupView;
     CloseupManager* closeups = nullptr;
     NPHandlerBase* drawer = nullptr;
@@ -127,6 +149,45 @@ TEST_F(CloseupTest, TapEntersAfterTheDelayUnderALockAndBackLeaves) {
     EXPECT_FALSE(desk->ShowBackBtn()) << "hidden until entered again";
 }
 
+class ControlledCloseupTest : public CloseupTest {
+protected:
+    ControlledCloseupTest() { controlledPanorama = true; }
+};
+
+TEST_F(ControlledCloseupTest, TheCameraTurnsAtOnceAndTheViewFollowsAfterTheDelay) {
+    Tick(2);
+    const float start = Yaw();
+    desk->OnClick();
+    Engine::World::Get().RunFrames(5, 0.02f);
+    EXPECT_GT(std::abs(Yaw() - start), 1.0f) << "the turn starts with the tap";
+    EXPECT_EQ(panorama.get(), manager->activeView()) << "the view waits for the delay";
+    EXPECT_TRUE(AllLocked());
+    Engine::World::Get().RunFrames(200, 0.02f);
+    EXPECT_EQ(closeupView.get(), manager->activeView());
+    EXPECT_FALSE(AllLocked()) << "the lock ends once both the turn and the transition have";
+}
+
+class UnboundCloseupTest : public CloseupTest {
+protected:
+    UnboundCloseupTest() { bindCloseupView = false; }
+};
+
+TEST_F(UnboundCloseupTest, AViewWithoutABindingStillOpensAndClosesWithOneError) {
+    Tick(2);
+    Engine::LogCapture log;
+    desk->OnClick();
+    Engine::World::Get().RunFrames(40, 0.02f);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "No virtual camera binding for view Closeup"));
+    EXPECT_EQ(closeupView.get(), manager->activeView());
+    EXPECT_FALSE(AllLocked());
+    EXPECT_EQ(desk, Inputs::BackManager::I()->PeekRaw());
+    Engine::Task<bool> back = Inputs::BackManager::I()->TryBack();
+    Tick(3);
+    ASSERT_TRUE(back.IsCompleted());
+    EXPECT_TRUE(back.GetResult());
+    EXPECT_FALSE(closeups->hasFocusingCloseup());
+}
+
 TEST_F(CloseupTest, EntryWithTheCloseupViewActiveTakesAndDropsTheLockAtOnce) {
     Tick(2);
     manager->TransitionTo(closeupView.get()).Forget();
@@ -168,8 +229,8 @@ TEST_F(CloseupTest, RowsDecidePointsSoundCursorAndAMissingRowCountsAsEmpty) {
 }
 
 TEST_F(CloseupTest, ClickResponsesOfRelatedPointsAndWildCards) {
-    auto* pointResponse = drawer->gameObject()->AddComponent<NPResponseBase>();
-    auto* wild = Engine::GameObject::Create("wild")->AddComponent<NPResponseBase>();
+    auto* pointResponse = drawer->gameObject()->AddComponent<NPShakeTarget>();
+    auto* wild = Engine::GameObject::Create("wild")->AddComponent<NPShakeTarget>();
     desk->wildCardResponse.emplace_back(wild);
     Tick(2);
     desk->OnClick();

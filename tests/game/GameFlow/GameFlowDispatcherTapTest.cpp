@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "game/Input/InputManager.h"
-#include "game/NPs/NPHandlerBase.h"
+#include "game/NPs/NPManager.h"
+#include "game/NPs/NPOHandler.h"
 #include "tests/game/GameFlow/ControllerRig.h"
 #include "tests/game/View/ViewFixture.h"
 
@@ -15,7 +16,7 @@ namespace {
 using namespace FlowTest;
 using Type = GameFlow::GameFlowType;
 
-const std::string kTap = "NPO/Tap";
+const std::string kTap = "NPO/Ch1/Letter";
 const std::string kNowhere = "Cinema/Ch1/Nowhere";
 const std::string kLock = "Puzzle/Ch1/Lock";
 
@@ -32,12 +33,14 @@ protected:
         views.push_back(panorama);
         MakeManager(views);
         Engine::World::Get().Tick();
-        // A point 80 degrees to the side: the turn takes frames.
+    }
+    // The tapped point, 80 degrees to the side (the turn takes frames), registered with the
+    // interactive points the rig has set up.
+    static void PlaceTap() {
         auto* go = Engine::GameObject::Create("Tap");
-        auto* np = go->AddComponent<NPHandlerBase>();
+        auto* np = go->AddComponent<NPOHandler>();
         np->SetKey(kTap);
-        go->SetActive(false);
-        go->SetActive(true);
+        np->RegisterAndUpdateDisplay();
         go->transform()->SetPosition(Engine::Quaternion::Euler(0, 80, 0) * Engine::Vector3(0, 0, 5));
     }
     void TearDown() override { Engine::ContentPack::Unmount(); }
@@ -46,9 +49,10 @@ protected:
 };
 
 TEST_F(TapDispatch, CinemaHoldsTheFocusLockFromTheTurnUntilItEnds) {
-    ControllerRig rig(
-        std::vector<NodePlan>{{10101, {{Type::Cinema, kNowhere}}}, {10201, {{Type::NP_Click, "N2"}}}});
+    ControllerRig rig(std::vector<NodePlan>{{10101, {{Type::Cinema, kNowhere}}},
+                                            {10201, {{Type::NP_Click, "NPO/Ch1/Drawer"}}}});
     rig.Enter();
+    PlaceTap();
     auto* input = Inputs::InputManager::I();
     uint32_t focusUid = Inputs::InputLock().uid + 1;  // the next lock made is the focus lock
     rig.Raise(ActionType::Cinema, ActionState::Start, kNowhere, kTap);
@@ -67,6 +71,7 @@ TEST_F(TapDispatch, CinemaHoldsTheFocusLockFromTheTurnUntilItEnds) {
 TEST_F(TapDispatch, PuzzleLocksAllInputUntilTheTurnEndsAndItIsEntered) {
     ControllerRig rig(std::vector<NodePlan>{{10101, {{Type::Puzzle, kLock}}}});
     rig.Enter();
+    PlaceTap();
     auto* input = Inputs::InputManager::I();
     rig.Raise(ActionType::Puzzle, ActionState::Start, kLock, kTap);
     EXPECT_EQ(input->LockType(), Inputs::LockType::All);

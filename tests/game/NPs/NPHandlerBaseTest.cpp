@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/tween/Tweens.h"
 #include "game/Common/Active/ActiveGroup.h"
 #include "game/Flags/FlagManager.h"
 #include "game/NPs/NPHandlerBase.h"
 #include "game/NPs/NPManager.h"
+#include "game/NPs/NPOHandler.h"
 #include "game/NPs/NPResponseBase.h"
 #include "tests/FreshWorld.h"
 
@@ -13,13 +16,17 @@ using namespace Tarn;
 
 namespace {
 
-// A response that runs until the test lets it end.
+// A response whose tween runs until the test completes it.
 class HeldResponse : public NPResponseBase {
 public:
-    Engine::TaskCompletionSource<void> release;
+    Engine::Tween tween;
+    void Release() { tween.Complete(); }
 
 protected:
-    Engine::Task<void> PlaySequence() override { co_await release.GetTask(); }
+    Engine::Tween GetTween() override {
+        tween = Engine::Tweens::Float(0, 1, 100, [](float) {});
+        return tween;
+    }
 };
 
 class NPHandlerBaseTest : public TarnTest::FreshWorld {};
@@ -28,7 +35,11 @@ TEST_F(NPHandlerBaseTest, StartShowsThePointForTheChapterAndSwitchesItsCollider)
     const std::string flag = "Flag/Ch1/DrawerOpened";
     Engine::GameObject* go = Engine::GameObject::Create("Drawer");
     go->SetActive(false);
-    auto* np = go->AddComponent<NPHandlerBase>();
+    NPInfo row(Settings::BaseType::NPO, "Drawer");
+    row.SetGroup("Ch1");
+    row.Infos.emplace_back(Common::Chapter::Ch1);  // shown in the chapter, without a line or steps
+    NPManager::I()->Init(nullptr, {}, {row});
+    auto* np = go->AddComponent<NPOHandler>();
     np->SetKey("NPO/Ch1/Drawer");
     auto* collider = go->AddComponent<Engine::BoxCollider>();
     Engine::GameObject* closed = Engine::GameObject::Create("Closed");
@@ -55,26 +66,26 @@ TEST_F(NPHandlerBaseTest, StartShowsThePointForTheChapterAndSwitchesItsCollider)
     NPManager::I()->UpdateHandler("NPO/Ch1/Drawer");
     EXPECT_TRUE(closed->activeSelf());
 
-    // The flow's click check: off unless the point skips it (no flow is running here).
+    // The flow's click check: off while a tap would do nothing, unless the point skips it.
     NPManager::I()->CheckActionAndSetColliderActive("NPO/Ch1/Drawer");
     EXPECT_FALSE(collider->enabled());
-    np->skipColliderCheck = true;
+    np->IsCheckAndActiveCollider = false;
     NPManager::I()->CheckActionAndSetColliderActive("NPO/Ch1/Drawer");
     EXPECT_TRUE(collider->enabled());
     NPManager::I()->SetColliderActive("NPO/Ch1/Drawer", false);
     EXPECT_FALSE(collider->enabled());
-    NPManager::I()->SetColliderActive("NPO/Ch1/Nowhere", true);  // no handler: nothing
+    EXPECT_THROW(NPManager::I()->SetColliderActive("NPO/Ch1/Nowhere", true), Engine::KeyNotFoundException);
 }
 
 TEST_F(NPHandlerBaseTest, ClickResponsePlaysOnceAtATime) {
     Engine::GameObject* go = Engine::GameObject::Create("Letter");
-    auto* np = go->AddComponent<NPHandlerBase>();
+    auto* np = go->AddComponent<NPOHandler>();
     auto* response = go->AddComponent<HeldResponse>();
     np->PlayClickResponse();
     np->PlayClickResponse();
     EXPECT_EQ(1, response->PlayCount());
     EXPECT_TRUE(response->IsPlaying());
-    response->release.TrySetResult();
+    response->Release();
     world().Tick();
     EXPECT_FALSE(response->IsPlaying());
     np->PlayClickResponse();

@@ -10,7 +10,7 @@
 #include "game/Achievement/AchievementSetting.h"
 #include "game/Achievement/DummyAchievementUnlocker.h"
 #include "game/Common/DeviceCacher/FileBaseDeviceCache.h"
-#include "game/NPs/NPHandlerBase.h"
+#include "game/NPs/NPOHandler.h"
 #include "game/Panoramas/MazeAchievement.h"
 #include "game/Panoramas/NPClickedAchievement.h"
 #include "game/Panoramas/PanoramaInfo.h"
@@ -92,7 +92,7 @@ TEST_F(PanoramaAchievementTest, ClickingEveryTargetUnlocksOnceOnTheLastNewOne) {
     auto* watcher = Engine::GameObject::Create("watcher")->AddComponent<Panoramas::NPClickedAchievement>();
     watcher->achievementName = "Clicks";
     for (const char* key : {"NPO/Ch1/Letter", "NPO/Ch1/Drawer", "NPO/Ch1/Lamp"}) {
-        auto* np = Engine::GameObject::Create(key)->AddComponent<NPHandlerBase>();
+        auto* np = Engine::GameObject::Create(key)->AddComponent<NPOHandler>();
         np->SetKey(key);
         nps.push_back(np);
         watcher->targetNPs.emplace_back(np);

@@ -122,14 +122,15 @@ TEST_F(TalkControllerTest, ChoiceRaisesTheFlagBeforeTheTalksEndAndAnswersOnce) {
 }
 
 TEST_F(TalkControllerTest, ChoiceTurnsTheCameraToThePointBeforeShowingTheAnswers) {
-    // The turn is the camera's; without a live point the answers never show.
+    // A point whose scene is not loaded has no panel to wait for: warned, and the talk ends.
     TalkStep ask = Choice();
-    ask.NPKey = "NPO/Ch1/Nobody";
+    ask.NPKey = "NPO/Ch1/Window";
     AddTalk("Nobody", {ask});
     talk.Play(Start("Talk/Test/Nobody"));
     Engine::World::Get().Tick();
     EXPECT_FALSE(choice->gameObject()->activeSelf());
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "NPO/Ch1/Nobody"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "NPO/Ch1/Window"));
+    EXPECT_EQ(seen.messages, (std::vector<std::string>{"Talk End Talk/Test/Nobody"}));
 }
 
 TEST_F(TalkControllerTest, SkipHidesTheLineRaisesNoEndAndTheNextTalkStartsAtOnce) {

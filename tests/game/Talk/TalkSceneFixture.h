@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "game/NPs/NPAnimatorHandler.h"
 #include "game/NPs/NPHandlerBase.h"
+#include "game/NPs/NPManager.h"
+#include "game/NPs/NPOHandler.h"
 #include "game/Talk/TalkChoice.h"
 #include "game/Talk/TalkChoiceOption.h"
 #include "game/Transfer/TransferAnimator.h"
@@ -58,10 +60,10 @@ protected:
         ASSERT_NE(UI::UIManager::I()->Ingame_Lower(), nullptr) << testing::PrintToString(log.Messages());
 
         letter = Keep(Engine::GameObject::Create("Letter"));
-        handler = letter->AddComponent<NPHandlerBase>();
-        handler->SetKey(kLetter);
-        letter->SetActive(false);
-        letter->SetActive(true);  // registers under its key
+        NPManager::I()->Init(nullptr);
+        auto* point = letter->AddComponent<NPOHandler>();
+        point->SetKey(kLetter);
+        handler = point;
         Engine::GameObject* body = Engine::GameObject::Create("Body");
         body->transform()->SetParent(letter->transform());
         animator = TarnTest::AddAnimator(body, TarnTest::BasicController());
@@ -84,6 +86,7 @@ protected:
         choice->m_prefab = button;
         choice->m_root = root->transform();
         handler->Init();
+        handler->RegisterAndUpdateDisplay();
         Engine::World::Get().Tick();
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include "game/NPs/NPHandlerBase.h"
 #include "game/NPs/NPLookAtPos.h"
 #include "game/NPs/NPManager.h"
+#include "game/NPs/NPOHandler.h"
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/View/CameraManager.h"
 #include "game/View/ViewExtension_CameraFocus.h"
@@ -200,8 +201,8 @@ TEST_F(CameraFocusTest, AKilledNPMoveStillCompletesItsWaiters) {
 TEST_F(CameraFocusTest, PanoramaPuzzleMoveTurnsAtTheFocusSpeedAndZoomsOut) {
     auto* go = Engine::GameObject::Create("Puzzle");
     go->transform()->SetPosition(Quaternion::Euler(0, 80, 0) * Vector3(0, 0, 5));
-    auto* np = go->AddComponent<NPHandlerBase>();
-    np->SetKey("Puzzle_01");
+    auto* np = go->AddComponent<NPOHandler>();
+    np->SetKey("NPO/Ch1/Safe");
     panorama->camera()->SetFieldOfView(40);
     auto move = NPCameraMove::CreateFromClick_PanoramaPuzzle(*np);
     ASSERT_TRUE(move);
@@ -215,10 +216,10 @@ TEST_F(CameraFocusTest, PanoramaPuzzleMoveTurnsAtTheFocusSpeedAndZoomsOut) {
 TEST_F(CameraFocusTest, NPManagerDoFocusByKey) {
     Panoramas::PanoramaManager::I();
     auto* go = Engine::GameObject::Create("Point");
-    auto* np = go->AddComponent<NPHandlerBase>();
-    np->SetKey("NP_Clock");
-    go->SetActive(false);  // registered under its key from the next enable
-    go->SetActive(true);
+    NPManager::I()->Init(nullptr);
+    auto* np = go->AddComponent<NPOHandler>();
+    np->SetKey("NPO/Ch1/Letter");
+    np->RegisterAndUpdateDisplay();
     go->transform()->SetPosition(Quaternion::Euler(0, 80, 0) * Vector3(0, 0, 5));
     // The look-at child wins over the handler's own position.
     auto* lookAt = Engine::GameObject::Create("LookAt");
@@ -235,7 +236,7 @@ TEST_F(CameraFocusTest, NPManagerDoFocusByKey) {
     for (const Case& c : cases) {
         Focus::ForceOrientation(panorama.get(), Quaternion::identity());
         int completed = 0;
-        Engine::Tween t = NPManager::I()->DoFocus("NP_Clock", c.isTween, c.time, [&] { ++completed; });
+        Engine::Tween t = NPManager::I()->DoFocus("NPO/Ch1/Letter", c.isTween, c.time, [&] { ++completed; });
         EXPECT_NEAR(c.duration, t.Duration(), 1e-3f) << c.isTween << " " << c.time;
         Seconds(c.duration + 0.1f);
         EXPECT_EQ(1, completed) << c.isTween << " " << c.time;
@@ -244,14 +245,14 @@ TEST_F(CameraFocusTest, NPManagerDoFocusByKey) {
 
     // An unknown key calls back at once.
     int completed = 0;
-    EXPECT_FALSE(NPManager::I()->DoFocus("NP_None", true, -1, [&] { ++completed; }).IsActive());
+    EXPECT_FALSE(NPManager::I()->DoFocus("NPO/Ch1/Window", true, -1, [&] { ++completed; }).IsActive());
     EXPECT_EQ(1, completed);
 
     // The panorama not showing: the pose is kept and the caller goes on at once.
     manager->TransitionTo(closeup.get()).Forget();
     Tick(2);
     completed = 0;
-    NPManager::I()->DoFocus("NP_Clock", true, -1, [&] { ++completed; });
+    NPManager::I()->DoFocus("NPO/Ch1/Letter", true, -1, [&] { ++completed; });
     EXPECT_EQ(1, completed);
 }
 

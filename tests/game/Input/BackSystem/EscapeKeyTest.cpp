@@ -9,6 +9,7 @@
 #include "engine/loop/World.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputManager.h"
+#include "game/Panoramas/PanoramaBackHandle.h"
 #include "game/UI/Common/DialogUI.h"
 #include "game/UI/Ingame/IngameMenu.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
@@ -71,6 +72,21 @@ TEST_F(EscapeKeyTest, InAChapterTheMenuOpensAndClosesOneSecondApart) {
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_EQ("back", back->lastBackOutcome());
     EXPECT_EQ(nullptr, back->Peek());
+}
+
+TEST_F(EscapeKeyTest, ThePanoramaHandleAloneTakesNoBackSoTheMenuOpens) {
+    ui->SetCurrent(UI::UIType::Ingame);
+    Panoramas::PanoramaBackHandle handle;
+    back->Push_Function(&handle);
+    Escape();
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_EQ("menu", back->lastBackOutcome());
+    EXPECT_EQ(menu, back->Peek());
+    world().RunFor(1.0f);
+    Escape();  // the menu closes; the handle stays at the bottom
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_EQ(&handle, back->Peek());
+    back->Pop_Function(&handle);
 }
 
 TEST_F(EscapeKeyTest, AtHomeItAsksToLeaveUnlessTheDialogShows) {
