@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "game/NPs/NPHandlerBase.h"
+#include "game/NPs/NPOHandler.h"
 #include "game/Photo/PhotoManager.h"
 #include "game/Photo/PhotoSetting.h"
 #include "game/Photography/DetectResult.h"
@@ -44,7 +44,7 @@ protected:
     }
 
     Engine::Ref<NPHandlerBase> Handler(const std::string& key) {
-        auto* np = Engine::GameObject::Create(key)->AddComponent<NPHandlerBase>();
+        auto* np = Engine::GameObject::Create(key)->AddComponent<NPOHandler>();
         np->SetKey(key);
         return Engine::Ref<NPHandlerBase>(np);
     }
@@ -123,9 +123,9 @@ TEST(DetectResultTest, TextFormNamesTheKindAndTheCapturedKeys) {
     EXPECT_EQ(DetectResult::None().ToString(), "Unknown : ");
     EXPECT_EQ((DetectResult{ResultType::Scenary_Success, std::nullopt}.ToString()), "Scenary_Success : ");
     Engine::World::Get().Reset();
-    auto* a = Engine::GameObject::Create("A")->AddComponent<NPHandlerBase>();
+    auto* a = Engine::GameObject::Create("A")->AddComponent<NPOHandler>();
     a->SetKey("NPO/Ch1/Window");
-    auto* b = Engine::GameObject::Create("B")->AddComponent<NPHandlerBase>();
+    auto* b = Engine::GameObject::Create("B")->AddComponent<NPOHandler>();
     b->SetKey("NPO/Ch1/Door");
     DetectResult result{ResultType::NP_Contains,
                         std::vector<Engine::Ref<NPHandlerBase>>{Engine::Ref<NPHandlerBase>(a),
