@@ -21,9 +21,12 @@ Engine::Color Target(bool isShow, Engine::Color color) {
     color.a = isShow ? 1.0f : 0.0f;
     return color;
 }
+Engine::AnimationCurve LinearCurve() {
+    return Engine::AnimationCurve::Linear(0, 0, 1, 1);
+}
 bool SameColor(Engine::Color a, Engine::Color b) {
-    float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
-    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+    double dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+    return dr * dr + dg * dg + db * db + da * da < 1e-10;
 }
 }  // namespace
 
@@ -52,6 +55,11 @@ void MaskHandler::OnColor(bool isShow, Engine::Color color, Callback fnPointerCl
     image->gameObject()->SetActive(isShow);
 }
 
+bool MaskHandler::IsAt(Engine::Color target) const {
+    Engine::Image* image = Image();
+    return image && SameColor(image->color(), target);
+}
+
 void MaskHandler::OnEase(bool isShow, Engine::Color color, float time, float delay, Engine::Ease ease,
                          Callback fnCompleted) {
     DebugLog(Engine::Format("OnEase: {0}: {1}, {2}, {3}", gameObject()->name(), BoolText(isShow), time,
@@ -62,8 +70,7 @@ void MaskHandler::OnEase(bool isShow, Engine::Color color, float time, float del
         if (fnCompleted) fnCompleted();
         return;
     }
-    Engine::Image* image = Image();
-    if (image && SameColor(image->color(), target)) {
+    if (IsAt(target)) {
         OnMaskComplete(isShow, fnCompleted);
         return;
     }
@@ -78,20 +85,17 @@ void MaskHandler::OnEaseWhite(bool isShow, float time, float delay, Engine::Ease
     OnEase(isShow, Engine::Color::white(), time, delay, ease, std::move(fnCompleted));
 }
 
-Engine::Tween MaskHandler::GetTweener(bool isShow, Engine::Color color, float time, float delay,
-                                      Engine::Ease ease, Callback fnCompleted) {
-    DebugLog(Engine::Format("GetTweener: {0}: {1}, {2}, {3}", gameObject()->name(), BoolText(isShow), time,
-                            ColorText(color)));
+Engine::Tween MaskHandler::ColorTween(bool isShow, Engine::Color target, float time, float delay,
+                                      Callback fnCompleted) {
     Engine::Image* image = Image();
     if (!image) return {};
     Engine::Ref<MaskHandler> self(this);
-    Engine::Ref<Engine::Image> target(image);
-    return Engine::UITweens::DOColor(image, Target(isShow, color), time)
+    Engine::Ref<Engine::Image> shown(image);
+    return Engine::UITweens::DOColor(image, target, time)
         .SetDelay(delay)
-        .SetEase(ease)
-        .OnStart([self, target] {
+        .OnStart([self, shown] {
             if (MaskHandler* mask = self.get()) mask->m_isTweening = true;
-            if (Engine::Image* i = target.get()) i->gameObject()->SetActive(true);
+            if (Engine::Image* i = shown.get()) i->gameObject()->SetActive(true);
         })
         .OnComplete([self, isShow, fnCompleted = std::move(fnCompleted)] {
             MaskHandler* mask = self.get();
@@ -99,6 +103,76 @@ Engine::Tween MaskHandler::GetTweener(bool isShow, Engine::Color color, float ti
             mask->m_isTweening = false;
             mask->OnMaskComplete(isShow, fnCompleted);
         });
+}
+
+Engine::Tween MaskHandler::GetTweener(bool isShow, Engine::Color color, float time, float delay,
+                                      Engine::Ease ease, Callback fnCompleted) {
+    Engine::Tween tween = ColorTween(isShow, Target(isShow, color), time, delay, std::move(fnCompleted));
+    if (tween.IsActive()) tween.SetEase(ease);
+    return tween;
+}
+
+Engine::Task<void> MaskHandler::OnEaseAsync(bool isShow, Engine::Color color, float time, float delay,
+                                            Engine::Ease ease) {
+    DebugLog(Engine::Format("OnEaseAsync: {0}: {1}, {2}, {3}", gameObject()->name(), BoolText(isShow), time,
+                            ColorText(color)));
+    Engine::Color target = Target(isShow, color);
+    if (time <= 0) {
+        OnColor(isShow, target, {});
+        co_return;
+    }
+    if (IsAt(target)) {
+        OnMaskComplete(isShow, {});
+        co_return;
+    }
+    Engine::Tween tween = GetTweener(isShow, target, time, delay, ease, {});
+    if (!tween.IsActive()) co_return;
+    tween.Play();
+    co_await tween.AwaitCompletion();
+}
+
+void MaskHandler::OnCurveColor(bool isShow, Engine::Color color, float time, float delay,
+                               std::optional<Engine::AnimationCurve> ease, Callback fnCompleted) {
+    DebugLog(Engine::Format("OnCurveColor: {0}: {1}, {2}, {3}", gameObject()->name(), BoolText(isShow), time,
+                            ColorText(color)));
+    Engine::Color target = Target(isShow, color);
+    if (time <= 0) {
+        OnColor(isShow, target, {});
+        if (fnCompleted) fnCompleted();
+        return;
+    }
+    if (IsAt(target)) {
+        OnMaskComplete(isShow, fnCompleted);
+        return;
+    }
+    Engine::Tween tween = ColorTween(isShow, target, time, delay, std::move(fnCompleted));
+    if (!tween.IsActive()) return;
+    tween.SetEase(ease ? *ease : LinearCurve()).Play();
+}
+
+Engine::Task<void> MaskHandler::OnCurveAsync(bool isShow, Engine::Color color, float time, float delay,
+                                             std::optional<Engine::AnimationCurve> ease) {
+    DebugLog(Engine::Format("OnCurveAsync: {0}: {1}, {2}, {3}", gameObject()->name(), BoolText(isShow), time,
+                            ColorText(color)));
+    Engine::Color target = Target(isShow, color);
+    if (time <= 0) {
+        OnColor(isShow, target, {});
+        co_return;
+    }
+    if (IsAt(target)) {
+        OnMaskComplete(isShow, {});
+        co_return;
+    }
+    Engine::AnimationCurve curve = ease ? std::move(*ease) : LinearCurve();
+    if (delay > 0) co_await Engine::Delay(delay, false);
+    Engine::Image* image = Image();
+    if (!image) co_return;
+    m_isTweening = true;
+    image->gameObject()->SetActive(true);
+    Engine::Tween tween = Engine::UITweens::DOColor(image, target, time).SetEase(curve);
+    co_await tween.AwaitCompletion();
+    m_isTweening = false;
+    OnMaskComplete(isShow, {});
 }
 
 void MaskHandler::OnMaskComplete(bool isShow, const Callback& fnCompleted) {

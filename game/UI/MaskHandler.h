@@ -4,7 +4,11 @@
 // only the instant OnColor sets any other alpha. Nothing cancels a running fade: the one that
 // completes last decides the end state.
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "engine/animation/AnimationCurve.h"
+#include "engine/async/Task.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -39,15 +43,27 @@ public:
     // The colour tween itself, for callers that await it; it starts moving on the next frame.
     Engine::Tween GetTweener(bool isShow, Engine::Color color, float time, float delay, Engine::Ease ease,
                              Callback fnCompleted);
+    // OnEase as a wait: completes when the mask has arrived.
+    Engine::Task<void> OnEaseAsync(bool isShow, Engine::Color color, float time, float delay,
+                                   Engine::Ease ease);
+    // Fades shaped by a curve over 0..1 (none: linear).
+    void OnCurveColor(bool isShow, Engine::Color color, float time, float delay,
+                      std::optional<Engine::AnimationCurve> ease, Callback fnCompleted);
+    Engine::Task<void> OnCurveAsync(bool isShow, Engine::Color color, float time, float delay,
+                                    std::optional<Engine::AnimationCurve> ease);
     void OnMaskComplete(bool isShow, const Callback& fnCompleted);
 
     void OnPointerClick(Engine::PointerEventData& eventData) override;
+    void DebugLog(const std::string& text) const;
 
     static void Reflect(Engine::TypeBuilder<MaskHandler>& t);
 
 private:
     Engine::Image* Image() const;
-    void DebugLog(const std::string& text) const;
+    bool IsAt(Engine::Color target) const;
+    // The colour tween with the start and completion steps every fade shares; not yet shaped.
+    Engine::Tween ColorTween(bool isShow, Engine::Color target, float time, float delay,
+                             Callback fnCompleted);
 
     Callback m_fnPointerClick;
     bool m_isTweening = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/ui/events/RaycastResult.h"
 
 namespace Engine {
@@ -52,6 +53,14 @@ private:
     Ref<GameObject> m_pointerPress;
     Ref<GameObject> m_lastPress;
     bool m_used = false;
+};
+
+// Scene data names the pointer buttons (a click relay listens to one of them).
+template <>
+struct EnumInfo<PointerEventData::InputButton> {
+    using enum PointerEventData::InputButton;
+    static constexpr EnumEntry<PointerEventData::InputButton> entries[] = {
+        {"Left", Left}, {"Right", Right}, {"Middle", Middle}};
 };
 
 }  // namespace Engine
