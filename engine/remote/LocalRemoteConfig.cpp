@@ -61,7 +61,9 @@ Task<void> LocalRemoteConfig::FetchConfigsAsync(const ConfigAttributes&, const C
     ++m_fetchCount;
     if (failFetch) throw std::runtime_error("Remote configuration: the fetch failed");
     ConfigResponse response;
-    if (CheckForInternetConnection()) {
+    if (forcedOrigin) {
+        response.requestOrigin = *forcedOrigin;
+    } else if (CheckForInternetConnection()) {
         m_values = m_document;
         m_fetchedOnce = true;
         response.requestOrigin = ConfigOrigin::Remote;

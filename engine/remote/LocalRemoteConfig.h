@@ -23,6 +23,8 @@ public:
     bool failInitialize = false;
     bool failSignIn = false;
     bool failFetch = false;
+    // Set: the next fetches report this origin (a reachable service that delivered nothing new).
+    std::optional<ConfigOrigin> forcedOrigin;
 
     bool CheckForInternetConnection() override;
     Task<void> InitializeAsync() override;
