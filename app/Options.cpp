@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/app/Application.h"
+
 namespace Tarn::App {
 
 namespace {
@@ -33,7 +35,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
-                                a == "--script" || a == "--snapshot" || a == "--play";
+                                a == "--script" || a == "--snapshot" || a == "--play" || a == "--screenshot";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
@@ -52,6 +54,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
         if (a == "--motion") {
             o.motion = true;
+            continue;
+        }
+        if (a == "--window" || a == "--headless") {
+            o.window = a == "--window";
             continue;
         }
         if (a == "--panorama") {
@@ -82,6 +88,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--snapshot") {
             if (v.empty()) return bad("a PNG file");
             o.snapshot = v;
+        } else if (a == "--screenshot") {
+            if (v.empty()) return bad("a PNG file");
+            o.screenshot = v;
         } else if (a == "--play") {
             if (v.empty()) return bad("a talk, transfer or cinema key");
             o.play = v;
@@ -111,22 +120,32 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     return o;
 }
 
+float FrameStep(const Options& options) {
+    return options.frameTime > 0 ? options.frameTime
+                                 : 1.0f / static_cast<float>(Engine::Application::targetFrameRate());
+}
+
 std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
-           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]]\n"
+           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--window | --headless]\n"
+           "            [--screenshot PNG]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
            "  --release      run as a release build (logo, home menu and saving always on)\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
-           "  --fps N        frames per second of the simulated clock (default 60)\n"
+           "  --fps N        frames per second of the simulated clock (default 60; a window runs at the\n"
+           "                 game settings' target frame rate)\n"
            "  --script FILE  play an input script on the _Main scene and print the input that passed\n"
            "  --motion       with --script: gyroscope motion on for the run\n"
            "  --snapshot PNG with --script: write the active view's last frame as a PNG file\n"
            "  --play KEY     play a Talk/, Transfer/ or Cinema/ key on the _Main scene and print what it\n"
            "                 shows and plays until its end (a --script plays beside it)\n"
            "  --panorama [KEY] switch to a panorama (default: the chapter's first), run its fade-in and\n"
-           "                 a --script, and print the switch, actions, close-ups, views and back stack\n";
+           "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
+           "  --window       play in a window (the default on a desktop); mouse, keyboard and gamepad\n"
+           "  --headless     run without a window (always so with --script)\n"
+           "  --screenshot PNG write the last presented frame as a PNG file after the run\n";
 }
 
 std::vector<std::filesystem::path> DefaultContentCandidates(const std::filesystem::path& executable) {

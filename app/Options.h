@@ -14,6 +14,8 @@ struct Options {
     // Frames to run; unset means run `seconds` of game time instead.
     std::optional<int> frames;
     float seconds = 1.0f;
+    // Game time of one frame; non-positive: one frame at the application's target frame rate
+    // (the game's settings), as a window run has it.
     float frameTime = 1.0f / 60.0f;
     bool help = false;
     // `--data DIR`: the persistent data folder (saves); empty means a fresh temporary folder.
@@ -33,6 +35,11 @@ struct Options {
     // `--panorama [KEY]`: the panorama to switch to and show (app/PanoramaFrontEnd); an empty key
     // means the chapter's first panorama.
     std::optional<std::string> panorama;
+    // `--window` (true) or `--headless` (false); unset: a window when a display is there and no
+    // script is given (app/WindowFrontEnd).
+    std::optional<bool> window;
+    // `--screenshot FILE`: the presented frame written as a PNG after the run; empty for none.
+    std::filesystem::path screenshot;
 };
 
 // Parses the arguments after the program name. On a usage fault returns nothing and sets `error` to
@@ -40,6 +47,9 @@ struct Options {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
 std::string UsageText();
+
+// The frame time a run ticks (see Options::frameTime).
+float FrameStep(const Options& options);
 
 // Where the demo pack is looked for when no --content is given, best first: next to the executable
 // (a build folder or a copied bundle), the install's share folder, the source tree it was built from.

@@ -9,6 +9,7 @@
 #include "app/InputFrontEnd.h"
 #include "app/RunSetup.h"
 #include "audio/VixAudioManager.h"
+#include "engine/app/Application.h"
 #include "engine/async/Task.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
@@ -128,7 +129,7 @@ int Run(const Options& run, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
     if (!StartOnMain()) return 1;
     InitManagers();
-    world.Tick(run.frameTime);
+    world.Tick(FrameStep(run));
     PanoramaPrinter printer;
     printer.Watch();
     auto* panoramas = Panoramas::PanoramaManager::I();
@@ -138,7 +139,7 @@ int Run(const Options& run, Engine::InputScript* script) {
     Engine::Task<void> switching = panoramas->SwitchPanorama(key, 0);
     bool faded = false;
     if (script) {
-        script->frameTime = run.frameTime;
+        script->frameTime = FrameStep(run);
         script->Locate = LocateOnScreen;
     }
     const float end = Engine::Time::time() + run.seconds;
@@ -153,6 +154,7 @@ int Run(const Options& run, Engine::InputScript* script) {
             faded = true;
             if (Panoramas::PanoramaScene* scene = panoramas->CurrentScene()) scene->OnFadeSequence();
         }
+        if (Engine::Application::quitRequested()) break;  // the window was closed
         if (faded && script && !script->Done()) script->Step();
         if (script && script->Failed()) {
             std::fprintf(stderr, "tarn: %s: %s\n", run.script.string().c_str(), script->Error().c_str());
@@ -162,7 +164,7 @@ int Run(const Options& run, Engine::InputScript* script) {
             std::fprintf(stderr, "tarn: the panorama run did not end\n");
             return 1;
         }
-        world.Tick(run.frameTime);
+        world.Tick(FrameStep(run));
         printer.Watch();
     }
     Print("Done.");

@@ -11,6 +11,7 @@
 #include "app/RunSetup.h"
 #include "audio/AudioInstruction.h"
 #include "audio/VixAudioManager.h"
+#include "engine/app/Application.h"
 #include "engine/async/Task.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -223,19 +224,20 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
     LeaveHomeForIngame();
     if (ViewManager* views = ViewManager::I())
         if (views->m_viewSetup) Cinemas::CinemaManager::I()->SetView(views->m_viewSetup->Find("Cinema"));
-    world.Tick(run.frameTime);
+    world.Tick(FrameStep(run));
 
     PlayPrinter printer(kind.type, run.play);
     Starters starters;
     printer.Print("Playing " + run.play);
     if (script) {
-        script->frameTime = run.frameTime;
+        script->frameTime = FrameStep(run);
         script->Locate = LocateOnScreen;
         script->Printed = [&printer](std::string_view text) { return printer.Printed(text); };
     }
     kind.start(starters, run.play);
     const float limit = Engine::Time::time() + kTimeLimit;
     while (!(printer.Ended() && (!script || script->Done()))) {
+        if (Engine::Application::quitRequested()) break;  // the window was closed
         if (script && !script->Done()) script->Step();
         if (script && script->Failed()) {
             std::fprintf(stderr, "tarn: %s: %s\n", run.script.string().c_str(), script->Error().c_str());
@@ -245,7 +247,7 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
             std::fprintf(stderr, "tarn: %s did not end within %.0f s\n", run.play.c_str(), kTimeLimit);
             return 1;
         }
-        world.Tick(run.frameTime);
+        world.Tick(FrameStep(run));
         printer.Watch();
     }
     printer.Print("Done.");

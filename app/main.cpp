@@ -9,6 +9,7 @@
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
 #include "app/RunSetup.h"
+#include "app/WindowFrontEnd.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     if (options->content.empty())
         options->content =
             Tarn::App::FindDefaultContentPack(Tarn::App::ExecutablePath(argc > 0 ? argv[0] : nullptr));
+    if (Tarn::App::WantsWindow(*options))
+        if (auto rc = Tarn::App::RunWindow(*options)) return *rc;
+    Tarn::App::ScreenshotKeeper screenshot(options->screenshot);
     if (!options->play.empty()) return Tarn::App::RunPlay(*options);
     if (options->panorama) return Tarn::App::RunPanorama(*options);
     if (!options->script.empty()) return Tarn::App::RunInputScript(*options);

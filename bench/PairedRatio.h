@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -18,21 +19,30 @@ struct Paired {
 };
 
 namespace Detail {
-using Clock = std::chrono::steady_clock;
+// Seconds on a clock: wall time, or the CPU time of the process (kernel time included; the
+// benchmarks run on one thread).
+struct WallClock {
+    static double Now() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+};
+struct CpuClock {
+    static double Now() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+};
 
-template <class F>
+template <class Clock = WallClock, class F>
 double TimeCalls(F& call, long n) {
-    auto t0 = Clock::now();
+    const double t0 = Clock::Now();
     for (long i = 0; i < n; ++i) call();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+    return Clock::Now() - t0;
 }
 
 // Calls per batch so that one batch lasts about `seconds`.
-template <class F>
+template <class Clock = WallClock, class F>
 long BatchSize(F& call, double seconds) {
     long n = 1;
     while (n < (1L << 30)) {
-        double s = TimeCalls(call, n);
+        double s = TimeCalls<Clock>(call, n);
         if (s >= seconds) break;
         n = s > seconds / 64 ? static_cast<long>(static_cast<double>(n) * seconds / s) + 1 : n * 8;
     }
@@ -45,15 +55,16 @@ inline double Median(std::vector<double> v) {
 }
 }  // namespace Detail
 
-// Times `subject` and `baseline` (callables taking no arguments) in alternating batches.
-template <class S, class B>
+// Times `subject` and `baseline` (callables taking no arguments) in alternating batches, on
+// the wall clock or (Detail::CpuClock) in CPU time.
+template <class Clock = Detail::WallClock, class S, class B>
 Paired Measure(S&& subject, B&& baseline, int batches = 9, double batchSeconds = 2e-3) {
-    long ns = Detail::BatchSize(subject, batchSeconds);
-    long nb = Detail::BatchSize(baseline, batchSeconds);
+    long ns = Detail::BatchSize<Clock>(subject, batchSeconds);
+    long nb = Detail::BatchSize<Clock>(baseline, batchSeconds);
     std::vector<double> s, b;
     for (int i = 0; i < batches; ++i) {
-        s.push_back(Detail::TimeCalls(subject, ns) / static_cast<double>(ns));
-        b.push_back(Detail::TimeCalls(baseline, nb) / static_cast<double>(nb));
+        s.push_back(Detail::TimeCalls<Clock>(subject, ns) / static_cast<double>(ns));
+        b.push_back(Detail::TimeCalls<Clock>(baseline, nb) / static_cast<double>(nb));
     }
     return {Detail::Median(s), Detail::Median(b)};
 }
@@ -65,6 +76,14 @@ inline void ReportTimeRatio(benchmark::State& state, const Paired& p, double lim
     state.counters["x_base"] = r;
     state.counters["limit"] = limit;
     state.counters["met"] = r <= limit ? 1 : 0;
+}
+
+// The same for CPU time, beside a wall-time ratio: "x_cpu", "cpu_limit" and "cpu_met".
+inline void ReportCpuRatio(benchmark::State& state, const Paired& p, double limit) {
+    double r = p.Ratio();
+    state.counters["x_cpu"] = r;
+    state.counters["cpu_limit"] = limit;
+    state.counters["cpu_met"] = r <= limit ? 1 : 0;
 }
 
 // Reports a throughput share against its floor: "of_base" (baseline time / subject time, i.e. the

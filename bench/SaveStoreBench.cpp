@@ -4,7 +4,8 @@
 // writing the same file bytes with one write call (the limit). The limit is given twice: without
 // and with the flush to the device that the atomic write does, so the cost of the encoding and
 // of the durability can be told apart. The write case also prints x_base, its wall time against
-// write + flush + rename of the same bytes timed in the same run (limit 1.5).
+// write + flush + rename of the same bytes timed in the same run (limit 1.5), and x_cpu, the
+// same in CPU time, kernel time included (limit 3).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -122,11 +123,10 @@ void BM_SaveStore_WritePhotoIndex(benchmark::State& state) {
     // Wall time against write + flush + rename of the same bytes, timed in the same run.
     const std::string bytes = DeviceRecordHelper::GetStore(kBranch, kEnv).Serialize();
     const std::string path = (save.folder / "limit").string();
-    Bench::ReportTimeRatio(
-        state,
-        Bench::Measure([&] { DeviceRecordHelper::SavePhotoData(kBranch, kEnv, save.photos); },
-                       [&] { benchmark::DoNotOptimize(WriteFlushRename(bytes, path)); }, 9, 2e-2),
-        1.5);
+    auto subject = [&] { DeviceRecordHelper::SavePhotoData(kBranch, kEnv, save.photos); };
+    auto baseline = [&] { benchmark::DoNotOptimize(WriteFlushRename(bytes, path)); };
+    Bench::ReportTimeRatio(state, Bench::Measure(subject, baseline, 9, 2e-2), 1.5);
+    Bench::ReportCpuRatio(state, Bench::Measure<Bench::Detail::CpuClock>(subject, baseline, 9, 2e-2), 3.0);
 }
 BENCHMARK(BM_SaveStore_WritePhotoIndex)->Unit(benchmark::kMicrosecond);
 

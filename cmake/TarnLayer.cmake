@@ -3,6 +3,9 @@
 # interface library so the layers above can already name it.
 function(tarn_layer target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  # Platform back ends (engine/platform/<name>) link their system library and get a target of
+  # their own, so the layer builds without them.
+  list(FILTER sources EXCLUDE REGEX "/platform/[^/]+/")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})

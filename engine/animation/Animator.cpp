@@ -522,6 +522,30 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
         if (forward) return (includeStart ? x >= from : x > from) && x <= to;
         return (includeStart ? x <= from : x < from) && x >= to;
     };
+    if (state.eventSteps.size() == 1) {
+        // One event: its hits come in the step's direction as they are found.
+        Runtime::State::EventStep& only = state.eventSteps[0];
+        const AnimationEvent& event = state.events[0];
+        const double p = only.at;
+        if (!state.loop) {
+            if (inWindow(p) && m_generation == generation && IsAlive()) SendEvent(event, only.receiverSlot);
+            return;
+        }
+        double kMin = std::max(0.0, std::ceil(lo - p));
+        double kMax = std::floor(hi - p);
+        if (kMax - kMin > kMaxWrapsPerStep) {
+            if (forward)
+                kMin = kMax - kMaxWrapsPerStep;
+            else
+                kMax = kMin + kMaxWrapsPerStep;
+        }
+        for (double k = forward ? kMin : kMax; forward ? k <= kMax : k >= kMin; k += forward ? 1 : -1) {
+            if (!inWindow(p + k)) continue;
+            if (m_generation != generation || !IsAlive()) return;
+            SendEvent(event, only.receiverSlot);
+        }
+        return;
+    }
     auto& hits = runtime->hits;
     hits.clear();
     for (size_t e = 0; e < state.eventSteps.size(); ++e) {

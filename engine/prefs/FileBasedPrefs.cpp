@@ -29,11 +29,14 @@ FileBasedPrefs::Writer& CurrentWriter() {
 }
 
 // A position-dependent XOR: its own inverse, no key.
-void Scramble(std::string& bytes, size_t offset) {
-    for (size_t i = 0; i < bytes.size(); ++i) {
+void Scramble(char* bytes, size_t size, size_t offset) {
+    for (size_t i = 0; i < size; ++i) {
         size_t n = offset + i;
         bytes[i] = static_cast<char>(static_cast<uint8_t>(bytes[i]) ^ static_cast<uint8_t>(0xA7 + n * 0x1F));
     }
+}
+void Scramble(std::string& bytes, size_t offset) {
+    Scramble(bytes.data(), bytes.size(), offset);
 }
 
 // The body: one entry per line, "<kind><key length>:<key><value length>:<value>\n", kind 's'
@@ -201,7 +204,13 @@ bool FileBasedPrefs::Changed() {
 }
 
 std::string FileBasedPrefs::Serialize() const {
-    std::string out(kMagic);
+    size_t bytes = kMagic.size() + 2;
+    for (const auto& [key, value] : m_entries)
+        bytes +=
+            key.size() + 32 + (std::holds_alternative<std::string>(value) ? std::get<0>(value).size() : 0);
+    std::string out;
+    out.reserve(bytes);
+    out += kMagic;
     out += m_settings.scramble ? kScrambled : kPlain;
     out += '\n';
     const size_t bodyStart = out.size();
@@ -211,11 +220,7 @@ std::string FileBasedPrefs::Serialize() const {
         else
             Append(out, 'i', key, std::to_string(std::get<int>(value)));
     }
-    if (m_settings.scramble) {
-        std::string body = out.substr(bodyStart);
-        Scramble(body, 0);
-        out.replace(bodyStart, body.size(), body);
-    }
+    if (m_settings.scramble) Scramble(out.data() + bodyStart, out.size() - bodyStart, 0);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/reflection/JsonUtility.h"
 
 namespace Engine::detail {
 
@@ -93,6 +94,83 @@ void JsonSetFloat(Json& out, float v) {
     std::from_chars(buf, r.ptr, d);
     out = d;
 }
+void AppendJsonString(std::string& out, std::string_view v) {
+    // Texts beyond ASCII go through the library's writer, which also replaces invalid UTF-8.
+    for (unsigned char c : v)
+        if (c >= 0x80) {
+            out += JsonUtility::Dump(Json(std::string(v)));
+            return;
+        }
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t run = 0;  // start of the bytes not yet copied
+    for (size_t i = 0; i < v.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(v[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(v.data() + run, i - run);
+        run = i + 1;
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+        }
+    }
+    out.append(v.data() + run, v.size() - run);
+    out += '"';
+}
+void AppendJsonInt(std::string& out, int64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+void AppendJsonUInt(std::string& out, uint64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+void AppendJsonDouble(std::string& out, double v) {
+    v = Finite(v);
+    // The library's own shortest round-trip text, as its writer produces it.
+    char buf[64];
+    char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, end);
+}
+void AppendJsonFloat(std::string& out, float v) {
+    v = Finite(v);
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    double d = v;
+    std::from_chars(buf, r.ptr, d);
+    AppendJsonDouble(out, d);
+}
+void AppendJsonVia(std::string& out, const void* value, void (*toJson)(const void*, Json&)) {
+    Json tree;
+    toJson(value, tree);
+    out += JsonUtility::Dump(tree);
+}
+
 void JsonSetArray(Json& out) {
     out = Json::array();
 }

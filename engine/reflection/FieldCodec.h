@@ -80,6 +80,17 @@ double JsonGetDouble(const Json& in);
 void WriteObjectJson(const TypeInfo& type, const void* obj, Json& out);
 void ReadObjectJson(const TypeInfo& type, void* obj, const Json& in);
 
+// Compact JSON text written straight from the values, byte for byte what JsonUtility::Dump
+// writes for the tree the ToJson functions build (saves write it without building the tree).
+void AppendJsonString(std::string& out, std::string_view v);
+void AppendJsonInt(std::string& out, int64_t v);
+void AppendJsonUInt(std::string& out, uint64_t v);
+void AppendJsonFloat(std::string& out, float v);
+void AppendJsonDouble(std::string& out, double v);
+// A value whose codec only builds a tree: the text of the tree `toJson` builds.
+void AppendJsonVia(std::string& out, const void* value, void (*toJson)(const void*, Json&));
+void AppendObjectJson(const TypeInfo& type, const void* obj, std::string& out);
+
 // Switches of the JSON write or read in progress on this thread (see EnumsAsNumbers and
 // JsonUtility::TryFromJsonStrict); each scope restores the previous setting.
 bool WriteEnumsAsNumbers();
@@ -114,6 +125,7 @@ struct FieldCodec<std::string> {
     static std::string DisplayName() { return "String"; }
     static void FromText(std::string& v, std::string_view text) { v.assign(text); }
     static void ToJson(const std::string& v, Json& out) { detail::JsonSetString(out, v); }
+    static void AppendJson(const std::string& v, std::string& out) { detail::AppendJsonString(out, v); }
     static void FromJson(std::string& v, const Json& in) { v = detail::JsonGetString(in); }
 };
 
@@ -123,6 +135,7 @@ struct FieldCodec<bool> {
     static std::string DisplayName() { return "Boolean"; }
     static void FromText(bool& v, std::string_view text) { v = detail::ParseBool(text); }
     static void ToJson(const bool& v, Json& out) { detail::JsonSetBool(out, v); }
+    static void AppendJson(const bool& v, std::string& out) { out += v ? "true" : "false"; }
     static void FromJson(bool& v, const Json& in) { v = detail::JsonGetBool(in); }
 };
 
@@ -132,6 +145,7 @@ struct FieldCodec<float> {
     static std::string DisplayName() { return "Single"; }
     static void FromText(float& v, std::string_view text) { v = detail::ParseFloat(text); }
     static void ToJson(const float& v, Json& out) { detail::JsonSetFloat(out, v); }
+    static void AppendJson(const float& v, std::string& out) { detail::AppendJsonFloat(out, v); }
     static void FromJson(float& v, const Json& in) { v = detail::JsonGetFloat(in); }
 };
 
@@ -141,6 +155,7 @@ struct FieldCodec<double> {
     static std::string DisplayName() { return "Double"; }
     static void FromText(double& v, std::string_view text) { v = detail::ParseDouble(text); }
     static void ToJson(const double& v, Json& out) { detail::JsonSetDouble(out, v); }
+    static void AppendJson(const double& v, std::string& out) { detail::AppendJsonDouble(out, v); }
     static void FromJson(double& v, const Json& in) { v = detail::JsonGetDouble(in); }
 };
 
@@ -160,6 +175,12 @@ requires std::integral<V> &&(!std::same_as<V, bool>)struct FieldCodec<V> {
             detail::JsonSetInt(out, v);
         else
             detail::JsonSetUInt(out, v);
+    }
+    static void AppendJson(const V& v, std::string& out) {
+        if constexpr (std::is_signed_v<V>)
+            detail::AppendJsonInt(out, v);
+        else
+            detail::AppendJsonUInt(out, v);
     }
     static void FromJson(V& v, const Json& in) {
         if constexpr (std::is_signed_v<V>)
@@ -188,6 +209,16 @@ struct FieldCodec<E> {
             detail::JsonSetInt(out, static_cast<U>(v));
         else
             detail::JsonSetUInt(out, static_cast<U>(v));
+    }
+    static void AppendJson(const E& v, std::string& out) {
+        std::optional<std::string> text;
+        if (!detail::WriteEnumsAsNumbers()) text = EnumTryFormat(v);
+        if (text)
+            detail::AppendJsonString(out, *text);
+        else if constexpr (std::is_signed_v<U>)
+            detail::AppendJsonInt(out, static_cast<U>(v));
+        else
+            detail::AppendJsonUInt(out, static_cast<U>(v));
     }
     static void FromJson(E& v, const Json& in) {
         if (detail::JsonIsString(in)) {
@@ -225,6 +256,7 @@ struct FieldCodec<std::vector<X>> {
         detail::JsonSetArray(out);
         for (const auto& item : v) FieldCodec<X>::ToJson(item, detail::JsonAppend(out));
     }
+    static void AppendJson(const std::vector<X>& v, std::string& out);
     static void FromJson(std::vector<X>& v, const Json& in) {
         if (!detail::JsonIsArray(in)) detail::ThrowJsonExpected(in, "an array");
         std::vector<X> items;
@@ -246,6 +278,7 @@ struct FieldCodec<V> {
     static const TypeInfo* NestedType() { return &TypeOf<V>(); }
     static void FromText(V&, std::string_view) { detail::ThrowInvalidCastFromString(TypeName<V>()); }
     static void ToJson(const V& v, Json& out) { detail::WriteObjectJson(TypeOf<V>(), &v, out); }
+    static void AppendJson(const V& v, std::string& out) { detail::AppendObjectJson(TypeOf<V>(), &v, out); }
     static void FromJson(V& v, const Json& in) { detail::ReadObjectJson(TypeOf<V>(), &v, in); }
 };
 
@@ -259,6 +292,7 @@ struct ValueOps {
     void (*fromJson)(void* value, const Json& in);
     const TypeInfo* (*valueType)();  // the registered type of a nested value or of list elements
     const ValueOps* element;         // lists only
+    void (*appendJson)(const void* value, std::string& out);  // compact text, as toJson + Dump
 };
 
 template <HasFieldCodec V>
@@ -285,8 +319,30 @@ const ValueOps& OpsOf() {
             else
                 return static_cast<const ValueOps*>(nullptr);
         }(),
+        [](const void* p, std::string& out) {
+            if constexpr (requires(std::string & o) { C::AppendJson(*static_cast<const V*>(p), o); }) {
+                C::AppendJson(*static_cast<const V*>(p), out);
+            } else {
+                detail::AppendJsonVia(
+                    out, p, [](const void* q, Json& tree) { C::ToJson(*static_cast<const V*>(q), tree); });
+            }
+        },
     };
     return ops;
+}
+
+template <HasFieldCodec X>
+void FieldCodec<std::vector<X>>::AppendJson(const std::vector<X>& v, std::string& out) {
+    const ValueOps& element = OpsOf<X>();
+    out += '[';
+    bool first = true;
+    for (const auto& item : v) {  // by value for std::vector<bool>
+        if (!first) out += ',';
+        first = false;
+        const X& value = item;
+        element.appendJson(&value, out);
+    }
+    out += ']';
 }
 
 // Text to value with the invariant rules: integers trimmed with an optional sign, floats by

@@ -66,6 +66,12 @@ public:
         detail::JsonSwitchScope numbers(detail::JsonSwitchScope::EnumsAsNumbers, true);
         m_ops->toJson(Address(obj), out);
     }
+    // The same value as compact JSON text (what WriteJson + JsonUtility::Dump give).
+    void AppendJson(const void* obj, std::string& out) const {
+        if (!m_enumsAsNumbers) return m_ops->appendJson(Address(obj), out);
+        detail::JsonSwitchScope numbers(detail::JsonSwitchScope::EnumsAsNumbers, true);
+        m_ops->appendJson(Address(obj), out);
+    }
     // Throws on a value of the wrong shape; the field may then hold part of it.
     void ReadJson(void* obj, const Json& in) const { m_ops->fromJson(Address(obj), in); }
 

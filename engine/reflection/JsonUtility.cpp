@@ -11,6 +11,11 @@ std::string Dump(const Json& value, bool prettyPrint) {
 }
 
 std::string ToJson(const TypeInfo& type, const void* obj, bool prettyPrint) {
+    if (!prettyPrint) {
+        std::string text;
+        type.AppendJson(obj, text);
+        return text;
+    }
     Json out;
     type.WriteJson(obj, out);
     return Dump(out, prettyPrint);

@@ -104,6 +104,34 @@ struct FieldCodec<std::shared_ptr<T>> {
         }
         detail::WriteInline(*dynamic, obj, dynamic != &TypeOf<T>(), out);
     }
+
+    // ToJson's value as compact text, without the tree.
+    static void AppendJson(const std::shared_ptr<T>& v, std::string& out) {
+        if (!v) {
+            out += "null";
+            return;
+        }
+        if constexpr (std::is_base_of_v<Object, T>) {
+            std::string address = detail::AddressOf(v.get());
+            if (!address.empty()) {
+                out += "{\"$ref\":";
+                detail::AppendJsonString(out, address);
+                out += '}';
+                return;
+            }
+        }
+        const TypeInfo* dynamic = nullptr;
+        const void* obj = v.get();
+        if constexpr (std::is_polymorphic_v<T>) {
+            dynamic = detail::RegisteredDynamicType(typeid(*v));
+            if (dynamic && dynamic != &TypeOf<T>()) obj = dynamic_cast<const void*>(v.get());
+        }
+        if (!dynamic || !dynamic->IsA(TypeOf<T>())) {
+            dynamic = &TypeOf<T>();
+            obj = v.get();
+        }
+        dynamic->AppendJson(obj, out, dynamic != &TypeOf<T>());
+    }
 };
 
 template <class T>

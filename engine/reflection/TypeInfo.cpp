@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
+#include "engine/reflection/JsonUtility.h"
 #include "engine/reflection/TypeBuilder.h"
 
 namespace Engine {
@@ -44,8 +45,20 @@ void TypeInfo::Finish() {
     m_allMethods = m_methods;
     for (const auto& f : m_fields)
         if (!f.IsStatic()) m_serialized.push_back(f);
-    if (!m_base) return;
+    if (m_base) FinishBase();
+    m_keyTexts.clear();
+    for (size_t i = 0; i < m_serialized.size(); ++i) {
+        std::string key;
+        detail::AppendJsonString(key, m_serialized[i].Name());
+        key += ':';
+        m_keyTexts.push_back(std::move(key));
+        if (m_serialized[i].Name() == "$type") m_typeKeyField = true;
+        for (size_t j = 0; j < i; ++j)
+            if (m_serialized[j].Name() == m_serialized[i].Name()) m_sharedKeys = true;
+    }
+}
 
+void TypeInfo::FinishBase() {
     // Base members, re-bound so that they take an object of this type.
     auto toBase = m_toBase;
     auto rebind = [toBase](FieldInfo f) {
@@ -68,7 +81,41 @@ void TypeInfo::Finish() {
 void TypeInfo::WriteJson(const void* obj, Json& out) const {
     if (m_beforeSerialize) m_beforeSerialize(obj);
     out = Json::object();
+    // Growing the field list would copy the fields written so far (its keys are const).
+    out.get_ptr<Json::object_t*>()->reserve(m_serialized.size());
     for (const auto& f : m_serialized) f.WriteJson(obj, out[std::string(f.Name())]);
+}
+
+void TypeInfo::AppendJson(const void* obj, std::string& out, bool withTypeName) const {
+    if (m_sharedKeys || (withTypeName && m_typeKeyField)) {
+        Json tree;
+        if (withTypeName) {
+            Json fields;
+            WriteJson(obj, fields);
+            tree = Json::object();
+            tree["$type"] = m_name;
+            for (auto& [key, value] : fields.items()) tree[key] = value;
+        } else {
+            WriteJson(obj, tree);
+        }
+        out += JsonUtility::Dump(tree);
+        return;
+    }
+    if (m_beforeSerialize) m_beforeSerialize(obj);
+    out += '{';
+    bool first = true;
+    if (withTypeName) {
+        out += "\"$type\":";
+        detail::AppendJsonString(out, m_name);
+        first = false;
+    }
+    for (size_t i = 0; i < m_serialized.size(); ++i) {
+        if (!first) out += ',';
+        first = false;
+        out += m_keyTexts[i];
+        m_serialized[i].AppendJson(obj, out);
+    }
+    out += '}';
 }
 
 void TypeInfo::ReadJson(void* obj, const Json& in) const {
@@ -161,6 +208,9 @@ void WriteObjectJson(const TypeInfo& type, const void* obj, Json& out) {
 }
 void ReadObjectJson(const TypeInfo& type, void* obj, const Json& in) {
     type.ReadJson(obj, in);
+}
+void AppendObjectJson(const TypeInfo& type, const void* obj, std::string& out) {
+    type.AppendJson(obj, out);
 }
 
 void ThrowMethodArg(std::string_view method, MethodArgKind expected, const MethodArg& given) {

@@ -65,6 +65,9 @@ public:
     // Writes the instance fields as one JSON object: the base's fields first, each type's in
     // declaration order.
     void WriteJson(const void* obj, Json& out) const;
+    // The same object as compact JSON text, written without building the tree (what WriteJson
+    // + JsonUtility::Dump give). `withTypeName` puts a "$type" key with the type's name first.
+    void AppendJson(const void* obj, std::string& out, bool withTypeName = false) const;
     // Overwrites the fields whose keys (or former names) are present and leaves the others as
     // they are; a field of the wrong shape is logged and keeps its value. Throws JsonException
     // when `in` is not an object.
@@ -77,6 +80,7 @@ private:
     friend const TypeInfo& detail::BuildType();
 
     void Finish();
+    void FinishBase();
 
     std::string m_name;
     std::string m_fullName;
@@ -89,6 +93,12 @@ private:
     std::vector<FieldInfo> m_fields;
     std::vector<FieldInfo> m_allFields;
     std::vector<FieldInfo> m_serialized;
+    // Per serialized field: its key as JSON text with the colon ("\"name\":").
+    std::vector<std::string> m_keyTexts;
+    // Two serialized fields share a key (the tree keeps one slot, at the first one's place), or
+    // one is called "$type": such objects are written through the tree.
+    bool m_sharedKeys = false;
+    bool m_typeKeyField = false;
     std::vector<MethodInfo> m_methods;
     std::vector<MethodInfo> m_allMethods;
     std::vector<std::any> m_attributes;

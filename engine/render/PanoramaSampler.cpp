@@ -215,13 +215,20 @@ void SampleRow(const PixelBuffer& src, const RowScratch& r, int count, uint8_t* 
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
         const __m128i hw = _mm_set1_epi32((wx << 16) | (kWeightOne - wx));
+        // Away from the seam and the row's end both texels come in one 8-byte load.
+        const bool adjacent = t.x0 + (C == 3 ? 3 : 2) <= w;
         auto pair = [&](const uint8_t* row) {
-            // Per channel: left * (1 - wx) + right * wx, in 32 bits.
-            __m128i lr = _mm_unpacklo_epi8(
-                _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(LoadTexel<C>(row + a0))),
-                                  _mm_cvtsi32_si128(static_cast<int>(LoadTexel<C>(row + a1)))),
-                zero);
-            return _mm_madd_epi16(lr, hw);
+            // Per channel: left * (1 - wx) + right * wx, in 32 bits (the lanes of channel
+            // pairs (left, right) as 16-bit values).
+            __m128i lr;
+            if (adjacent) {
+                const __m128i both = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + a0));
+                lr = _mm_unpacklo_epi8(both, _mm_srli_si128(both, C));
+            } else {
+                lr = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(LoadTexel<C>(row + a0))),
+                                       _mm_cvtsi32_si128(static_cast<int>(LoadTexel<C>(row + a1))));
+            }
+            return _mm_madd_epi16(_mm_unpacklo_epi8(lr, zero), hw);
         };
         __m128i packed = _mm_packs_epi32(pair(r0), pair(r1));
         __m128i inter = _mm_unpacklo_epi16(packed, _mm_srli_si128(packed, 8));

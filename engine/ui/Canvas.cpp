@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IEventCamera.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace Engine {
 
@@ -34,6 +35,7 @@ uint64_t NextBuild() {
 
 void Canvas::OnEnable() {
     Enabled().emplace_back(this);
+    UIRenderer::Install();
     SyncRootGeometry();
 }
 

@@ -2,7 +2,9 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -22,6 +24,11 @@ FT_Library Library() {
         return l;
     }();
     return lib;
+}
+
+// How much bold thickens a glyph at a pixel size, in 26.6 fixed point; the pen moves on by as much.
+long BoldStrength(int size) {
+    return std::max<long>(32, static_cast<long>(size) * 64 / 20);
 }
 
 struct DefaultFont {
@@ -138,11 +145,52 @@ bool Font::GetCharacterInfo(char32_t c, CharacterInfo& info, int size, FontStyle
     }
     info = it->second;
     info.style = style;
+    if (info.index != 0 && (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)) {
+        const int extra = static_cast<int>(std::lround(static_cast<double>(BoldStrength(size)) / 64.0));
+        info.advance += extra;
+        info.maxX += extra;
+    }
     if (info.index == 0 && c != 0) {
         info.index = c;
         return false;
     }
     return true;
+}
+
+const GlyphBitmap* Font::GetGlyphBitmap(char32_t c, int size, FontStyle style) const {
+    if (size <= 0) size = m_fontSize;
+    auto key = std::make_tuple(size, static_cast<int>(style), c);
+    auto it = m_bitmaps.find(key);
+    if (it != m_bitmaps.end()) return it->second.get();
+    std::unique_ptr<GlyphBitmap> bitmap;
+    FT_Face face = m_face->face;
+    FT_UInt glyph = FT_Get_Char_Index(face, c);
+    if (glyph != 0 && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) == 0 &&
+        FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+        face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline* outline = &face->glyph->outline;
+        bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+        bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+        // The font has one face: bold and italic are drawn from it.
+        if (bold) FT_Outline_Embolden(outline, static_cast<FT_Pos>(BoldStrength(size)));
+        if (italic) {
+            FT_Matrix shear{0x10000, static_cast<FT_Fixed>(0.21 * 0x10000), 0, 0x10000};
+            FT_Outline_Transform(outline, &shear);
+        }
+        if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+            const FT_Bitmap& b = face->glyph->bitmap;
+            bitmap = std::make_unique<GlyphBitmap>();
+            bitmap->width = static_cast<int>(b.width);
+            bitmap->rows = static_cast<int>(b.rows);
+            bitmap->left = face->glyph->bitmap_left;
+            bitmap->top = face->glyph->bitmap_top;
+            bitmap->coverage.resize(static_cast<size_t>(bitmap->width) * bitmap->rows);
+            for (int y = 0; y < bitmap->rows; ++y)
+                for (int x = 0; x < bitmap->width; ++x)
+                    bitmap->coverage[static_cast<size_t>(y) * bitmap->width + x] = b.buffer[y * b.pitch + x];
+        }
+    }
+    return m_bitmaps.emplace(key, std::move(bitmap)).first->second.get();
 }
 
 float Font::LineHeight(int size) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct CharacterInfo {
     FontStyle style = FontStyle::Normal;
     int advance = 0;  // horizontal advance in pixels
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+// A glyph's coverage as FreeType rasterises it: `rows` rows of `width` bytes, top row first;
+// the pen sits `left` pixels left of the first column and `top` pixels below the top row.
+struct GlyphBitmap {
+    int width = 0, rows = 0, left = 0, top = 0;
+    std::vector<uint8_t> coverage;
 };
 
 class Font : public Object {
@@ -48,6 +56,9 @@ public:
     // False (and a zero advance) for a character the font lacks.
     bool GetCharacterInfo(char32_t c, CharacterInfo& info, int size = 0,
                           FontStyle style = FontStyle::Normal) const;
+    // The glyph's coverage at `size` pixels (bold thickened, italic slanted), cached; null for a
+    // character the font lacks.
+    const GlyphBitmap* GetGlyphBitmap(char32_t c, int size, FontStyle style = FontStyle::Normal) const;
     // Distance between baselines, ascent above and descent below the baseline, at `size` pixels.
     float LineHeight(int size) const;
     float Ascent(int size) const;
@@ -59,6 +70,7 @@ private:
     std::unique_ptr<Face> m_face;
     int m_fontSize = 16;
     mutable std::map<std::pair<int, char32_t>, CharacterInfo> m_cache;
+    mutable std::map<std::tuple<int, int, char32_t>, std::unique_ptr<GlyphBitmap>> m_bitmaps;
 };
 
 }  // namespace Engine

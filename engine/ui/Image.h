@@ -14,6 +14,11 @@ namespace Engine {
 class Image : public Graphic, public ICanvasRaycastFilter, public ILayoutElement {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+    // How a filled image shows its fill amount: a bar from one edge or a sweep round the centre.
+    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+    // Edges a bar starts from; a sweep starts at the bottom, right, top or left.
+    enum class OriginHorizontal { Left = 0, Right = 1 };
+    enum class OriginVertical { Bottom = 0, Top = 1 };
 
     const std::shared_ptr<Sprite>& sprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<Sprite> s) { m_sprite = std::move(s); }
@@ -23,6 +28,12 @@ public:
     void SetPreserveAspect(bool v) { m_preserveAspect = v; }
     float fillAmount() const { return m_fillAmount; }
     void SetFillAmount(float v);
+    FillMethod fillMethod() const { return m_fillMethod; }
+    void SetFillMethod(FillMethod m) { m_fillMethod = m; }
+    int fillOrigin() const { return m_fillOrigin; }
+    void SetFillOrigin(int origin) { m_fillOrigin = origin; }
+    bool fillClockwise() const { return m_fillClockwise; }
+    void SetFillClockwise(bool v) { m_fillClockwise = v; }
     float alphaHitTestMinimumThreshold() const { return m_alphaHitThreshold; }
     void SetAlphaHitTestMinimumThreshold(float v) { m_alphaHitThreshold = v; }
 
@@ -44,6 +55,9 @@ private:
     Type m_type = Type::Simple;
     bool m_preserveAspect = false;
     float m_fillAmount = 1.0f;
+    FillMethod m_fillMethod = FillMethod::Radial360;
+    int m_fillOrigin = 0;
+    bool m_fillClockwise = true;
     float m_alphaHitThreshold = 0.0f;
 };
 

@@ -11,6 +11,18 @@
 
 namespace Engine {
 
+// One visible character as laid out: its line, its pen position from the line's start (pixels of
+// the font size), and the size, colour and style its rich-text tags gave it.
+struct UICharInfo {
+    char32_t ch = 0;
+    int line = 0;
+    float x = 0;
+    int advance = 0;
+    int size = 0;
+    Color color = Color::white();
+    FontStyle style = FontStyle::Normal;
+};
+
 struct UILineInfo {
     int startCharIdx = 0;  // first character of the line (code points of the visible text)
     float width = 0;
@@ -26,6 +38,8 @@ public:
 
     const std::vector<UILineInfo>& lines() const { return m_lines; }
     int lineCount() const { return static_cast<int>(m_lines.size()); }
+    // Every visible character in text order ("\n" included, with no advance).
+    const std::vector<UICharInfo>& characters() const { return m_chars; }
     // Visible characters laid out (tags excluded).
     int characterCount() const { return m_characterCount; }
     // Width of the widest line and the height of all lines.
@@ -33,9 +47,12 @@ public:
 
     // The text without its rich-text tags.
     static std::string StripRichText(std::string_view text);
+    // A colour tag's value: "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or a colour name ("red").
+    static bool ParseColor(std::string_view value, Color& out);
 
 private:
     std::vector<UILineInfo> m_lines;
+    std::vector<UICharInfo> m_chars;
     int m_characterCount = 0;
     Vector2 m_size;
 };

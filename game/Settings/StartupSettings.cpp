@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "game/Common/Chapters/ChapterSetting.h"
@@ -40,6 +41,7 @@ bool LoadStartupSettings() {
                        game->Debugger ? game->Debugger->Mode : Branchs::Branch::Unknown,
                        build ? Engine::Format("{0}", build->Environment) : std::string("unknown"),
                        build ? build->GetVersionText() : std::string(), game->Device.TargetFPS));
+    Engine::Application::SetTargetFrameRate(game->Device.TargetFPS);
     Branchs::BranchInfo* branch = nullptr;
     try {
         branch = settings->Branch();

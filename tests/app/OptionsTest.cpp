@@ -79,6 +79,8 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
         {{"--script", "s.txt", "--snapshot"}, "--snapshot"},
         {{"--play"}, "--play"},
         {{"--play", ""}, "--play"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--screenshot", ""}, "--screenshot"},
         {{"--data"}, "--data"},
         {{"--data", ""}, "--data"},
     };

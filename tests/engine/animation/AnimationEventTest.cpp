@@ -83,6 +83,19 @@ TEST(AnimationEventTest, OneLongStepSendsEveryCrossedEventInOrder) {
     EXPECT_EQ((std::vector<std::string>{"ping", "count 0", "ping", "count 0", "ping"}), g_calls);
 }
 
+TEST(AnimationEventTest, ALoneEventIsSentOnEveryRunALongStepCrossesEitherWay) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Receiver>();
+    auto* a = AddAnimator(
+        go, Controller({Layer("Base Layer", {State("Spin", 1, true, {Event(0.25f, "OnPing")})})}));
+    a->Update(2.5f);  // 0 -> 2.5: 0.25, 1.25, 2.25
+    EXPECT_EQ(3u, g_calls.size());
+    a->SetSpeed(-1);
+    a->Update(2.0f);  // 2.5 -> 0.5 backwards: 2.25, 1.25
+    EXPECT_EQ(5u, g_calls.size());
+}
+
 TEST(AnimationEventTest, NonLoopingStateSendsItsEventsOnceAndAnEventAtTheEnd) {
     g_calls.clear();
     auto* go = GameObject::Create("npc");

@@ -156,55 +156,61 @@ TEST(PanoramaRenderTest, WithoutAPanoramaTheSkyClearsToTheBackgroundColour) {
 
 TEST(PanoramaRenderTest, TheFastPathMatchesAPlainPerPixelReference) {
     // A smooth image with fine stripes, so coordinate errors of a fraction of a texel show.
-    const int W = 512, H = 256;
-    auto pano = std::make_shared<Texture2D>(W, H, TextureFormat::RGBA32);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            pano->SetPixel(x, y,
-                           Color(0.5f + 0.5f * std::sin(x * 3.0f * 2 * Mathf::PI / W),
-                                 0.5f + 0.5f * std::cos(y * 0.05f), 0.5f + 0.5f * std::sin(x * 0.4f), 1));
-    auto texel = [&](int x, int y) {
-        x = (x % W + W) % W;
-        y = std::clamp(y, 0, H - 1);
-        return pano->GetPixel(x, y);
-    };
-    auto reference = [&](Vector3 d) {
-        double u = 0.5 + std::atan2(d.x, d.z) / (2 * M_PI);
-        double v = 0.5 + std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) / M_PI;
-        double fx = u * W - 0.5, fy = v * H - 0.5;
-        int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-        float tx = static_cast<float>(fx - x0), ty = static_cast<float>(fy - y0);
-        return Color::LerpUnclamped(Color::LerpUnclamped(texel(x0, y0), texel(x0 + 1, y0), tx),
-                                    Color::LerpUnclamped(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), tx), ty);
-    };
-    RenderSettings::SetSkybox(RenderSettings::CreatePanoramaMaterial(pano));
-    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
-    cam->SetTargetTexture(std::make_shared<RenderTexture>(96, 64));
-    struct Case {
-        float yaw, pitch, fov;
-        bool physical;
-    } cases[] = {{10, -89, 90, false},
-                 {180, 0, 60, false},
-                 {-60, 45, 30, false},
-                 {0, 88, 120, false},
-                 {75, -20, 0, true}};
-    for (const Case& k : cases) {
-        cam->transform()->SetRotation(Quaternion::Euler(k.pitch, k.yaw, 0));
-        cam->SetUsePhysicalProperties(k.physical);
-        if (k.physical) {
-            cam->SetFocalLength(20);
-            cam->SetLensShift({0.2f, -0.1f});
-        } else {
-            cam->SetFieldOfView(k.fov);
-        }
-        cam->Render();
-        float worst = 0;
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 96; ++x) {
-                Vector3 d = cam->ViewportPointToRay({(x + 0.5f) / 96, (y + 0.5f) / 64, 0}).direction();
-                Color e = reference(d), a = cam->targetTexture()->pixelBuffer().Get(x, y);
-                worst = std::max({worst, std::fabs(e.r - a.r), std::fabs(e.g - a.g), std::fabs(e.b - a.b)});
+    // Both layouts: RGB texels are read in wider loads away from the seam.
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+        const int W = 512, H = 256;
+        auto pano = std::make_shared<Texture2D>(W, H, format);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                pano->SetPixel(x, y,
+                               Color(0.5f + 0.5f * std::sin(x * 3.0f * 2 * Mathf::PI / W),
+                                     0.5f + 0.5f * std::cos(y * 0.05f), 0.5f + 0.5f * std::sin(x * 0.4f), 1));
+        auto texel = [&](int x, int y) {
+            x = (x % W + W) % W;
+            y = std::clamp(y, 0, H - 1);
+            return pano->GetPixel(x, y);
+        };
+        auto reference = [&](Vector3 d) {
+            double u = 0.5 + std::atan2(d.x, d.z) / (2 * M_PI);
+            double v = 0.5 + std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) / M_PI;
+            double fx = u * W - 0.5, fy = v * H - 0.5;
+            int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+            float tx = static_cast<float>(fx - x0), ty = static_cast<float>(fy - y0);
+            return Color::LerpUnclamped(Color::LerpUnclamped(texel(x0, y0), texel(x0 + 1, y0), tx),
+                                        Color::LerpUnclamped(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), tx),
+                                        ty);
+        };
+        RenderSettings::SetSkybox(RenderSettings::CreatePanoramaMaterial(pano));
+        auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+        cam->SetTargetTexture(std::make_shared<RenderTexture>(96, 64));
+        struct Case {
+            float yaw, pitch, fov;
+            bool physical;
+        } cases[] = {{10, -89, 90, false},
+                     {180, 0, 60, false},
+                     {-60, 45, 30, false},
+                     {0, 88, 120, false},
+                     {75, -20, 0, true}};
+        for (const Case& k : cases) {
+            cam->transform()->SetRotation(Quaternion::Euler(k.pitch, k.yaw, 0));
+            cam->SetUsePhysicalProperties(k.physical);
+            if (k.physical) {
+                cam->SetFocalLength(20);
+                cam->SetLensShift({0.2f, -0.1f});
+            } else {
+                cam->SetFieldOfView(k.fov);
             }
-        EXPECT_LT(worst, 1.5f / 255) << "yaw " << k.yaw << " pitch " << k.pitch;
+            cam->Render();
+            float worst = 0;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 96; ++x) {
+                    Vector3 d = cam->ViewportPointToRay({(x + 0.5f) / 96, (y + 0.5f) / 64, 0}).direction();
+                    Color e = reference(d), a = cam->targetTexture()->pixelBuffer().Get(x, y);
+                    worst =
+                        std::max({worst, std::fabs(e.r - a.r), std::fabs(e.g - a.g), std::fabs(e.b - a.b)});
+                }
+            EXPECT_LT(worst, 1.5f / 255) << "yaw " << k.yaw << " pitch " << k.pitch << " channels "
+                                         << (format == TextureFormat::RGB24 ? 3 : 4);
+        }
     }
 }

@@ -1,0 +1,149 @@
+#include "app/WindowFrontEnd.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/PanoramaFrontEnd.h"
+#include "app/PlayFrontEnd.h"
+#include "engine/app/Application.h"
+#include "engine/loop/World.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Screen.h"
+#if TARN_HAVE_SDL
+#include "engine/platform/sdl/SdlWindow.h"
+#endif
+
+namespace Tarn::App {
+
+namespace {
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+// The screen buffer as RGBA bytes, top row first.
+void ReadScreen(int& width, int& height, std::vector<uint8_t>& rgba) {
+    if (Engine::RenderPipeline::framesRendered() == 0)
+        Engine::RenderPipeline::RenderFrame();
+    else
+        Engine::RenderPipeline::EnsureFrame();
+    const Engine::PixelBuffer& p = Engine::RenderPipeline::screenBuffer()->pixelBuffer();
+    width = p.width();
+    height = p.height();
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Engine::Color32 c = p.Get32(x, height - 1 - y);
+            uint8_t* d = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
+            d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
+        }
+}
+
+}  // namespace
+
+bool WantsWindow(const Options& options) {
+    if (!options.script.empty()) return false;
+    if (options.window) return *options.window;
+#if TARN_HAVE_SDL
+    return HasDisplay();
+#else
+    return false;
+#endif
+}
+
+bool WriteFramePng(int width, int height, const std::vector<uint8_t>& rgba,
+                   const std::filesystem::path& file) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
+        std::fprintf(stderr, "tarn: no frame was presented, so no screenshot was written\n");
+        return false;
+    }
+    Engine::Texture2D texture(width, height);
+    std::vector<Engine::Color32> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* s = rgba.data() + (static_cast<size_t>(height - 1 - y) * width + x) * 4;
+            pixels[static_cast<size_t>(y) * width + x] = Engine::Color32{s[0], s[1], s[2], 255};
+        }
+    texture.SetPixels32(pixels);
+    texture.Apply();
+    const std::vector<uint8_t> png = Engine::ImageConversion::EncodeToPNG(texture);
+    std::FILE* f = std::fopen(file.string().c_str(), "wb");
+    bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) std::fprintf(stderr, "tarn: could not write the screenshot %s\n", file.string().c_str());
+    return ok;
+}
+
+ScreenshotKeeper::ScreenshotKeeper(std::filesystem::path file) : m_file(std::move(file)) {
+    if (m_file.empty()) return;
+    m_hook = Engine::World::Get().AddHook(Engine::FramePhase::EndOfFrame,
+                                          [this] { ReadScreen(m_width, m_height, m_rgba); });
+}
+
+ScreenshotKeeper::~ScreenshotKeeper() {
+    if (m_file.empty()) return;
+    Engine::World::Get().RemoveHook(m_hook);
+    WriteFramePng(m_width, m_height, m_rgba, m_file);
+}
+
+#if TARN_HAVE_SDL
+int RunInWindow(const Options& options, Engine::Sdl::SdlWindow& window) {
+    window.Attach();
+    Options run = options;
+    // Until the window closes, or for the frames asked for.
+    run.seconds = 1e9f;
+    int frames = 0, hook = -1;
+    if (options.frames)
+        hook = Engine::World::Get().AddHook(Engine::FramePhase::EndOfFrame, [&frames, &options] {
+            if (++frames >= *options.frames) Engine::Application::Quit(0);
+        });
+    if (!run.panorama) run.panorama = std::string();
+    const int rc = run.play.empty() ? RunPanorama(run) : RunPlay(run);
+    if (hook >= 0) Engine::World::Get().RemoveHook(hook);
+    window.Detach();
+    return rc;
+}
+#endif
+
+std::optional<int> RunWindow(const Options& options) {
+#if TARN_HAVE_SDL
+    Engine::Sdl::SdlWindow window;
+    Engine::Sdl::WindowOptions desc;
+    desc.width = 1280;
+    desc.height = 720;
+    // Paced at the game settings' target frame rate, each frame one step of it.
+    desc.targetFrameRate = -1;
+    if (!window.Open(desc)) {
+        if (options.window.value_or(false)) {
+            std::fprintf(stderr, "tarn: %s\n", window.error().c_str());
+            return 1;
+        }
+        return std::nullopt;
+    }
+    // The game draws at the window's first size; a resized window letter-boxes it.
+    Engine::Screen::SetResolution(desc.width, desc.height);
+    window.SetKeepPresented(!options.screenshot.empty());
+    Options run = options;
+    run.frameTime = 0;
+    const int rc = RunInWindow(run, window);
+    if (!options.screenshot.empty()) {
+        const Engine::Sdl::PresentedFrame& f = window.presented();
+        if (!WriteFramePng(f.width, f.height, f.rgba, options.screenshot) && rc == 0) return 1;
+    }
+    return rc;
+#else
+    if (options.window.value_or(false)) {
+        std::fprintf(stderr, "tarn: this build has no window (SDL2 was not found when it was configured)\n");
+        return 1;
+    }
+    return std::nullopt;
+#endif
+}
+
+}  // namespace Tarn::App

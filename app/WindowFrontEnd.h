@@ -1,0 +1,51 @@
+#pragma once
+// `tarn` in a window: the front end the options choose (a --play key, else the chapter's
+// panorama) runs as it does headless while the desktop window shows each frame and feeds the
+// mouse, keyboard and gamepad into the engine's devices. The run ends when the window closes
+// (or after --frames frames). `--screenshot FILE` writes the last presented frame as a PNG.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace Engine::Sdl {
+class SdlWindow;
+}
+
+namespace Tarn::App {
+
+// --window, or a desktop display (DISPLAY or WAYLAND_DISPLAY) without --headless; never with
+// --script, nor when tarn was built without SDL2 (then --window is refused by RunWindow).
+bool WantsWindow(const Options& options);
+
+// The run in a window. Nothing when no window could be opened and none was asked for by name
+// (the caller runs headless instead); 1 when --window was given and no window opened.
+std::optional<int> RunWindow(const Options& options);
+
+// The chosen front end run in an open window (attached for the run), until the window closes or
+// for --frames frames. Tests open the window themselves to push its events.
+int RunInWindow(const Options& options, Engine::Sdl::SdlWindow& window);
+
+// Writes RGBA bytes (top row first) as a PNG; false (logged) when the file cannot be written.
+bool WriteFramePng(int width, int height, const std::vector<uint8_t>& rgba,
+                   const std::filesystem::path& file);
+
+// For a headless run with --screenshot: keeps the frame at the end of each frame and writes the
+// last one when it goes. Does nothing for an empty path.
+class ScreenshotKeeper {
+public:
+    explicit ScreenshotKeeper(std::filesystem::path file);
+    ~ScreenshotKeeper();
+    ScreenshotKeeper(const ScreenshotKeeper&) = delete;
+    ScreenshotKeeper& operator=(const ScreenshotKeeper&) = delete;
+
+private:
+    std::filesystem::path m_file;
+    int m_hook = -1;
+    int m_width = 0, m_height = 0;
+    std::vector<uint8_t> m_rgba;
+};
+
+}  // namespace Tarn::App

@@ -1,0 +1,411 @@
+#include "engine/platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/app/Application.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
+#include "engine/loop/World.h"
+#include "engine/platform/sdl/SdlGamepadButtons.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Screen.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+// SDL's key symbols as the keyboard's key codes: printable keys are their ASCII code already.
+int KeyCodeOf(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        default:
+            break;
+    }
+    if (sym > 32 && sym < 127) return static_cast<int>(sym);
+    return -1;
+}
+
+float Axis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+    return std::clamp(static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f, -1.0f, 1.0f);
+}
+
+bool SameState(const GamepadState& a, const GamepadState& b) {
+    return a.leftStick == b.leftStick && a.rightStick == b.rightStick && a.dpad == b.dpad &&
+           a.leftTrigger == b.leftTrigger && a.rightTrigger == b.rightTrigger && a.buttons == b.buttons;
+}
+
+}  // namespace
+
+struct SdlWindow::State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    SDL_Rect dest{0, 0, 0, 0};
+    int targetFrameRate = 60;
+    uint64_t frameStart = 0;
+    bool paused = false;
+    bool keepPresented = true;
+
+    MouseState mouse;
+    bool leftDown = false;
+    bool touchMoved = false;
+    Vector2 touchPosition;
+
+    SDL_GameController* pad = nullptr;
+    SDL_JoystickID padId = -1;
+    GamepadState padState;
+};
+
+SdlWindow::SdlWindow() = default;
+
+SdlWindow::~SdlWindow() {
+    Close();
+}
+
+bool SdlWindow::isOpen() const {
+    return m_state && m_state->window;
+}
+
+bool SdlWindow::Open(const WindowOptions& options) {
+    Close();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        m_error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    // Without controller support the window still works with mouse and keyboard.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    auto s = std::make_unique<State>();
+    s->targetFrameRate = options.targetFrameRate;
+    s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 std::max(1, options.width), std::max(1, options.height),
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s->window) {
+        m_error = std::string("the window could not be opened: ") + SDL_GetError();
+        SDL_Quit();
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    s->renderer = SDL_CreateRenderer(s->window, -1, 0);
+    if (!s->renderer) s->renderer = SDL_CreateRenderer(s->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s->renderer) {
+        m_error = std::string("the window has no renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(s->window);
+        SDL_Quit();
+        return false;
+    }
+    s->frameStart = SDL_GetPerformanceCounter();
+    m_state = std::move(s);
+    m_error.clear();
+    return true;
+}
+
+std::string SdlWindow::describe() const {
+    if (!isOpen()) return "closed";
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_state->renderer, &info);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return std::string(driver ? driver : "?") + " / " + (info.name ? info.name : "?");
+}
+
+void SdlWindow::Close() {
+    Detach();
+    if (!m_state) return;
+    State& s = *m_state;
+    if (s.pad) SDL_GameControllerClose(s.pad);
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+    m_state.reset();
+    SDL_Quit();
+}
+
+void SdlWindow::SetKeepPresented(bool keep) {
+    if (m_state) m_state->keepPresented = keep;
+}
+
+void SdlWindow::Attach() {
+    if (m_hook >= 0 || !isOpen()) return;
+    m_hook = World::Get().AddHook(FramePhase::EndOfFrame, [this] { OnEndOfFrame(); });
+}
+
+void SdlWindow::Detach() {
+    if (m_hook < 0) return;
+    World::Get().RemoveHook(m_hook);
+    m_hook = -1;
+}
+
+void SdlWindow::OnEndOfFrame() {
+    Present();
+    Pace();
+    if (beforeEvents) beforeEvents();
+    PumpEvents();
+}
+
+void SdlWindow::Pace() {
+    State& s = *m_state;
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const int fps = s.targetFrameRate < 0 ? Application::targetFrameRate() : s.targetFrameRate;
+    if (fps > 0) {
+        const uint64_t frame = freq / static_cast<uint64_t>(fps);
+        uint64_t now = SDL_GetPerformanceCounter();
+        if (now - s.frameStart < frame) {
+            uint32_t ms = static_cast<uint32_t>((frame - (now - s.frameStart)) * 1000 / freq);
+            if (ms > 1) SDL_Delay(ms - 1);
+            while (SDL_GetPerformanceCounter() - s.frameStart < frame) {
+            }
+        }
+    }
+    s.frameStart = SDL_GetPerformanceCounter();
+}
+
+bool SdlWindow::WindowToScreen(Vector2 window, Vector2& screen) const {
+    if (!isOpen()) return false;
+    const State& s = *m_state;
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(s.window, &ww, &wh);
+    SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+    float px = ww > 0 ? window.x * static_cast<float>(ow) / static_cast<float>(ww) : window.x;
+    float py = wh > 0 ? window.y * static_cast<float>(oh) / static_cast<float>(wh) : window.y;
+    const SDL_Rect d = s.dest.w > 0 ? s.dest : SDL_Rect{0, 0, ow, oh};
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    float x = (px - static_cast<float>(d.x)) * sw / static_cast<float>(std::max(1, d.w));
+    float yDown = (py - static_cast<float>(d.y)) * sh / static_cast<float>(std::max(1, d.h));
+    bool inside = x >= 0 && yDown >= 0 && x <= sw && yDown <= sh;
+    // A pointer over the bars sits at the picture's edge, so a drag that leaves it keeps going.
+    screen = {std::clamp(x, 0.0f, sw), sh - std::clamp(yDown, 0.0f, sh)};
+    return inside;
+}
+
+void SdlWindow::PumpEvents() {
+    if (!isOpen()) return;
+    State& s = *m_state;
+    World& world = World::Get();
+    bool mouseChanged = false;
+    auto pointer = [&](int x, int y) {
+        Vector2 p;
+        WindowToScreen({static_cast<float>(x), static_cast<float>(y)}, p);
+        return p;
+    };
+    auto pushMouse = [&] {
+        Input::PushMouseState(s.mouse);
+        s.mouse.scrollDelta = Vector2::zero();
+        mouseChanged = false;
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Application::Quit(0);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        world.SendApplicationFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        world.SendApplicationFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        if (!s.paused) world.SendApplicationPause(s.paused = true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        if (s.paused) world.SendApplicationPause(s.paused = false);
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        Application::Quit(0);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                s.mouse.position = pointer(e.motion.x, e.motion.y);
+                mouseChanged = true;
+                if (s.leftDown) {
+                    s.touchMoved = true;
+                    s.touchPosition = s.mouse.position;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                const int index = e.button.button == SDL_BUTTON_LEFT     ? 0
+                                  : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                                  : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                         : -1;
+                if (index < 0) break;
+                s.mouse.position = pointer(e.button.x, e.button.y);
+                s.mouse.buttons[index] = down;
+                // Each press and release is a state of its own, so a quick click is not lost.
+                pushMouse();
+                if (index == 0 && down && !s.leftDown) {
+                    s.leftDown = true;
+                    s.touchMoved = false;
+                    Input::BeginTouch(0, s.mouse.position);
+                } else if (index == 0 && !down && s.leftDown) {
+                    if (s.touchMoved) Input::MoveTouch(0, s.touchPosition);
+                    s.leftDown = s.touchMoved = false;
+                    Input::EndTouch(0, s.mouse.position);
+                }
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                float k = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                s.mouse.scrollDelta +=
+                    Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)) * k;
+                mouseChanged = true;
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                int code = KeyCodeOf(e.key.keysym.sym);
+                if (code >= 0) Keyboard::SetKey(code, e.type == SDL_KEYDOWN);
+                break;
+            }
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!s.pad) {
+                    s.pad = SDL_GameControllerOpen(e.cdevice.which);
+                    if (s.pad) {
+                        s.padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(s.pad));
+                        const char* name = SDL_GameControllerName(s.pad);
+                        Gamepad::Connect(name ? name : "Gamepad");
+                        s.padState = GamepadState();
+                    }
+                }
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (s.pad && e.cdevice.which == s.padId) {
+                    SDL_GameControllerClose(s.pad);
+                    s.pad = nullptr;
+                    s.padId = -1;
+                    Gamepad::Disconnect();
+                    // Another controller still plugged in takes over.
+                    for (int i = 0; i < SDL_NumJoysticks() && !s.pad; ++i)
+                        if (SDL_IsGameController(i)) {
+                            SDL_Event added{};
+                            added.type = SDL_CONTROLLERDEVICEADDED;
+                            added.cdevice.which = i;
+                            SDL_PushEvent(&added);
+                            break;
+                        }
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (mouseChanged) pushMouse();
+    if (s.leftDown && s.touchMoved) {
+        Input::MoveTouch(0, s.touchPosition);
+        s.touchMoved = false;
+    }
+    if (s.pad) {
+        GamepadState g;
+        // SDL's sticks point down for positive y; the engine's point up.
+        g.leftStick = {Axis(s.pad, SDL_CONTROLLER_AXIS_LEFTX), -Axis(s.pad, SDL_CONTROLLER_AXIS_LEFTY)};
+        g.rightStick = {Axis(s.pad, SDL_CONTROLLER_AXIS_RIGHTX), -Axis(s.pad, SDL_CONTROLLER_AXIS_RIGHTY)};
+        g.leftTrigger = std::max(0.0f, Axis(s.pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+        g.rightTrigger = std::max(0.0f, Axis(s.pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+        auto held = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(s.pad, b) != 0; };
+        g.dpad = {(held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : 0.0f) -
+                      (held(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? 1.0f : 0.0f),
+                  (held(SDL_CONTROLLER_BUTTON_DPAD_UP) ? 1.0f : 0.0f) -
+                      (held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) ? 1.0f : 0.0f)};
+        for (auto [ours, theirs] : kGamepadButtons) g.buttons[static_cast<size_t>(ours)] = held(theirs);
+        if (!SameState(g, s.padState)) {
+            Gamepad::PushState(g);
+            s.padState = g;
+        }
+    }
+}
+
+void SdlWindow::Present() {
+    if (!isOpen()) return;
+    State& s = *m_state;
+    if (RenderPipeline::framesRendered() == 0)
+        RenderPipeline::RenderFrame();
+    else
+        RenderPipeline::EnsureFrame();
+    std::shared_ptr<RenderTexture> screen = RenderPipeline::screenBuffer();
+    const PixelBuffer& pixels = screen->pixelBuffer();
+    const int w = pixels.width(), h = pixels.height();
+    if (w <= 0 || h <= 0) return;
+    if (!s.texture || s.textureWidth != w || s.textureHeight != h) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!s.texture) return;
+        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
+        s.textureWidth = w;
+        s.textureHeight = h;
+    }
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(s.texture, nullptr, &locked, &pitch) != 0) return;
+    // The frame's rows run bottom-up; the window's top-down.
+    for (int y = 0; y < h; ++y) {
+        auto* dst = static_cast<uint8_t*>(locked) + static_cast<size_t>(y) * pitch;
+        const int row = h - 1 - y;
+        if (pixels.layout() == PixelLayout::RGBA8) {
+            std::memcpy(dst, pixels.Row8(row), static_cast<size_t>(w) * 4);
+        } else {
+            for (int x = 0; x < w; ++x) {
+                Color32 c = pixels.Get32(x, row);
+                dst[4 * x] = c.r, dst[4 * x + 1] = c.g, dst[4 * x + 2] = c.b, dst[4 * x + 3] = c.a;
+            }
+        }
+    }
+    SDL_UnlockTexture(s.texture);
+
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+    // Letter-boxed: the largest picture of the game's proportions the window holds, centred.
+    const double scale = std::min(static_cast<double>(ow) / w, static_cast<double>(oh) / h);
+    const int dw = std::max(1, static_cast<int>(std::lround(w * scale)));
+    const int dh = std::max(1, static_cast<int>(std::lround(h * scale)));
+    s.dest = {(ow - dw) / 2, (oh - dh) / 2, dw, dh};
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, &s.dest);
+    if (s.keepPresented) {
+        m_presented.width = s.dest.w;
+        m_presented.height = s.dest.h;
+        m_presented.rgba.resize(static_cast<size_t>(s.dest.w) * s.dest.h * 4);
+        SDL_RenderReadPixels(s.renderer, &s.dest, SDL_PIXELFORMAT_RGBA32, m_presented.rgba.data(),
+                             s.dest.w * 4);
+    }
+    SDL_RenderPresent(s.renderer);
+    ++m_framesPresented;
+}
+
+}  // namespace Engine::Sdl

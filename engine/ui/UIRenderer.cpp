@@ -1,0 +1,481 @@
+#include "engine/ui/UIRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/reflection/Registration.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasRendererRegistry.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+
+// Registrations declared beside their types, compiled here once (the renderer is what masks serve).
+template struct Engine::RegisterComponent<Engine::RectMask2D>;
+
+namespace Engine {
+
+void RectMask2D::Reflect(TypeBuilder<RectMask2D>&) {}
+
+namespace {
+
+// Where a graphic's local rectangle lands on the target: local point l maps to
+// origin + l.x * ex + l.y * ey (target pixels).
+struct Placement {
+    Vector2 origin, ex, ey;
+    Vector2 At(float x, float y) const { return origin + ex * x + ey * y; }
+    // Target pixels per local unit along x.
+    float scale() const { return ex.magnitude(); }
+};
+
+bool ToTarget(const RenderTarget& target, Camera* camera, Vector3 world, Vector2& out) {
+    if (!camera) {
+        out = {world.x, world.y};
+        return true;
+    }
+    Vector3 s = camera->WorldToScreenPoint(world);
+    if (!(s.z > 0)) return false;
+    out = {s.x - static_cast<float>(target.viewport().x), s.y - static_cast<float>(target.viewport().y)};
+    return true;
+}
+
+bool PlacementOf(const RenderTarget& target, Camera* camera, const RectTransform& rt, Placement& out) {
+    Rect r = rt.rect();
+    if (r.width <= 0 || r.height <= 0) return false;
+    auto corners = rt.GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+    Vector2 bl, tl, br;
+    if (!ToTarget(target, camera, corners[0], bl) || !ToTarget(target, camera, corners[1], tl) ||
+        !ToTarget(target, camera, corners[3], br))
+        return false;
+    out.ex = (br - bl) / r.width;
+    out.ey = (tl - bl) / r.height;
+    out.origin = bl - out.ex * r.x - out.ey * r.y;
+    return true;
+}
+
+// Pixels whose centres lie inside the box of a mask's corners.
+PixelRect MaskPixels(const RenderTarget& target, Camera* camera, const RectTransform& rt) {
+    auto corners = rt.GetWorldCorners();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector3& c : corners) {
+        Vector2 p;
+        if (!ToTarget(target, camera, c, p)) return {};
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    auto edge = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    return {edge(x0), edge(y0), edge(x1) - edge(x0), edge(y1) - edge(y0)};
+}
+
+using LocalTest = std::function<bool(float, float)>;
+
+// Blends into the target, straight on its bytes when it is an RGBA8 buffer (the screen and
+// render textures are), else through the target. Coordinates are viewport pixels already
+// inside the clip rectangle.
+class Writer {
+public:
+    explicit Writer(RenderTarget& target)
+        : m_target(target),
+          m_pixels(target.texture().pixelBuffer()),
+          m_fast(m_pixels.layout() == PixelLayout::RGBA8),
+          m_vp(target.viewport()),
+          m_base(m_fast ? m_pixels.Row8(0) : nullptr),
+          m_stride(static_cast<size_t>(m_pixels.width()) * 4) {}
+
+    [[gnu::always_inline]] void Blend(int x, int y, Color c) {
+        if (!m_fast) {
+            m_target.BlendPixel(x, y, c);
+            return;
+        }
+        const float a = c.a;
+        if (a <= 0.0f) return;
+        uint8_t* d =
+            m_base + static_cast<size_t>(m_vp.y + y) * m_stride + static_cast<size_t>(m_vp.x + x) * 4;
+        if (a >= 1.0f) {
+            d[0] = Byte(c.r), d[1] = Byte(c.g), d[2] = Byte(c.b), d[3] = 255;
+            return;
+        }
+        const float k = (1.0f - a) * (1.0f / 255.0f);
+        d[0] = Byte(c.r * a + static_cast<float>(d[0]) * k);
+        d[1] = Byte(c.g * a + static_cast<float>(d[1]) * k);
+        d[2] = Byte(c.b * a + static_cast<float>(d[2]) * k);
+        d[3] = Byte(a + static_cast<float>(d[3]) * k);
+    }
+
+private:
+    static uint8_t Byte(float v) {
+        v = v <= 0.0f ? 0.0f : v >= 1.0f ? 1.0f : v;
+        return static_cast<uint8_t>(std::lrint(v * 255.0f));
+    }
+    RenderTarget& m_target;
+    PixelBuffer& m_pixels;
+    bool m_fast;
+    PixelRect m_vp;
+    uint8_t* m_base;
+    size_t m_stride;
+};
+
+// Reads a texture as Texture::Sample does (filter and wrap modes), straight from the bytes of an
+// 8-bit texture.
+class Sampler {
+public:
+    explicit Sampler(const Texture& t)
+        : m_texture(t),
+          m_pixels(t.pixelBuffer()),
+          m_fast(m_pixels.is8Bit() && m_pixels.width() > 0 && m_pixels.height() > 0),
+          m_channels(m_pixels.channels()),
+          m_w(m_pixels.width()),
+          m_h(m_pixels.height()),
+          m_point(t.filterMode == FilterMode::Point),
+          m_base(m_fast ? m_pixels.Row8(0) : nullptr),
+          m_stride(static_cast<size_t>(m_w) * m_channels) {}
+
+    // The one colour every texel a patch can read has (its uv rectangle and the bilinear
+    // neighbours), so the patch is a plain fill; nothing when they differ or it is too big to look.
+    std::optional<Color> UniformOver(const Rect& uv) const {
+        if (!m_fast) return std::nullopt;
+        const float w = static_cast<float>(m_w), h = static_cast<float>(m_h);
+        const float u0 = std::min(uv.x, uv.xMax()) * w, u1 = std::max(uv.x, uv.xMax()) * w;
+        const float v0 = std::min(uv.y, uv.yMax()) * h, v1 = std::max(uv.y, uv.yMax()) * h;
+        const int x0 = Floor(u0 - 0.5f) - 1, x1 = Floor(u1 + 0.5f) + 1;
+        const int y0 = Floor(v0 - 0.5f) - 1, y1 = Floor(v1 + 0.5f) + 1;
+        if (static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1) > 4096) return std::nullopt;
+        const Color first = Texel(x0, y0);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (!(Texel(x, y) == first)) return std::nullopt;
+        return first;
+    }
+
+    Color operator()(float u, float v) const {
+        if (!m_fast) return m_texture.Sample(u, v);
+        if (m_point) return Texel(Floor(u * static_cast<float>(m_w)), Floor(v * static_cast<float>(m_h)));
+        float fx = u * static_cast<float>(m_w) - 0.5f, fy = v * static_cast<float>(m_h) - 0.5f;
+        int x0 = Floor(fx), y0 = Floor(fy);
+        float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+        Color bottom = Color::LerpUnclamped(Texel(x0, y0), Texel(x0 + 1, y0), tx);
+        Color top = Color::LerpUnclamped(Texel(x0, y0 + 1), Texel(x0 + 1, y0 + 1), tx);
+        return Color::LerpUnclamped(bottom, top, ty);
+    }
+
+private:
+    static int Floor(float f) { return f > -1.0e9f && f < 1.0e9f ? static_cast<int>(std::floor(f)) : 0; }
+    Color Texel(int x, int y) const {
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_w))
+            x = Texture::Wrap(x, m_w, m_texture.wrapMode);
+        if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_h))
+            y = Texture::Wrap(y, m_h, m_texture.wrapMode);
+        const uint8_t* p = m_base + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * m_channels;
+        constexpr float k = 1.0f / 255.0f;
+        return {p[0] * k, p[1] * k, p[2] * k, m_channels == 4 ? p[3] * k : 1.0f};
+    }
+    const Texture& m_texture;
+    const PixelBuffer& m_pixels;
+    bool m_fast;
+    int m_channels, m_w, m_h;
+    bool m_point;
+    const uint8_t* m_base;
+    size_t m_stride;
+};
+
+// A part of the local rectangle (`patch`, local units) filled with the texture read at `uv`
+// (or with the tint alone), tinted; `keep` may refuse local points (the radial fill).
+void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, const Texture* texture,
+               const Rect& uv, Color tint, const LocalTest* keep = nullptr) {
+    if (patch.width <= 0 || patch.height <= 0 || tint.a <= 0) return;
+    Vector2 o = at.At(patch.x, patch.y);
+    Vector2 ax = at.ex * patch.width, ay = at.ey * patch.height;
+    float det = ax.x * ay.y - ax.y * ay.x;
+    if (std::fabs(det) < 1e-9f) return;
+    Vector2 corners[4] = {o, o + ax, o + ay, o + ax + ay};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vector2& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    PixelRect clip = target.clipRect();
+    int x0 = std::max(clip.x, static_cast<int>(std::floor(minX))),
+        x1 = std::min(clip.xMax(), static_cast<int>(std::ceil(maxX)));
+    int y0 = std::max(clip.y, static_cast<int>(std::floor(minY))),
+        y1 = std::min(clip.yMax(), static_cast<int>(std::ceil(maxY)));
+    if (x0 >= x1 || y0 >= y1) return;
+    Writer out(target);
+    std::optional<Sampler> sample;
+    if (texture) {
+        sample.emplace(*texture);
+        // Flat parts of a sprite (a panel's middle) are filled, not sampled.
+        if (std::optional<Color> flat = sample->UniformOver(uv)) {
+            tint = *flat * tint;
+            sample.reset();
+            if (tint.a <= 0) return;
+        }
+    }
+    const float inv = 1.0f / det;
+    // s and t step linearly along a row.
+    const float dsx = ay.y * inv, dtx = -ax.y * inv;
+    for (int y = y0; y < y1; ++y) {
+        float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
+        float s = (px * ay.y - py * ay.x) * inv;
+        float t = (ax.x * py - ax.y * px) * inv;
+        for (int x = x0; x < x1; ++x, s += dsx, t += dtx) {
+            if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+            if (keep && !(*keep)(patch.x + s * patch.width, patch.y + t * patch.height)) continue;
+            out.Blend(x, y, sample ? (*sample)(uv.x + s * uv.width, uv.y + t * uv.height) * tint : tint);
+        }
+    }
+}
+
+Color Tinted(const Graphic& g) {
+    Color c = g.color();
+    c.a *= std::clamp(g.GetInheritedAlpha(), 0.0f, 1.0f);
+    return c;
+}
+
+void DrawImage(RenderTarget& target, const Placement& at, const Image& image) {
+    Rect r = image.rectTransform()->rect();
+    Color tint = Tinted(image);
+    const Sprite* sprite = image.sprite().get();
+    const Texture* tex = sprite ? sprite->texture().get() : nullptr;
+    if (!tex || tex->width() <= 0 || tex->height() <= 0) {
+        FillPatch(target, at, r, nullptr, {}, tint);
+        return;
+    }
+    const Rect sr = sprite->rect();
+    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    const Rect uv{sr.x / tw, sr.y / th, sr.width / tw, sr.height / th};
+
+    switch (image.type()) {
+        case Image::Type::Sliced: {
+            Vector4 b = sprite->border();  // left, bottom, right, top (texels)
+            if (b.x + b.y + b.z + b.w > 0) {
+                float ppu = image.pixelsPerUnit();
+                if (ppu <= 0) ppu = 1;
+                float L = b.x / ppu, B = b.y / ppu, R = b.z / ppu, T = b.w / ppu;
+                // Borders wider than the rectangle shrink together.
+                if (L + R > r.width) {
+                    float k = r.width / (L + R);
+                    L *= k, R *= k;
+                }
+                if (B + T > r.height) {
+                    float k = r.height / (B + T);
+                    B *= k, T *= k;
+                }
+                const float xs[4] = {r.x, r.x + L, r.xMax() - R, r.xMax()};
+                const float ys[4] = {r.y, r.y + B, r.yMax() - T, r.yMax()};
+                const float us[4] = {sr.x / tw, (sr.x + b.x) / tw, (sr.xMax() - b.z) / tw, sr.xMax() / tw};
+                const float vs[4] = {sr.y / th, (sr.y + b.y) / th, (sr.yMax() - b.w) / th, sr.yMax() / th};
+                for (int j = 0; j < 3; ++j)
+                    for (int i = 0; i < 3; ++i)
+                        FillPatch(target, at, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, tex,
+                                  {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, tint);
+                return;
+            }
+            break;
+        }
+        case Image::Type::Filled: {
+            float amount = image.fillAmount();
+            if (amount <= 0) return;
+            if (image.fillMethod() == Image::FillMethod::Horizontal) {
+                bool fromRight = image.fillOrigin() == static_cast<int>(Image::OriginHorizontal::Right);
+                float w = r.width * amount, uw = uv.width * amount;
+                FillPatch(target, at, {fromRight ? r.xMax() - w : r.x, r.y, w, r.height}, tex,
+                          {fromRight ? uv.xMax() - uw : uv.x, uv.y, uw, uv.height}, tint);
+                return;
+            }
+            if (image.fillMethod() == Image::FillMethod::Vertical) {
+                bool fromTop = image.fillOrigin() == static_cast<int>(Image::OriginVertical::Top);
+                float h = r.height * amount, vh = uv.height * amount;
+                FillPatch(target, at, {r.x, fromTop ? r.yMax() - h : r.y, r.width, h}, tex,
+                          {uv.x, fromTop ? uv.yMax() - vh : uv.y, uv.width, vh}, tint);
+                return;
+            }
+            if (amount >= 1) break;
+            // A sweep round the centre from the origin's side (bottom, right, top, left).
+            static constexpr Vector2 kStarts[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+            const Vector2 start = kStarts[std::clamp(image.fillOrigin(), 0, 3)];
+            const bool clockwise = image.fillClockwise();
+            const Vector2 c = r.center(), half{r.width / 2, r.height / 2};
+            const float limit = amount * 2 * std::numbers::pi_v<float>;
+            LocalTest keep = [=](float x, float y) {
+                float px = (x - c.x) / half.x, py = (y - c.y) / half.y;
+                float ccw = std::atan2(start.x * py - start.y * px, start.x * px + start.y * py);
+                if (ccw < 0) ccw += 2 * std::numbers::pi_v<float>;
+                float angle = clockwise ? (ccw > 0 ? 2 * std::numbers::pi_v<float> - ccw : 0) : ccw;
+                return angle < limit;
+            };
+            FillPatch(target, at, r, tex, uv, tint, &keep);
+            return;
+        }
+        default:
+            break;
+    }
+    Rect drawn = r;
+    if (image.preserveAspect() && sr.width > 0 && sr.height > 0) {
+        float ratio = sr.width / sr.height;
+        Vector2 pivot = image.rectTransform()->pivot();
+        if (r.width / r.height > ratio) {
+            drawn.width = r.height * ratio;
+            drawn.x += (r.width - drawn.width) * pivot.x;
+        } else {
+            drawn.height = r.width / ratio;
+            drawn.y += (r.height - drawn.height) * pivot.y;
+        }
+    }
+    FillPatch(target, at, drawn, tex, uv, tint);
+}
+
+void DrawRawImage(RenderTarget& target, const Placement& at, const RawImage& raw) {
+    Rect r = raw.rectTransform()->rect();
+    const Texture* tex = raw.texture().get();
+    if (tex && (tex->width() <= 0 || tex->height() <= 0)) tex = nullptr;
+    FillPatch(target, at, r, tex, raw.uvRect(), Tinted(raw));
+}
+
+void DrawText(RenderTarget& target, const Placement& at, const Text& text) {
+    std::shared_ptr<Font> font = text.font();
+    if (!font || text.text().empty()) return;
+    const Rect r = text.rectTransform()->rect();
+    TextGenerationSettings settings = text.GetGenerationSettings(r.size());
+    TextGenerator& gen = text.cachedTextGenerator();
+    gen.Populate(text.text(), settings);
+    const auto& lines = gen.lines();
+    const float groupAlpha = std::clamp(text.GetInheritedAlpha(), 0.0f, 1.0f);
+
+    // Lines that fit the rectangle's height (all of them when the text may overflow).
+    int shown = static_cast<int>(lines.size());
+    float height = 0;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (settings.verticalOverflow == VerticalWrapMode::Truncate &&
+            height + lines[i].height > r.height + 0.01f) {
+            shown = i;
+            break;
+        }
+        height += lines[i].height;
+    }
+    if (shown == 0) return;
+    const int anchor = static_cast<int>(settings.textAnchor);
+    const int row = anchor / 3, column = anchor % 3;
+    float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + height / 2 : r.y + height;
+
+    std::vector<float> baselines(shown), starts(shown);
+    std::vector<int> lineSizes(shown, 0);
+    for (const UICharInfo& c : gen.characters())
+        if (c.line < shown) lineSizes[c.line] = std::max(lineSizes[c.line], c.size);
+    for (int i = 0; i < shown; ++i) {
+        int size = lineSizes[i] > 0 ? lineSizes[i] : settings.fontSize;
+        baselines[i] = top - font->Ascent(size);
+        top -= lines[i].height;
+        const float w = lines[i].width;
+        starts[i] = column == 0 ? r.x : column == 1 ? r.center().x - w / 2 : r.xMax() - w;
+    }
+    const float scale = at.scale();
+    const PixelRect clip = target.clipRect();
+    Writer out(target);
+    for (const UICharInfo& c : gen.characters()) {
+        if (c.line >= shown || c.ch == U'\n' || c.ch == U' ') continue;
+        Color color = c.color;
+        color.a *= groupAlpha;
+        if (color.a <= 0) continue;
+        int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(c.size) * scale)));
+        const GlyphBitmap* glyph = font->GetGlyphBitmap(c.ch, px, c.style);
+        if (!glyph) continue;
+        // The pen on a whole pixel keeps glyphs as sharp as FreeType drew them.
+        Vector2 pen = at.At(starts[c.line] + c.x, baselines[c.line]);
+        int ox = static_cast<int>(std::lround(pen.x)) + glyph->left;
+        int oy = static_cast<int>(std::lround(pen.y)) + glyph->top - 1;
+        for (int gy = 0; gy < glyph->rows; ++gy) {
+            const uint8_t* cov = glyph->coverage.data() + static_cast<size_t>(gy) * glyph->width;
+            const int y = oy - gy;
+            if (y < clip.y || y >= clip.yMax()) continue;
+            for (int gx = 0; gx < glyph->width; ++gx) {
+                const int x = ox + gx;
+                if (!cov[gx] || x < clip.x || x >= clip.xMax()) continue;
+                Color p = color;
+                p.a *= static_cast<float>(cov[gx]) / 255.0f;
+                out.Blend(x, y, p);
+            }
+        }
+    }
+}
+
+void DrawGraphic(RenderTarget& target, Camera* camera, const Graphic& g, const Transform* rootTransform) {
+    if (!g.isActiveAndEnabled() || g.color().a <= 0) return;
+    const auto* image = dynamic_cast<const Image*>(&g);
+    const auto* raw = image ? nullptr : dynamic_cast<const RawImage*>(&g);
+    const auto* text = image || raw ? nullptr : dynamic_cast<const Text*>(&g);
+    if (!image && !raw && !text) return;
+    Placement at;
+    if (!PlacementOf(target, camera, *g.rectTransform(), at)) return;
+
+    const PixelRect outer = target.clipRect();
+    PixelRect clip = outer;
+    for (const Transform* t = g.transform(); t; t = t->parent()) {
+        for (auto* mask : t->gameObject()->GetComponents<RectMask2D>())
+            if (mask->enabled()) clip = clip.Intersect(MaskPixels(target, camera, *mask->rectTransform()));
+        if (t == rootTransform) break;
+    }
+    if (clip.empty()) return;
+    target.SetClipRect(clip);
+    if (image)
+        DrawImage(target, at, *image);
+    else if (raw)
+        DrawRawImage(target, at, *raw);
+    else
+        DrawText(target, at, *text);
+    target.SetClipRect(outer);
+}
+
+}  // namespace
+
+UIRenderer& UIRenderer::Instance() {
+    static UIRenderer renderer;
+    return renderer;
+}
+
+void UIRenderer::Install() {
+    CanvasRendererRegistry::Register(&Instance());
+}
+
+void UIRenderer::DrawCanvas(RenderTarget& target, Canvas& root, Camera* camera) {
+    std::vector<Graphic*> drawn = root.graphics();
+    for (Canvas* c : Canvas::ActiveCanvases())
+        if (c != &root && c->rootCanvas() == &root) {
+            const auto& nested = c->graphics();
+            drawn.insert(drawn.end(), nested.begin(), nested.end());
+        }
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Graphic* a, const Graphic* b) { return a->cachedDepth() < b->cachedDepth(); });
+    for (Graphic* g : drawn) DrawGraphic(target, camera, *g, root.transform());
+}
+
+void UIRenderer::Draw(RenderTarget& target, Camera* camera) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvas::ActiveCanvases()) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        bool mine = false;
+        if (!camera)
+            mine = c->IsOverlay();
+        else if (c->renderMode() == RenderMode::ScreenSpaceCamera)
+            mine = !c->IsOverlay() && c->worldCamera() == static_cast<IEventCamera*>(camera);
+        else if (c->renderMode() == RenderMode::WorldSpace)
+            mine = LayerMask::Contains(camera->cullingMask(), c->gameObject()->layer());
+        if (mine) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    for (Canvas* c : roots) {
+        c->SyncRootGeometry();
+        DrawCanvas(target, *c, camera);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,303 @@
+// Reference frames of the UI drawn into the screen: a few pixels checked exactly, the rest
+// within 1/255.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/PixelRect.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace Engine;
+using namespace UiTest;
+
+namespace {
+
+constexpr float kTolerance = 1.0f / 255.0f + 1e-4f;
+
+class UIRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetResolution(40, 30);
+        Font::SetDefaultPath(BundledFontPath());
+    }
+    // Draws the frame and reads it.
+    PixelBuffer& Frame() {
+        RenderPipeline::RenderFrame();
+        return RenderPipeline::screenBuffer()->pixelBuffer();
+    }
+    void ExpectPixel(int x, int y, Color want) {
+        Color got = RenderPipeline::screenBuffer()->pixelBuffer().Get(x, y);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(want[k], got[k], kTolerance) << "pixel " << x << "," << y << " channel " << k;
+    }
+};
+
+// A texture of the given colours (rows bottom-up), read by point sampling.
+std::shared_ptr<Texture2D> MakeTexture(int w, int h, std::initializer_list<Color> colours) {
+    auto t = std::make_shared<Texture2D>(w, h);
+    t->filterMode = FilterMode::Point;
+    t->wrapMode = TextureWrapMode::Clamp;
+    int i = 0;
+    for (Color c : colours) {
+        t->SetPixel(i % w, i / w, c);
+        ++i;
+    }
+    t->Apply();
+    return t;
+}
+
+// The box of pixels brighter than `threshold` in the red channel; empty when none.
+PixelRect LitBox(const PixelBuffer& p, float threshold = 0.2f) {
+    int x0 = p.width(), y0 = p.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (p.Get(x, y).r > threshold) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? PixelRect{} : PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+}  // namespace
+
+TEST_F(UIRendererTest, LaterSiblingsDrawOverEarlierOnesWithStraightAlphaAndGroupAlpha) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    MakeImage("red", canvas->transform(), {2, 2, 10, 10}, Color::red());
+    MakeImage("green", canvas->transform(), {6, 6, 10, 10}, Color(0, 1, 0, 0.5f));
+    Image* faded = MakeImage("blue", canvas->transform(), {20, 2, 4, 4}, Color::blue());
+    faded->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.25f);
+    Frame();
+    ExpectPixel(2, 2, Color::red());        // first covered pixel: its centre is inside
+    ExpectPixel(1, 1, Color::black());      // outside everything
+    ExpectPixel(12, 3, Color::black());     // a rectangle's far edge is exclusive
+    ExpectPixel(8, 8, {0.5f, 0.5f, 0, 1});  // half green over red
+    ExpectPixel(14, 14, {0, 0.5f, 0, 1});   // half green over the black screen
+    ExpectPixel(21, 3, {0, 0, 0.25f, 1});   // the group's alpha scales the image's
+}
+
+TEST_F(UIRendererTest, RootCanvasesDrawBySortingOrderThenHierarchy) {
+    Canvas* top = MakeCanvas("Top", 5);
+    Canvas* under = MakeCanvas("Under", 0);
+    Canvas* later = MakeCanvas("Later", 0);
+    MakeImage("a", top->transform(), {0, 0, 10, 10}, Color::red());
+    MakeImage("b", under->transform(), {0, 0, 10, 10}, Color::green());
+    MakeImage("c", later->transform(), {5, 0, 10, 10}, Color::blue());
+    Frame();
+    ExpectPixel(2, 2, Color::red());    // order 5 over both order-0 canvases
+    ExpectPixel(12, 2, Color::blue());  // the later order-0 canvas over the earlier one
+    // A nested canvas draws in its parent's hierarchy order.
+    Canvas* nested = MakeRect("Nested", under->transform(), {0, 0, 40, 30})->AddComponent<Canvas>();
+    MakeImage("d", nested->transform(), {20, 20, 5, 5}, Color::white());
+    Frame();
+    ExpectPixel(22, 22, Color::white());
+}
+
+TEST_F(UIRendererTest, RectMasksClipTheGraphicsUnderThem) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* outer = MakeRect("outer", canvas->transform(), {4, 4, 20, 20});
+    outer->AddComponent<RectMask2D>();
+    GameObject* inner = MakeRect("inner", outer->transform(), {4, 0, 10, 30});
+    inner->AddComponent<RectMask2D>();
+    MakeImage("wide", inner->transform(), {-8, -8, 40, 40}, Color::red());
+    Frame();
+    ExpectPixel(8, 4, Color::red());  // inside both masks (corner of their overlap)
+    ExpectPixel(17, 23, Color::red());
+    ExpectPixel(7, 10, Color::black());   // left of the inner mask
+    ExpectPixel(18, 10, Color::black());  // right of the inner mask
+    ExpectPixel(10, 3, Color::black());   // below the outer mask
+    ExpectPixel(10, 24, Color::black());  // above the outer mask
+    // A disabled mask clips nothing.
+    outer->GetComponent<RectMask2D>()->SetEnabled(false);
+    Frame();
+    ExpectPixel(10, 26, Color::red());
+    ExpectPixel(7, 26, Color::black());
+}
+
+TEST_F(UIRendererTest, ImageTypesMapTheSpriteOntoTheRectangle) {
+    const Color a = Color::red(), b = Color::green(), c = Color::blue(), d = Color::white();
+    // Simple: a 2x2 sprite stretched over 8x8 gives four 4x4 quadrants, tinted.
+    {
+        Canvas* canvas = MakeCanvas("Simple");
+        Image* img = MakeImage("img", canvas->transform(), {0, 0, 8, 8}, Color(1, 1, 1, 1));
+        img->SetSprite(Sprite::Create(MakeTexture(2, 2, {a, b, c, d}), {0, 0, 2, 2}, {0.5f, 0.5f}));
+        img->SetColor({0.5f, 1, 1, 1});
+        Frame();
+        ExpectPixel(0, 0, {0.5f, 0, 0, 1});
+        ExpectPixel(3, 3, {0.5f, 0, 0, 1});
+        ExpectPixel(4, 0, b);
+        ExpectPixel(7, 7, {0.5f, 1, 1, 1});
+        canvas->gameObject()->SetActive(false);
+    }
+    // Sliced: a 3x3 sprite with one-texel borders keeps its corners one unit wide.
+    {
+        Canvas* canvas = MakeCanvas("Sliced");
+        Image* img = MakeImage("img", canvas->transform(), {0, 0, 10, 6});
+        img->SetSprite(Sprite::Create(MakeTexture(3, 3, {a, b, a, b, c, b, a, b, d}), {0, 0, 3, 3},
+                                      {0.5f, 0.5f}, 100, 0, SpriteMeshType::FullRect, Vector4(1, 1, 1, 1)));
+        img->SetType(Image::Type::Sliced);
+        Frame();
+        ExpectPixel(0, 0, a);
+        ExpectPixel(9, 5, d);
+        ExpectPixel(5, 0, b);  // the bottom edge stretched
+        ExpectPixel(0, 3, b);  // the left edge stretched
+        ExpectPixel(1, 1, c);
+        ExpectPixel(8, 4, c);  // the centre fills the rest
+        canvas->gameObject()->SetActive(false);
+    }
+    // Filled: bars from their origin and a sweep.
+    struct FillCase {
+        Image::FillMethod method;
+        int origin;
+        float amount;
+        int litX, litY, darkX, darkY;
+    };
+    const FillCase fills[] = {
+        {Image::FillMethod::Horizontal, 0, 0.5f, 4, 5, 5, 5},
+        {Image::FillMethod::Horizontal, 1, 0.25f, 8, 5, 6, 5},
+        {Image::FillMethod::Vertical, 1, 0.5f, 1, 5, 1, 4},
+        // A quarter clockwise from the bottom: the lower-left quarter.
+        {Image::FillMethod::Radial360, 0, 0.25f, 2, 2, 7, 2},
+        {Image::FillMethod::Radial360, 0, 0.75f, 7, 7, 7, 2},
+    };
+    for (const FillCase& f : fills) {
+        Canvas* canvas = MakeCanvas("Filled");
+        Image* img = MakeImage("img", canvas->transform(), {0, 0, 10, 10}, Color::red());
+        img->SetSprite(Sprite::Create(MakeTexture(1, 1, {Color::white()}), {0, 0, 1, 1}, {0.5f, 0.5f}));
+        img->SetType(Image::Type::Filled);
+        img->SetFillMethod(f.method);
+        img->SetFillOrigin(f.origin);
+        img->SetFillAmount(f.amount);
+        Frame();
+        SCOPED_TRACE(static_cast<int>(f.method) * 10 + f.origin);
+        ExpectPixel(f.litX, f.litY, Color::red());
+        ExpectPixel(f.darkX, f.darkY, Color::black());
+        canvas->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(UIRendererTest, RawImagesReadTheirTextureThroughTheUvRectangle) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* raw = MakeRect("raw", canvas->transform(), {0, 0, 6, 6})->AddComponent<RawImage>();
+    raw->SetTexture(MakeTexture(2, 1, {Color::red(), Color::blue()}));
+    raw->SetUVRect({0.5f, 0, 0.5f, 1});
+    Frame();
+    ExpectPixel(0, 0, Color::blue());
+    ExpectPixel(5, 5, Color::blue());
+    // Without a texture it is its colour.
+    raw->SetTexture(nullptr);
+    raw->SetColor(Color::green());
+    Frame();
+    ExpectPixel(3, 3, Color::green());
+}
+
+TEST_F(UIRendererTest, TextGlyphsAreFreeTypesCoverageAtThePen) {
+    Screen::SetResolution(60, 40);
+    Canvas* canvas = MakeCanvas("Canvas");
+    Text* text = MakeRect("label", canvas->transform(), {10, 5, 40, 30})->AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetText("I");
+    PixelBuffer& frame = Frame();
+    // Upper-left: the pen at the rectangle's left edge, the baseline an ascent below its top.
+    auto font = Font::Default();
+    const GlyphBitmap* glyph = font->GetGlyphBitmap(U'I', 20);
+    ASSERT_NE(nullptr, glyph);
+    const int penY = static_cast<int>(std::lround(35 - font->Ascent(20)));
+    for (int gy = 0; gy < glyph->rows; ++gy)
+        for (int gx = 0; gx < glyph->width; ++gx) {
+            float cov = glyph->coverage[gy * glyph->width + gx] / 255.0f;
+            ExpectPixel(10 + glyph->left + gx, penY + glyph->top - 1 - gy, {cov, cov, cov, 1});
+        }
+    EXPECT_EQ(glyph->width * glyph->rows > 0, LitBox(frame).width > 0);
+}
+
+TEST_F(UIRendererTest, TextFollowsAlignmentWrappingAndColourTags) {
+    Screen::SetResolution(120, 60);
+    Canvas* canvas = MakeCanvas("Canvas");
+    Text* text = MakeRect("label", canvas->transform(), {10, 10, 100, 40})->AddComponent<Text>();
+    text->SetFontSize(14);
+    text->SetText("Tarn");
+    struct AlignCase {
+        TextAnchor anchor;
+        int left, right, bottom, top;  // bounds the lit box must lie within
+    };
+    const AlignCase cases[] = {
+        {TextAnchor::UpperLeft, 10, 50, 30, 50},
+        {TextAnchor::MiddleCenter, 40, 80, 20, 40},
+        {TextAnchor::LowerRight, 70, 110, 10, 30},
+    };
+    for (const AlignCase& c : cases) {
+        text->SetAlignment(c.anchor);
+        PixelRect lit = LitBox(Frame());
+        SCOPED_TRACE(static_cast<int>(c.anchor));
+        ASSERT_FALSE(lit.empty());
+        EXPECT_GE(lit.x, c.left);
+        EXPECT_LE(lit.xMax(), c.right);
+        EXPECT_GE(lit.y, c.bottom);
+        EXPECT_LE(lit.yMax(), c.top);
+    }
+    // Wrapped at the rectangle's width: two lines, one line height apart.
+    text->SetAlignment(TextAnchor::UpperLeft);
+    text->SetText("Tarn Tarn");
+    text->rectTransform()->SetSizeDelta({45, 40});
+    PixelRect wrapped = LitBox(Frame());
+    EXPECT_LE(wrapped.xMax(), 55);
+    EXPECT_GT(wrapped.height, static_cast<int>(Font::Default()->LineHeight(14)));
+
+    // A colour tag colours its characters only; the label's colour the rest.
+    text->rectTransform()->SetSizeDelta({100, 40});
+    text->SetColor(Color::white());
+    text->SetText("<color=#00ff00>II</color>II");
+    PixelBuffer& frame = Frame();
+    bool green = false, white = false, other = false;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            Color p = frame.Get(x, y);
+            if (p.g < 0.5f) continue;
+            if (p.r < kTolerance && p.b < kTolerance)
+                green = true;
+            else if (std::fabs(p.r - p.g) < kTolerance && std::fabs(p.b - p.g) < kTolerance)
+                white = true;
+            else
+                other = true;
+        }
+    EXPECT_TRUE(green);
+    EXPECT_TRUE(white);
+    EXPECT_FALSE(other);
+
+    // Bold glyphs are drawn thicker, and take the room they are drawn in.
+    text->SetText("Tarn");
+    const float plain = text->preferredWidth();
+    text->SetText("<b>Tarn</b>");
+    EXPECT_GT(text->preferredWidth(), plain);
+}
+
+TEST_F(UIRendererTest, CameraCanvasesDrawInTheirCamerasPassAndWorldCanvasesByLayer) {
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(Color::black());
+    Canvas* canvas = MakeCanvas("CameraCanvas");
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    MakeImage("img", canvas->transform(), {4, 4, 8, 8}, Color::red());
+    Frame();
+    // Placed where an overlay canvas would put it, within a pixel's rounding at the edges.
+    ExpectPixel(5, 5, Color::red());
+    ExpectPixel(10, 10, Color::red());
+    ExpectPixel(2, 2, Color::black());
+    ExpectPixel(14, 14, Color::black());
+
+    // A world canvas on a layer the camera does not see is not drawn.
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvas->gameObject()->SetLayer(5);
+    cam->SetCullingMask(~(1 << 5));
+    Frame();
+    ExpectPixel(8, 8, Color::black());
+}
