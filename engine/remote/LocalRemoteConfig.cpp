@@ -46,8 +46,8 @@ bool LocalRemoteConfig::CheckForInternetConnection() {
 
 Task<void> LocalRemoteConfig::InitializeAsync() {
     ++m_initializeCount;
+    if (initializeFrames > 0) co_await DelayFrame(initializeFrames);
     if (failInitialize) throw std::runtime_error("Remote configuration: the services failed to start");
-    co_return;
 }
 
 Task<void> LocalRemoteConfig::SignInAnonymouslyAsync() {

@@ -23,6 +23,8 @@ public:
     bool failInitialize = false;
     bool failSignIn = false;
     bool failFetch = false;
+    // Frames the start of the services takes (a slow service).
+    int initializeFrames = 0;
     // Set: the next fetches report this origin (a reachable service that delivered nothing new).
     std::optional<ConfigOrigin> forcedOrigin;
 

@@ -205,6 +205,23 @@ TEST_F(RemoteCheckTest, ReturnsHomeKeepOneHandler) {
     EXPECT_EQ(verdicts, 3u);
 }
 
+TEST_F(RemoteCheckTest, AConnectionWhileACheckRunsDoesNothing) {
+    Use(BuildEnvironment::Release, kOn);
+    service->initializeFrames = 3;
+    remote->Connection();
+    EXPECT_TRUE(remote->IsChecking());
+    remote->Connection();
+    remote->Connection();
+    world().RunFrames(5);
+    EXPECT_FALSE(remote->IsChecking());
+    EXPECT_EQ(service->initializeCount(), 1);
+    EXPECT_EQ(service->fetchCount(), 1);
+    EXPECT_EQ(remote->VerifyResult, VerifyResult::ReminderUpdate);
+    remote->Connection();  // the next return home checks again
+    world().RunFrames(5);
+    EXPECT_EQ(service->fetchCount(), 2);
+}
+
 TEST_F(RemoteCheckTest, RecordsThatDoNotReadGiveAnEmptyRecordOrNone) {
     Use(BuildEnvironment::Release, kOn);
     struct Case {
