@@ -61,6 +61,8 @@ public:
     void OnDisable() override;
     void OnGUI();
     void DrawGameFlowDebug();
+    // The flow block for one engine, from line _pointer on.
+    static void DrawGameFlowDebug(GameFlow::GameFlowBase* _gameflow, int32_t& _pointer);
     void DrawRaycastTarget();
     void DrawBackTarget();
     void DrawGamepadDebug();

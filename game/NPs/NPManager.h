@@ -70,6 +70,7 @@ public:
     // Stand-ins until the interactive points take the controller and the flow's opened actions.
     void Init(GameFlowController*) {}
     void UpdateState(const Common::ActionEvent&) {}
+    void PlayClickSound(std::string_view) {}
 };
 
 }  // namespace Tarn

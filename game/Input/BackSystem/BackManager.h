@@ -33,7 +33,9 @@ public:
     IBackTarget* Peek() const;
     IBackTarget* PeekRaw() const;
     bool canBack() const;
-    Engine::Rx::Observable<IBackTarget*> onBackableChanged() const { return m_backableChangedSubject.AsObservable(); }
+    Engine::Rx::Observable<IBackTarget*> onBackableChanged() const {
+        return m_backableChangedSubject.AsObservable();
+    }
     // The live entries, bottom first.
     std::vector<IBackTarget*> backableStack() const;
     bool IsBacking() const { return m_isBacking; }
@@ -43,6 +45,10 @@ public:
     Engine::Task<bool> QueueBack();
     void Clear();
     void ReInit();
+
+    // A target of this priority stays on the stack without being backed (the debug overlay
+    // marks it).
+    bool IsIgnoredPriority(BackPriority p) const { return Ignored(p); }
 
     // The outcome of the latest Escape press: "back", "refused", "exit", "menu" or "none".
     const std::string& lastBackOutcome() const { return m_lastOutcome; }

@@ -3,6 +3,8 @@
 // interchangeable in every comparison.
 #include <cstdint>
 
+#include "engine/reflection/EnumInfo.h"
+
 namespace Tarn::Inputs {
 
 enum class BackPriority : int32_t {
@@ -15,3 +17,14 @@ enum class BackPriority : int32_t {
 };
 
 }  // namespace Tarn::Inputs
+
+namespace Engine {
+// Names for logs and the debug overlay; the shared value reads as its first name, Menu.
+template <>
+struct EnumInfo<Tarn::Inputs::BackPriority> {
+    using enum Tarn::Inputs::BackPriority;
+    static constexpr EnumEntry<Tarn::Inputs::BackPriority> entries[] = {
+        {"View", View},    {"ItemStorage", ItemStorage}, {"Item", Item}, {"Menu", Menu}, {"UI", UI},
+        {"Dialog", Dialog}};
+};
+}  // namespace Engine

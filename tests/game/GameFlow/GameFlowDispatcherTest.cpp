@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/VixAudioManager.h"
+#include "game/Analytics/Demo/PuzzleStartAnalyticsEvent.h"
+#include "game/Flags/FlagManager.h"
+#include "game/Input/InputManager.h"
+#include "game/Layout/LayoutManager.h"
+#include "game/Panoramas/PanoramaManager.h"
+#include "tests/game/GameFlow/ControllerRig.h"
+#include "tests/game/Panoramas/PanoramaRig.h"
+
+using namespace FlowTest;
+using Type = GameFlow::GameFlowType;
+
+namespace {
+
+const std::string kFlagA = "Flag/Ch1/AnswerA";
+const std::string kLock = "Puzzle/Ch1/Lock";
+const std::string kPhoto = "Puzzle/Ch1/Photo";
+// Points of the demo pack: the interactive points report keys they do not know.
+const std::string kN1 = "NPO/Ch1/Letter";
+const std::string kN2 = "NPO/Ch1/Drawer";
+
+Inputs::LockType HeldLocks() {
+    return Inputs::InputManager::I()->LockType();
+}
+
+// One message table row: the graph's open node, what is raised, what the player and the
+// managers see afterwards.
+struct DispatchCase {
+    const char* name;
+    std::vector<NodePlan> graph;
+    std::function<void(ControllerRig&)> play;
+};
+
+const DispatchCase kCases[] = {
+    {"FlagStartClearsEndSetsAndCompletes",
+     {{10101, {{Type::Flag, kFlagA}}}, {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::Flag, ActionState::Start, kFlagA);
+         EXPECT_FALSE(Flag::FlagManager::I()->IsTrue(kFlagA));
+         EXPECT_TRUE(r.Open(10101)) << "Start does not enter or complete a flag";
+         r.Raise(ActionType::Flag, ActionState::End, kFlagA);
+         EXPECT_TRUE(Flag::FlagManager::I()->IsTrue(kFlagA));
+         EXPECT_TRUE(r.Open(10201));
+     }},
+    {"TalkEndPassesTheTalkAndCompletes",
+     {{10101, {{Type::Talk, "Talk/Ch1/Intro"}}}, {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::Talk, ActionState::Skip, "Talk/Ch1/Intro");
+         EXPECT_EQ(TalkManager::I()->GetState("Talk/Ch1/Intro"), TalkState::Before);
+         r.Raise(ActionType::Talk, ActionState::End, "Talk/Ch1/Intro");
+         EXPECT_TRUE(TalkManager::I()->IsPass("Talk/Ch1/Intro"));
+         EXPECT_TRUE(r.Open(10201));
+     }},
+    {"TransferEndPassesTheTransferAndCompletes",
+     {{10101, {{Type::Transfer, "Transfer/Ch1/Ending"}}}, {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::Transfer, ActionState::End, "Transfer/Ch1/Ending");
+         EXPECT_TRUE(TransferManager::I()->IsPass("Transfer/Ch1/Ending"));
+         EXPECT_TRUE(r.Open(10201));
+     }},
+    {"NPClickEndCompletesStartOnlyEnters",
+     {{10101, {{Type::NP_Click, kN1}}}, {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::NP_Click, ActionState::Start, kN1);
+         EXPECT_TRUE(r.Open(10101));
+         r.Raise(ActionType::NP_Click, ActionState::End, kN1);
+         EXPECT_TRUE(r.Open(10201));
+     }},
+    {"PuzzleStartLoadsEntersAndUnlocksEndPassesAndExits",
+     {{10101, {{Type::Puzzle, kLock}}}, {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         std::vector<std::string> started;
+         Utilities::DomainEvents::Register<Analytics::Demo::PuzzleStartAnalyticsEvent>(
+             Utilities::DomainEvents::Handler<Analytics::Demo::PuzzleStartAnalyticsEvent>::Make(
+                 &started, [&started](const Analytics::Demo::PuzzleStartAnalyticsEvent& e) {
+                     started.push_back(e.puzzleKey);
+                 }));
+         r.Raise(ActionType::Puzzle, ActionState::Start, kLock);
+         Engine::World::Get().Tick();
+         EXPECT_EQ(HeldLocks(), Inputs::LockType::None) << "the All lock is gone once the puzzle is entered";
+         EXPECT_EQ(started, std::vector<std::string>{kLock});
+         r.Raise(ActionType::Puzzle, ActionState::Pending, kLock);
+         r.Raise(ActionType::Puzzle, ActionState::End, kLock);
+         EXPECT_EQ(
+             Puzzles::PuzzleManager::I()->FlowCalls(),
+             (std::vector<std::string>{"Load " + kLock, "Enter " + kLock, "Pend " + kLock, "Exit " + kLock}));
+         EXPECT_TRUE(Puzzles::PuzzleManager::I()->IsPassPuzzle(kLock));
+         EXPECT_TRUE(r.Open(10201));
+     }},
+    {"LayoutTakesThreePartsAndIgnoresMore",
+     {{10101, {{Type::NP_Click, kN1}}}},
+     [](ControllerRig& r) {
+         auto* layouts = Layout::LayoutManager::I();
+         r.Raise(ActionType::Layout, ActionState::Start, "Safe,Keyhole");
+         EXPECT_TRUE(r.log.Contains(
+             "Layout info 應攜帶三個參數(\"[LayoutKey],[LayoutPosition],[CurrentPosItemKey]\")"));
+         EXPECT_FALSE(layouts->IsTrue("Safe", "Keyhole"));
+         r.Raise(ActionType::Layout, ActionState::Start, "Safe,Keyhole,Item/Ch1/Key");
+         EXPECT_TRUE(layouts->IsTrue("Safe", "Keyhole"));
+         EXPECT_EQ(layouts->GetPosInfo("Safe", "Keyhole").CurrentItemKey, "Item/Ch1/Key");
+         r.Raise(ActionType::Layout, ActionState::End, "Safe,Keyhole,Item/Ch1/Key,extra,parts");
+         EXPECT_FALSE(layouts->IsTrue("Safe", "Keyhole"));
+         EXPECT_TRUE(r.Open(10101)) << "a layout never completes a flow action";
+     }},
+    {"InputLockByExactNameOnly",
+     {{10101, {{Type::NP_Click, kN1}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::Input_Lock, ActionState::Start, "Photography");
+         EXPECT_EQ(HeldLocks(), Inputs::LockType::Photography);
+         for (const char* ignored : {"Click, Drag", "photography", "3", ""}) {
+             r.Raise(ActionType::Input_Lock, ActionState::End, ignored);
+             EXPECT_EQ(HeldLocks(), Inputs::LockType::Photography) << ignored;
+         }
+         r.Raise(ActionType::Input_Lock, ActionState::End, "None");
+         EXPECT_EQ(HeldLocks(), Inputs::LockType::None) << "None replaces the flow lock";
+     }},
+    {"DelayedBackTakesInvariantSeconds",
+     {{10101, {{Type::NP_Click, kN1}}}},
+     [](ControllerRig& r) {
+         static const int key = 0;
+         std::vector<float> delays;
+         r.controller->DelayInvokeEvent.Add(Engine::Callback<float, const std::function<void()>&>::Make(
+             &key, [&delays](float seconds, const std::function<void()>&) { delays.push_back(seconds); }));
+         for (const char* value : {"0", "-1", "2.5", "x", "1,5", ""})
+             r.Raise(ActionType::Queue_BackCommand_Delay, ActionState::Start, value);
+         EXPECT_EQ(delays, (std::vector<float>{0.0f, -1.0f, 2.5f}));
+         size_t warned = 0;
+         for (const std::string& m : r.log.Messages(Engine::LogType::Warning))
+             warned += m.find("Queue_BackCommand_Delay") != std::string::npos;
+         EXPECT_EQ(warned, 3u);
+     }},
+    {"UnknownTypesLogTheirNameAndValue",
+     {{10101, {{Type::NP_Click, kN1}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::Unknown, ActionState::Start, "v");
+         r.Raise(static_cast<ActionType>(777), ActionState::End, "w");
+         EXPECT_TRUE(r.log.Contains("[Main] 尚未處理Unknown(v)"));
+         EXPECT_TRUE(r.log.Contains("[Main] 尚未處理777(w)"));
+     }},
+    {"SoundAndMusicMessages",
+     {{10101, {{Type::NP_Click, kN1}}}},
+     [](ControllerRig& r) {
+         std::vector<std::string> audio;
+         Vix::VixAudioManager::SetListener(
+             [&audio](const Vix::AudioInstruction& i) { audio.push_back(i.Operation + " " + i.Key); });
+         r.Raise(ActionType::SFX, ActionState::Start, "SFX/Click");
+         r.Raise(ActionType::BGM, ActionState::Start, "BGM/Theme");
+         r.Raise(ActionType::BGM, ActionState::End, "BGM/Theme");
+         Vix::VixAudioManager::SetListener({});
+         EXPECT_EQ(audio, std::vector<std::string>{"PlayOneShot SFX/Click"});
+         EXPECT_TRUE(
+             r.log.Contains(Engine::LogType::Warning, "Play BGM in Action Event is no longer available"));
+         EXPECT_TRUE(
+             r.log.Contains(Engine::LogType::Warning, "Stop BGM in Action Event is no longer available"));
+     }},
+    {"CinemaHoldsItsLockUntilItsEnd",
+     {{10101, {{Type::Cinema, "Cinema/Ch1/Nowhere"}}}, {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::Cinema, ActionState::Start, "Cinema/Ch1/Nowhere");
+         EXPECT_EQ(HeldLocks(), Inputs::LockType::Click | Inputs::LockType::Drag);
+         Engine::World::Get().RunFor(1);
+         EXPECT_TRUE(r.bus.Saw("Cinema End Cinema/Ch1/Nowhere")) << "a cinema that cannot play still ends";
+         EXPECT_EQ(HeldLocks(), Inputs::LockType::None);
+         EXPECT_TRUE(r.Open(10201));
+     }},
+    {"CinemaEndBeforeAFullScreenActionKeepsTheView",
+     {{10101, {{Type::Cinema, "C"}, {Type::Cinema, "C2", true}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::Cinema, ActionState::Start, "C");
+         r.Raise(ActionType::Cinema, ActionState::End, "C");
+         EXPECT_TRUE(r.log.Contains("has fullscreen action next"));
+     }},
+    {"CinemaEndBeforeAnyOtherActionGoesBackToTheDefaultView",
+     {{10101, {{Type::Cinema, "C"}, {Type::Talk, "Talk/Ch1/Intro", true}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::Cinema, ActionState::Start, "C");
+         r.Raise(ActionType::Cinema, ActionState::End, "C");
+         EXPECT_FALSE(r.log.Contains("has fullscreen action next"));
+         EXPECT_EQ(HeldLocks(), Inputs::LockType::None);
+     }},
+    {"NPClickTapCompletesTheWaitingNodeElseFallsBack",
+     {{10101, {{Type::NP_Click, kN1}}}, {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         int fallbacks = 0;
+         auto fallback = [&fallbacks] { ++fallbacks; };
+         r.controller->CheckAndClickNP(kN2, fallback);
+         EXPECT_EQ(fallbacks, 1);
+         EXPECT_TRUE(r.Open(10101));
+         r.controller->CheckAndClickNP(kN1, fallback);
+         EXPECT_EQ(fallbacks, 1);
+         EXPECT_TRUE(r.bus.Saw("NP_Click End " + kN1));
+         EXPECT_TRUE(r.Open(10201));
+         r.controller->CheckAndClickNP(kN1, {});  // no fallback given: nothing
+     }},
+};
+
+class DispatcherCase : public ::testing::TestWithParam<DispatchCase> {};
+
+TEST_P(DispatcherCase, Dispatches) {
+    ControllerRig rig(GetParam().graph);
+    rig.Enter();
+    GetParam().play(rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTypeAndState, DispatcherCase, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Dispatcher, FullScreenNextActions) {
+    ControllerRig rig(std::vector<NodePlan>{{10101, {{Type::NP_Click, kN1}}}});
+    auto action = [](Type type, std::string value, bool trigger = false) {
+        auto a = std::make_shared<GameFlow::GameFlowAction>();
+        a->Type = type;
+        a->Value = std::move(value);
+        a->SetIsTrigger(trigger);
+        return a;
+    };
+    struct Row {
+        GameFlowBase::ActionPtr next;
+        bool fullScreen;
+    };
+    const Row rows[] = {
+        {nullptr, false},
+        {action(Type::Cinema, "C"), true},
+        {action(Type::Puzzle, kLock), true},         // Normal
+        {action(Type::Puzzle, kPhoto), false},       // Photography
+        {action(Type::Puzzle, kLock, true), false},  // a trigger action
+        {action(Type::Talk, "Talk/Ch1/Intro"), false},
+        {action(Type::Puzzle, "Puzzle/Ch1/None"), false},  // no row: warned
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(rig.controller->IsFullScreenActionNext(row.next), row.fullScreen)
+            << (row.next ? row.next->Value : "none");
+    EXPECT_TRUE(rig.log.Contains(Engine::LogType::Warning, "Puzzle/Ch1/None"));
+
+    auto current = action(Type::NP_Click, "N");
+    EXPECT_FALSE(rig.controller->IsFullScreenResultEventRaise(current));
+    current->Results = {Result(ActionType::Cinema, ActionState::End, "C")};
+    EXPECT_FALSE(rig.controller->IsFullScreenResultEventRaise(current));
+    current->Results.push_back(Result(ActionType::Cinema, ActionState::Start, "C"));
+    EXPECT_TRUE(rig.controller->IsFullScreenResultEventRaise(current));
+    EXPECT_FALSE(rig.controller->IsNextPuzzle(current));
+    current->Results.push_back(Result(ActionType::Puzzle, ActionState::Start, kLock));
+    EXPECT_TRUE(rig.controller->IsNextPuzzle(current));
+}
+
+TEST(Dispatcher, PanoramaNormalFadeSwitchesAndCompletesEvenWhenTheSceneRegistersAtOnce) {
+    for (int latency : {0, 2}) {
+        SCOPED_TRACE(latency);
+        Engine::World::Get().Reset();
+        ControllerRig rig(std::vector<NodePlan>{{10101, {{Type::Panorama, PanoramaRig::kStudy}}},
+                                                {10201, {{Type::NP_Click, kN2}}}});
+        PanoramaRig::RegisterDemoScenes();
+        Engine::World::Get().SetSceneLoadLatencyFrames(latency);
+        rig.Enter();
+        rig.Raise(ActionType::Panorama_Enter_NormalFade, ActionState::Start, PanoramaRig::kStudy);
+        Engine::World::Get().RunFor(5);
+        EXPECT_EQ(Panoramas::PanoramaManager::I()->Current(), PanoramaRig::kStudy);
+        EXPECT_TRUE(rig.bus.Saw("Panorama_End End " + PanoramaRig::kStudy));
+        EXPECT_TRUE(rig.Open(10201));
+    }
+}
+
+}  // namespace
