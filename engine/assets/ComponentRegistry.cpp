@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/events/GameEvent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
@@ -100,8 +101,11 @@ const RegisterComponent<VirtualCamera> kVirtualCameraComponent;
 const RegisterComponent<PanoramaSky> kPanoramaSkyComponent;
 }  // namespace
 
+void GameEvent::Reflect(TypeBuilder<GameEvent>& t) { t.Base<ScriptableObject>(); }
+
 }  // namespace Engine
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::AutoRegister<Engine::AnimatorController>;
+template struct Engine::AutoRegister<Engine::GameEvent>;
 template struct Engine::RegisterComponent<Engine::Animator>;

@@ -14,6 +14,8 @@ namespace Engine {
 class GameEvent : public ScriptableObject {
 public:
     std::string_view GetTypeName() const override { return "GameEvent"; }
+    // No fields: content names an event asset, and the asset's identity is what matters.
+    static void Reflect(TypeBuilder<GameEvent>& t);
 
     void RegisterListener(IGameEventListener* listener) {
         if (listener) m_listeners.Add(Of(listener));
@@ -32,5 +34,7 @@ private:
     }
     ListenerList<> m_listeners{WalkRule::Live};
 };
+
+inline const AutoRegister<GameEvent> kGameEventType;
 
 }  // namespace Engine

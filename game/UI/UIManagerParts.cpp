@@ -54,10 +54,9 @@ void UIManager::SetRemoteConfig(RemoteConfig::RemoteConfig_TARN* remoteConfig) {
     m_remoteConfig = remoteConfig;
 }
 
-// The remote version check needs the remote-configuration service, which is not here yet: the
-// check is noted and the player enters.
+// Every completed load of the out-game root runs the remote version check.
 void UIManager::StartRemoteCheck() {
-    if (m_remoteConfig) Engine::Debug::Log("[Remote Config] version check: no service, entering");
+    if (auto* remoteConfig = m_remoteConfig.get()) remoteConfig->Connection();
 }
 
 LetterBoxHandler* UIManager::LetterBox() const {

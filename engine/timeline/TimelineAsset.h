@@ -1,0 +1,28 @@
+#pragma once
+// A timeline made in content: named tracks, in the order the editor lists them. Its duration is
+// the end of its last clip unless set longer.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/ScriptableObject.h"
+#include "engine/timeline/TrackAsset.h"
+
+namespace Engine {
+
+class TimelineAsset : public ScriptableObject {
+public:
+    std::string_view GetTypeName() const override { return "TimelineAsset"; }
+
+    TrackAsset& AddTrack(std::string name, TrackKind kind);
+    // The output tracks in order (stable addresses: bindings key on them).
+    std::vector<const TrackAsset*> GetOutputTracks() const;
+    double duration() const;
+    void SetDuration(double seconds) { m_duration = seconds; }
+
+private:
+    std::vector<std::unique_ptr<TrackAsset>> m_tracks;
+    double m_duration = 0;
+};
+
+}  // namespace Engine
