@@ -1,6 +1,7 @@
 #include "app/BootRun.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,19 +10,25 @@
 #include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/scene/Scene.h"
 #include "game/Analytics/PublisherHooks.h"
+#include "game/Common/GameEvent/ActionEvent.h"
 #include "game/GameFlow/Main.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/UI/Outgame/HomeController.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
+#include "game/Utilities/DomainEvent/DomainEvents.h"
 
 namespace Tarn::App {
 
 namespace {
+
+using Utilities::DomainEvents;
 
 // What the boot run shows of the log: the start-up's steps, the home screen, the way home and
 // what the flow does.
@@ -33,6 +40,26 @@ bool IsBootLine(std::string_view line) {
         if (line.starts_with(prefix)) return true;
     return false;
 }
+
+// Every flow message the bus carries, as the dispatcher receives it.
+class FlowPrinter {
+public:
+    FlowPrinter() { DomainEvents::Register<&FlowPrinter::OnAction>(this); }
+    ~FlowPrinter() { DomainEvents::Unregister<&FlowPrinter::OnAction>(this); }
+    FlowPrinter(const FlowPrinter&) = delete;
+    FlowPrinter& operator=(const FlowPrinter&) = delete;
+    const Engine::Lifetime& GetLifetime() const { return m_life; }
+
+    void OnAction(const std::shared_ptr<Common::ActionEvent>& m) {
+        std::string line = Engine::Format("[Flow] {0} {1} {2}", Engine::EnumToString(m->Type),
+                                          Engine::EnumToString(m->State), m->Value);
+        if (!m->PrevNP.empty()) line += " (from " + m->PrevNP + ")";
+        std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str());
+    }
+
+private:
+    Engine::Lifetime m_life;
+};
 
 UI::HomeController* Home() {
     UI::OutgameUI* outgame = UI::UIManager::I()->Outgame();
@@ -92,6 +119,7 @@ int RunBoot(const Options& options) {
         Engine::Debug::Log("[Audio] " + a.Operation + (a.Key.empty() ? "" : " " + a.Key) +
                            (a.Detail.empty() ? "" : " (" + a.Detail + ")"));
     });
+    FlowPrinter flow;
     Engine::SceneManager::LoadScene("Boot");
     const float frame = options.frameTime;
     auto atHome = [] { return Home() != nullptr; };

@@ -8,7 +8,8 @@
 #include "tests/app/ExpectInOrder.h"
 
 // tarn's own start on the demo pack: Boot, _Main, the common start-up, the home screen, the
-// scripted "New game" tap and the chapter entry. The run shuts the world down at its end.
+// scripted "New game" tap and the chapter entry with its first flow message. The run shuts the world down at
+// its end.
 TEST(BootRunTest, BootsToTheHomeScreenAndEntersTheChapterFromNewGame) {
     Tarn::App::Options options;
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
@@ -20,12 +21,12 @@ TEST(BootRunTest, BootsToTheHomeScreenAndEntersTheChapterFromNewGame) {
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rc, 0) << err;
-    ExpectInOrder(
-        out, {"[MainSceneLoader] loading _Main", "[Main] created", "[Start-up] DeviceCacher.Init",
-              "[Start-up] InitGameFlow", "[Start-up] BackManager.ReInit", "[Start-up] LoadOutgame",
-              "[Home] pre-screen: tap to start", "Tap: pre-screen", "[Home] menu: New game", "Tap: New game",
-              "[Start-up] StartNewGame(Ch1)", "[  0.05] [Start-up] InitGame: white mask",
-              "[  1.05] [Start-up] InitGame: replay", "[Start-up] NextFlow",
-              "[  2.55] [Start-up] InitGame: entered", "Flow: record 10101"});
+    ExpectInOrder(out, {"[MainSceneLoader] loading _Main", "[Main] created", "[Start-up] DeviceCacher.Init",
+                        "[Start-up] InitGameFlow", "[Start-up] BackManager.ReInit", "[Start-up] LoadOutgame",
+                        "[Home] pre-screen: tap to start", "Tap: pre-screen", "[Home] menu: New game",
+                        "Tap: New game", "[Start-up] StartNewGame(Ch1)",
+                        "[  0.05] [Start-up] InitGame: white mask", "[  1.05] [Start-up] InitGame: replay",
+                        "[Start-up] NextFlow", "[Flow] Talk Start Talk/Ch1/Intro",
+                        "[  2.55] [Start-up] InitGame: entered", "Flow: record 10101"});
     EXPECT_EQ(err.find("error:"), std::string::npos) << err;
 }
