@@ -52,6 +52,8 @@ std::optional<std::any> ParseVariableValue(VariableType type, const std::string&
 }
 
 void Blackboard::Declare(const std::string& name, VariableType type, std::any value) {
+    // A typed variable always holds a value of its type, so comparisons never meet an empty one.
+    if (!value.has_value()) value = *ParseVariableValue(type, "");
     m_vars[name] = Variable{type, std::move(value)};
 }
 

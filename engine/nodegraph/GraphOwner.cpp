@@ -23,17 +23,21 @@ std::shared_ptr<ActionTask> CopyAction(const std::shared_ptr<ActionTask>& source
     return copy;
 }
 
+// A value of another type (set by code under a typed name) never holds.
 template <class T>
-bool Compare(const T& a, CompareOp op, const T& b) {
+bool Compare(const std::any& value, CompareOp op, const std::any& wanted) {
+    const T* a = std::any_cast<T>(&value);
+    const T* b = std::any_cast<T>(&wanted);
+    if (!a || !b) return false;
     switch (op) {
         case CompareOp::Equal:
-            return a == b;
+            return *a == *b;
         case CompareOp::NotEqual:
-            return !(a == b);
+            return !(*a == *b);
         case CompareOp::Less:
-            return a < b;
+            return *a < *b;
         case CompareOp::Greater:
-            return b < a;
+            return *b < *a;
     }
     return false;
 }
@@ -173,13 +177,13 @@ bool GraphOwner::Holds(const GraphCondition& c) const {
     if (!want) return false;
     switch (v->type) {
         case VariableType::Bool:
-            return Compare(std::any_cast<bool>(v->value), c.op, std::any_cast<bool>(*want));
+            return Compare<bool>(v->value, c.op, *want);
         case VariableType::Int:
-            return Compare(std::any_cast<int>(v->value), c.op, std::any_cast<int>(*want));
+            return Compare<int>(v->value, c.op, *want);
         case VariableType::Float:
-            return Compare(std::any_cast<float>(v->value), c.op, std::any_cast<float>(*want));
+            return Compare<float>(v->value, c.op, *want);
         case VariableType::String:
-            return Compare(std::any_cast<std::string>(v->value), c.op, std::any_cast<std::string>(*want));
+            return Compare<std::string>(v->value, c.op, *want);
         case VariableType::Object:
             return false;
     }
