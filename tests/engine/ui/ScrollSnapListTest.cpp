@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollSnapList.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace Engine;
+using namespace UiTest;
+
+namespace {
+
+// A dial: a view 100 wide showing one of five items 100 wide laid side by side.
+struct Dial {
+    ScrollSnapList* list = nullptr;
+    RectTransform* content = nullptr;
+    std::vector<std::pair<std::string, int>> selected;
+
+    explicit Dial(int startingIndex) {
+        MakeEventSystem();
+        Canvas* canvas = MakeCanvas("Canvas");
+        auto* view = MakeImage("view", canvas->transform(), {100, 100, 100, 50});
+        auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+        content =
+            static_cast<RectTransform*>(MakeRect("content", view->transform(), {0, 0, 500, 50})->transform());
+        for (int i = 0; i < 5; ++i) MakeImage("item" + std::to_string(i), content, {i * 100.0f, 0, 100, 50});
+        scroll->SetContent(content);
+        scroll->SetVertical(false);
+        scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
+        list = view->gameObject()->AddComponent<ScrollSnapList>();
+        list->startingIndex = startingIndex;
+        list->OnItemSelected.Add(
+            Callback<RectTransform*, int>::Make(list, this, [this](RectTransform* item, int index) {
+                selected.push_back({item->gameObject()->name(), index});
+            }));
+    }
+    void Drag(float dx) {
+        Input::BeginTouch(0, {150, 125});
+        Input::MoveTouch(0, {130, 125});  // past the drag threshold
+        Input::MoveTouch(0, {130 + dx, 125});
+        Input::EndTouch(0);
+        Frames(4);
+    }
+};
+
+TEST(ScrollSnapListTest, StartsOnItsIndexAndSnapsToTheNearestItemWhenADragEnds) {
+    Dial dial(2);
+    Frames(1);
+    EXPECT_EQ(dial.list->selectedIndex(), 2);
+    EXPECT_NEAR(dial.content->anchoredPosition().x, -200, 1e-3f);
+    EXPECT_TRUE(dial.selected.empty());  // the starting item is not a choice
+
+    struct Case {
+        float dx;
+        int index;
+        bool notified;
+    } cases[] = {
+        {-140, 3, true},  // 60 past halfway to the next item
+        {40, 3, false},   // not far enough: back to the same item, nothing raised
+        {-900, 4, true},  // past the end: the last item
+        {400, 0, true},   // past the start: the first item
+        {-110, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dx);
+        dial.selected.clear();
+        dial.Drag(c.dx);
+        EXPECT_EQ(dial.list->selectedIndex(), c.index);
+        EXPECT_NEAR(dial.content->anchoredPosition().x, -100.0f * c.index, 1e-3f);
+        if (c.notified) {
+            ASSERT_EQ(dial.selected.size(), 1u);
+            EXPECT_EQ(dial.selected[0], std::make_pair("item" + std::to_string(c.index), c.index));
+        } else {
+            EXPECT_TRUE(dial.selected.empty());
+        }
+    }
+}
+
+TEST(ScrollSnapListTest, InactiveChildrenAreNotItemsAndIndicesClampIntoTheList) {
+    Dial dial(9);
+    dial.content->GetChild(1)->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(dial.list->itemCount(), 4);
+    EXPECT_EQ(dial.list->selectedIndex(), 3);
+    EXPECT_EQ(dial.list->GetItem(1)->gameObject()->name(), "item2");
+    dial.list->SelectIndex(1);
+    ASSERT_EQ(dial.selected.size(), 1u);
+    EXPECT_EQ(dial.selected[0].first, "item2");
+    EXPECT_NEAR(dial.content->anchoredPosition().x, -200, 1e-3f);
+}
+
+}  // namespace
