@@ -17,10 +17,12 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/Mouse.h"
 #include "engine/loop/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflection/TypeNameChain.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/events/PhysicsRaycaster.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/DomainEvents/InputDragEvent.h"
@@ -70,8 +72,29 @@ std::string LockText(Inputs::LockType lock) {
     return Engine::Format("{0} ({1})", names, static_cast<int>(lock));
 }
 
-// The screen point where the object at "Scene/Object/Path" is seen by the camera of the
-// highest depth whose culling mask has its layer; none when it is behind that camera.
+// The camera a tap on the object goes through. A collider is reached by the physics raycasters,
+// so only cameras carrying one that sees its layer count; among them (or, for anything else,
+// among the cameras whose culling mask has its layer) the highest depth wins. The UI camera
+// stands highest and renders every layer, so a point projected with it would miss the collider.
+Engine::Camera* TapCamera(const Engine::GameObject* target) {
+    const bool physical = target->GetComponent<Engine::Collider>() != nullptr;
+    Engine::Camera* best = nullptr;
+    for (Engine::Camera* c : Engine::Camera::allCameras()) {
+        if (!c->isActiveAndEnabled() || !Engine::LayerMask::Contains(c->cullingMask(), target->layer()))
+            continue;
+        if (physical) {
+            auto* caster = c->gameObject()->GetComponent<Engine::PhysicsRaycaster>();
+            if (!caster || !caster->isActiveAndEnabled() ||
+                !Engine::LayerMask::Contains(caster->finalEventMask(), target->layer()))
+                continue;
+        }
+        if (!best || c->depth() > best->depth()) best = c;
+    }
+    return best;
+}
+
+// The screen point where the object at "Scene/Object/Path" is seen by the camera a tap on it
+// goes through; none when it is behind that camera.
 std::optional<Engine::Vector2> Locate(std::string_view path) {
     const size_t slash = path.find('/');
     if (slash == std::string_view::npos) return std::nullopt;
@@ -91,13 +114,9 @@ std::optional<Engine::Vector2> Locate(std::string_view path) {
         if (found) break;
     }
     if (!found || !found->activeInHierarchy()) return std::nullopt;
-    Engine::Camera* best = nullptr;
-    for (Engine::Camera* c : Engine::Camera::allCameras())
-        if (c->isActiveAndEnabled() && Engine::LayerMask::Contains(c->cullingMask(), found->layer()) &&
-            (!best || c->depth() > best->depth()))
-            best = c;
-    if (!best) return std::nullopt;
-    Engine::Vector3 p = best->WorldToScreenPoint(found->transform()->position());
+    Engine::Camera* camera = TapCamera(found);
+    if (!camera) return std::nullopt;
+    Engine::Vector3 p = camera->WorldToScreenPoint(found->transform()->position());
     if (p.z <= 0) return std::nullopt;
     return Engine::Vector2(p.x, p.y);
 }

@@ -1,6 +1,7 @@
 #include "app/PanoramaFrontEnd.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include "app/InputFrontEnd.h"
 #include "app/RunSetup.h"
 #include "audio/VixAudioManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/app/Application.h"
 #include "engine/async/Task.h"
 #include "engine/core/Format.h"
@@ -26,6 +29,7 @@
 #include "game/GameFlow/Main.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputManager.h"
+#include "game/NPs/NPHandlerBase.h"
 #include "game/NPs/NPManager.h"
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/Panoramas/PanoramaScene.h"
@@ -106,10 +110,32 @@ public:
             Print("Back top " + (top.empty() ? std::string("none") : top));
             m_top = top;
         }
+        WatchPointAnimators();
     }
     const Engine::Lifetime& GetLifetime() const { return m_life; }
 
 private:
+    // The state each point's animator moved to ("Animator Drawer Open"); the first state seen is
+    // where the point starts, not news.
+    void WatchPointAnimators() {
+        for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i)
+            for (Engine::GameObject* root : Engine::SceneManager::GetSceneAt(i).GetRootGameObjects())
+                for (NPHandlerBase* point : root->GetComponentsInChildren<NPHandlerBase>(true)) {
+                    Engine::GameObject* go = point->gameObject();
+                    auto* animator = go->GetComponent<Engine::Animator>();
+                    const auto& controller = animator ? animator->runtimeAnimatorController() : nullptr;
+                    if (!controller || controller->layers.empty()) continue;
+                    const Engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+                    std::string state;
+                    for (const Engine::AnimatorState& s : controller->layers.front().states)
+                        if (info.IsName(s.name)) state = s.name;
+                    auto [it, first] = m_animatorStates.try_emplace(go->name(), state);
+                    if (!first && it->second != state) Print("Animator " + go->name() + " " + state);
+                    it->second = state;
+                }
+    }
+
+    std::map<std::string, std::string> m_animatorStates;
     std::string m_closeup, m_view, m_top;
     Engine::Lifetime m_life;
 };

@@ -67,7 +67,12 @@ struct NoContentFields {
 template <>
 struct Reflection<Camera> : NoContentFields<Camera> {};
 template <>
-struct Reflection<BoxCollider> : NoContentFields<BoxCollider> {};
+struct Reflection<BoxCollider> {
+    static void Reflect(TypeBuilder<BoxCollider>& t) {
+        t.Field("center", &BoxCollider::m_center);
+        t.Field("size", &BoxCollider::m_size);
+    }
+};
 template <>
 struct Reflection<PhysicsRaycaster> : NoContentFields<PhysicsRaycaster> {};
 template <>
@@ -101,7 +106,9 @@ const RegisterComponent<VirtualCamera> kVirtualCameraComponent;
 const RegisterComponent<PanoramaSky> kPanoramaSkyComponent;
 }  // namespace
 
-void GameEvent::Reflect(TypeBuilder<GameEvent>& t) { t.Base<ScriptableObject>(); }
+void GameEvent::Reflect(TypeBuilder<GameEvent>& t) {
+    t.Base<ScriptableObject>();
+}
 
 }  // namespace Engine
 

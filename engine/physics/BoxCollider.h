@@ -4,6 +4,9 @@
 
 namespace Engine {
 
+template <class T>
+struct Reflection;
+
 // A box in the object's space (turned and scaled with it).
 class BoxCollider : public Collider {
 public:
@@ -14,6 +17,8 @@ public:
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
 
 private:
+    template <class>
+    friend struct Reflection;
     Vector3 m_center;
     Vector3 m_size{1, 1, 1};
 };

@@ -51,6 +51,24 @@ TEST(PanoramaFrontEndTest, TheDeskOpensAndBackLeavesIt) {
                    "Closeup exit CloseUp/Ch1/Desk", "View Panorama", "Back top PanoramaBackHandle"});
 }
 
+// Taps on points go through the camera that raycasts them: the window's line shows, and the
+// drawer, tapped inside the desk's close-up, is clicked and opens.
+TEST(PanoramaFrontEndTest, ATapOnTheWindowShowsItsLine) {
+    Ran r = RunPanorama("Panorama/Ch1/Study", "study.txt");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out,
+                  {"Panorama Panorama/Ch1/Study", "Action OS_Lower Start OS/Ch1/Window_Look", "Done."});
+}
+
+TEST(PanoramaFrontEndTest, ATapOnTheDrawerInTheDeskCloseupOpensIt) {
+    Ran r = RunPanorama("Panorama/Ch1/Hall", "drawer.txt");
+    EXPECT_EQ(0, r.rc) << r.err;
+    EXPECT_NE((r.out + r.err).find("# Click NPO: NPO/Ch1/Drawer"), std::string::npos) << r.out << r.err;
+    ExpectInOrder(
+        r.out, {"Closeup enter CloseUp/Ch1/Desk", "View Closeup", "Action OS_Lower Start OS/Ch1/Drawer_Look",
+                "Animator Drawer Opening", "Animator Drawer Open", "Done."});
+}
+
 TEST(PanoramaFrontEndTest, AKeyOutsideTheTableFails) {
     Ran r = RunPanorama("Panorama/Ch1/Attic");
     EXPECT_EQ(1, r.rc);

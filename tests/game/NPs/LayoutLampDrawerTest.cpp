@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/Flags/FlagManager.h"
+#include "game/Layout/LayoutManager.h"
 #include "game/NPs/DeskDrawer.h"
 #include "game/NPs/LampButton.h"
 #include "game/NPs/NPLayout.h"
+#include "game/NPs/NPLayoutHandler.h"
 #include "game/NPs/NPManager.h"
 #include "game/Puzzles/Events/LayoutEvents.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
@@ -90,6 +93,69 @@ TEST_F(LayoutLampDrawerTest, LayoutsFollowPlacementsOfTheirOwnLayoutOnly) {
     l.layout->UpdateByPuzzleState(Puzzles::PuzzleState::After);
     EXPECT_EQ(l.b, l.Parent());
     EXPECT_EQ(1u, log.Count(Engine::LogType::Warning));
+}
+
+// Two positions of one layout, each showing a cup or a key: an item shows only while its position
+// is taken and holds that item.
+TEST_F(LayoutLampDrawerTest, SlotItemsShowWhatTheirPositionHolds) {
+    using Shelves = Tarn::Layout::LayoutManager;
+    const std::string shelf = "Layout/T/Shelf";
+    auto* handler = Engine::GameObject::Create("Point")->AddComponent<NPLayoutHandler>();
+    std::map<std::string, Engine::GameObject*> items;  // "A/Cup" and so on
+    for (const char* pos : {"A", "B"}) {
+        LayoutParam param;
+        param.LayoutSlotInfo = {shelf, pos};
+        for (const char* item : {"Item/T/Cup", "Item/T/Key"}) {
+            Engine::GameObject* go = Engine::GameObject::Create(std::string(pos) + "/" + item);
+            items[go->name()] = go;
+            param.SlotItems.push_back({item, Engine::Ref<Engine::GameObject>(go)});
+        }
+        handler->LayoutParams.push_back(param);
+    }
+    auto shown = [&] {
+        std::string names;
+        for (const auto& [name, go] : items)
+            if (go->activeSelf()) names += (names.empty() ? "" : " ") + name;
+        return names;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Shelves&)> place;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"nothing placed", [](auto&) {}, ""},
+        {"a cup on A", [&](auto& m) { m.Enter(shelf, "A", "Item/T/Cup"); }, "A/Item/T/Cup"},
+        {"a cup on A, a key on B",
+         [&](auto& m) {
+             m.Enter(shelf, "A", "Item/T/Cup");
+             m.Enter(shelf, "B", "Item/T/Key");
+         },
+         "A/Item/T/Cup B/Item/T/Key"},
+        {"the cup taken back off A",
+         [&](auto& m) {
+             m.Enter(shelf, "A", "Item/T/Cup");
+             m.Exit(shelf, "A");
+         },
+         ""},
+        {"A holds the cup but is not taken", [&](auto& m) { m.SetState(shelf, "A", false, "Item/T/Cup"); },
+         ""},
+        {"an item no slot shows", [&](auto& m) { m.Enter(shelf, "B", "Item/T/Vase"); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shelves::I()->Init();
+        c.place(*Shelves::I());
+        handler->UpdateLayout();
+        EXPECT_EQ(c.shown, shown());
+    }
+    // A slot whose object is gone is passed over.
+    Engine::Object::Destroy(items["A/Item/T/Cup"]);
+    items.erase("A/Item/T/Cup");
+    world().Tick();
+    Shelves::I()->Enter(shelf, "A", "Item/T/Key");
+    handler->UpdateLayout();
+    EXPECT_EQ("A/Item/T/Key", shown());
 }
 
 TEST_F(LayoutLampDrawerTest, TheLampTogglesItsFlagThroughTheFlowAfterItsTurnAndPicksItsLineAfter) {

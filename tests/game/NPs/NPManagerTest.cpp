@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,6 +21,7 @@
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Puzzles/PuzzleSetting.h"
 #include "game/Talk/TalkManager.h"
+#include "game/Transfer/TransferManager.h"
 #include "tests/AnimatorFixtures.h"
 #include "tests/FreshWorld.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"
@@ -36,6 +38,14 @@ const std::string kBox = "Puzzle/T/Box";    // not entered before; entered after
 const std::string kHello = "Talk/T/Hello";
 const std::string kFlag = "Flag/Ch1/AnswerA";
 const std::string kKey = "NPO/T/Point";
+const std::string kRide = "Transfer/Ch1/Ending";
+
+// Runs the demo's ending ride. Its mask steps find no in-game mask in this bare world and log
+// it; the ride stays current all the same.
+void StartRide() {
+    Engine::LogCapture mute;
+    TransferManager::I()->Enter({Common::ActionType::Transfer, Common::ActionState::Start, kRide});
+}
 
 NPStep Step(NPStepType type, std::string value, bool trigger = true, std::string osEnd = "") {
     NPStep s;
@@ -217,6 +227,30 @@ TEST_F(NPManagerTest, StateTableAndTheActionATapWouldRaise) {
          },
          "Flag Flag/Ch1/AnswerA",
          "Flag End Flag/Ch1/AnswerA"},
+        {"transfer not begun",
+         {Step(NPStepType::Transfer, kRide)},
+         "OS/T/Look",
+         none,
+         "OS Transfer/Ch1/Ending",
+         "OS_Lower Start OS/T/Look"},
+        {"transfer running",
+         {Step(NPStepType::Transfer, kRide)},
+         "",
+         [](auto&) { StartRide(); },
+         "Transfer Transfer/Ch1/Ending",
+         "Transfer Start Transfer/Ch1/Ending"},
+        {"transfer running, not a trigger",
+         {Step(NPStepType::Transfer, kRide, false)},
+         "",
+         [](auto&) { StartRide(); },
+         "Transfer Transfer/Ch1/Ending",
+         "none"},
+        {"transfer done, its line",
+         {Step(NPStepType::Transfer, kRide, true, "OS/T/Thanks")},
+         "",
+         [](auto&) { TransferManager::I()->Exit(kRide); },
+         "Completed Transfer/Ch1/Ending",
+         "OS_Lower Start OS/T/Thanks"},
         {"steps without values",
          {Step(NPStepType::Talk, "")},
          "OS/T/Look",
@@ -228,6 +262,7 @@ TEST_F(NPManagerTest, StateTableAndTheActionATapWouldRaise) {
         SCOPED_TRACE(c.name);
         puzzles->Init(true);
         TalkManager::I()->Init();
+        TransferManager::I()->Init(nullptr);
         flow.current.clear();
         c.progress(*this);
         Place(c.steps, c.os, false);
