@@ -2,6 +2,7 @@
 // Base of everything a canvas draws: a colour, whether it is a pointer target, its canvas and
 // its place in the draw order, and the hit test the event system asks.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -12,6 +13,7 @@
 namespace Engine {
 
 class Canvas;
+class Material;
 class CanvasGroup;
 class ICanvasRaycastFilter;
 class IEventCamera;
@@ -22,6 +24,9 @@ public:
 
     Color color() const { return m_color; }
     virtual void SetColor(Color c) { m_color = c; }
+    // The material its shader properties go to (a blur's strength); null draws it plainly.
+    const std::shared_ptr<Material>& material() const { return m_material; }
+    void SetMaterial(std::shared_ptr<Material> m) { m_material = std::move(m); }
     bool raycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool v) { m_raycastTarget = v; }
 
@@ -60,6 +65,7 @@ private:
     mutable uint64_t m_hitFiltersVersion = 0;
 
     Color m_color = Color::white();
+    std::shared_ptr<Material> m_material;
     bool m_raycastTarget = true;
     mutable Canvas* m_canvas = nullptr;
     mutable uint64_t m_canvasVersion = 0;
