@@ -60,20 +60,25 @@ bool MaskHandler::IsAt(Engine::Color target) const {
     return image && SameColor(image->color(), target);
 }
 
+bool MaskHandler::EndsAtOnce(bool isShow, Engine::Color target, float time, const Callback& fnCompleted) {
+    if (time <= 0) {
+        OnColor(isShow, target, {});
+        if (fnCompleted) fnCompleted();
+        return true;
+    }
+    if (IsAt(target)) {
+        OnMaskComplete(isShow, fnCompleted);
+        return true;
+    }
+    return false;
+}
+
 void MaskHandler::OnEase(bool isShow, Engine::Color color, float time, float delay, Engine::Ease ease,
                          Callback fnCompleted) {
     DebugLog(Engine::Format("OnEase: {0}: {1}, {2}, {3}", gameObject()->name(), BoolText(isShow), time,
                             ColorText(color)));
     Engine::Color target = Target(isShow, color);
-    if (time <= 0) {
-        OnColor(isShow, target, {});
-        if (fnCompleted) fnCompleted();
-        return;
-    }
-    if (IsAt(target)) {
-        OnMaskComplete(isShow, fnCompleted);
-        return;
-    }
+    if (EndsAtOnce(isShow, target, time, fnCompleted)) return;
     GetTweener(isShow, target, time, delay, ease, std::move(fnCompleted)).Play();
 }
 
@@ -117,14 +122,7 @@ Engine::Task<void> MaskHandler::OnEaseAsync(bool isShow, Engine::Color color, fl
     DebugLog(Engine::Format("OnEaseAsync: {0}: {1}, {2}, {3}", gameObject()->name(), BoolText(isShow), time,
                             ColorText(color)));
     Engine::Color target = Target(isShow, color);
-    if (time <= 0) {
-        OnColor(isShow, target, {});
-        co_return;
-    }
-    if (IsAt(target)) {
-        OnMaskComplete(isShow, {});
-        co_return;
-    }
+    if (EndsAtOnce(isShow, target, time, {})) co_return;
     Engine::Tween tween = GetTweener(isShow, target, time, delay, ease, {});
     if (!tween.IsActive()) co_return;
     tween.Play();
@@ -136,15 +134,7 @@ void MaskHandler::OnCurveColor(bool isShow, Engine::Color color, float time, flo
     DebugLog(Engine::Format("OnCurveColor: {0}: {1}, {2}, {3}", gameObject()->name(), BoolText(isShow), time,
                             ColorText(color)));
     Engine::Color target = Target(isShow, color);
-    if (time <= 0) {
-        OnColor(isShow, target, {});
-        if (fnCompleted) fnCompleted();
-        return;
-    }
-    if (IsAt(target)) {
-        OnMaskComplete(isShow, fnCompleted);
-        return;
-    }
+    if (EndsAtOnce(isShow, target, time, fnCompleted)) return;
     Engine::Tween tween = ColorTween(isShow, target, time, delay, std::move(fnCompleted));
     if (!tween.IsActive()) return;
     tween.SetEase(ease ? *ease : LinearCurve()).Play();
@@ -155,14 +145,7 @@ Engine::Task<void> MaskHandler::OnCurveAsync(bool isShow, Engine::Color color, f
     DebugLog(Engine::Format("OnCurveAsync: {0}: {1}, {2}, {3}", gameObject()->name(), BoolText(isShow), time,
                             ColorText(color)));
     Engine::Color target = Target(isShow, color);
-    if (time <= 0) {
-        OnColor(isShow, target, {});
-        co_return;
-    }
-    if (IsAt(target)) {
-        OnMaskComplete(isShow, {});
-        co_return;
-    }
+    if (EndsAtOnce(isShow, target, time, {})) co_return;
     Engine::AnimationCurve curve = ease ? std::move(*ease) : LinearCurve();
     if (delay > 0) co_await Engine::Delay(delay, false);
     Engine::Image* image = Image();

@@ -61,6 +61,8 @@ public:
 private:
     Engine::Image* Image() const;
     bool IsAt(Engine::Color target) const;
+    // A fade of no time, or to the colour already shown, ends inside the call; true when it did.
+    bool EndsAtOnce(bool isShow, Engine::Color target, float time, const Callback& fnCompleted);
     // The colour tween with the start and completion steps every fade shares; not yet shaped.
     Engine::Tween ColorTween(bool isShow, Engine::Color target, float time, float delay,
                              Callback fnCompleted);
