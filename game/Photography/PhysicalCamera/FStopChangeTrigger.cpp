@@ -1,15 +1,9 @@
 #include "game/Photography/PhysicalCamera/FStopChangeTrigger.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/reflection/Registration.h"
 #include "game/Photography/PhysicalCamera/FStopChangeEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
 namespace Tarn::PhotographySystem::PhysicalCamera {
-
-namespace {
-const Engine::RegisterComponent<FStopChangeTrigger> kFStopChangeTriggerComponent;
-}
 
 void FStopChangeTrigger::Reflect(Engine::TypeBuilder<FStopChangeTrigger>& t) {
     t.Field("targetFStop", &FStopChangeTrigger::targetFStop);

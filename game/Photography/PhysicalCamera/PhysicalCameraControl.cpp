@@ -10,11 +10,14 @@
 #include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "game/Photography/PhysicalCamera/FStopChangeEvent.h"
+#include "game/Photography/PhysicalCamera/FStopChangeTrigger.h"
 #include "game/Photography/PhysicalCamera/FocalLengthChangeEvent.h"
 #include "game/Photography/PhysicalCamera/ISOChangeEvent.h"
+#include "game/Photography/PhysicalCamera/ISOChangeTrigger.h"
 #include "game/Photography/PhysicalCamera/OpticalCameraBase.h"
 #include "game/Photography/PhysicalCamera/OpticalCameraData.h"
 #include "game/Photography/PhysicalCamera/ShutterChangeEvent.h"
+#include "game/Photography/PhysicalCamera/ShutterChangeTrigger.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
 namespace Tarn::PhotographySystem::PhysicalCameraControl {
@@ -29,7 +32,11 @@ using Utilities::DomainEvents;
 
 namespace {
 const Engine::RegisterComponent<PhysicalCameraControl> kPhysicalCameraControlComponent;
-}
+// The dial items whose requests this component applies.
+const Engine::RegisterComponent<PhysicalCamera::ISOChangeTrigger> kISOChangeTriggerComponent;
+const Engine::RegisterComponent<PhysicalCamera::ShutterChangeTrigger> kShutterChangeTriggerComponent;
+const Engine::RegisterComponent<PhysicalCamera::FStopChangeTrigger> kFStopChangeTriggerComponent;
+}  // namespace
 
 void PhysicalCameraControl::Reflect(Engine::TypeBuilder<PhysicalCameraControl>& t) {
     t.Field("m_LockExposure", &PhysicalCameraControl::m_LockExposure);

@@ -1,15 +1,9 @@
 #include "game/Photography/PhysicalCamera/ShutterChangeTrigger.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/reflection/Registration.h"
 #include "game/Photography/PhysicalCamera/ShutterChangeEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
 namespace Tarn::PhotographySystem::PhysicalCamera {
-
-namespace {
-const Engine::RegisterComponent<ShutterChangeTrigger> kShutterChangeTriggerComponent;
-}
 
 void ShutterChangeTrigger::Reflect(Engine::TypeBuilder<ShutterChangeTrigger>& t) {
     t.Field("targetShutterSpeed", &ShutterChangeTrigger::targetShutterSpeed);
