@@ -46,16 +46,15 @@ void PhysicalCameraControl::Reflect(Engine::TypeBuilder<PhysicalCameraControl>& 
 
 // ---- the record
 
-bool PhysicalCameraControl::HasData() const {
-    return static_cast<bool>(m_opticalCamera);
+const OpticalCameraData& PhysicalCameraControl::Data() const {
+    static const OpticalCameraData kDefaults;
+    auto* optical = m_opticalCamera.get();
+    return optical ? optical->cameraData() : kDefaults;
 }
 
-OpticalCameraData& PhysicalCameraControl::Data() const {
-    if (auto* optical = m_opticalCamera.get()) return optical->cameraData();
-    // Reads give the defaults; every setter checks HasData first, so this is never written.
-    static OpticalCameraData defaults;
-    defaults = OpticalCameraData();
-    return defaults;
+OpticalCameraData* PhysicalCameraControl::MutableData() {
+    auto* optical = m_opticalCamera.get();
+    return optical ? &optical->cameraData() : nullptr;
 }
 
 OpticalCameraBase* PhysicalCameraControl::OpticalCamera() const {
@@ -151,13 +150,13 @@ bool PhysicalCameraControl::ApproximatelyEqual(float a, float b) {
 // ---- setters
 
 void PhysicalCameraControl::SetISO(int iso) {
-    if (!HasData()) return;
-    Data().SetIso(iso);
+    if (OpticalCameraData* data = MutableData()) data->SetIso(iso);
 }
 
 void PhysicalCameraControl::SetShutterSpeed(float newShutterSpeed) {
-    if (!HasData()) return;
-    OpticalCameraData& data = Data();
+    OpticalCameraData* record = MutableData();
+    if (!record) return;
+    OpticalCameraData& data = *record;
     const float current = data.shutterSpeed();
     if (ApproximatelyEqual(newShutterSpeed, current)) return;
     if (m_LockExposure) {
@@ -169,8 +168,9 @@ void PhysicalCameraControl::SetShutterSpeed(float newShutterSpeed) {
 }
 
 void PhysicalCameraControl::SetFStop(float newFStop) {
-    if (!HasData()) return;
-    OpticalCameraData& data = Data();
+    OpticalCameraData* record = MutableData();
+    if (!record) return;
+    OpticalCameraData& data = *record;
     if (ApproximatelyEqual(newFStop, data.aperture())) return;
     if (m_LockExposure) {
         const float newArea = CalculateApertureArea(data.focalLength() / newFStop);
@@ -180,8 +180,9 @@ void PhysicalCameraControl::SetFStop(float newFStop) {
 }
 
 void PhysicalCameraControl::SetFocalLength(float newFocalLength) {
-    if (!HasData()) return;
-    OpticalCameraData& data = Data();
+    OpticalCameraData* record = MutableData();
+    if (!record) return;
+    OpticalCameraData& data = *record;
     const float current = data.focalLength();
     if (ApproximatelyEqual(newFocalLength, current)) return;
     if (m_DollyZoom && HasFocusObject()) {
@@ -218,7 +219,7 @@ void PhysicalCameraControl::OnDestroy() {
 }
 
 void PhysicalCameraControl::Start() {
-    if (!HasData()) {
+    if (!m_opticalCamera) {
         Engine::Debug::LogWarning(
             "PhysicalCameraControl: no optical camera, the dials and zoom change nothing", this);
         return;
@@ -228,8 +229,9 @@ void PhysicalCameraControl::Start() {
 }
 
 void PhysicalCameraControl::Update() {
-    if (!HasData()) return;
-    OpticalCameraData& data = Data();
+    OpticalCameraData* record = MutableData();
+    if (!record) return;
+    OpticalCameraData& data = *record;
     const float step = std::clamp(3.0f * Engine::Time::deltaTime(), 0.0f, 1.0f);
     data.SetFocusDistance(data.focusDistance() + (m_targetFocusDistance - data.focusDistance()) * step);
 }

@@ -80,10 +80,10 @@ public:
     static void Reflect(Engine::TypeBuilder<PhysicalCameraControl>& t);
 
 private:
-    // The record this component writes; without an optical camera a shared record of defaults
-    // that writes go nowhere.
-    PhysicalCamera::OpticalCameraData& Data() const;
-    bool HasData() const;
+    // The record this component reads: the optical camera's, else a fresh record's defaults.
+    const PhysicalCamera::OpticalCameraData& Data() const;
+    // The record it writes; null without an optical camera, and the setters then do nothing.
+    PhysicalCamera::OpticalCameraData* MutableData();
 
     void OnISOChange(const PhysicalCamera::ISOChangeEvent& e);
     void OnShutterChange(const PhysicalCamera::ShutterChangeEvent& e);
