@@ -4,13 +4,18 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/Gamepad/DPadHandle/TarnDPadSelect.h"
 #include "game/Input/InputManager.h"
+#include "game/UI/Common/DialogHandler.h"
 #include "game/UI/Common/DialogUI.h"
+#include "game/UI/Popup/BlurMask.h"
 #include "game/UI/Popup/PopupUIHandler.h"
 #include "tests/FreshWorld.h"
 #include "tests/game/UI/DialogFixture.h"
@@ -188,6 +193,121 @@ TEST_F(DialogUITest, TheDPadMovesBetweenCancelAndConfirm) {
     dialog->ConfirmAndCancel("Leave?", nullptr, nullptr, false, true);
     ASSERT_NE(nullptr, dialog->DPadSelect());
     EXPECT_EQ(2u, dialog->DPadSelect()->Count());
+}
+
+// The self-contained dialog with its tap areas over its own blur mask.
+class DialogHandlerTest : public TarnTest::FreshWorld {
+protected:
+    DialogHandlerTest() {
+        GameObject::Create("Input")->AddComponent<Tarn::Inputs::InputManager>();
+        back = BackManager::I();
+        auto* object = GameObject::Create("Dialog");
+        object->SetActive(false);
+        dialog = object->AddComponent<Tarn::UI::DialogHandler>();
+        dialog->m_canvas = object->AddComponent<Engine::CanvasGroup>();
+        dialog->m_message = GameObject::Create("Message", object->transform())->AddComponent<Engine::Text>();
+        auto* maskObject = GameObject::Create("Blur", object->transform());
+        maskImage = maskObject->AddComponent<Engine::Image>();
+        maskImage->SetMaterial(std::make_shared<Engine::Material>("Blur"));
+        auto* blur = maskObject->AddComponent<BlurMask>();
+        blur->m_mask = maskImage;
+        dialog->m_mask = blur;
+        for (auto [area, name] :
+             {std::pair{&dialog->m_confirm, "Confirm"}, std::pair{&dialog->m_cancel, "Cancel"},
+              std::pair{&dialog->m_refresh, "Refresh"}})
+            *area = GameObject::Create(name, object->transform())->AddComponent<Engine::BoxCollider2D>();
+        object->SetActive(true);
+        dialog->Init();
+        world().Tick();
+    }
+    int Pops() const { return static_cast<int>(log.Count(Engine::LogType::Warning)); }
+    bool OnStack() const {
+        for (auto* t : back->backableStack())
+            if (t == dialog) return true;
+        return false;
+    }
+
+    BackManager* back = nullptr;
+    Tarn::UI::DialogHandler* dialog = nullptr;
+    Engine::Image* maskImage = nullptr;
+    Engine::LogCapture log;
+};
+
+TEST_F(DialogHandlerTest, InitUnblursAndHidesIt) {
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(0, dialog->m_canvas->alpha());
+    EXPECT_FALSE(maskImage->gameObject()->activeSelf());
+}
+
+TEST_F(DialogHandlerTest, EachFormShowsOnlyItsTapAreas) {
+    const struct {
+        const char* form;
+        bool confirm, cancel, refresh;
+    } cases[] = {{"Confirm", true, false, false},
+                 {"Cancel", false, true, false},
+                 {"All", true, true, false},
+                 {"Refresh", false, false, true}};
+    for (const auto& c : cases) {
+        const std::string form = c.form;
+        if (form == "Confirm") dialog->Confirm("m", [] {});
+        if (form == "Cancel") dialog->Cancel("m", [] {});
+        if (form == "All")
+            dialog->All(
+                "m", [] {}, [] {});
+        if (form == "Refresh") dialog->Refresh("m", [] {});
+        EXPECT_EQ(c.confirm, dialog->m_confirm->enabled() && dialog->m_confirm->gameObject()->activeSelf())
+            << c.form;
+        EXPECT_EQ(c.cancel, dialog->m_cancel->enabled() && dialog->m_cancel->gameObject()->activeSelf())
+            << c.form;
+        EXPECT_EQ(c.refresh, dialog->m_refresh->enabled() && dialog->m_refresh->gameObject()->activeSelf())
+            << c.form;
+    }
+}
+
+TEST_F(DialogHandlerTest, BackRunsTheBackCallbackAndTheStackRemovesIt) {
+    int cancelled = 0, confirmed = 0;
+    dialog->All(
+        "Retry?", [&] { ++confirmed; }, [&] { ++cancelled; });
+    EXPECT_EQ("Retry?", dialog->m_message->text());
+    EXPECT_TRUE(maskImage->gameObject()->activeSelf()) << "the backdrop blurs in";
+    world().RunFor(dialog->m_timeFadeIn * 0.5f);
+    EXPECT_FALSE(OnStack());
+    world().RunFor(dialog->m_timeFadeIn * 0.6f);
+    ASSERT_TRUE(OnStack());
+    dialog->TriggerConfirm();
+    EXPECT_EQ(1, confirmed);
+    Engine::Task<bool> backed = back->TryBack();
+    world().RunFrames(2);
+    EXPECT_EQ(1, cancelled) << "the back callback of All is the cancel";
+    EXPECT_FALSE(OnStack());
+}
+
+TEST_F(DialogHandlerTest, HiddenRightAfterItsFadeInLeavesTheStackOnceAtTheEndOfTheFadeOut) {
+    dialog->Confirm("Sent.", [] {});
+    world().RunFor(dialog->m_timeFadeIn + 0.05f);
+    ASSERT_TRUE(OnStack());
+    int canvasEnd = 0, maskEnd = 0;
+    dialog->Hidden(
+        true, [&] { ++canvasEnd; }, [&] { ++maskEnd; });
+    EXPECT_FALSE(dialog->m_confirm->enabled());
+    world().RunFor(dialog->m_timeFadeOut * 0.5f);
+    EXPECT_TRUE(OnStack());
+    world().RunFor(dialog->m_timeFadeOut * 0.6f);
+    EXPECT_FALSE(OnStack());
+    EXPECT_EQ(1, canvasEnd);
+    EXPECT_EQ(1, maskEnd);
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    EXPECT_FALSE(maskImage->gameObject()->activeSelf());
+    EXPECT_EQ(0, Pops()) << "no second pop of a dialog not on the stack";
+}
+
+TEST_F(DialogHandlerTest, HiddenDuringItsFadeInIsNeverPushed) {
+    dialog->Confirm("Sent.", [] {});
+    world().RunFor(dialog->m_timeFadeIn * 0.5f);
+    dialog->Hidden(false, nullptr, nullptr);
+    world().RunFor(dialog->m_timeFadeIn + dialog->m_timeFadeOut);
+    EXPECT_FALSE(OnStack());
+    EXPECT_TRUE(back->backableStack().empty());
 }
 
 }  // namespace
