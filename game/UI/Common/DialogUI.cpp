@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
 #include "engine/reflection/Registration.h"
+#include "engine/reflection/TypeNameChain.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -275,5 +276,11 @@ void DialogUI::Reflect(Engine::TypeBuilder<DialogUI>& t) {
     t.Field("m_isBlurMask", &DialogUI::m_isBlurMask);
     t.Field("m_isAutoHide", &DialogUI::m_isAutoHide);
 }
+
+namespace {
+// Named for the gamepad hints, which are keyed by the receiver's type.
+const Engine::RegisterTypeNames<DialogUI> kDialogUINames({"DialogUI", "MonoBehaviour", "Behaviour", "Component",
+                                                          "Object", "IBackTarget", "IGamepadInputReciever"});
+}  // namespace
 
 }  // namespace Tarn::UI
