@@ -1,5 +1,6 @@
 #include "game/UI/Common/OpeningHandler.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/reflection/Registration.h"
@@ -21,6 +22,7 @@ Engine::Task<void> OpeningHandler::Show() {
         Engine::CanvasGroup* group = card.get();
         if (!group) continue;
         group->gameObject()->SetActive(true);
+        Engine::Debug::Log("[Opening] card: " + group->gameObject()->name(), this);
         co_await Engine::UITweens::DOFade(group, 1, m_param.TimeIn)
             .SetEase(m_param.CurveIn)
             .AwaitCompletion();
