@@ -49,7 +49,7 @@ TEST(BootRunTest, AReleaseBuildPlaysTheOpeningCardsBeforeHome) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rc, 0) << err;
     ExpectInOrder(out, {"[CommonUI] ShowOpening", "[  0.02] [Opening] card: Studio",
-                        "[  3.02] [Opening] card: Title", "[  6.02] [Start-up] DisplayHome",
-                        "# 資源管理 => 釋放: Opening", "Tap: pre-screen", "Tap: New game"});
+                        "[  3.02] [Opening] card: Title", "# 資源管理 => 釋放: Opening",
+                        "[  6.02] [Start-up] DisplayHome", "Tap: pre-screen", "Tap: New game"});
     EXPECT_EQ(err.find("error:"), std::string::npos) << err;
 }
