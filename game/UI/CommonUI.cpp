@@ -71,6 +71,11 @@ Engine::Task<void> CommonUI::ShowOpening(std::function<void()> fnCompleted) {
 }
 
 void CommonUI::GameOver(bool isHotKey, std::function<void()> fnCompleted) {
+    if (m_credit) {
+        // One roll at a time: the running one hands over to the flow when it ends.
+        Engine::Debug::LogWarning("[CommonUI] GameOver: the credits are already rolling", this);
+        return;
+    }
     Engine::Debug::Log(std::string("[CommonUI] GameOver: the credits roll") + (isHotKey ? " (hot key)" : ""));
     Loaded loaded = Instantiate(m_pathCredit, m_rootCredit.get());
     CreditHandler* credit =

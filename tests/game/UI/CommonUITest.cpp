@@ -129,6 +129,28 @@ TEST_F(CommonUITest, TheCounterClimbsByItsStepsToTheRatioAndCompletesOnceAtAHund
     EXPECT_EQ(1, completed) << "once per Show";
 }
 
+TEST_F(CommonUITest, TheCounterFadesInAfterItsDelayAndOutToInactive) {
+    auto* object = Engine::GameObject::Create("Progress");
+    auto* progress = object->AddComponent<LoadingProgressHandler>();
+    auto* canvas = object->AddComponent<Engine::CanvasGroup>();
+    progress->m_canvas = canvas;
+    progress->Hidden(false);
+    EXPECT_FALSE(object->activeSelf());
+    progress->Show(true, 0.5f, nullptr);
+    world().RunFor(0.4f);
+    EXPECT_FALSE(object->activeSelf()) << "nothing before the delay";
+    world().RunFor(0.2f);
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_LT(canvas->alpha(), 0.5f);
+    world().RunFor(1.0f);
+    EXPECT_FLOAT_EQ(1, canvas->alpha());
+    progress->Hidden(true);
+    EXPECT_FALSE(progress->IsEnable());
+    world().RunFor(progress->FadeOutTime() + 0.1f);
+    EXPECT_FLOAT_EQ(0, canvas->alpha());
+    EXPECT_FALSE(object->activeSelf());
+}
+
 TEST_F(CommonUITest, TheRatioRoundsHalvesToEvenAndCapsAtAHundred) {
     auto* progress = Engine::GameObject::Create("Progress")->AddComponent<LoadingProgressHandler>();
     const struct {

@@ -184,6 +184,17 @@ TEST_F(CreditHandlerTest, WithoutTheHotKeyTheAchievementComesTwoSecondsAfterTheT
     EXPECT_EQ(0u, common->m_rootCredit->transform()->childCount());
 }
 
+TEST_F(CreditHandlerTest, ASecondGameOverWhileTheCreditsRollIsIgnored) {
+    Start(false);
+    int second = 0;
+    common->GameOver(false, [&] { ++second; });
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "the credits are already rolling"));
+    EXPECT_EQ(1u, common->m_rootCredit->transform()->childCount());
+    RunTo(kThanksEnd + 2.1f);
+    EXPECT_EQ(1, completed);
+    EXPECT_EQ(0, second);
+}
+
 TEST_F(CreditHandlerTest, WithTheHotKeyTheMaskFadesBackOutAndNoAchievement) {
     Start(true);
     RunTo(kThanksEnd + 0.5f);
