@@ -12,7 +12,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/Extensions/ObjectExtension.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/Gamepad/DPadHandle/TarnDPadSelect.h"
 #include "game/UI/Gamepad/UIGamepadButton.h"
@@ -42,10 +41,9 @@ void DialogUI::Awake() {
     Inputs::ITarnSelectable* cancel = nullptr;
     for (Engine::Button* button : {m_cancel.get(), m_confirm.get()}) {
         if (!button) continue;
-        auto* target = ObjectExtension::AddOrGetComponent<UIGamepadButton>(button->gameObject());
-        target->button = button->gameObject();
-        targets.push_back(target);
-        if (button == m_cancel.get()) cancel = target;
+        m_dPadTargets.push_back(std::make_unique<UIGamepadButton>(button));
+        targets.push_back(m_dPadTargets.back().get());
+        if (button == m_cancel.get()) cancel = targets.back();
     }
     m_dPadSelect = std::make_unique<Inputs::TarnDPadSelect>(this, targets, cancel);
 }
@@ -279,8 +277,9 @@ void DialogUI::Reflect(Engine::TypeBuilder<DialogUI>& t) {
 
 namespace {
 // Named for the gamepad hints, which are keyed by the receiver's type.
-const Engine::RegisterTypeNames<DialogUI> kDialogUINames({"DialogUI", "MonoBehaviour", "Behaviour", "Component",
-                                                          "Object", "IBackTarget", "IGamepadInputReciever"});
+const Engine::RegisterTypeNames<DialogUI> kDialogUINames({"DialogUI", "MonoBehaviour", "Behaviour",
+                                                          "Component", "Object", "IBackTarget",
+                                                          "IGamepadInputReciever"});
 }  // namespace
 
 }  // namespace Tarn::UI

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -26,6 +27,8 @@ class TarnDPadSelect;
 }
 
 namespace Tarn::UI {
+
+class UIGamepadButton;
 
 class DialogUI : public Engine::MonoBehaviour,
                  public Inputs::IBackTarget,
@@ -105,6 +108,8 @@ private:
     void SetButtonsEnabled(bool enabled);
     bool OnBackStack() const;
 
+    // The d-pad targets of the two buttons, kept for the selector, which holds their addresses.
+    std::vector<std::unique_ptr<UIGamepadButton>> m_dPadTargets;
     std::unique_ptr<Inputs::TarnDPadSelect> m_dPadSelect;
     bool m_isBlurMask = true;
     bool m_isAutoHide = true;
