@@ -44,6 +44,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.release = true;
             continue;
         }
+        if (a == "--credits") {
+            o.credits = true;
+            continue;
+        }
         if (a == "--data") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = "tarn: --data needs a folder";
@@ -132,6 +136,7 @@ std::string UsageText() {
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
            "  --release      run as a release build (logo, home menu and saving always on)\n"
+           "  --credits      skip to the end of the story and print the credits\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
            "  --fps N        frames per second of the simulated clock (default 60; a window runs at the\n"
