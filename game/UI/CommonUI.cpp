@@ -1,8 +1,13 @@
 #include "game/UI/CommonUI.h"
 
 #include "engine/core/Debug.h"
+#include "game/UI/Common/BackUIHandler.h"
 
 namespace Tarn::UI {
+
+void CommonUI::Awake() {
+    if (BackUIHandler* back = m_backHandler.get()) back->Init();
+}
 
 Engine::Task<void> CommonUI::ShowOpening() {
     Engine::Debug::Log("[CommonUI] ShowOpening");
@@ -37,6 +42,7 @@ void CommonUI::Reflect(Engine::TypeBuilder<CommonUI>& t) {
     t.Field("m_rootInputFX", &CommonUI::m_rootInputFX);
     t.Field("Mask", &CommonUI::Mask);
     t.Field("m_loading", &CommonUI::m_loading);
+    t.Field("m_backHandler", &CommonUI::m_backHandler);
 }
 
 }  // namespace Tarn::UI

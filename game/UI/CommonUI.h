@@ -12,6 +12,10 @@
 #include "game/UI/MaskHandler.h"
 
 namespace Tarn::UI {
+class BackUIHandler;
+}
+
+namespace Tarn::UI {
 
 class CommonUI : public Engine::MonoBehaviour {
 public:
@@ -23,6 +27,11 @@ public:
     Engine::Ref<MaskHandler> Mask;
     // Shown while a root loads; optional.
     Engine::Ref<Engine::GameObject> m_loading;
+    // The on-screen back button; started when the root is created.
+    Engine::Ref<BackUIHandler> m_backHandler;
+    BackUIHandler* BackHandler() const { return m_backHandler.get(); }
+
+    void Awake() override;
 
     // The opening logo; completes when it has played.
     Engine::Task<void> ShowOpening();
