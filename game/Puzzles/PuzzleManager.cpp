@@ -25,6 +25,7 @@
 #include "game/Utilities/LoadManager.h"
 #include "game/View/OverlayView.h"
 #include "game/View/View.h"
+#include "game/View/ViewCamera.h"
 
 namespace Tarn::Puzzles {
 
@@ -286,13 +287,18 @@ void PuzzleManager::HandlePuzzleFeature(const std::string& key) {
     if (!info) return;
     if (HasFlag(info->featureFlag, PuzzleFeatureFlag::UIRaycast))
         if (Engine::GraphicRaycaster* ui = renderHandler().canvasHandle().raycaster()) ui->SetEnabled(true);
+    // The puzzle view's camera, made when the view has none yet (an overlay puzzle's 2D hits).
     if (HasFlag(info->featureFlag, PuzzleFeatureFlag::Physic2DRaycast))
-        if (Engine::Camera* camera = puzzleCamera())
+        if (Engine::Camera* camera = m_view ? m_view->camera() : nullptr)
             if (auto* caster = camera->GetComponent<Engine::Physics2DRaycaster>()) caster->SetEnabled(true);
 }
 
 Engine::Camera* PuzzleManager::puzzleCamera() const {
-    return m_view ? m_view->camera() : nullptr;
+    // The view's live camera; asking the view itself would make one when it has none.
+    if (!m_view) return nullptr;
+    for (const auto& camera : m_view->belongCameras())
+        if (ViewCamera* c = camera.get()) return c->Camera();
+    return nullptr;
 }
 
 float PuzzleManager::ScaleFactor() {
