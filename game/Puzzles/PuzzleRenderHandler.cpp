@@ -77,6 +77,10 @@ void PuzzleRenderHandler::AssignCamera(const std::string& puzzleKey, PuzzleType 
     PuzzleBase* puzzle = manager ? manager->GetPuzzle(puzzleKey) : nullptr;
     if (!puzzle) return;
     View* view = GetTargetView(type);
+    if (!view && type != PuzzleType::Photography) {
+        Engine::Debug::LogError("[PuzzleManager] no view to show " + puzzleKey + " in");
+        return;
+    }
     // A Photography puzzle has no view of its own (photo puzzles are entered without a
     // template): a loaded one is rejected like a puzzle drawn by nothing.
     RenderSystem system = view ? GetRenderSystem(*puzzle) : RenderSystem::Unknown;
