@@ -1,6 +1,7 @@
 #include "game/Puzzles/PuzzleManager.h"
 
 #include <exception>
+#include <optional>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -46,9 +48,12 @@ PuzzleManager::PuzzleManager() = default;
 PuzzleManager::~PuzzleManager() = default;
 
 const Inputs::InputLock& PuzzleManager::k_uiPuzzleLock() {
-    static const Inputs::InputLock lock(Inputs::LockType::Click | Inputs::LockType::Drag |
-                                        Inputs::LockType::Motion);
-    return lock;
+    // One lock object per world: lock ids start again in a reset world, so a lock kept across
+    // worlds could share its id with a newer one.
+    static std::optional<Inputs::InputLock> lock;
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { lock.reset(); });
+    if (!lock) lock.emplace(Inputs::LockType::Click | Inputs::LockType::Drag | Inputs::LockType::Motion);
+    return *lock;
 }
 
 void PuzzleManager::Awake() {

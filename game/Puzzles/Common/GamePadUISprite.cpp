@@ -26,9 +26,11 @@ Inputs::GamepadHandler* GamePadUISprite::handler() const {
 
 std::string GamePadUISprite::GamepadName() const {
     Inputs::InputManager* input = Input();
-    if (input && input->IsGamepad())
-        if (Inputs::GamepadHandler* pad = handler())
-            if (Engine::Gamepad* current = pad->currentGamepad()) return current->name();
+    if (input && input->IsGamepad()) {
+        Inputs::GamepadHandler* pad = handler();
+        if (Engine::Gamepad* current = pad ? pad->currentGamepad() : Engine::Gamepad::current())
+            return current->name();
+    }
     return "dummy";
 }
 

@@ -1,7 +1,12 @@
 // The small pieces puzzle templates are built from.
 #include <gtest/gtest.h>
 
+#include "audio/AudioInstruction.h"
+#include "audio/VixAudioManager.h"
+#include "engine/input/Gamepad.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "game/Puzzles/Common/GamePadUISprite.h"
+#include "game/Puzzles/Common/InputEnable.h"
 #include "game/Puzzles/Common/PuzzleActivateAction.h"
 #include "game/Puzzles/Common/PuzzleCommonControl.h"
 #include "game/Puzzles/Common/PuzzleOneTouch.h"
@@ -121,7 +126,13 @@ TEST_F(PuzzleBuildingBlocksTest, OneTouchShowsItsAfterObjectAtOnceAndEndsLater) 
     p->OnTransitionStart();
     EXPECT_TRUE(p->m_before->activeSelf());
     EXPECT_FALSE(p->m_after->activeSelf());
+    std::vector<std::string> sounds;
+    Vix::VixAudioManager::SetListener([&sounds](const Vix::AudioInstruction& i) {
+        if (i.Operation == "PlayOneShot") sounds.push_back(i.Key);
+    });
     p->TriggerOneTouchEnd();
+    Vix::VixAudioManager::SetListener(nullptr);
+    EXPECT_EQ(sounds, std::vector<std::string>{"SFX/OneTouch"}) << "the sound starts at the touch";
     EXPECT_FALSE(p->m_before->activeSelf());
     EXPECT_TRUE(p->m_after->activeSelf());
     Engine::World::Get().RunFor(1.9f);
@@ -129,6 +140,26 @@ TEST_F(PuzzleBuildingBlocksTest, OneTouchShowsItsAfterObjectAtOnceAndEndsLater) 
     EXPECT_TRUE(Saw("OS_Lower Start OS/Touch_End")) << "Complete starts after 1.5 s";
     Engine::World::Get().RunFor(0.2f);
     EXPECT_TRUE(Saw("Puzzle End Puzzle/T/Touch"));
+}
+
+TEST_F(PuzzleBuildingBlocksTest, DeviceBoundPiecesFollowTheInputDevice) {
+    Build({{"P"}});
+    auto* sprite = Engine::GameObject::Create("Icon")->AddComponent<GamePadUISprite>();
+    EXPECT_EQ(sprite->GamepadName(), "dummy") << "no gamepad: the localiser gets the dummy name";
+    auto* go = Engine::GameObject::Create("PadOnly");
+    auto* enable = go->AddComponent<InputEnable>();
+    enable->targetDevice = Inputs::InputDevice::Gamepad;
+    Tick(2);
+    EXPECT_FALSE(go->activeSelf());
+    input->SetInputDevice(Inputs::InputDevice::Gamepad);
+    Tick(2);
+    EXPECT_TRUE(go->activeSelf()) << "followed while inactive";
+    Engine::Gamepad::Connect("DualSense Wireless");
+    Tick();
+    EXPECT_EQ(sprite->GamepadName(), "DualSense Wireless");
+    input->SetInputDevice(Inputs::InputDevice::Mouse);
+    Tick(2);
+    EXPECT_FALSE(go->activeSelf());
 }
 
 TEST(PuzzleCommonControlTest, DragRotationSignsAndLength) {

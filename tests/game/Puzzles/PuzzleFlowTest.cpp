@@ -319,4 +319,39 @@ TEST_F(PuzzleFlowTest, InitUnloadsEverythingAndKeepsStatesWhenAsked) {
     EXPECT_NE(Puzzle("A"), nullptr);
 }
 
+TEST_F(PuzzleFlowTest, ATemplateWithBothAVirtualCameraAndUIIsRejected) {
+    Build({{"Mixed", PuzzleType::Normal,
+            R"({"name": "Mixed", "components": [{"$type": "PuzzleBase"}], "children": [
+                 {"name": "Dial", "components": [{"$type": "Image"}]},
+                 {"name": "VCam", "components": [{"$type": "VirtualCamera"}]}]})"}});
+    Load("Mixed");
+    auto t = manager->EnterPuzzle(Key("Mixed"));
+    Tick(2);
+    ASSERT_TRUE(t.IsCompleted());
+    try {
+        t.GetResult();
+        ADD_FAILURE() << "entered";
+    } catch (const PuzzleContentException& e) {
+        EXPECT_STREQ(e.what(), "UI Puzzle裡面還有virtual camera，會有問題");
+    }
+}
+
+TEST_F(PuzzleFlowTest, ACanvasIsOnExactlyWhileItHasACamera) {
+    Build({{"A", PuzzleType::Normal, CanvasPuzzle("A")}});
+    Tick();
+    PuzzleCanvasHandler& canvases = manager->renderHandler().canvasHandle();
+    ASSERT_NE(canvases.canvas(), nullptr);
+    ASSERT_NE(canvases.subCanvas(), nullptr);
+    EXPECT_FALSE(canvases.canvas()->enabled());
+    EXPECT_FALSE(canvases.subCanvas()->enabled());
+    Load("A");
+    Enter("A");
+    EXPECT_TRUE(canvases.canvas()->enabled());
+    EXPECT_FALSE(canvases.subCanvas()->enabled());
+    EXPECT_EQ(Puzzle("A")->transform()->parent(), canvases.canvas()->transform());
+    canvases.canvas()->SetWorldCamera(nullptr);
+    Tick();
+    EXPECT_FALSE(canvases.canvas()->enabled());
+}
+
 }  // namespace
