@@ -78,7 +78,7 @@ BackButtonStyle BackUIHandler::GetButtonStyle(const Inputs::IBackTarget* target)
                : BackButtonStyle::Default;
 }
 
-Engine::Rx::Observable<bool> BackUIHandler::GetSpecialObservable(Inputs::IBackTarget* target) {
+Engine::Rx::Observable<bool> BackUIHandler::GetEnterTypeObservable(Inputs::IBackTarget* target) {
     auto* puzzle = dynamic_cast<Puzzles::PuzzleBase*>(target);
     if (!puzzle) return Engine::Rx::Observable<bool>::Never();
     Engine::Ref<Puzzles::PuzzleBase> ref(puzzle);
@@ -110,7 +110,7 @@ void BackUIHandler::ObserveStateChange(Inputs::IBackTarget* current) {
                           Inputs::IBackTarget* t = target.get();
                           return t && t->ShowBackBtn();
                       }).Subscribe(changed));
-    _observ.push_back(GetSpecialObservable(current).Subscribe(changed));
+    _observ.push_back(GetEnterTypeObservable(current).Subscribe(changed));
 }
 
 Engine::Task<void> BackUIHandler::SetButtonState(Inputs::IBackTarget* current) {

@@ -54,7 +54,7 @@ public:
     static BackButtonStyle GetButtonStyle(const Inputs::IBackTarget* target);
     // For a puzzle: a value whenever its enter type changes (read once per frame); otherwise
     // nothing ever.
-    static Engine::Rx::Observable<bool> GetSpecialObservable(Inputs::IBackTarget* target);
+    static Engine::Rx::Observable<bool> GetEnterTypeObservable(Inputs::IBackTarget* target);
 
     void OnPointerDown(Engine::PointerEventData&) override { PointerDown(); }
     void OnPointerUp(Engine::PointerEventData&) override { PointerUp(); }
