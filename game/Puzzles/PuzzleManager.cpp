@@ -1,5 +1,6 @@
 #include "game/Puzzles/PuzzleManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -142,6 +143,11 @@ bool PuzzleManager::IsPassOrSkipPuzzle(std::string_view key) const {
     return it->second == PuzzleState::After || it->second == PuzzleState::Skip;
 }
 
+void PuzzleManager::RecordCall(std::string call) {
+    if (m_flowCalls.size() >= kFlowCallsKept) m_flowCalls.erase(m_flowCalls.begin());
+    m_flowCalls.push_back(std::move(call));
+}
+
 // ---- loading
 
 Engine::Task<void> PuzzleManager::Load(std::string key, bool isCreate) {
@@ -158,7 +164,7 @@ void PuzzleManager::LogCounts() const {
 }
 
 void PuzzleManager::Load(std::string key, bool isCreate, std::function<void()> fnCompleted) {
-    m_flowCalls.push_back("Load " + key);
+    RecordCall("Load " + key);
     auto complete = [fnCompleted] {
         if (fnCompleted) fnCompleted();
     };
@@ -228,7 +234,11 @@ void PuzzleManager::Unload(const std::string& key) {
         m_puzzles.erase(it);
         if (PuzzleBase* p = puzzle.get()) {
             p->OnUnload();
-            if (Inputs::BackManager* back = Back()) back->Pop_Function(p);
+            // A puzzle destroyed while on the back stack must not stay there.
+            if (Inputs::BackManager* back = Back()) {
+                const auto stack = back->backableStack();
+                if (std::find(stack.begin(), stack.end(), p) != stack.end()) back->Pop_Function(p);
+            }
             Engine::Object::Destroy(p->gameObject());
         }
     }

@@ -116,8 +116,8 @@ public:
     bool HasTemplate(std::string_view key) const { return m_prefabs.count(std::string(key)) > 0; }
     size_t TemplateCount() const { return m_prefabs.size(); }
     PuzzleRenderHandler& renderHandler();
-    // The flow's calls in order ("Load key", "Enter key", "Exit key", "Pend key"), for the debug
-    // overlay and tests.
+    // The latest flow calls in order ("Load key", "Enter key", "Exit key", "Pend key"), for the
+    // debug overlay and tests.
     const std::vector<std::string>& FlowCalls() const { return m_flowCalls; }
 
     void Awake() override;
@@ -144,6 +144,9 @@ private:
     void DisableAllFeatures();
     bool SupportsBack(const std::string& key, PuzzleBase*& puzzle) const;
     void LogCounts() const;
+    void RecordCall(std::string call);
+
+    static constexpr size_t kFlowCallsKept = 64;
 
     std::map<std::string, const PuzzleInfo*, std::less<>> m_infos;
     bool m_infosBuilt = false;

@@ -44,7 +44,7 @@ Engine::Task<void> PuzzleManager::WaitTransitionNotPreemption() {
 }
 
 Engine::Task<void> PuzzleManager::EnterPuzzle(std::string puzzleKey) {
-    m_flowCalls.push_back("Enter " + puzzleKey);
+    RecordCall("Enter " + puzzleKey);
     if (!GetPuzzle(puzzleKey)) {
         Engine::Debug::LogError("Puzzle : " + puzzleKey + " is not loaded, please call Load() first", this);
         co_return;
@@ -87,7 +87,7 @@ Engine::Task<void> PuzzleManager::EnterPuzzle(std::string puzzleKey) {
 
 Engine::Task<void> PuzzleManager::ExitPuzzle(std::string puzzleKey, bool isNextFullScreen,
                                              bool isNextPuzzle) {
-    m_flowCalls.push_back("Exit " + puzzleKey);
+    RecordCall("Exit " + puzzleKey);
     if (!GetPuzzle(puzzleKey)) co_return;
     DisableAllFeatures();
     co_await WaitTransitionNotPreemption();
@@ -109,7 +109,7 @@ Engine::Task<void> PuzzleManager::ExitPuzzle(std::string puzzleKey, bool isNextF
 }
 
 void PuzzleManager::PendPuzzle(std::string_view puzzleKey) {
-    m_flowCalls.push_back("Pend " + std::string(puzzleKey));
+    RecordCall("Pend " + std::string(puzzleKey));
     PendPuzzleAsync(std::string(puzzleKey)).Forget();
 }
 
