@@ -3,8 +3,12 @@
 
 #include "audio/AudioInstruction.h"
 #include "audio/VixAudioManager.h"
+#include "engine/core/Exceptions.h"
 #include "engine/input/Gamepad.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "game/Puzzles/Common/CanvasButton.h"
+#include "game/Puzzles/Common/ColliderButton.h"
 #include "game/Puzzles/Common/GamePadUISprite.h"
 #include "game/Puzzles/Common/InputEnable.h"
 #include "game/Puzzles/Common/PuzzleActivateAction.h"
@@ -160,6 +164,27 @@ TEST_F(PuzzleBuildingBlocksTest, DeviceBoundPiecesFollowTheInputDevice) {
     input->SetInputDevice(Inputs::InputDevice::Mouse);
     Tick(2);
     EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(PuzzleBuildingBlocksTest, ButtonsRaiseTheirClickEvents) {
+    Build({{"P"}});
+    int clicks = 0;
+    auto* colliderButton = Engine::GameObject::Create("Knob")->AddComponent<ColliderButton>();
+    IButton* asButton = colliderButton;
+    asButton->onClick().AddListener(Engine::Callback<>::Make(&clicks, [&clicks] { ++clicks; }));
+    Engine::PointerEventData data;
+    colliderButton->OnPointerClick(data);
+    EXPECT_EQ(clicks, 1);
+
+    auto* go = Engine::GameObject::Create("Roll");
+    auto* uiButton = go->AddComponent<Engine::Button>();
+    auto* canvasButton = go->AddComponent<CanvasButton>();
+    EXPECT_EQ(&static_cast<IButton*>(canvasButton)->onClick(), &uiButton->onClick())
+        << "the UI button's own event";
+    canvasButton->OnPointerClick(data);  // the UI button raises its own event
+    EXPECT_EQ(canvasButton->GetCursorTarget(go), UI::CursorTarget::Puzzle_Finger);
+    auto* bare = Engine::GameObject::Create("Bare")->AddComponent<CanvasButton>();
+    EXPECT_THROW(bare->onClick(), Engine::InvalidOperationException);
 }
 
 TEST(PuzzleCommonControlTest, DragRotationSignsAndLength) {
