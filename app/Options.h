@@ -38,6 +38,11 @@ struct Options {
     // `--panorama [KEY]`: the panorama to switch to and show (app/PanoramaFrontEnd); an empty key
     // means the chapter's first panorama.
     std::optional<std::string> panorama;
+    // `--passed KEY` (repeatable): talks counted as passed before a panorama run starts.
+    std::vector<std::string> passed;
+    // `--current KEY` (repeatable): puzzles the flow has reached (state Current) before a panorama
+    // run starts.
+    std::vector<std::string> current;
     // `--window` (true) or `--headless` (false); unset: a window when a display is there and no
     // script is given (app/WindowFrontEnd).
     std::optional<bool> window;

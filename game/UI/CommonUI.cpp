@@ -8,6 +8,7 @@
 #include "framework/Extensions/ObjectExtension.h"
 #include "game/GameFlow/Main.h"
 #include "game/Photo/PhotoManager.h"
+#include "game/UI/Common/BackUIHandler.h"
 #include "game/UI/Common/DialogUI.h"
 #include "game/UI/Common/LoadingAnimateHandler.h"
 #include "game/UI/Common/OpeningHandler.h"
@@ -53,6 +54,7 @@ void CommonUI::Awake() {
     if (MaskHandler* mask = Mask.get()) mask->OnColor(false, Engine::Color(0, 0, 0, 0), nullptr);
     // The common dialog sits on the blurred popup backdrop.
     if (DialogUI* dialog = m_dialog.get()) dialog->Init(true);
+    if (BackUIHandler* back = m_backHandler.get()) back->Init();
 }
 
 Engine::Task<void> CommonUI::ShowOpening(std::function<void()> fnCompleted) {
@@ -140,6 +142,7 @@ void CommonUI::Reflect(Engine::TypeBuilder<CommonUI>& t) {
     t.Field("m_pathCredit", &CommonUI::m_pathCredit);
     t.Field("m_rootCollection", &CommonUI::m_rootCollection);
     t.Field("m_pathCollection", &CommonUI::m_pathCollection);
+    t.Field("m_backHandler", &CommonUI::m_backHandler);
 }
 
 }  // namespace Tarn::UI

@@ -15,6 +15,7 @@
 
 namespace Tarn::UI {
 
+class BackUIHandler;
 class CreditHandler;
 class CursorHandler;
 class DialogUI;
@@ -33,6 +34,9 @@ public:
     Engine::Ref<CursorHandler> m_cursor;
     Engine::Ref<GamepadOverlayHandler> m_gamepadOverlay;
     Engine::Ref<Engine::GameObject> m_rootInputFX;
+    // The on-screen back button; started when the root is created.
+    Engine::Ref<BackUIHandler> m_backHandler;
+    BackUIHandler* BackHandler() const { return m_backHandler.get(); }
 
     Engine::Ref<Engine::GameObject> m_rootOpening;
     std::string m_pathOpening = "UI/Opening";
