@@ -34,6 +34,7 @@ void CommonUI::DisableLoading() {
 }
 
 void CommonUI::Reflect(Engine::TypeBuilder<CommonUI>& t) {
+    t.Base<UIBase>();
     t.Field("m_rootInputFX", &CommonUI::m_rootInputFX);
     t.Field("Mask", &CommonUI::Mask);
     t.Field("m_loading", &CommonUI::m_loading);

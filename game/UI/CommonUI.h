@@ -9,11 +9,12 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "game/UI/Layer/UIBase.h"
 #include "game/UI/MaskHandler.h"
 
 namespace Tarn::UI {
 
-class CommonUI : public Engine::MonoBehaviour {
+class CommonUI : public UIBase {
 public:
     // How long the opening logo and the credits stand in for, in seconds of game time.
     static constexpr float kOpeningTime = 2.0f;
