@@ -1,7 +1,6 @@
 #include "app/PlayFrontEnd.h"
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "app/BootRun.h"
 #include "app/InputFrontEnd.h"
 #include "app/RunSetup.h"
+#include "app/TextPrinter.h"
 #include "audio/AudioInstruction.h"
 #include "audio/VixAudioManager.h"
 #include "engine/app/Application.h"
@@ -41,7 +41,6 @@
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Ingame/IngameUI_Upper.h"
-#include "game/UI/Ingame/TweenTextHandler.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/Utilities/VixAudios/AudioEventSenderBase.h"
@@ -142,12 +141,12 @@ public:
 
     // Once per frame: what changed on screen.
     void Watch() {
+        m_texts.Watch();
         UI::UIManager* ui = UI::UIManager::I();
         const std::pair<const char*, UI::IngameUIBase*> parts[] = {
             {"Lower", ui->Ingame_Lower()}, {"Middle", ui->Ingame_Middle()}, {"Upper", ui->Ingame_Upper()}};
         for (size_t i = 0; i < std::size(parts); ++i) {
             UI::IngameUIBase* part = parts[i].second;
-            if (part) WatchTexts(parts[i].first, *part);
             Engine::Image* mask = part && part->Mask ? part->Mask->m_mask.get() : nullptr;
             const float alpha = mask ? mask->color().a : 0;
             if (alpha != m_masks[i]) {
@@ -205,30 +204,10 @@ private:
         if (e.message.starts_with("[View] ")) Print(e.message);
     }
 
-    // Each display's text as it fades in ("Text Upper NatChat: ..."), and when it starts fading
-    // out and when it is gone.
-    void WatchTexts(const char* layer, const UI::IngameUIBase& part) {
-        for (const auto& [type, ref] : part.TextHandlers()) {
-            const UI::TweenTextHandler* handler = ref.get();
-            if (!handler) continue;
-            const std::string name = Engine::Format("Text {0} {1}", layer, type);
-            const UI::TextFadeState state = handler->FadeState();
-            UI::TextFadeState& seen = m_textStates[name];
-            if (state == seen) continue;
-            if (state == UI::TextFadeState::FadeIn)
-                Print(Engine::Format("{0}: {1}", name, handler->Content()));
-            else if (state == UI::TextFadeState::FadeOut)
-                Print(name + ": fading out");
-            else if (state == UI::TextFadeState::NoContent)
-                Print(name + ": hidden");
-            seen = state;
-        }
-    }
-
     ActionType m_type;
     std::string m_key;
     bool m_ended = false;
-    std::map<std::string, UI::TextFadeState> m_textStates;
+    TextPrinter m_texts{[this](const std::string& line) { Print(line); }};
     float m_masks[3] = {0, 0, 0};
     bool m_fading[3] = {false, false, false};
     TalkChoice* m_choice = nullptr;             // compared only, never followed
