@@ -35,6 +35,7 @@
 #include "game/UI/MaskHandler.h"
 #include "game/UI/Outgame/HomeController.h"
 #include "game/UI/Outgame/OutgameUI.h"
+#include "game/UI/Popup/PopupUIHandler.h"
 #include "game/UI/UIManager.h"
 #include "tests/FreshWorld.h"
 #include "tests/TempFolder.h"
@@ -198,6 +199,11 @@ TEST_F(BootTest, BootsThroughTheCommonStartUpIntoChapterOneAndHomeAgain) {
         EXPECT_GT(layer->canvas()->sortingOrder(), order);
         order = layer->canvas()->sortingOrder();
     }
+    // Popups draw above the upper layer; the start-up's common load switched their canvas on.
+    UI::PopupUIHandler* popups = UI::UIManager::I()->PopupUIController();
+    ASSERT_NE(popups, nullptr);
+    EXPECT_TRUE(popups->drawCanvas->enabled());
+    EXPECT_GT(popups->drawCanvas->sortingOrder(), order);
     EXPECT_FALSE(Main::I()->Controller()->FlowManager().IsLock);
 
     // Home from the in-game menu: the home screen first, then the chapter goes.
