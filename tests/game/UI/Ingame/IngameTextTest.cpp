@@ -91,7 +91,9 @@ TEST_F(IngameTextTest, TheFontTypePicksThePartAndTheLayerOnlyPicksMonologues) {
         Engine::Task<void> shown = ui->ShowText(c.key, c.layer, true, nullptr);
         EXPECT_EQ(ui->RunningText(), c.part);
         EXPECT_EQ(shown.IsCompleted(), c.part == nullptr);  // routed nowhere: done at once
-        if (c.part) EXPECT_EQ(TextOn(c.part, c.display), LanguageManager::I()->GetMessage(c.key));
+        if (c.part) {
+            EXPECT_EQ(TextOn(c.part, c.display), LanguageManager::I()->GetMessage(c.key));
+        }
         world().RunFor(6);
         EXPECT_TRUE(shown.IsCompleted());
         EXPECT_FALSE(shown.IsFaulted());
