@@ -271,14 +271,10 @@ private:
         const Engine::GameObject* hit =
             im->raycastHandler().lastPointerData().pointerCurrentRaycast.gameObject.get();
         std::string what = hit ? PathOf(hit) : "nothing";
-        if (hit) {
-            for (const Engine::GameObject* o = hit; o;
-                 o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
-                if (o->activeInHierarchy() && o->GetComponent<Inputs::IClickable>()) {
-                    what += ", clicked " + PathOf(o);
-                    break;
-                }
-        }
+        if (hit)
+            if (auto* clicked = dynamic_cast<Engine::Component*>(
+                    Inputs::InputManager::FindClickable(const_cast<Engine::GameObject*>(hit))))
+                what += ", clicked " + PathOf(clicked->gameObject());
         Print(Engine::Format("Tap ({0:F0}, {1:F0}): {2}, {3}", p.x, p.y, what, EffectText()));
     }
     void OnDrag(const Inputs::InputDragEvent& e) {
