@@ -95,18 +95,7 @@ void ChapterPrinter::WatchFlow() {
 }
 
 void ChapterPrinter::WatchTexts() {
-    UI::UIManager* ui = UI::UIManager::IsDestroyed() ? nullptr : UI::UIManager::I();
-    if (ui) {
-        const std::pair<const char*, UI::IngameUIBase*> parts[] = {
-            {"Lower", ui->Ingame_Lower()}, {"Middle", ui->Ingame_Middle()}, {"Upper", ui->Ingame_Upper()}};
-        for (size_t i = 0; i < std::size(parts); ++i) {
-            const std::string text = parts[i].second ? parts[i].second->CurrentText() : std::string();
-            if (text == m_texts[i]) continue;
-            m_print(text.empty() ? Engine::Format("Text {0}: hidden", parts[i].first)
-                                 : Engine::Format("Text {0}: {1}", parts[i].first, text));
-            m_texts[i] = text;
-        }
-    }
+    m_textPrinter.Watch();
     const TalkChoice* shown = nullptr;
     for (TalkChoice* choice : Engine::FindObjectsOfType<TalkChoice>(true))
         if (choice->gameObject()->activeInHierarchy()) shown = choice;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextPrinter.h"
 #include "engine/core/Lifetime.h"
 
 namespace Tarn::Common {
@@ -53,7 +54,7 @@ private:
     PrintFn m_print;
     int m_log = 0;
     std::vector<std::string> m_open;
-    std::string m_texts[3];
+    TextPrinter m_textPrinter{[this](const std::string& line) { m_print(line); }};
     const TalkChoice* m_choice = nullptr;  // compared only, never followed
     std::string m_closeup;
     std::map<std::string, bool, std::less<>> m_flags;
