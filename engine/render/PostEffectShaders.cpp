@@ -47,14 +47,19 @@ void LongExposureBlend(const Texture& source, const Texture* history, float stre
     }
     const PixelBuffer& prev = history->pixelBuffer();
     if (src.layout() == PixelLayout::RGBA8 && prev.layout() == PixelLayout::RGBA8) {
-        // Fixed point: weights out of 256.
-        const int w1 = static_cast<int>(std::lround(strength * 256.0f)), w0 = 256 - w1;
-        const size_t n = static_cast<size_t>(src.width()) * 4;
+        // Fixed point, weights out of 256, two channels per 16-bit lane pair.
+        const uint32_t w1 = static_cast<uint32_t>(std::lround(strength * 256.0f)), w0 = 256 - w1;
+        constexpr uint32_t kMask = 0x00FF00FFu, kHalf = 0x00800080u;
         for (int y = 0; y < src.height(); ++y) {
-            const uint8_t* a = src.Row8(y);
-            const uint8_t* b = prev.Row8(y);
-            uint8_t* o = out.Row8(y);
-            for (size_t i = 0; i < n; ++i) o[i] = static_cast<uint8_t>((a[i] * w0 + b[i] * w1 + 128) >> 8);
+            const uint32_t* a = reinterpret_cast<const uint32_t*>(src.Row8(y));
+            const uint32_t* b = reinterpret_cast<const uint32_t*>(prev.Row8(y));
+            uint32_t* o = reinterpret_cast<uint32_t*>(out.Row8(y));
+            for (int x = 0; x < src.width(); ++x) {
+                const uint32_t even = (((a[x] & kMask) * w0 + (b[x] & kMask) * w1 + kHalf) >> 8) & kMask;
+                const uint32_t odd =
+                    ((((a[x] >> 8) & kMask) * w0 + ((b[x] >> 8) & kMask) * w1 + kHalf) >> 8) & kMask;
+                o[x] = even | (odd << 8);
+            }
         }
         return;
     }
@@ -87,32 +92,46 @@ void ZoomBlur(const Texture& source, float power, int detail, Vector2 focusFromC
     const int maxX = w - 1, maxY = h - 1;
 
     if (src.layout() == PixelLayout::RGBA8) {
-        const uint8_t* base = src.Row8(0);
-        const size_t stride = static_cast<size_t>(w) * 4;
-        // Sum of `detail` samples scaled to a divide by 2^16.
-        const uint32_t inv = static_cast<uint32_t>(65536 / detail);
+        const uint32_t* base = reinterpret_cast<const uint32_t*>(src.Row8(0));
+        // Samples lie between the pixel and reach × (detail - 1) / detail of the way to the focus:
+        // with the focus inside the picture and no overshoot they stay inside, unclamped.
+        const bool inside = fx >= 0 && fy >= 0 && fx <= static_cast<float>(w) &&
+                            fy <= static_cast<float>(h) &&
+                            reach * static_cast<float>(detail - 1) / static_cast<float>(detail) <= 1.0f;
+        // Channel sums in 16-bit lanes (even and odd bytes): up to 255 × 256 samples fit.
+        const int samples = std::min(detail, 256);
+        const uint32_t inv = static_cast<uint32_t>(65536 / samples);
+        constexpr float kFix = 65536.0f;
         for (int y = 0; y < h; ++y) {
             const float py = static_cast<float>(y) + 0.5f;
-            const float dy = (fy - py) * step;
-            uint8_t* o = out.Row8(y);
+            const int32_t sy0 = static_cast<int32_t>(py * kFix);
+            const int32_t dy = static_cast<int32_t>((fy - py) * step * kFix);
+            uint32_t* o = reinterpret_cast<uint32_t*>(out.Row8(y));
             for (int x = 0; x < w; ++x) {
                 const float px = static_cast<float>(x) + 0.5f;
-                const float dx = (fx - px) * step;
-                uint32_t r = 0, g = 0, b = 0, a = 0;
-                float sx = px, sy = py;
-                for (int i = 0; i < detail; ++i, sx += dx, sy += dy) {
-                    const int ix = std::clamp(static_cast<int>(sx), 0, maxX);
-                    const int iy = std::clamp(static_cast<int>(sy), 0, maxY);
-                    const uint8_t* p = base + static_cast<size_t>(iy) * stride + static_cast<size_t>(ix) * 4;
-                    r += p[0];
-                    g += p[1];
-                    b += p[2];
-                    a += p[3];
+                const int32_t dx = static_cast<int32_t>((fx - px) * step * kFix);
+                int32_t sx = static_cast<int32_t>(px * kFix), sy = sy0;
+                uint32_t even = 0, odd = 0;
+                if (inside) {
+                    for (int i = 0; i < samples; ++i, sx += dx, sy += dy) {
+                        const uint32_t p =
+                            base[static_cast<size_t>(sy >> 16) * w + static_cast<size_t>(sx >> 16)];
+                        even += p & 0x00FF00FFu;
+                        odd += (p >> 8) & 0x00FF00FFu;
+                    }
+                } else {
+                    for (int i = 0; i < samples; ++i, sx += dx, sy += dy) {
+                        const int ix = std::clamp(sx >> 16, 0, maxX), iy = std::clamp(sy >> 16, 0, maxY);
+                        const uint32_t p = base[static_cast<size_t>(iy) * w + static_cast<size_t>(ix)];
+                        even += p & 0x00FF00FFu;
+                        odd += (p >> 8) & 0x00FF00FFu;
+                    }
                 }
-                o[x * 4 + 0] = static_cast<uint8_t>((r * inv + 32768) >> 16);
-                o[x * 4 + 1] = static_cast<uint8_t>((g * inv + 32768) >> 16);
-                o[x * 4 + 2] = static_cast<uint8_t>((b * inv + 32768) >> 16);
-                o[x * 4 + 3] = static_cast<uint8_t>((a * inv + 32768) >> 16);
+                const uint32_t c0 = ((even & 0xFFFFu) * inv + 32768) >> 16;
+                const uint32_t c2 = ((even >> 16) * inv + 32768) >> 16;
+                const uint32_t c1 = ((odd & 0xFFFFu) * inv + 32768) >> 16;
+                const uint32_t c3 = ((odd >> 16) * inv + 32768) >> 16;
+                o[x] = c0 | (c1 << 8) | (c2 << 16) | (c3 << 24);
             }
         }
         return;

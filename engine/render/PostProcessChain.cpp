@@ -115,8 +115,16 @@ void ApplyPostExposure(Texture& target, float postExposure) {
         const int colour = std::min(ch, 3);
         for (int y = 0; y < p.height(); ++y) {
             uint8_t* row = p.Row8(y);
-            for (int x = 0; x < p.width(); ++x, row += ch)
-                for (int k = 0; k < colour; ++k) row[k] = lut[row[k]];
+            if (colour == 3) {
+                for (int x = 0; x < p.width(); ++x, row += ch) {
+                    row[0] = lut[row[0]];
+                    row[1] = lut[row[1]];
+                    row[2] = lut[row[2]];
+                }
+            } else {
+                for (int x = 0; x < p.width(); ++x, row += ch)
+                    for (int k = 0; k < colour; ++k) row[k] = lut[row[k]];
+            }
         }
         return;
     }
