@@ -11,7 +11,6 @@
 #include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PanoramaSky.h"
-#include "engine/render/ScriptableRendererData.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
@@ -66,13 +65,7 @@ struct NoContentFields {
     static void Reflect(TypeBuilder<T>&) {}
 };
 template <>
-struct Reflection<Camera> {
-    static void Reflect(TypeBuilder<Camera>& t) {
-        t.Field("renderPostProcessing", &Camera::m_renderPostProcessing);
-        t.Field("volumeLayerMask", &Camera::m_volumeLayerMask);
-        t.Field("rendererData", &Camera::m_rendererData);
-    }
-};
+struct Reflection<Camera> : NoContentFields<Camera> {};
 template <>
 struct Reflection<BoxCollider> {
     static void Reflect(TypeBuilder<BoxCollider>& t) {

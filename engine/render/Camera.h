@@ -21,8 +21,6 @@
 namespace Engine {
 
 class ScriptableRendererData;
-template <class T>
-struct Reflection;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 // How a physical sensor that does not match the screen's aspect is fitted to it.
@@ -172,7 +170,6 @@ private:
     bool m_renderPostProcessing = false;
     int m_volumeLayerMask = -1;
     std::shared_ptr<ScriptableRendererData> m_rendererData;
-    friend struct Reflection<Camera>;
 };
 
 }  // namespace Engine

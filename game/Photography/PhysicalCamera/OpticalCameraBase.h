@@ -33,8 +33,9 @@ public:
     // The post-exposure value the effects apply now.
     virtual float GetExposureEV() = 0;
     // Switches the long exposure on, waits `time` seconds of game time and hands back the context
-    // that switches it off when disposed.
-    virtual Engine::Task<LongExposureContext> ShutterLongExposure(float time) = 0;
+    // that switches it off when disposed. A camera without effects has none: it hands back an
+    // empty context at once.
+    virtual Engine::Task<LongExposureContext> ShutterLongExposure(float time);
 
     static void Reflect(Engine::TypeBuilder<OpticalCameraBase>& t);
 

@@ -109,9 +109,6 @@ TEST(OpticalCameraHelperTest, StandardEVAndExposureConversion) {
 class PlainOpticalCamera : public OpticalCameraBase {
 public:
     float GetExposureEV() override { return cameraEffectContext.exposureParam.baseExposure; }
-    Engine::Task<LongExposureContext> ShutterLongExposure(float) override {
-        return Engine::Task<LongExposureContext>::FromResult({});
-    }
 };
 
 class OpticalCameraBaseTest : public TarnTest::FreshWorld {
