@@ -4,8 +4,10 @@
 // writing the same file bytes with one write call (the limit). The limit is given twice: without
 // and with the flush to the device that the atomic write does, so the cost of the encoding and
 // of the durability can be told apart. The write case also prints x_base, its wall time against
-// write + flush + rename of the same bytes timed in the same run (limit 1.5), and x_cpu, the
-// same in CPU time, kernel time included (limit 3).
+// a durable replace of the same bytes timed in the same run (write, flush, rename, flush of the
+// folder so that the rename itself survives a crash; limit 1.5), x_cpu, the same in CPU time,
+// kernel time included (limit 3), and x_no_folder_flush, the wall time against the replace
+// without the folder's flush (for comparison only: a save without it is not durable).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -105,28 +107,38 @@ void SetBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
 }
 
-// The same file bytes written the way an atomic replace does: write, flush, rename.
-bool WriteFlushRename(const std::string& bytes, const std::string& path) {
+// The same file bytes written the way a durable atomic replace must: write, flush, rename, and
+// (unless `folderFlush` is false) flush the folder, without which the rename may be lost.
+bool WriteFlushRename(const std::string& bytes, const std::string& path, bool folderFlush) {
     const std::string temp = path + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
     bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     ok = ::fsync(fd) == 0 && ok;
     ::close(fd);
-    return ::rename(temp.c_str(), path.c_str()) == 0 && ok;
+    ok = ::rename(temp.c_str(), path.c_str()) == 0 && ok;
+    if (!folderFlush) return ok;
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    ok = ::fsync(dir) == 0 && ok;
+    ::close(dir);
+    return ok;
 }
 
 void BM_SaveStore_WritePhotoIndex(benchmark::State& state) {
     Save& save = TheSave();
     for (auto _ : state) DeviceRecordHelper::SavePhotoData(kBranch, kEnv, save.photos);
     SetBytes(state);
-    // Wall time against write + flush + rename of the same bytes, timed in the same run.
+    // Wall time against a durable replace of the same bytes, timed in the same run.
     const std::string bytes = DeviceRecordHelper::GetStore(kBranch, kEnv).Serialize();
     const std::string path = (save.folder / "limit").string();
     auto subject = [&] { DeviceRecordHelper::SavePhotoData(kBranch, kEnv, save.photos); };
-    auto baseline = [&] { benchmark::DoNotOptimize(WriteFlushRename(bytes, path)); };
+    auto baseline = [&] { benchmark::DoNotOptimize(WriteFlushRename(bytes, path, true)); };
+    auto withoutFolderFlush = [&] { benchmark::DoNotOptimize(WriteFlushRename(bytes, path, false)); };
     Bench::ReportTimeRatio(state, Bench::Measure(subject, baseline, 9, 2e-2), 1.5);
     Bench::ReportCpuRatio(state, Bench::Measure<Bench::Detail::CpuClock>(subject, baseline, 9, 2e-2), 3.0);
+    state.counters["x_no_folder_flush"] = Bench::Measure(subject, withoutFolderFlush, 9, 2e-2).Ratio();
 }
 BENCHMARK(BM_SaveStore_WritePhotoIndex)->Unit(benchmark::kMicrosecond);
 

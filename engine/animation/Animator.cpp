@@ -88,6 +88,19 @@ struct Animator::Runtime {
         float speed = 1;
         bool loop = false;
         bool hasEvents = false;
+        // The current state's event when it has exactly one (else null), kept beside the playhead
+        // so that a step sends it without reaching into the state.
+        const AnimationEvent* loneEvent = nullptr;
+        size_t* loneSlot = nullptr;  // its receiver slot
+        double loneAt = 0;           // its normalised time
+        // That event's receiver while its object had exactly one, as of loneVersion (the
+        // hierarchy version; loneLife null: nothing kept): the receivers list's one entry.
+        uint64_t loneVersion = 0;
+        size_t loneIndex = 0;
+        Component* loneComponent = nullptr;
+        const ObjState* loneLife = nullptr;
+        void* loneTarget = nullptr;
+        const MethodInfo* loneMethod = nullptr;
         std::vector<Transition> transitions;
         std::vector<State> states;
         std::string name;
@@ -136,7 +149,18 @@ struct Animator::Runtime {
         layer.speed = s.speed;
         layer.loop = s.loop;
         layer.hasEvents = !s.events.empty();
+        // The state's vectors keep their buffers for the runtime's life.
+        State& mutableState = layer.states[state];
+        const bool lone = mutableState.eventSteps.size() == 1;
+        layer.loneEvent = lone ? &mutableState.events[0] : nullptr;
+        layer.loneSlot = lone ? &mutableState.eventSteps[0].receiverSlot : nullptr;
+        layer.loneAt = lone ? mutableState.eventSteps[0].at : 0;
+        layer.loneLife = nullptr;
     }
+
+    static void SendLoneEvents(Animator& a, Layer& layer, double from, double to, bool includeStart,
+                               unsigned generation);
+    static void SendLoneEvent(Animator& a, Layer& layer);
 
     int FindState(const Layer& layer, int hash) const {
         for (size_t s = 0; s < layer.states.size(); ++s)
@@ -500,7 +524,10 @@ void Animator::StepLayer(int layerIndex, float deltaTime, unsigned generation) {
             if (to != from) {
                 l->includeStart = false;
                 if (l->hasEvents) {
-                    SendEvents(layerIndex, l->current, from, to, includeStart, generation);
+                    if (l->loneEvent)
+                        Runtime::SendLoneEvents(*this, *l, from, to, includeStart, generation);
+                    else
+                        SendEvents(layerIndex, l->current, from, to, includeStart, generation);
                     if (m_generation != generation) return;
                     l = &m_runtime->layers[layerIndex];
                 }
@@ -611,6 +638,11 @@ const MethodInfo* ReceiverMethod(Component* c, std::string_view functionName) {
     const TypeInfo* type = FindType(typeid(*c));
     return type ? type->FindMethod(functionName) : nullptr;
 }
+
+void WarnNoReceiver(const Animator& a, const AnimationEvent& event) {
+    Debug::LogWarning(
+        Format("AnimationEvent '{0}' has no receiver! Are you missing a component?", event.functionName), &a);
+}
 }  // namespace
 
 void Animator::SendEvent(const AnimationEvent& event, size_t& receiverSlot) {
@@ -677,6 +709,94 @@ void Animator::SendEvent(const AnimationEvent& event, size_t& receiverSlot) {
         Deliver(event, c, dynamic_cast<void*>(c), method);
     }
     if (!received) warnNoReceiver();
+}
+
+// The current state's lone event over a step, as SendEvents sends it, from what the layer keeps.
+void Runtime::SendLoneEvents(Animator& a, Layer& layer, double from, double to, bool includeStart,
+                             unsigned generation) {
+    const bool forward = to > from;
+    const double lo = forward ? from : to;
+    const double hi = forward ? to : from;
+    auto inWindow = [&](double x) {
+        if (forward) return (includeStart ? x >= from : x > from) && x <= to;
+        return (includeStart ? x <= from : x < from) && x >= to;
+    };
+    const double p = layer.loneAt;
+    if (!layer.loop) {
+        if (inWindow(p) && a.m_generation == generation && a.IsAlive()) SendLoneEvent(a, layer);
+        return;
+    }
+    double kMax = std::floor(hi - p);
+    if (kMax < 0) return;  // no run of the state reaches the event yet
+    double kMin = std::max(0.0, std::ceil(lo - p));
+    if (kMax - kMin > kMaxWrapsPerStep) {
+        if (forward)
+            kMin = kMax - kMaxWrapsPerStep;
+        else
+            kMax = kMin + kMaxWrapsPerStep;
+    }
+    if (forward) {
+        for (double k = kMin; k <= kMax; k += 1) {
+            const double x = p + k;
+            if (!((includeStart ? x >= from : x > from) && x <= to)) continue;
+            if (a.m_generation != generation || !a.IsAlive()) return;
+            SendLoneEvent(a, layer);
+        }
+        return;
+    }
+    for (double k = kMax; k >= kMin; k -= 1) {
+        if (!inWindow(p + k)) continue;
+        if (a.m_generation != generation || !a.IsAlive()) return;
+        SendLoneEvent(a, layer);
+    }
+}
+
+// SendEvent for the layer's lone event. While the hierarchy version the layer kept stands, its
+// one receiver is called straight from the layer; otherwise SendEvent runs and the layer keeps
+// what it found, when that is one receiver.
+void Runtime::SendLoneEvent(Animator& a, Layer& layer) {
+    GameObject* go = a.gameObject();
+    if (!go) return;
+    World& world = World::Get();
+    const uint64_t version = world.HierarchyVersion();
+    const AnimationEvent& event = *layer.loneEvent;
+    if (layer.loneLife && layer.loneVersion == version && a.m_runtime) {
+        bool received = false;
+        if (layer.loneLife->alive) {
+            received = true;
+            Deliver(event, layer.loneComponent, layer.loneTarget, layer.loneMethod);
+        }
+        if (world.HierarchyVersion() == version) {
+            if (!received) WarnNoReceiver(a, event);
+            return;
+        }
+        // A receiver added or removed components: the rest the slow way, as SendEvent does.
+        const auto& components = go->Components();
+        for (size_t i = layer.loneIndex + 1; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (!c->IsAlive()) continue;
+            const MethodInfo* method = ReceiverMethod(c, event.functionName);
+            if (!method) continue;
+            received = true;
+            Deliver(event, c, dynamic_cast<void*>(c), method);
+        }
+        if (!received) WarnNoReceiver(a, event);
+        return;
+    }
+    size_t& slot = *layer.loneSlot;
+    a.SendEvent(event, slot);
+    // Keep the receiver when the list SendEvent used still stands and holds exactly one.
+    Runtime* rt = a.m_runtime.get();
+    if (!rt || world.HierarchyVersion() != version || slot >= rt->receivers.size()) return;
+    const Receivers& r = rt->receivers[slot];
+    if (r.version != version || r.list.size() != 1) return;
+    const Receiver& only = r.list[0];
+    layer.loneVersion = version;
+    layer.loneIndex = only.index;
+    layer.loneComponent = only.component;
+    layer.loneLife = only.life;
+    layer.loneTarget = only.target;
+    layer.loneMethod = only.method;
 }
 
 bool Animator::TryTransition(int layerIndex, double from, double to, bool includeStart) {

@@ -4,9 +4,18 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformEvents.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 
 namespace Engine {
+
+ListenerList<Transform*>& TransformEvents::ParentChanged() {
+    // Snapshot: a listener may subscribe or unsubscribe others while the change is told.
+    static ListenerList<Transform*> list{WalkRule::Snapshot};
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { list.Clear(); });
+    return list;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent) return;
@@ -28,6 +37,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     NotePlacementChange();
     World::Get().OnParentChanged(gameObject(), old);
+    auto& listeners = TransformEvents::ParentChanged();
+    if (!listeners.Empty()) listeners.Invoke(this);
 }
 
 Vector3 Transform::position() const {

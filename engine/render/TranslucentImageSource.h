@@ -1,17 +1,58 @@
 #pragma once
-// Sits on a camera and stands for the blurred copy of what that camera renders, downsampled by
-// 2^downsample, that translucent images show behind themselves. Nothing is rendered or blurred
-// until a reader asks, so headless frames pay nothing for it.
+// Sits on a camera and keeps a blurred copy of what that camera renders, downsampled by
+// 2^downsample on each side and smoothed by `iteration` box-blur passes, for the translucent
+// images that show it behind themselves. The copy is made when it is first read in a frame and
+// reused for the rest of that frame, so headless frames pay nothing until someone reads it.
+#include <memory>
+
 #include "engine/core/MonoBehaviour.h"
+#include "engine/math/Rect.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/PixelRect.h"
 
 namespace Engine {
 
+class Camera;
+class Texture2D;
+
 class TranslucentImageSource : public MonoBehaviour {
 public:
+    static constexpr int kMaxDownsample = 6;
+
     int downsample = 1;
+    int iteration = 2;
+
+    // The copy of the camera's pass as of this frame; null without an enabled camera on this
+    // object or when its viewport is empty.
+    const Texture2D* BlurredScreen();
+    // The camera's viewport in its target's pixels: the area the copy stands for.
+    Rect ScreenRect() const;
+    // The copy's pixels inside `rect` (copy pixels, clipped to the copy), rows bottom-up.
+    PixelBuffer ReadRect(PixelRect rect);
+    // The next read makes a new copy even within the same frame.
+    void Invalidate() { m_madeFrame = -1; }
+    int copiesMade() const { return m_copiesMade; }
+
+    // True while some source renders its camera for a copy: translucent images draw nothing then,
+    // so a copy never shows an older copy of itself.
+    static bool IsMakingCopy();
+
+    // `area` of `src`, averaged over blocks of 2^downsample pixels (a partial block at the top or
+    // right averages what it has), then `iterations` passes of a 3 x 3 box blur with clamped
+    // edges. `out` becomes RGBA8 of ceil(area / 2^downsample).
+    static void Blur(const PixelBuffer& src, PixelRect area, int downsample, int iterations,
+                     PixelBuffer& out);
 
     static void Reflect(TypeBuilder<TranslucentImageSource>& t);
+
+private:
+    Camera* SourceCamera() const;
+
+    std::shared_ptr<Texture2D> m_copy;
+    std::shared_ptr<Texture2D> m_scratch;
+    int m_madeFrame = -1;
+    int m_copiesMade = 0;
 };
 
 }  // namespace Engine

@@ -25,4 +25,8 @@ double UnscaledNow() {
     return Time::unscaledTimeAsDouble();
 }
 
+int FrameCount() {
+    return Time::frameCount();
+}
+
 }  // namespace Engine::Rx::detail

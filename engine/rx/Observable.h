@@ -48,6 +48,7 @@ int AddEndOfFrameHook(std::function<void()> hook);
 void RemoveFrameHook(int id);
 double Now();
 double UnscaledNow();
+int FrameCount();
 }  // namespace detail
 
 // Which clock a timed operator reads: the scaled game time or the unscaled one.
@@ -356,9 +357,52 @@ public:
         });
     }
 
+    // The last value of a burst, once `frames` frames have begun without a newer one: a value
+    // of frame n passes at the end of frame n + frames (end-of-frame phase, after every
+    // per-frame source), a newer value starting the count again. On completion a pending value
+    // passes first.
+    Observable DebounceFrame(int frames = 1) const {
+        if (frames < 1)
+            throw ArgumentOutOfRangeException("DebounceFrame: the frame count must be at least 1.");
+        Observable src = *this;
+        return Observable([src, frames](const Observer<T>& o) {
+            struct State {
+                std::optional<T> latest;
+                int dueFrame = 0;
+                int hook = 0;
+            };
+            auto st = std::make_shared<State>();
+            Observer<T> up;
+            up.onNext = [st, frames](const T& v) {
+                st->latest = v;
+                st->dueFrame = detail::FrameCount() + frames;
+            };
+            up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+            up.onCompleted = [o, st] {
+                if (st->latest) o.OnNext(*st->latest);
+                st->latest.reset();
+                o.OnCompleted();
+            };
+            std::weak_ptr<State> weak = st;
+            st->hook = detail::AddEndOfFrameHook([weak, o] {
+                auto s = weak.lock();
+                if (!s || !s->latest || detail::FrameCount() < s->dueFrame) return;
+                T v = std::move(*s->latest);
+                s->latest.reset();
+                o.OnNext(v);
+            });
+            Subscription upstream = src.Subscribe(up);
+            return Subscription::Create([st, upstream] {
+                detail::RemoveFrameHook(st->hook);
+                upstream.Dispose();
+            });
+        });
+    }
+
     // Each value `frames` frames later (counted at the frame loop's after-update phase).
     Observable DelayFrame(int frames = 1) const {
-        if (frames < 0) throw ArgumentOutOfRangeException("DelayFrame: the frame count must not be negative.");
+        if (frames < 0)
+            throw ArgumentOutOfRangeException("DelayFrame: the frame count must not be negative.");
         Observable src = *this;
         return Observable([src, frames](const Observer<T>& o) {
             struct State {
@@ -394,6 +438,45 @@ public:
     }
 
     // ---- sources
+
+    // The latest value of every source, in source order, each time any of them emits once all
+    // have emitted at least once. Completes when all have completed (or when one completes
+    // without ever emitting); the first error ends it. No sources: completes at once.
+    static Observable<std::vector<T>> CombineLatest(std::vector<Observable> sources) {
+        return Observable<std::vector<T>>([sources](const Observer<std::vector<T>>& o) {
+            struct State {
+                std::vector<std::optional<T>> latest;
+                size_t missing = 0;
+                size_t running = 0;
+            };
+            auto st = std::make_shared<State>();
+            st->latest.resize(sources.size());
+            st->missing = st->running = sources.size();
+            if (sources.empty()) {
+                o.OnCompleted();
+                return Subscription();
+            }
+            auto group = std::make_shared<CompositeDisposable>();
+            for (size_t i = 0; i < sources.size(); ++i) {
+                Observer<T> up;
+                up.onNext = [o, st, i](const T& v) {
+                    if (!st->latest[i]) --st->missing;
+                    st->latest[i] = v;
+                    if (st->missing > 0) return;
+                    std::vector<T> values;
+                    values.reserve(st->latest.size());
+                    for (const auto& l : st->latest) values.push_back(*l);
+                    o.OnNext(values);
+                };
+                up.onError = [o](std::exception_ptr e) { o.OnError(e); };
+                up.onCompleted = [o, st, i] {
+                    if (!st->latest[i] || --st->running == 0) o.OnCompleted();
+                };
+                group->Add(sources[i].Subscribe(up));
+            }
+            return Subscription::Create([group] { group->Dispose(); });
+        });
+    }
 
     static Observable Never() { return Observable(); }
 
@@ -451,7 +534,8 @@ inline Observable<int64_t> EveryUpdate() {
 // 0, 1, 2 ... once every `seconds` of game time from the subscription (checked once per frame;
 // a frame that spans several periods emits them all).
 inline Observable<int64_t> Interval(double seconds) {
-    if (!(seconds > 0)) throw ArgumentOutOfRangeException("Interval: the period must be longer than 0 seconds.");
+    if (!(seconds > 0))
+        throw ArgumentOutOfRangeException("Interval: the period must be longer than 0 seconds.");
     return Observable<int64_t>([seconds](const Observer<int64_t>& o) {
         struct State {
             double next = 0;

@@ -105,6 +105,39 @@ private:
     bool m_disposed = false;
 };
 
+// Holds one subscription at a time: setting a new one disposes the one before it. Once the
+// holder is disposed, whatever is set is disposed at once.
+class SerialDisposable {
+public:
+    SerialDisposable() = default;
+    SerialDisposable(const SerialDisposable&) = delete;
+    SerialDisposable& operator=(const SerialDisposable&) = delete;
+    ~SerialDisposable() = default;  // dropping the holder does not unsubscribe by itself
+
+    void SetDisposable(Subscription s) {
+        if (m_disposed) {
+            s.Dispose();
+            return;
+        }
+        Subscription old = std::move(m_current);
+        m_current = std::move(s);
+        old.Dispose();
+    }
+    const Subscription& Disposable() const { return m_current; }
+    void Dispose() {
+        if (m_disposed) return;
+        m_disposed = true;
+        Subscription old = std::move(m_current);
+        m_current = Subscription();
+        old.Dispose();
+    }
+    bool IsDisposed() const { return m_disposed; }
+
+private:
+    Subscription m_current;
+    bool m_disposed = false;
+};
+
 inline const Subscription& Subscription::AddTo(CompositeDisposable& group) const {
     group.Add(*this);
     return *this;

@@ -13,11 +13,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRendererRegistry.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TranslucentImageSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TranslucentImage.h"
 
 // Registrations declared beside their types, compiled here once (the renderer is what masks serve).
 template struct Engine::RegisterComponent<Engine::RectMask2D>;
@@ -340,6 +343,23 @@ void DrawRawImage(RenderTarget& target, const Placement& at, const RawImage& raw
     FillPatch(target, at, r, tex, raw.uvRect(), Tinted(raw));
 }
 
+// The part of the source's blurred copy that lies under the image on the screen, tinted by its
+// colour. Nothing without an enabled source, nor while a copy is being made (a copy must not show
+// itself).
+void DrawTranslucentImage(RenderTarget& target, const Placement& at, const TranslucentImage& image) {
+    TranslucentImageSource* source = image.source();
+    if (!source || !source->isActiveAndEnabled() || TranslucentImageSource::IsMakingCopy()) return;
+    const Texture2D* copy = source->BlurredScreen();
+    const Rect area = source->ScreenRect();
+    if (!copy || area.width <= 0 || area.height <= 0) return;
+    Rect r = image.rectTransform()->rect();
+    const Vector2 offset(static_cast<float>(target.viewport().x), static_cast<float>(target.viewport().y));
+    const Vector2 a = at.At(r.x, r.y) + offset, b = at.At(r.x + r.width, r.y + r.height) + offset;
+    Rect uv{(a.x - area.x) / area.width, (a.y - area.y) / area.height, (b.x - a.x) / area.width,
+            (b.y - a.y) / area.height};
+    FillPatch(target, at, r, copy, uv, Tinted(image));
+}
+
 void DrawText(RenderTarget& target, const Placement& at, const Text& text) {
     std::shared_ptr<Font> font = text.font();
     if (!font || text.text().empty()) return;
@@ -412,7 +432,8 @@ void DrawGraphic(RenderTarget& target, Camera* camera, const Graphic& g, const T
     const auto* image = dynamic_cast<const Image*>(&g);
     const auto* raw = image ? nullptr : dynamic_cast<const RawImage*>(&g);
     const auto* text = image || raw ? nullptr : dynamic_cast<const Text*>(&g);
-    if (!image && !raw && !text) return;
+    const auto* translucent = image || raw || text ? nullptr : dynamic_cast<const TranslucentImage*>(&g);
+    if (!image && !raw && !text && !translucent) return;
     Placement at;
     if (!PlacementOf(target, camera, *g.rectTransform(), at)) return;
 
@@ -429,8 +450,10 @@ void DrawGraphic(RenderTarget& target, Camera* camera, const Graphic& g, const T
         DrawImage(target, at, *image);
     else if (raw)
         DrawRawImage(target, at, *raw);
-    else
+    else if (text)
         DrawText(target, at, *text);
+    else
+        DrawTranslucentImage(target, at, *translucent);
     target.SetClipRect(outer);
 }
 

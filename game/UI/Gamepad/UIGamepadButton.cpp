@@ -1,45 +1,39 @@
 #include "game/UI/Gamepad/UIGamepadButton.h"
 
-#include "engine/reflection/Registration.h"
+#include "engine/rx/ObservableTriggers.h"
 #include "engine/ui/Canvas.h"
-#include "game/UI/Gamepad/TarnDPadManualUITarget.h"
+#include "game/UI/Widgets/UIElementHelper.h"
 
 namespace Tarn::UI {
 
-namespace {
-Engine::Vector2 Flat(const Engine::Transform* t) {
-    auto p = t->position();
-    return {p.x, p.y};
-}
-}  // namespace
-
 Engine::Vector2 UIGamepadButton::GetScreenPosition() const {
-    if (auto* handle = pointerHandle.get()) return Flat(handle);
-    if (auto* b = button.get()) return Flat(b->transform());
-    return Flat(transform());
+    Engine::MonoBehaviour* element = button.get();
+    if (!pointerHandle && element) pointerHandle = Engine::Ref<Engine::Transform>(element->transform());
+    InitializeCanvasIfNeeded();
+    return UIElementHelper::GetScreenPosition(pointerHandle.get(), canvas());
 }
 
-Engine::Vector2 TarnDPadManualUITarget::GetScreenPosition() const {
-    if (auto* handle = m_pointerHandle.get()) return Flat(handle);
-    if (auto* ui = m_UI.get()) return Flat(ui->transform());
-    return Flat(transform());
+Engine::Canvas* UIGamepadButton::canvas() const {
+    return m_canvas ? m_canvas->canvas.get() : nullptr;
 }
 
-void UIGamepadButton::Reflect(Engine::TypeBuilder<UIGamepadButton>& t) {
-    t.Field("button", &UIGamepadButton::button);
-    t.Field("pointerHandle", &UIGamepadButton::pointerHandle);
-    t.Field("canvas", &UIGamepadButton::canvas);
+void UIGamepadButton::InitializeCanvasIfNeeded() const {
+    if (m_canvas && m_canvas->canvas) return;
+    Engine::MonoBehaviour* element = button.get();
+    if (!element) return;
+    Engine::Canvas* found = element->GetComponentInParent<Engine::Canvas>();
+    if (!found) return;
+    m_canvas = std::make_shared<CanvasCache>();
+    m_canvas->canvas = Engine::Ref<Engine::Canvas>(found);
+    std::weak_ptr<CanvasCache> cache = m_canvas;
+    Engine::Ref<Engine::MonoBehaviour> watched = button;
+    Engine::Rx::OnTransformParentChangedAsObservable(element)
+        .Subscribe([cache, watched](Engine::Rx::Unit) {
+            auto c = cache.lock();
+            Engine::MonoBehaviour* e = watched.get();
+            if (c && e) c->canvas = Engine::Ref<Engine::Canvas>(e->GetComponentInParent<Engine::Canvas>());
+        })
+        .AddTo(element);
 }
-
-void TarnDPadManualUITarget::Reflect(Engine::TypeBuilder<TarnDPadManualUITarget>& t) {
-    t.Base<Inputs::TarnDPadManualTargetBase>();
-    t.Field("m_UI", &TarnDPadManualUITarget::m_UI);
-    t.Field("m_pointerHandle", &TarnDPadManualUITarget::m_pointerHandle);
-}
-
-namespace {
-const Engine::RegisterComponent<UIGamepadButton> kUIGamepadButtonComponent;
-const Engine::RegisterComponent<TarnDPadManualUITarget> kTarnDPadManualUITargetComponent;
-}  // namespace
 
 }  // namespace Tarn::UI

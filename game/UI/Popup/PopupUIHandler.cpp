@@ -26,6 +26,22 @@ void PopupUIHandler::Init() {
     drawCanvas->SetEnabled(true);
 }
 
+int PopupUIHandler::Count() const {
+    return static_cast<int>(std::count_if(popupObjDict.begin(), popupObjDict.end(),
+                                          [](const auto& entry) { return static_cast<bool>(entry.first); }));
+}
+
+bool PopupUIHandler::DropDestroyed() {
+    return std::erase_if(popupObjDict, [](const auto& entry) { return !entry.first; }) > 0;
+}
+
+// A popup destroyed without Remove would otherwise keep the backdrop blurred for good.
+void PopupUIHandler::Update() {
+    if (popupObjDict.empty() || !DropDestroyed()) return;
+    Engine::Debug::LogWarning("PopupUIController: a popup was destroyed without being removed", this);
+    if (popupObjDict.empty()) HideBlur_Internal(blurredTime).Forget();
+}
+
 bool PopupUIHandler::IsAdded(const Engine::GameObject* popupObject) const {
     return popupObject &&
            std::any_of(popupObjDict.begin(), popupObjDict.end(),

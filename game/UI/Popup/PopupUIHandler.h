@@ -24,6 +24,8 @@ public:
     float blurredTime = 0.5f;
 
     void Init();
+    // Drops popups destroyed while registered; when that empties the registry the blur fades out.
+    void Update() override;
     // Lifts the popup above the backdrop; true when this call started the blur (and it is in).
     Engine::Task<bool> Add(Engine::GameObject* popupObject, float blurTimeOverride = -1);
     // Puts the popup back; true when it was the last one and this call faded the blur out (it
@@ -34,11 +36,14 @@ public:
     Engine::Task<void> HideBlur_Internal(float duration);
 
     bool IsAdded(const Engine::GameObject* popupObject) const;
-    int Count() const { return static_cast<int>(popupObjDict.size()); }
+    // Registered popups that still exist.
+    int Count() const;
 
     static void Reflect(Engine::TypeBuilder<PopupUIHandler>& t);
 
 private:
+    // True when some entries were dropped.
+    bool DropDestroyed();
     float FadeTime(float blurTimeOverride) const {
         return blurTimeOverride >= 0 ? blurTimeOverride : blurredTime;
     }

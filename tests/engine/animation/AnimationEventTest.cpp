@@ -56,6 +56,17 @@ struct Echo : MonoBehaviour {
 };
 inline const AutoRegister<Echo> kEchoType;
 
+// A receiver that adds a second receiver on its second call.
+struct Grower : MonoBehaviour {
+    int calls = 0;
+    void OnPing() {
+        g_calls.push_back(Format("grow {0}", ++calls));
+        if (calls == 2) gameObject()->AddComponent<Receiver>();
+    }
+    static void Reflect(TypeBuilder<Grower>& t) { t.Method("OnPing", &Grower::OnPing); }
+};
+inline const AutoRegister<Grower> kGrowerType;
+
 }  // namespace
 
 TEST(AnimationEventTest, LoopingStateSendsItsEventsOnEveryRunAcrossWraps) {
@@ -94,6 +105,32 @@ TEST(AnimationEventTest, ALoneEventIsSentOnEveryRunALongStepCrossesEitherWay) {
     a->SetSpeed(-1);
     a->Update(2.0f);  // 2.5 -> 0.5 backwards: 2.25, 1.25
     EXPECT_EQ(5u, g_calls.size());
+}
+
+TEST(AnimationEventTest, ALoneEventFollowsReceiversAddedAndRemovedBetweenAndDuringItsSends) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Grower>();
+    auto* a =
+        AddAnimator(go, Controller({Layer("Base Layer", {State("Spin", 1, true, {Event(0.5f, "OnPing")})})}));
+    for (int i = 0; i < 4; ++i) a->Update(1);  // one run, one send each
+    EXPECT_EQ((std::vector<std::string>{"grow 1", "grow 2", "ping", "grow 3", "ping", "grow 4", "ping"}),
+              g_calls);
+
+    // The only receiver gone between two sends: nobody hears the next one, which warns.
+    g_calls.clear();
+    auto* lone = GameObject::Create("npc");
+    auto* receiver = lone->AddComponent<Receiver>();
+    auto* b = AddAnimator(
+        lone, Controller({Layer("Base Layer", {State("Spin", 1, true, {Event(0.5f, "OnPing")})})}));
+    b->Update(1);
+    b->Update(1);
+    Object::Destroy(receiver);
+    World::Get().Tick(0);
+    LogCapture log;
+    b->Update(1);
+    EXPECT_EQ((std::vector<std::string>{"ping", "ping"}), g_calls);
+    EXPECT_EQ(1u, log.Count(LogType::Warning));
 }
 
 TEST(AnimationEventTest, NonLoopingStateSendsItsEventsOnceAndAnEventAtTheEnd) {

@@ -154,6 +154,32 @@ TEST_F(PopupUIHandlerTest, AShowWinsOverTheLastPopupsRunningHide) {
     EXPECT_TRUE(image->source()->enabled());
 }
 
+TEST_F(PopupUIHandlerTest, APopupDestroyedWhileAddedNoLongerHoldsTheBlur) {
+    Engine::LogCapture log;
+    handler->Add(first, 0).Forget();
+    handler->Add(second, 0).Forget();
+    world().Tick();
+    Engine::Object::Destroy(second);
+    world().RunFrames(2);
+    EXPECT_EQ(1, handler->Count());
+    EXPECT_TRUE(image->enabled());  // the first still holds it
+
+    Engine::Object::Destroy(first);
+    world().RunFor(0.6f);  // the default fade
+    EXPECT_EQ(0, handler->Count());
+    EXPECT_FALSE(image->enabled());
+    EXPECT_FALSE(image->source()->enabled());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning,
+                             "PopupUIController: a popup was destroyed without being removed"));
+
+    GameObject* next = GameObject::Create("Next", screen->transform());
+    Engine::Task<bool> add = handler->Add(next, 0);
+    world().Tick();
+    ASSERT_TRUE(add.IsCompleted());
+    EXPECT_TRUE(add.GetResult());  // a fresh blur
+    EXPECT_TRUE(image->enabled());
+}
+
 class BlurMaskTest : public TarnTest::FreshWorld {
 protected:
     BlurMaskTest() {

@@ -58,7 +58,7 @@ TarnDPadSelect::TarnDPadSelect(Engine::MonoBehaviour* entity, const std::vector<
     for (ITarnSelectable* t : _selectTargets) {
         std::optional<std::weak_ptr<Engine::ObjState>> life;
         if (auto* button = dynamic_cast<UI::UIGamepadButton*>(t)) {
-            if (Engine::GameObject* wrapped = button->button.get()) life = wrapped->State();
+            if (Engine::MonoBehaviour* wrapped = button->button.get()) life = wrapped->State();
         } else if (auto* object = dynamic_cast<Engine::Object*>(t)) {
             life = object->State();
         }

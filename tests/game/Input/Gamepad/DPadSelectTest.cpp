@@ -14,6 +14,8 @@
 #include "engine/input/Mouse.h"
 #include "engine/loop/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "game/Input/Gamepad/DPadHandle/TarnDPadManualHandler.h"
 #include "game/Input/Gamepad/DPadHandle/TarnDPadSelect.h"
@@ -91,14 +93,16 @@ TEST_F(DPadSelectTest, AnEmptyListLogsTheVectorAndADestroyedButtonLeavesTheList)
     EXPECT_EQ(nullptr, none.selecting);
     EXPECT_TRUE(log.Contains("Find no selectable at:"));
 
+    auto* canvas = Engine::GameObject::Create("Canvas")->AddComponent<Engine::Canvas>();
     auto* element = Engine::GameObject::Create("Ok");
-    auto* button = Engine::GameObject::Create("OkTarget")->AddComponent<Tarn::UI::UIGamepadButton>();
-    button->button = Engine::Ref<Engine::GameObject>(element);
+    auto* image = element->AddComponent<Engine::Image>();
+    element->transform()->SetParent(canvas->transform());
     element->transform()->SetPosition({300, 100, 0});
+    Tarn::UI::UIGamepadButton button(image);
     Spot left({100, 100});
-    TarnDPadSelect select(nullptr, {&left, button}, &left);
+    TarnDPadSelect select(nullptr, {&left, &button}, &left);
     select.selecting = &left;
-    EXPECT_EQ(button, select.GetNeareastByDistanceMethod({1, 0}));
+    EXPECT_EQ(&button, select.GetNeareastByDistanceMethod({1, 0}));
     Engine::Object::Destroy(element);
     world().Tick();
     EXPECT_EQ(&left, select.GetNeareastByDistanceMethod({1, 0}));
@@ -240,8 +244,10 @@ TEST_F(PointerTest, AHeldTargetDestroyedWhileHeldIsLetGoOfWithoutTouchingIt) {
 }
 
 TEST_F(PointerTest, ManualNeighboursMoveTheCurrentTargetAndUpWinsADiagonal) {
-    auto target = [](const char* name, float x, float y) {
+    auto* canvas = Engine::GameObject::Create("Canvas")->AddComponent<Engine::Canvas>();
+    auto target = [canvas](const char* name, float x, float y) {
         auto* t = Engine::GameObject::Create(name)->AddComponent<Tarn::UI::TarnDPadManualUITarget>();
+        t->transform()->SetParent(canvas->transform());
         t->transform()->SetPosition({x, y, 0});
         return t;
     };
