@@ -14,6 +14,8 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/GraphicRaycaster.h"
+#include "engine/ui/events/Physics2DRaycaster.h"
 #include "engine/ui/events/PhysicsRaycaster.h"
 #include "engine/ui/events/StandaloneInputModule.h"
 
@@ -83,6 +85,10 @@ struct Reflection<BoxCollider> {
 template <>
 struct Reflection<PhysicsRaycaster> : NoContentFields<PhysicsRaycaster> {};
 template <>
+struct Reflection<Physics2DRaycaster> : NoContentFields<Physics2DRaycaster> {};
+template <>
+struct Reflection<GraphicRaycaster> : NoContentFields<GraphicRaycaster> {};
+template <>
 struct Reflection<EventSystem> : NoContentFields<EventSystem> {};
 template <>
 struct Reflection<StandaloneInputModule> : NoContentFields<StandaloneInputModule> {};
@@ -105,6 +111,8 @@ namespace {
 const RegisterComponent<Camera> kCameraComponent;
 const RegisterComponent<BoxCollider> kBoxColliderComponent;
 const RegisterComponent<PhysicsRaycaster> kPhysicsRaycasterComponent;
+const RegisterComponent<Physics2DRaycaster> kPhysics2DRaycasterComponent;
+const RegisterComponent<GraphicRaycaster> kGraphicRaycasterComponent;
 const RegisterComponent<EventSystem> kEventSystemComponent;
 const RegisterComponent<StandaloneInputModule> kStandaloneInputModuleComponent;
 const RegisterComponent<Canvas> kCanvasComponent;
