@@ -17,8 +17,10 @@
 #include "engine/core/Debug.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
@@ -139,6 +141,18 @@ std::shared_ptr<Object> DecodeJson(const std::string& bytes, std::string_view, c
         Debug::LogError("[Content] " + source + ": unknown asset type '" + typeName + "'");
         return nullptr;
     }
+    if (type == &TypeOf<Sprite>()) {
+        // A sprite asset: a rect of an image named by address.
+        auto sprite = std::make_shared<Sprite>();
+        sprite->SetName(Stem(source));
+        try {
+            type->ReadJson(sprite.get(), json);
+        } catch (const std::exception& e) {
+            Debug::LogError("[Content] " + source + ": " + e.what());
+            return nullptr;
+        }
+        return sprite;
+    }
     const TypeInfo& base = TypeOf<ScriptableObject>();
     if (!type->IsA(base) || !type->CanCreate()) {
         Debug::LogError("[Content] " + source + ": '" + typeName + "' is not a settings asset type");
@@ -175,6 +189,7 @@ std::shared_ptr<Object> DecodePng(const std::string& bytes, std::string_view, co
 
 void EnsureDecoders(PackState& s) {
     if (!s.decoders.empty()) return;
+    TypeOf<Sprite>();  // sprite assets are read by type name
     s.decoders[".png"] = DecodePng;
     for (const char* ext : {".json", ".asset", ".prefab"}) s.decoders[ext] = DecodeJson;
     for (const char* ext : {".txt", ".csv", ".bytes"}) s.decoders[ext] = DecodeText;
@@ -247,15 +262,29 @@ void RunLoad(AssetOperationState& op) {
         cached.weak = asset;
         s.addressOf[asset.get()] = op.key;
     }
-    if (op.accept && !op.accept(asset.get())) {
-        const TypeInfo* actual = FindType(typeid(*asset));
+    std::shared_ptr<Object> result = asset;
+    if (op.typeName == "Sprite") {
+        if (auto texture = std::dynamic_pointer_cast<Texture2D>(asset)) {
+            // An image asked for as a sprite: the whole image, pivot in the centre. The image
+            // stays the cached asset of the address.
+            auto sprite = Sprite::Create(
+                texture,
+                Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+                Vector2(0.5f, 0.5f));
+            sprite->SetName(texture->name());
+            s.addressOf[sprite.get()] = op.key;
+            result = sprite;
+        }
+    }
+    if (op.accept && !op.accept(result.get())) {
+        const TypeInfo* actual = FindType(typeid(*result));
         Fail(op, "[Content] The asset at '" + op.key + "' is a " +
-                     std::string(actual ? actual->Name() : asset->GetTypeName()) + ", not a " + op.typeName);
+                     std::string(actual ? actual->Name() : result->GetTypeName()) + ", not a " + op.typeName);
         return;
     }
     cached.strong = asset;
     cached.references += 1;
-    op.result = asset;
+    op.result = result;
     op.status = AsyncOperationStatus::Succeeded;
 }
 

@@ -20,6 +20,8 @@
 
 namespace Engine {
 
+class ScriptableRendererData;
+
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 // How a physical sensor that does not match the screen's aspect is fitted to it.
 enum class GateFitMode { None = 0, Vertical = 1, Horizontal = 2, Fill = 3, Overscan = 4 };
@@ -94,6 +96,17 @@ public:
     std::vector<Ref<Camera>>& cameraStack() { return m_cameraStack; }
     const std::vector<Ref<Camera>>& cameraStack() const { return m_cameraStack; }
 
+    // ---- post-processing
+    // Whether the software post chain and the renderer's post passes apply to this camera.
+    bool renderPostProcessing() const { return m_renderPostProcessing; }
+    void SetRenderPostProcessing(bool v) { m_renderPostProcessing = v; }
+    // Layers of the volumes this camera sees (every layer unless set).
+    int volumeLayerMask() const { return m_volumeLayerMask; }
+    void SetVolumeLayerMask(int mask) { m_volumeLayerMask = mask; }
+    // The renderer whose features inject passes for this camera; null: the pipeline's default.
+    const std::shared_ptr<ScriptableRendererData>& rendererData() const { return m_rendererData; }
+    void SetRendererData(std::shared_ptr<ScriptableRendererData> data) { m_rendererData = std::move(data); }
+
     // The normalised viewport (0..1 over the target) and its pixels.
     Rect rect() const { return m_rect; }
     void SetRect(Rect r) { m_rect = r; }
@@ -157,6 +170,9 @@ private:
     CameraRenderType m_renderType = CameraRenderType::Base;
     std::vector<Ref<Camera>> m_cameraStack;
     Rect m_rect{0, 0, 1, 1};
+    bool m_renderPostProcessing = false;
+    int m_volumeLayerMask = -1;
+    std::shared_ptr<ScriptableRendererData> m_rendererData;
 };
 
 }  // namespace Engine

@@ -25,6 +25,11 @@ void DoBlit(const Texture& source, const std::shared_ptr<RenderTexture>& dest, c
     std::shared_ptr<RenderTexture> target = dest ? dest : RenderPipeline::screenBuffer();
     RenderTexture::SetActive(dest);
     PixelBuffer& to = target->pixelBuffer();
+    if (material && material->shader() && material->shader()->image()) {
+        material->shader()->image()(*material, source, *target);
+        target->MarkUpdated();
+        return;
+    }
     bool sameSize = source.width() == target->width() && source.height() == target->height();
     bool custom = material && material->fragment();
     if (sameSize && !custom) {

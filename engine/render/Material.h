@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -22,11 +23,17 @@ public:
 
     explicit Material(std::string shaderName = "Default", Fragment fragment = {})
         : Object(shaderName), m_shaderName(std::move(shaderName)), m_fragment(std::move(fragment)) {}
+    // A material of a registered shader; blits through it run the shader's image function.
+    explicit Material(std::shared_ptr<Shader> shader)
+        : Object(shader ? std::string(shader->name()) : std::string("Default")),
+          m_shaderName(shader ? std::string(shader->name()) : std::string("Default")),
+          m_shader(std::move(shader)) {}
     // A copy with its own properties (the engine's new Material(other)).
     Material(const Material& other)
         : Object(other.name()),
           m_shaderName(other.m_shaderName),
           m_fragment(other.m_fragment),
+          m_shader(other.m_shader),
           m_floats(other.m_floats),
           m_colors(other.m_colors),
           m_vectors(other.m_vectors),
@@ -36,6 +43,7 @@ public:
 
     const std::string& shaderName() const { return m_shaderName; }
     const Fragment& fragment() const { return m_fragment; }
+    const std::shared_ptr<Shader>& shader() const { return m_shader; }
     void SetFragment(Fragment fragment) { m_fragment = std::move(fragment); }
 
     bool HasProperty(const std::string& name) const {
@@ -51,6 +59,22 @@ public:
     void SetVector(const std::string& name, Vector4 value) { m_vectors[name] = value; }
     std::shared_ptr<Texture> GetTexture(const std::string& name) const {
         return Find(m_textures, name, std::shared_ptr<Texture>());
+    }
+
+    // The same by property id (Shader::PropertyToID); ints are kept as floats, as shaders do.
+    // A texture the material lacks reads the global texture of that id.
+    float GetFloat(int id) const { return GetFloat(Shader::PropertyName(id)); }
+    void SetFloat(int id, float value) { SetFloat(Shader::PropertyName(id), value); }
+    int GetInt(int id) const { return static_cast<int>(GetFloat(id)); }
+    void SetInt(int id, int value) { SetFloat(id, static_cast<float>(value)); }
+    Vector4 GetVector(int id) const { return GetVector(Shader::PropertyName(id)); }
+    void SetVector(int id, Vector4 value) { SetVector(Shader::PropertyName(id), value); }
+    std::shared_ptr<Texture> GetTexture(int id) const {
+        auto t = GetTexture(Shader::PropertyName(id));
+        return t ? t : Shader::GetGlobalTexture(id);
+    }
+    void SetTexture(int id, std::shared_ptr<Texture> value) {
+        SetTexture(Shader::PropertyName(id), std::move(value));
     }
     void SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
         m_textures[name] = std::move(value);
@@ -75,6 +99,7 @@ private:
     }
     std::string m_shaderName;
     Fragment m_fragment;
+    std::shared_ptr<Shader> m_shader;
     std::map<std::string, float> m_floats;
     std::map<std::string, Color> m_colors;
     std::map<std::string, Vector4> m_vectors;

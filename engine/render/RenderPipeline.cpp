@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRendererRegistry.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/ScriptableRenderer.h"
+#include "engine/render/ScriptableRendererData.h"
 #include "engine/ui/Screen.h"
 
 namespace Engine {
@@ -47,6 +49,18 @@ void RenderPipeline::RenderFrame() {
     CanvasRendererRegistry::DrawAll(overlay, nullptr);
     screen->MarkUpdated();
     ++s_framesRendered;
+}
+
+std::vector<std::string> RenderPipeline::RenderCameraPasses(
+    Camera& camera, const std::shared_ptr<RenderTexture>& colorTarget) {
+    std::shared_ptr<ScriptableRendererData> data =
+        camera.rendererData() ? camera.rendererData() : s_defaultRenderer;
+    if (!data) {
+        if (!camera.renderPostProcessing()) return {};
+        if (!s_noFeatures) s_noFeatures = std::make_shared<ScriptableRendererData>();
+        data = s_noFeatures;
+    }
+    return data->renderer().RenderCamera(camera, colorTarget);
 }
 
 void RenderPipeline::EnsureFrame() {

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRendererRegistry.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Skybox.h"
@@ -73,6 +74,7 @@ void SoftwareRenderer::Render(Camera& camera) {
     std::shared_ptr<RenderTexture> target = camera.targetTexture();
     if (!target) target = RenderPipeline::screenBuffer();
     RenderInto(camera, *target, camera.renderType() == CameraRenderType::Overlay);
+    RunCameraPasses(camera, target);
     if (camera.renderType() == CameraRenderType::Base) {
         for (const Ref<Camera>& overlay : camera.cameraStack()) {
             Camera* o = overlay.get();
@@ -85,6 +87,23 @@ void SoftwareRenderer::Render(Camera& camera) {
         }
     }
     target->MarkUpdated();
+}
+
+void SoftwareRenderer::RunCameraPasses(Camera& camera, const std::shared_ptr<RenderTexture>& target) {
+    if (!camera.renderPostProcessing() && !camera.rendererData() && !RenderPipeline::defaultRenderer())
+        return;
+    PixelRect view = ViewportOf(camera, *target);
+    if (view.width <= 0 || view.height <= 0) return;
+    if (view.x == 0 && view.y == 0 && view.width == target->width() && view.height == target->height()) {
+        RenderPipeline::RenderCameraPasses(camera, target);
+        return;
+    }
+    // A camera drawing part of its target works on a picture of its own size, put back after.
+    auto picture = RenderTexture::GetTemporary(view.width, view.height, 0, target->format());
+    Graphics::CopyTexture(*target, 0, 0, view.x, view.y, view.width, view.height, *picture, 0, 0, 0, 0);
+    RenderPipeline::RenderCameraPasses(camera, picture);
+    Graphics::CopyTexture(*picture, 0, 0, 0, 0, view.width, view.height, *target, 0, 0, view.x, view.y);
+    RenderTexture::ReleaseTemporary(picture);
 }
 
 void SoftwareRenderer::RenderInto(Camera& camera, Texture& texture, bool overlay) {

@@ -3,8 +3,11 @@
 // nothing), the sprites in its culling mask (by sorting layer, sorting order, then far to
 // near), then the registered canvases. Overlay cameras of a base camera's stack follow into the
 // same target without clearing colour.
+#include <memory>
+
 #include "engine/render/PanoramaSampler.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTexture.h"
 
 namespace Engine {
 
@@ -21,6 +24,8 @@ public:
     static PanoramaView ViewOf(const Camera& camera);
 
 private:
+    // The renderer's injected passes and the post chain over the camera's picture.
+    static void RunCameraPasses(Camera& camera, const std::shared_ptr<RenderTexture>& target);
     static void DrawSprite(const Camera& camera, RenderTarget& target, const SpriteRenderer& renderer);
 };
 

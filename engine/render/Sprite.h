@@ -1,6 +1,10 @@
 #pragma once
 // A rectangle of a texture with a pivot (the engine's Sprite). In the sprite's local space one
 // unit is pixelsPerUnit texels and the pivot sits at the origin.
+//
+// Content names sprites by address: a PNG image asked for as a sprite is the whole image with a
+// centred pivot; a sprite asset (`"$type": "Sprite"`) cuts a rect out of an image by address
+// (`"texture"`, `"rect"` (absent: the whole image), `"pivot"`, `"pixelsPerUnit"`, `"border"`).
 #include <array>
 #include <memory>
 
@@ -12,6 +16,9 @@
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
+
+template <class T>
+class TypeBuilder;
 
 enum class SpriteMeshType { FullRect = 0, Tight = 1 };
 
@@ -56,6 +63,10 @@ public:
         return {Vector2{lo.x, lo.y}, Vector2{lo.x, hi.y}, Vector2{hi.x, hi.y}, Vector2{hi.x, lo.y}};
     }
     // Local bounds of the quad (no depth).
+    // A rect left empty by content covers the whole texture.
+    void OnAfterDeserialize();
+    static void Reflect(TypeBuilder<Sprite>& t);
+
     Bounds bounds() const {
         auto v = vertices();
         Bounds b;

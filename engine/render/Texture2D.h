@@ -15,8 +15,14 @@ namespace Engine {
 
 enum class TextureFormat { RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGBAHalf = 17, RFloat = 18, RGBAFloat = 20 };
 
+template <class T>
+class TypeBuilder;
+
 class Texture2D : public Texture {
 public:
+    // Images are assets by address only; content gives them no fields.
+    static void Reflect(TypeBuilder<Texture2D>& t);
+
     // Throws std::invalid_argument for a size below one pixel.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32)
         : Texture2D(width, height, format, false) {}

@@ -82,7 +82,8 @@ void ScrollSnapList::SelectIndex(int index, bool notify) {
 }
 
 void ScrollSnapList::Start() {
-    SelectIndex(startingIndex, false);
+    // A selection made before the first frame (by code, on a list just shown) stands.
+    if (m_selected < 0) SelectIndex(startingIndex, false);
 }
 
 void ScrollSnapList::LateUpdate() {

@@ -24,6 +24,10 @@ void OpticalCameraBase::OnDestroy() {
     DomainEvents::Unregister<&OpticalCameraBase::OnExposureOverride>(this);
 }
 
+Engine::Task<LongExposureContext> OpticalCameraBase::ShutterLongExposure(float) {
+    return Engine::Task<LongExposureContext>::FromResult(LongExposureContext());
+}
+
 void OpticalCameraBase::OnExposureOverride(const SceneExposureOverrideEvent& e) {
     if (!e.param) return;
     cameraEffectContext.exposureParam.baseExposure = e.param->baseExposure;

@@ -2,10 +2,12 @@
 // Ties a render camera, its optical state and its effect settings together. While it lives it
 // listens for scene exposure overrides; the effect component built on it turns the optical state
 // into post-processing.
+#include "engine/async/Task.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "game/Photography/PhysicalCamera/CameraEffectContext.h"
+#include "game/Photography/PhysicalCamera/LongExposureContext.h"
 #include "game/Photography/PhysicalCamera/OpticalCameraData.h"
 
 namespace Engine {
@@ -30,6 +32,10 @@ public:
 
     // The post-exposure value the effects apply now.
     virtual float GetExposureEV() = 0;
+    // Switches the long exposure on, waits `time` seconds of game time and hands back the context
+    // that switches it off when disposed. A camera without effects has none: it hands back an
+    // empty context at once.
+    virtual Engine::Task<LongExposureContext> ShutterLongExposure(float time);
 
     static void Reflect(Engine::TypeBuilder<OpticalCameraBase>& t);
 

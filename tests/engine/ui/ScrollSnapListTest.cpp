@@ -88,4 +88,14 @@ TEST(ScrollSnapListTest, InactiveChildrenAreNotItemsAndIndicesClampIntoTheList) 
     EXPECT_NEAR(dial.content->anchoredPosition().x, -200, 1e-3f);
 }
 
+TEST(ScrollSnapListTest, ASelectionMadeBeforeTheFirstFrameStands) {
+    Dial dial(1);
+    dial.list->SelectIndex(3);  // a list just shown, chosen by code before it starts
+    Frames(1);
+    EXPECT_EQ(dial.list->selectedIndex(), 3);
+    dial.list->SelectIndex(1);
+    ASSERT_EQ(dial.selected.size(), 2u);
+    EXPECT_EQ(dial.selected[1].second, 1);
+}
+
 }  // namespace

@@ -237,11 +237,11 @@ TEST_F(PhysicalCameraControlTest, OnlyTheSelectedDialItemRaisesItsValue) {
     dial.list->SelectIndex(1);
     EXPECT_EQ(events.isos, (std::vector<int>{1600, 400}));
 
-    // A destroyed item no longer listens.
+    // A destroyed item no longer listens: the first item is now the 400 one, and only it speaks.
     Engine::Object::Destroy(dial.triggers[0]->gameObject());
     Tick();
     dial.list->SelectIndex(0);
-    EXPECT_EQ(events.isos, (std::vector<int>{1600, 400}));
+    EXPECT_EQ(events.isos, (std::vector<int>{1600, 400, 400}));
 }
 
 TEST_F(PhysicalCameraControlTest, ATriggerOutsideAnyDialThrowsNamingTheMissingList) {

@@ -1,0 +1,96 @@
+// The camera-mode post chain on a 1280 x 720 frame: the long-exposure blend (strength 0.99) and
+// the zoom blur (power 10, detail 5) injected before post-processing, then post exposure and
+// film grain, against a plain per-pixel copy of a frame of the same size (one read and one write
+// per pixel; x_copy), both timed in the same run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/PairedRatio.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScriptableRenderer.h"
+#include "engine/render/ScriptableRendererData.h"
+#include "engine/render/volume/PostEffects.h"
+#include "engine/render/volume/Volume.h"
+#include "game/PostProcessing/LongExposure.h"
+#include "game/PostProcessing/LongExposureRenderFeature.h"
+#include "game/PostProcessing/ZoomBlur.h"
+#include "game/PostProcessing/ZoomBlurRenderFeature.h"
+
+namespace {
+using namespace Engine;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// The per-pixel copy: every pixel read from one frame and written to another, through an opaque
+// key so the compiler cannot turn the loop into one memcpy.
+struct FrameCopy {
+    std::vector<uint32_t> from, to;
+    uint32_t key = 0;
+    FrameCopy() : from(static_cast<size_t>(kWidth) * kHeight, 0x11223344u), to(from.size()) {
+        benchmark::DoNotOptimize(key);
+    }
+    void operator()() {
+        const uint32_t k = key;
+        for (size_t i = 0; i < from.size(); ++i) to[i] = from[i] ^ k;
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+};
+
+struct CameraChain {
+    Camera* camera = nullptr;
+    std::shared_ptr<ScriptableRendererData> data;
+    CameraChain() {
+        World::Get().Reset();
+        camera = GameObject::Create("Photography")->AddComponent<Camera>();
+        auto target = std::make_shared<RenderTexture>(kWidth, kHeight);
+        PixelBuffer& p = target->pixelBuffer();
+        for (int y = 0; y < kHeight; ++y) {
+            uint8_t* row = p.Row8(y);
+            for (int x = 0; x < kWidth * 4; ++x) row[x] = static_cast<uint8_t>((x * 7 + y * 3) ^ (x >> 5));
+        }
+        camera->SetTargetTexture(target);
+        camera->SetRenderPostProcessing(true);
+        data = std::make_shared<ScriptableRendererData>();
+        data->rendererFeatures = {std::make_shared<LongExposureRenderFeature>(),
+                                  std::make_shared<ZoomBlurRenderFeature>()};
+        camera->SetRendererData(data);
+        auto* volume = GameObject::Create("Volume")->AddComponent<Volume>();
+        volume->profile = std::make_shared<VolumeProfile>();
+        volume->profile->Add<ColorAdjustments>()->postExposure.Override(-0.64f);
+        volume->profile->Add<FilmGrain>()->intensity.Override(0.0667f);
+        ZoomBlur* blur = volume->profile->Add<ZoomBlur>(true);
+        blur->focusPower.Override(10);
+        blur->focusDetail.Override(5);
+        volume->profile->Add<LongExposure>(true)->exposureStrength.Override(0.99f);
+        (*this)();            // the first frame of the exposure seeds the history
+        World::Get().Tick();  // every later one blends
+    }
+    void operator()() {
+        data->renderer().RenderCamera(*camera, camera->targetTexture());
+        benchmark::DoNotOptimize(camera->targetTexture()->pixelBuffer().Row8(0));
+        benchmark::ClobberMemory();
+    }
+};
+
+void BM_CameraPostChain(benchmark::State& state) {
+    CameraChain chain;
+    for (auto _ : state) chain();
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+    FrameCopy copy;
+    state.counters["x_copy"] = Bench::Measure(chain, copy, 5).Ratio();
+}
+BENCHMARK(BM_CameraPostChain)->Unit(benchmark::kMillisecond);
+
+void BM_PlainFrameCopy(benchmark::State& state) {
+    FrameCopy copy;
+    for (auto _ : state) copy();
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "engine/render/PostProcessChain.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/volume/PostEffects.h"
+#include "engine/render/volume/VolumeStack.h"
+
+namespace Engine::PostProcessChain {
+
+namespace {
+
+float SrgbToLinear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+float LinearToSrgb(float c) {
+    return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+}
+
+uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// One blur pass along rows (horizontal) or columns, with a running sum; edges clamp.
+void BoxPass8(PixelBuffer& p, int radius, bool horizontal) {
+    const int w = p.width(), h = p.height();
+    const int n = horizontal ? w : h, lines = horizontal ? h : w;
+    const int ch = p.channels();
+    const int window = 2 * radius + 1;
+    std::vector<uint8_t> line(static_cast<size_t>(n) * ch);
+    for (int l = 0; l < lines; ++l) {
+        auto at = [&](int i) -> uint8_t* {
+            return horizontal ? p.Row8(l) + static_cast<size_t>(i) * ch
+                              : p.Row8(i) + static_cast<size_t>(l) * ch;
+        };
+        for (int i = 0; i < n; ++i) std::copy_n(at(i), ch, line.data() + static_cast<size_t>(i) * ch);
+        for (int k = 0; k < ch; ++k) {
+            auto src = [&](int i) {
+                return static_cast<int>(line[static_cast<size_t>(std::clamp(i, 0, n - 1)) * ch + k]);
+            };
+            int sum = 0;
+            for (int i = -radius; i <= radius; ++i) sum += src(i);
+            for (int i = 0; i < n; ++i) {
+                at(i)[k] = static_cast<uint8_t>((sum + window / 2) / window);
+                sum += src(i + radius + 1) - src(i - radius);
+            }
+        }
+    }
+}
+
+void BoxPassGeneric(PixelBuffer& p, int radius, bool horizontal) {
+    const int w = p.width(), h = p.height();
+    const int n = horizontal ? w : h, lines = horizontal ? h : w;
+    const float inv = 1.0f / static_cast<float>(2 * radius + 1);
+    std::vector<Color> line(static_cast<size_t>(n));
+    for (int l = 0; l < lines; ++l) {
+        for (int i = 0; i < n; ++i) line[static_cast<size_t>(i)] = horizontal ? p.Get(i, l) : p.Get(l, i);
+        auto src = [&](int i) { return line[static_cast<size_t>(std::clamp(i, 0, n - 1))]; };
+        Color sum(0, 0, 0, 0);
+        for (int i = -radius; i <= radius; ++i) sum = sum + src(i);
+        for (int i = 0; i < n; ++i) {
+            if (horizontal)
+                p.Set(i, l, sum * inv);
+            else
+                p.Set(l, i, sum * inv);
+            sum = sum + src(i + radius + 1) - src(i - radius);
+        }
+    }
+}
+
+}  // namespace
+
+float DepthOfFieldRadius(float focusDistance, float focalLengthMm, float aperture, float sensorHeightMm,
+                         int pixelHeight) {
+    if (focusDistance <= 0 || focalLengthMm <= 0 || aperture <= 0 || sensorHeightMm <= 0) return 0;
+    const float s = focusDistance * 1000.0f;  // scene units are metres
+    // Blur circle (diameter, mm on the sensor) of a point at infinity.
+    const float c = focalLengthMm * focalLengthMm / (aperture * std::max(s - focalLengthMm, 1.0f));
+    const float radius = 0.5f * c / sensorHeightMm * static_cast<float>(pixelHeight);
+    return std::min(radius, static_cast<float>(pixelHeight) / 30.0f);
+}
+
+void BoxBlur(Texture& target, int radius) {
+    if (radius < 1) return;
+    PixelBuffer& p = target.pixelBuffer();
+    if (p.width() == 0 || p.height() == 0) return;
+    if (p.is8Bit()) {
+        BoxPass8(p, radius, true);
+        BoxPass8(p, radius, false);
+    } else {
+        BoxPassGeneric(p, radius, true);
+        BoxPassGeneric(p, radius, false);
+    }
+}
+
+void ApplyPostExposure(Texture& target, float postExposure) {
+    if (postExposure == 0) return;
+    const float scale = std::exp2(postExposure);
+    PixelBuffer& p = target.pixelBuffer();
+    if (p.is8Bit()) {
+        std::array<uint8_t, 256> lut{};
+        for (int i = 0; i < 256; ++i) {
+            float linear = std::min(1.0f, SrgbToLinear(static_cast<float>(i) / 255.0f) * scale);
+            lut[static_cast<size_t>(i)] = static_cast<uint8_t>(std::lround(LinearToSrgb(linear) * 255.0f));
+        }
+        const int ch = p.channels();
+        const int colour = std::min(ch, 3);
+        for (int y = 0; y < p.height(); ++y) {
+            uint8_t* row = p.Row8(y);
+            if (colour == 3) {
+                for (int x = 0; x < p.width(); ++x, row += ch) {
+                    row[0] = lut[row[0]];
+                    row[1] = lut[row[1]];
+                    row[2] = lut[row[2]];
+                }
+            } else {
+                for (int x = 0; x < p.width(); ++x, row += ch)
+                    for (int k = 0; k < colour; ++k) row[k] = lut[row[k]];
+            }
+        }
+        return;
+    }
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            Color c = p.Get(x, y);
+            p.Set(x, y, Color(c.r * scale, c.g * scale, c.b * scale, c.a));
+        }
+}
+
+void ApplyFilmGrain(Texture& target, float intensity, uint32_t seed) {
+    intensity = std::clamp(intensity, 0.0f, 1.0f);
+    if (intensity <= 0) return;
+    PixelBuffer& p = target.pixelBuffer();
+    // At full intensity the grain moves a channel by up to a quarter of its range.
+    const float amplitude = 0.25f * intensity;
+    const uint32_t base = Hash(seed * 0x9E3779B9U + 0x85EBCA6BU);
+    if (p.is8Bit()) {
+        const int amp = static_cast<int>(std::lround(amplitude * 255.0f));
+        const int ch = p.channels(), colour = std::min(ch, 3);
+        for (int y = 0; y < p.height(); ++y) {
+            uint8_t* row = p.Row8(y);
+            const uint32_t rowSeed = base ^ (static_cast<uint32_t>(y) * 0x27D4EB2FU);
+            for (int x = 0; x < p.width(); ++x, row += ch) {
+                // Monochrome grain: one offset in [-amp, amp] for the pixel's colour channels.
+                const int n = static_cast<int>(Hash(rowSeed + static_cast<uint32_t>(x)) & 0xFFFF);
+                const int offset = ((n - 32768) * amp) / 32768;
+                for (int k = 0; k < colour; ++k)
+                    row[k] = static_cast<uint8_t>(std::clamp(row[k] + offset, 0, 255));
+            }
+        }
+        return;
+    }
+    for (int y = 0; y < p.height(); ++y) {
+        const uint32_t rowSeed = base ^ (static_cast<uint32_t>(y) * 0x27D4EB2FU);
+        for (int x = 0; x < p.width(); ++x) {
+            const float n =
+                static_cast<float>(Hash(rowSeed + static_cast<uint32_t>(x)) & 0xFFFF) / 32768.0f - 1.0f;
+            Color c = p.Get(x, y);
+            const float o = n * amplitude;
+            p.Set(x, y, Color(c.r + o, c.g + o, c.b + o, c.a));
+        }
+    }
+}
+
+void Render(const Camera& camera, VolumeStack& stack, Texture& target, int frameCount) {
+    const DepthOfField* dof = stack.GetComponent<DepthOfField>();
+    if (dof->IsActive() && dof->mode.value() == DepthOfFieldMode::Bokeh) {
+        const float sensor = camera.usePhysicalProperties() ? camera.sensorSize().y : 24.0f;
+        const float r = DepthOfFieldRadius(dof->focusDistance.value(), dof->focalLength.value(),
+                                           dof->aperture.value(), sensor, target.height());
+        BoxBlur(target, static_cast<int>(std::lround(r)));
+    }
+    const ColorAdjustments* colour = stack.GetComponent<ColorAdjustments>();
+    if (colour->IsActive()) ApplyPostExposure(target, colour->postExposure.value());
+    const FilmGrain* grain = stack.GetComponent<FilmGrain>();
+    if (grain->IsActive())
+        ApplyFilmGrain(target, grain->intensity.value(), static_cast<uint32_t>(frameCount));
+    target.MarkUpdated();
+}
+
+}  // namespace Engine::PostProcessChain
