@@ -19,6 +19,7 @@
 #include "engine/loop/WorldReset.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
@@ -54,6 +55,7 @@ struct PackState {
     int hook = 0;
     std::vector<std::string> loading;            // addresses being read, outermost first
     std::set<std::string, std::less<>> inCycle;  // refused: they refer to themselves
+    std::map<std::string, std::weak_ptr<Sprite>, std::less<>> sprites;  // images asked for as sprites
 };
 
 PackState& State() {
@@ -203,6 +205,25 @@ void Fail(AssetOperationState& op, std::string message) {
     op.error = std::move(message);
 }
 
+// An image asked for as a sprite: one sprite over the whole image (pivot at the centre, 100
+// pixels per unit), made once per address and kept while someone holds it. It shares the
+// image's address and reference count.
+std::shared_ptr<Object> SpriteOver(PackState& s, const std::string& address, std::shared_ptr<Object> asset) {
+    auto texture = std::dynamic_pointer_cast<Texture2D>(asset);
+    if (!texture) return asset;
+    std::weak_ptr<Sprite>& slot = s.sprites[address];
+    std::shared_ptr<Sprite> sprite = slot.lock();
+    if (!sprite || sprite->texture() != texture) {
+        sprite = Sprite::Create(
+            texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+            Vector2(0.5f, 0.5f));
+        sprite->SetName(texture->name());
+        slot = sprite;
+        s.addressOf[sprite.get()] = address;
+    }
+    return sprite;
+}
+
 void RunLoad(AssetOperationState& op) {
     PackState& s = State();
     auto pathIt = s.assets.find(op.key);
@@ -247,6 +268,7 @@ void RunLoad(AssetOperationState& op) {
         cached.weak = asset;
         s.addressOf[asset.get()] = op.key;
     }
+    if (op.typeName == TypeName<Sprite>()) asset = SpriteOver(s, op.key, std::move(asset));
     if (op.accept && !op.accept(asset.get())) {
         const TypeInfo* actual = FindType(typeid(*asset));
         Fail(op, "[Content] The asset at '" + op.key + "' is a " +
@@ -359,6 +381,7 @@ void ContentPack::Unmount() {
     s.scenes.clear();
     s.cache.clear();
     s.addressOf.clear();
+    s.sprites.clear();
     s.resources.clear();
     s.pending.clear();
     s.mounted = false;
