@@ -7,9 +7,11 @@
 
 #include "app/FlowOpening.h"
 #include "app/RunSetup.h"
+#include "app/TextPrinter.h"
 #include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
@@ -34,9 +36,9 @@ using Utilities::DomainEvents;
 // what the flow does.
 bool IsBootLine(std::string_view line) {
     for (std::string_view prefix :
-         {"[MainSceneLoader]", "[Main]", "[Start-up]", "[Home]", "[OutgameUI]", "[CommonUI]", "[Flow]",
-          "[Talk]", "[Transfer]", "[LetterBox]", "[ItemStorage]", "[Items]", "[Audio]", "GoHome", "遊戲結束",
-          "不是從Main"})
+         {"[MainSceneLoader]", "[Main]", "[Start-up]", "[Home]", "[OutgameUI]", "[CommonUI]", "[Opening]",
+          "[Flow]", "[Talk]", "[Transfer]", "[LetterBox]", "[ItemStorage]", "[Items]", "[Audio]", "GoHome",
+          "遊戲結束", "不是從Main", "# 資源管理"})
         if (line.starts_with(prefix)) return true;
     return false;
 }
@@ -122,8 +124,12 @@ int RunBoot(const Options& options) {
     FlowPrinter flow;
     Engine::SceneManager::LoadScene("Boot");
     const float frame = options.frameTime;
-    auto atHome = [] { return Home() != nullptr; };
-    if (!RunUntil(atHome, 5.0f, frame)) {
+    // At home once the pre-screen waits for its tap (after the opening, when the logo is on).
+    auto atHome = [] {
+        UI::HomeController* home = Home();
+        return home && home->m_preScreen && home->m_preScreen->gameObject()->activeInHierarchy();
+    };
+    if (!RunUntil(atHome, 15.0f, frame)) {
         std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
         return 1;
     }
@@ -140,7 +146,12 @@ int RunBoot(const Options& options) {
     Home()->m_newGame->Press();
     const float seconds = options.frames ? *options.frames * frame : options.seconds;
     // The chapter entry takes 2.5 s after its panorama has loaded.
-    world.RunFor(seconds < 4.0f ? 4.0f : seconds, frame);
+    TextPrinter texts(
+        [](const std::string& line) { std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str()); });
+    for (float t = 0, end = seconds < 4.0f ? 4.0f : seconds; t < end; t += frame) {
+        world.Tick(frame);
+        texts.Watch();
+    }
     if (GameFlowController* controller = Main::I()->Controller())
         if (controller->GameFlow()) std::printf("%s\n", DescribeFlowOpening(*controller->GameFlow()).c_str());
     std::printf("%s\n", Engine::Format("Ran {0} frames ({1:F2} s of game time).", Engine::Time::frameCount(),

@@ -12,8 +12,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PanoramaSky.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/GraphicRaycaster.h"
+#include "engine/ui/events/Physics2DRaycaster.h"
 #include "engine/ui/events/PhysicsRaycaster.h"
 #include "engine/ui/events/StandaloneInputModule.h"
 
@@ -83,6 +86,10 @@ struct Reflection<BoxCollider> {
 template <>
 struct Reflection<PhysicsRaycaster> : NoContentFields<PhysicsRaycaster> {};
 template <>
+struct Reflection<Physics2DRaycaster> : NoContentFields<Physics2DRaycaster> {};
+template <>
+struct Reflection<GraphicRaycaster> : NoContentFields<GraphicRaycaster> {};
+template <>
 struct Reflection<EventSystem> : NoContentFields<EventSystem> {};
 template <>
 struct Reflection<StandaloneInputModule> : NoContentFields<StandaloneInputModule> {};
@@ -105,9 +112,13 @@ namespace {
 const RegisterComponent<Camera> kCameraComponent;
 const RegisterComponent<BoxCollider> kBoxColliderComponent;
 const RegisterComponent<PhysicsRaycaster> kPhysicsRaycasterComponent;
+const RegisterComponent<Physics2DRaycaster> kPhysics2DRaycasterComponent;
+const RegisterComponent<GraphicRaycaster> kGraphicRaycasterComponent;
 const RegisterComponent<EventSystem> kEventSystemComponent;
 const RegisterComponent<StandaloneInputModule> kStandaloneInputModuleComponent;
 const RegisterComponent<Canvas> kCanvasComponent;
+const RegisterComponent<PlayableDirector> kPlayableDirectorComponent;
+const AutoRegister<TimelineAsset> kTimelineAssetType;
 const RegisterComponent<AudioListener> kAudioListenerComponent;
 const RegisterComponent<VirtualCamera> kVirtualCameraComponent;
 const RegisterComponent<PanoramaSky> kPanoramaSkyComponent;

@@ -39,10 +39,12 @@ void OutgameUI::EnterExited() {
             Engine::Debug::Log("[OutgameUI] the player leaves the game");
             Engine::Application::Quit();
         },
-        [dialog] { dialog->Hidden(); });
+        nullptr);  // the dialog hides itself
 }
 
 void OutgameUI::Reflect(Engine::TypeBuilder<OutgameUI>& t) {
+    t.Base<UIBase>();
+    t.Field("Mask", &OutgameUI::Mask);
     t.Field("m_exitMessage", &OutgameUI::m_exitMessage);
 }
 

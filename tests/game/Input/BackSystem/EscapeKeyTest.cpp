@@ -11,12 +11,15 @@
 #include "game/Input/InputManager.h"
 #include "game/Panoramas/PanoramaBackHandle.h"
 #include "game/UI/Common/DialogUI.h"
+#include "game/UI/CommonUI.h"
 #include "game/UI/Ingame/IngameMenu.h"
+#include "game/UI/Ingame/IngameUI.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 #include "tests/FreshWorld.h"
 #include "tests/game/Input/BackSystem/FakeBackTarget.h"
+#include "tests/game/UI/DialogFixture.h"
 
 using namespace Tarn;
 using Inputs::BackManager;
@@ -31,20 +34,17 @@ protected:
         back = BackManager::I();
         ui = UI::UIManager::I();
         auto* common = Engine::GameObject::Create("CommonUI");
-        auto* dialogObject = Engine::GameObject::Create("Dialog");
-        dialogObject->transform()->SetParent(common->transform());
-        dialog = dialogObject->AddComponent<UI::DialogUI>();
-        dialogObject->SetActive(false);
-        ui->AttachRoot(UI::UIType::Common, common);
+        dialog = TarnTest::MakeDialog(common, false);
+        ui->AttachRoot(UI::UIType::Common, common->AddComponent<UI::CommonUI>());
         auto* outgame = Engine::GameObject::Create("OutgameUI");
-        outgame->AddComponent<UI::OutgameUI>();
-        ui->AttachRoot(UI::UIType::Outgame, outgame);
+        ui->AttachRoot(UI::UIType::Outgame, outgame->AddComponent<UI::OutgameUI>());
         auto* ingame = Engine::GameObject::Create("IngameUI");
         auto* middle = Engine::GameObject::Create("Middle");
         middle->transform()->SetParent(ingame->transform());
-        middle->AddComponent<UI::IngameUI_Middle>();
+        UI::IngameUI* root = ingame->AddComponent<UI::IngameUI>();
+        root->Middle = middle->AddComponent<UI::IngameUI_Middle>();
         menu = middle->AddComponent<UI::IngameMenu>();
-        ui->AttachRoot(UI::UIType::Ingame, ingame);
+        ui->AttachRoot(UI::UIType::Ingame, root);
         world().Tick();
     }
     void Escape() {
@@ -94,12 +94,17 @@ TEST_F(EscapeKeyTest, AtHomeItAsksToLeaveUnlessTheDialogShows) {
     Escape();
     EXPECT_TRUE(dialog->isActiveAndEnabled());
     EXPECT_TRUE(dialog->cancelShown());
+    world().RunFor(UI::DialogUI::kFadeTime);  // on the back stack once it has faded in
     EXPECT_EQ(dialog, back->Peek());
     // A back on the dialog cancels it; nothing falls through to ask again.
     world().RunFor(1.0f);
     Escape();
+    // The dialog takes the back itself (it hides and cancels, and refuses to be popped); the
+    // fallback sees it still fading out and asks nothing.
+    EXPECT_EQ("none", back->lastBackOutcome());
+    world().RunFor(UI::DialogUI::kFadeTime);
     EXPECT_FALSE(dialog->isActiveAndEnabled());
-    EXPECT_EQ("back", back->lastBackOutcome());
+    EXPECT_EQ(nullptr, back->Peek());
     EXPECT_FALSE(Engine::Application::quitRequested());
 
     // Shown but off the stack (a dialog of someone else): Escape leaves it alone.
@@ -114,8 +119,10 @@ TEST_F(EscapeKeyTest, ConfirmingTheExitQuits) {
     ui->SetCurrent(UI::UIType::Outgame);
     Escape();
     ASSERT_TRUE(dialog->isActiveAndEnabled());
+    world().RunFor(UI::DialogUI::kFadeTime);
     dialog->PressConfirm();
     EXPECT_TRUE(Engine::Application::quitRequested());
+    world().RunFor(UI::DialogUI::kFadeTime);
     EXPECT_FALSE(dialog->isActiveAndEnabled());
     EXPECT_EQ(nullptr, back->Peek());
 }
