@@ -56,6 +56,7 @@ struct PackState {
     int hook = 0;
     std::vector<std::string> loading;            // addresses being read, outermost first
     std::set<std::string, std::less<>> inCycle;  // refused: they refer to themselves
+    std::map<std::string, std::weak_ptr<Sprite>, std::less<>> sprites;  // images asked for as sprites
 };
 
 PackState& State() {
@@ -218,6 +219,25 @@ void Fail(AssetOperationState& op, std::string message) {
     op.error = std::move(message);
 }
 
+// An image asked for as a sprite: one sprite over the whole image (pivot at the centre, 100
+// pixels per unit), made once per address and kept while someone holds it. It shares the
+// image's address and reference count.
+std::shared_ptr<Object> SpriteOver(PackState& s, const std::string& address, std::shared_ptr<Object> asset) {
+    auto texture = std::dynamic_pointer_cast<Texture2D>(asset);
+    if (!texture) return asset;
+    std::weak_ptr<Sprite>& slot = s.sprites[address];
+    std::shared_ptr<Sprite> sprite = slot.lock();
+    if (!sprite || sprite->texture() != texture) {
+        sprite = Sprite::Create(
+            texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+            Vector2(0.5f, 0.5f));
+        sprite->SetName(texture->name());
+        slot = sprite;
+        s.addressOf[sprite.get()] = address;
+    }
+    return sprite;
+}
+
 void RunLoad(AssetOperationState& op) {
     PackState& s = State();
     auto pathIt = s.assets.find(op.key);
@@ -262,29 +282,16 @@ void RunLoad(AssetOperationState& op) {
         cached.weak = asset;
         s.addressOf[asset.get()] = op.key;
     }
-    std::shared_ptr<Object> result = asset;
-    if (op.typeName == "Sprite") {
-        if (auto texture = std::dynamic_pointer_cast<Texture2D>(asset)) {
-            // An image asked for as a sprite: the whole image, pivot in the centre. The image
-            // stays the cached asset of the address.
-            auto sprite = Sprite::Create(
-                texture,
-                Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-                Vector2(0.5f, 0.5f));
-            sprite->SetName(texture->name());
-            s.addressOf[sprite.get()] = op.key;
-            result = sprite;
-        }
-    }
-    if (op.accept && !op.accept(result.get())) {
-        const TypeInfo* actual = FindType(typeid(*result));
+    if (op.typeName == TypeName<Sprite>()) asset = SpriteOver(s, op.key, std::move(asset));
+    if (op.accept && !op.accept(asset.get())) {
+        const TypeInfo* actual = FindType(typeid(*asset));
         Fail(op, "[Content] The asset at '" + op.key + "' is a " +
-                     std::string(actual ? actual->Name() : result->GetTypeName()) + ", not a " + op.typeName);
+                     std::string(actual ? actual->Name() : asset->GetTypeName()) + ", not a " + op.typeName);
         return;
     }
     cached.strong = asset;
     cached.references += 1;
-    op.result = result;
+    op.result = asset;
     op.status = AsyncOperationStatus::Succeeded;
 }
 
@@ -388,6 +395,7 @@ void ContentPack::Unmount() {
     s.scenes.clear();
     s.cache.clear();
     s.addressOf.clear();
+    s.sprites.clear();
     s.resources.clear();
     s.pending.clear();
     s.mounted = false;

@@ -13,8 +13,7 @@ namespace Tarn {
 
 class PhotoGroup : public Settings::GroupBase<PhotoInfo> {
 public:
-    // The album shows one or the other, by whether the group is the current one. Not read from
-    // the settings asset yet: settings assets cannot name sprites so far.
+    // The album shows one or the other, by whether the group is the current one.
     std::shared_ptr<Engine::Sprite> Icon_Current;
     std::shared_ptr<Engine::Sprite> Icon_NotCurrent;
 
