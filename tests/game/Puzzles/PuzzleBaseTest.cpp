@@ -154,11 +154,15 @@ TEST_F(PuzzleBaseTest, StartAndPendLinesByStateThenPendingAfterExitClick) {
         SetState("P", c.state);
         p->OnTransitionStart();
         p->OnTransitionEnd();
-        if (!c.start.empty()) EXPECT_TRUE(Saw("OS_Lower Start " + c.start));
+        if (!c.start.empty()) {
+            EXPECT_TRUE(Saw("OS_Lower Start " + c.start));
+        }
         back->Push(p);
         Tick();
         auto backed = back->TryBack();
-        if (!c.pend.empty()) EXPECT_TRUE(Saw("OS_Lower Start " + c.pend));
+        if (!c.pend.empty()) {
+            EXPECT_TRUE(Saw("OS_Lower Start " + c.pend));
+        }
         if (c.state == PuzzleState::Skip) {
             EXPECT_EQ(bus->seen.size(), 0u) << "no line for a skipped puzzle";
             continue;  // its back flags are off

@@ -82,7 +82,9 @@ TEST_F(PuzzleFlowTest, EachTypeLoadsOnceAndEntersItsView) {
         Settle();
         EXPECT_TRUE(first->gameObject()->activeSelf());
         EXPECT_EQ(manager->runningPuzzleKey(), Key(c.row.target));
-        if (c.row.type == PuzzleType::Normal) EXPECT_EQ(views->activeView()->name(), "Puzzle");
+        if (c.row.type == PuzzleType::Normal) {
+            EXPECT_EQ(views->activeView()->name(), "Puzzle");
+        }
         EXPECT_EQ(input->IsLock(kOverlayLock), c.overlayLock);
         EXPECT_EQ(popup->isVisible(), c.popupVisible);
         EXPECT_EQ(UIRaycast(), c.ui);

@@ -51,11 +51,11 @@ inline std::string CameraPuzzle(const std::string& name) {
 struct Plan {
     std::string target;  // key "Puzzle/T/<target>"
     PuzzleType type = PuzzleType::Normal;
-    std::string body;  // template; empty: the row has no Path
+    std::string body{};  // template; empty: the row has no Path
     PuzzleFeatureFlag flags = PuzzleFeatureFlag::UIRaycast;
     PuzzleEnterData enter{PuzzleEnterType::BackButton, PuzzleEnterType::CloseButton,
                           PuzzleEnterType::BackButton};
-    std::string npKey;
+    std::string npKey{};
     PuzzleTimeInfo time{0.5f, 0.3f};
 };
 
