@@ -14,6 +14,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/events/PhysicsRaycaster.h"
 #include "engine/ui/events/StandaloneInputModule.h"
 
@@ -82,6 +83,8 @@ struct Reflection<StandaloneInputModule> : NoContentFields<StandaloneInputModule
 template <>
 struct Reflection<Canvas> : NoContentFields<Canvas> {};
 template <>
+struct Reflection<GraphicRaycaster> : NoContentFields<GraphicRaycaster> {};
+template <>
 struct Reflection<AudioListener> : NoContentFields<AudioListener> {};
 template <>
 struct Reflection<PanoramaSky> {
@@ -101,6 +104,7 @@ const RegisterComponent<PhysicsRaycaster> kPhysicsRaycasterComponent;
 const RegisterComponent<EventSystem> kEventSystemComponent;
 const RegisterComponent<StandaloneInputModule> kStandaloneInputModuleComponent;
 const RegisterComponent<Canvas> kCanvasComponent;
+const RegisterComponent<GraphicRaycaster> kGraphicRaycasterComponent;
 const RegisterComponent<AudioListener> kAudioListenerComponent;
 const RegisterComponent<VirtualCamera> kVirtualCameraComponent;
 const RegisterComponent<PanoramaSky> kPanoramaSkyComponent;

@@ -36,11 +36,21 @@ Ran RunPanorama(const std::string& key, const std::string& script = {}) {
 TEST(PanoramaFrontEndTest, TheChaptersFirstPanoramaFadesIn) {
     Ran r = RunPanorama("");
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(
-        r.out, {"Switch to Panorama/Ch1/Hall", "Panorama Panorama/Ch1/Hall",
-                "Action Panorama_End End Panorama/Ch1/Hall", "Action OS_Lower Start OS/Ch1/Hall_Arrive",
-                "Back top PanoramaBackHandle", "[  2.0", "Action OS_Lower Start OS/Ch1/Hall_Look", "Done."});
+    ExpectInOrder(r.out,
+                  {"Switch to Panorama/Ch1/Hall", "Panorama Panorama/Ch1/Hall",
+                   "Action Panorama_End End Panorama/Ch1/Hall", "Action OS_Lower Start OS/Ch1/Hall_Arrive",
+                   "Back top PanoramaBackHandle", "Done."});
+    EXPECT_EQ(r.out.find("Hall_Look"), std::string::npos) << r.out;
     EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+}
+
+// The Study's fade-in says its line two seconds in. (The Hall says nothing later: its opening
+// talk would be cut off by the line.)
+TEST(PanoramaFrontEndTest, TheStudysLookLineComesTwoSecondsIn) {
+    Ran r = RunPanorama("Panorama/Ch1/Study");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(
+        r.out, {"Panorama Panorama/Ch1/Study", "[  2.", "Action OS_Lower Start OS/Ch1/Study_Look", "Done."});
 }
 
 TEST(PanoramaFrontEndTest, TheDeskOpensAndBackLeavesIt) {

@@ -39,10 +39,11 @@ TEST(DemoPanoramaTest, TheHallAndTheStudyLoadFromThePack) {
     hall.GetResult();
     Panoramas::PanoramaScene* scene = panoramas->CurrentScene();
     ASSERT_NE(nullptr, scene);
-    EXPECT_EQ(2u, scene->m_onFadeIn.size());
-    ASSERT_NE(nullptr, scene->m_onFadeIn[1].Event);
-    EXPECT_EQ(Common::ActionType::OS_Lower, scene->m_onFadeIn[1].Event->Type);
-    EXPECT_FLOAT_EQ(2.0f, scene->m_onFadeIn[1].Delay);
+    // The Hall greets at once and says nothing later, so its opening talk runs uncut.
+    ASSERT_EQ(1u, scene->m_onFadeIn.size());
+    ASSERT_NE(nullptr, scene->m_onFadeIn[0].Event);
+    EXPECT_EQ(Common::ActionType::OS_Lower, scene->m_onFadeIn[0].Event->Type);
+    EXPECT_FLOAT_EQ(0.0f, scene->m_onFadeIn[0].Delay);
     EXPECT_FLOAT_EQ(0.5f, exposure);
 
     Engine::GameObject* deskObject = Engine::GameObject::Find("Desk");
@@ -60,6 +61,8 @@ TEST(DemoPanoramaTest, TheHallAndTheStudyLoadFromThePack) {
     ASSERT_TRUE(study.IsCompleted());
     study.GetResult();
     EXPECT_EQ("Panorama/Ch1/Study", panoramas->CurrentScene()->Scene);
+    ASSERT_EQ(1u, panoramas->CurrentScene()->m_onFadeIn.size());
+    EXPECT_FLOAT_EQ(2.0f, panoramas->CurrentScene()->m_onFadeIn[0].Delay);
     EXPECT_EQ(nullptr, Engine::GameObject::Find("Desk"));
     EXPECT_EQ(0u, log.Count(Engine::LogType::Error)) << (log.Messages().empty() ? "" : log.Messages().back());
 }
