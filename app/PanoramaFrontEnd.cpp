@@ -8,6 +8,7 @@
 
 #include "app/BootRun.h"
 #include "app/InputFrontEnd.h"
+#include "app/PhotographyFrontEnd.h"
 #include "app/RunSetup.h"
 #include "audio/VixAudioManager.h"
 #include "engine/animation/Animator.h"
@@ -167,9 +168,11 @@ int Run(const Options& run, Engine::InputScript* script) {
     Print("Switch to " + (key.empty() ? std::string("(none)") : key));
     Engine::Task<void> switching = panoramas->SwitchPanorama(key, 0);
     bool faded = false;
+    PhotographyFrontEnd photography(Print);
     if (script) {
         script->frameTime = FrameStep(run);
         script->Locate = LocateOnScreen;
+        photography.Attach(*script);
     }
     const float end = Engine::Time::time() + run.seconds;
     while (!faded || (script && !script->Done()) || Engine::Time::time() < end) {

@@ -65,8 +65,15 @@ template <class T>
 struct NoContentFields {
     static void Reflect(TypeBuilder<T>&) {}
 };
+// A camera's content fields are its physical lens; the rest keeps the defaults.
 template <>
-struct Reflection<Camera> : NoContentFields<Camera> {};
+struct Reflection<Camera> {
+    static void Reflect(TypeBuilder<Camera>& t) {
+        t.Field("usePhysicalProperties", &Camera::m_usePhysicalProperties);
+        t.Field("focalLength", &Camera::m_focalLength);
+        t.Field("sensorSize", &Camera::m_sensorSize);
+    }
+};
 template <>
 struct Reflection<BoxCollider> {
     static void Reflect(TypeBuilder<BoxCollider>& t) {

@@ -15,8 +15,8 @@ namespace Engine {
 namespace {
 // Numbers each verb takes.
 const std::map<std::string, size_t, std::less<>> kArity = {
-    {"wait", 1},  {"frames", 1}, {"tap", 2}, {"drag", 5},  {"pinch", 5}, {"tilt", 3},
-    {"until", 1}, {"stick", 4},  {"dpad", 2}, {"mouse", 2}, {"click", 2},
+    {"wait", 1},  {"frames", 1}, {"tap", 2},  {"drag", 5},  {"pinch", 5}, {"tilt", 3},
+    {"until", 1}, {"stick", 4},  {"dpad", 2}, {"mouse", 2}, {"click", 2}, {"snap", 0},
 };
 
 // The pad the script's gamepad lines play on, connected by the first of them.
@@ -74,6 +74,17 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                                          : Gamepad::ButtonOf(tokens[0]) != GamepadButton::Count;
             if (!known) return fail("unknown " + c.verb + " '" + tokens[0] + "'");
             c.text = tokens[0];
+            script.m_commands.push_back(std::move(c));
+            continue;
+        }
+        if (c.verb == "dial") {
+            // dial NAME INDEX: a name and a whole index of 0 or more.
+            float index = 0;
+            if (tokens.size() != 2 || !ParseNumber(tokens[1], index) || index < 0 ||
+                index != std::floor(index))
+                return fail("dial takes a dial name and an item index of 0 or more");
+            c.text = tokens[0];
+            c.numbers.push_back(index);
             script.m_commands.push_back(std::move(c));
             continue;
         }
@@ -252,6 +263,20 @@ bool InputScript::RunFrame(const Command& c) {
         Vector2 v = f < len ? Vector2{n[0], n[1]} : Vector2::zero();
         if (f == 0 || f == len) c.text == "left" ? Gamepad::SetLeftStick(v) : Gamepad::SetRightStick(v);
         return f <= len;
+    }
+    if (c.verb == "snap") {
+        if (f > 0) return false;
+        if (!Snap)
+            Fail(c, "snap: this run has no camera to snap with");
+        else
+            Snap();
+        return true;
+    }
+    if (c.verb == "dial") {
+        if (f > 0) return false;
+        if (!Dial || !Dial(c.text, static_cast<int>(n[0])))
+            Fail(c, "dial " + c.text + ": no such dial item in this run");
+        return true;
     }
     if (c.verb == "until") {
         if (Printed && Printed(c.text)) return false;

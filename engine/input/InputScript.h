@@ -21,6 +21,8 @@
 //   dpad X Y                the d-pad pressed toward (X, Y), let go the next frame
 //   mouse X Y               the mouse pointer moved to (X, Y)
 //   click X Y               the left mouse button down at (X, Y), up the next frame
+//   snap                    the front end takes a photograph (Snap), in one frame
+//   dial NAME INDEX         the front end settles a dial on an item (Dial), in one frame
 // The gamepad lines connect a gamepad on their first use.
 //
 // Screen pixels, origin at the bottom left. '#' starts a comment; blank lines are skipped.
@@ -54,6 +56,10 @@ public:
     // Whether the front end has printed a line containing the text. Without it every `until`
     // fails at its time-out.
     std::function<bool(std::string_view text)> Printed;
+    // The front end's camera: take a photograph; settle the named dial on item `index` (false
+    // when there is no such dial or item). Without them `snap` and `dial` fail.
+    std::function<void()> Snap;
+    std::function<bool(std::string_view dial, int index)> Dial;
 
     // Applies this frame's input; nothing once the script is done or has failed.
     void Step();

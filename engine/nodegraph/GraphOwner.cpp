@@ -99,6 +99,7 @@ bool GraphOwner::StartGraph() {
     StopGraph();
     if (!Instantiate()) return false;
     m_running = true;
+    OnGraphStarting();
     Enter(graph->StartIndex());
     return true;
 }
@@ -107,6 +108,7 @@ bool GraphOwner::Restart() {
     if (!m_instanced || m_instanced != graph) return StartGraph();
     StopGraph();
     m_running = true;
+    OnGraphStarting();
     Enter(graph->StartIndex());
     return true;
 }

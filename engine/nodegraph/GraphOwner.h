@@ -46,6 +46,11 @@ public:
 
     static void Reflect(TypeBuilder<GraphOwner>&);
 
+protected:
+    // After the blackboard is ready and before the start state runs (StartGraph, Restart): the
+    // place to write what the first action must already read.
+    virtual void OnGraphStarting() {}
+
 private:
     friend class ActionTask;
     bool Instantiate();

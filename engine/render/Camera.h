@@ -129,6 +129,9 @@ public:
     void Render();
 
 private:
+    template <class>
+    friend struct Reflection;
+
     // View-space point (+z forward) to normalised device coordinates and back.
     Vector3 CameraToNdc(Vector3 v) const;
     Vector3 NdcToCamera(float ndcX, float ndcY, float z) const;

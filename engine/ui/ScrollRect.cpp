@@ -2,10 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/events/PointerEventData.h"
 
+template struct Engine::RegisterComponent<Engine::ScrollRect>;
+
 namespace Engine {
+
+void ScrollRect::Reflect(TypeBuilder<ScrollRect>& t) {
+    t.Field("m_Content", &ScrollRect::m_content);
+    t.Field("m_Viewport", &ScrollRect::m_viewport);
+    t.Field("m_Horizontal", &ScrollRect::m_horizontal);
+    t.Field("m_Vertical", &ScrollRect::m_vertical);
+    t.Field("m_MovementType", &ScrollRect::m_movementType);
+    t.Field("m_ScrollSensitivity", &ScrollRect::m_scrollSensitivity);
+}
 
 namespace {
 float RubberDelta(float overStretching, float viewSize) {

@@ -2,8 +2,10 @@
 // A viewport onto a larger content rectangle that the pointer drags. Clamped movement keeps the
 // content covering the view; elastic movement lets a drag pull past the edge with resistance
 // and snaps back on release; unrestricted movement does not hold it. No inertia.
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Bounds.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/ui/PersistentEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventInterfaces.h"
@@ -53,6 +55,9 @@ public:
     void LateUpdate() override;
     void OnDisable() override { m_dragging = false; }
 
+    // Content authors the content, viewport, axes, movement type and sensitivity.
+    static void Reflect(TypeBuilder<ScrollRect>& t);
+
 private:
     void UpdateBounds();
     Vector2 CalculateOffset(Vector2 delta) const;
@@ -73,6 +78,15 @@ private:
     bool m_dragging = false;
     Vector2 m_lastNotified{-1e30f, -1e30f};
     PersistentEvent<Vector2> m_onValueChanged;
+};
+
+inline const RegisterComponent<ScrollRect> kScrollRectComponent;
+
+template <>
+struct EnumInfo<ScrollRect::MovementType> {
+    using enum ScrollRect::MovementType;
+    static constexpr EnumEntry<ScrollRect::MovementType> entries[] = {
+        {"Unrestricted", Unrestricted}, {"Elastic", Elastic}, {"Clamped", Clamped}};
 };
 
 }  // namespace Engine

@@ -75,7 +75,7 @@ bool CameraController::IsPhysicalCamera() const {
     return static_cast<bool>(m_physicalCamera);
 }
 
-PhotographySystem::PhysicalCamera::PhysicalCameraControl* CameraController::PhysicalCamera() const {
+PhotographySystem::PhysicalCameraControl::PhysicalCameraControl* CameraController::PhysicalCamera() const {
     return m_physicalCamera.get();
 }
 
@@ -89,7 +89,8 @@ void CameraController::Awake() {
         m_targetFocalLen = camera->focalLength();
     }
     m_targetRotation = transform()->rotation();
-    m_physicalCamera = GetComponentInChildren<PhotographySystem::PhysicalCamera::PhysicalCameraControl>(true);
+    m_physicalCamera =
+        GetComponentInChildren<PhotographySystem::PhysicalCameraControl::PhysicalCameraControl>(true);
     if (auto* physical = m_physicalCamera.get()) m_targetFocalLen = physical->FocalLength();
     // Kept while disabled: the last input still turns the camera on its first enabled frame.
     DomainEvents::Register<&CameraController::OnInputDrag>(this);

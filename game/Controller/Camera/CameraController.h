@@ -22,7 +22,7 @@
 #include "game/Controller/Camera/GyroscopeController.h"
 #include "game/Controller/Camera/JoystickController.h"
 
-namespace Tarn::PhotographySystem::PhysicalCamera {
+namespace Tarn::PhotographySystem::PhysicalCameraControl {
 class PhysicalCameraControl;
 }
 
@@ -100,7 +100,7 @@ public:
     float kSlerpRatio() const { return m_slerpRatio; }
     void SetkSlerpRatio(float value) { m_slerpRatio = value; }
     bool IsPhysicalCamera() const;
-    PhotographySystem::PhysicalCamera::PhysicalCameraControl* PhysicalCamera() const;
+    PhotographySystem::PhysicalCameraControl::PhysicalCameraControl* PhysicalCamera() const;
     bool IsRotatable() const { return m_isRotatable; }
     bool IsFocusing() const { return m_isFocusing; }
     bool IsZoomAnimating() const { return m_isZoomAnimating; }
@@ -154,7 +154,7 @@ private:
     bool m_isFocusing = false;
     bool m_isZoomAnimating = false;
     float m_focusTargetPrevCastTime = 0;
-    Engine::Ref<PhotographySystem::PhysicalCamera::PhysicalCameraControl> m_physicalCamera;
+    Engine::Ref<PhotographySystem::PhysicalCameraControl::PhysicalCameraControl> m_physicalCamera;
     bool m_lateRegistered = false;
     // The local rotation a running walk started from (restored when it is cut short).
     std::optional<Engine::Quaternion> m_walkStartOrientation;

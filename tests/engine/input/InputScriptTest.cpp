@@ -53,6 +53,9 @@ TEST(InputScriptTest, MalformedScriptsTable) {
         {"frames 1.5", "line 1: frames needs a whole number of 0 or more"},
         {"until 3", "line 1: until needs a text and a time-out"},
         {"until Hello there", "line 1: until needs a time-out in seconds"},
+        {"snap now", "line 1: snap takes 0 numbers"},
+        {"dial ISODial", "line 1: dial takes a dial name and an item index of 0 or more"},
+        {"dial ISODial 1.5", "line 1: dial takes a dial name and an item index of 0 or more"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -147,4 +150,21 @@ TEST(InputScriptTest, TheSameScriptPlaysTheSameFramesTwice) {
     }
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_FALSE(runs[0].empty());
+}
+
+TEST(InputScriptTest, SnapAndDialAskTheFrontEndAFrameEach) {
+    std::vector<std::string> asked;
+    InputScript s = MustParse("dial ISODial 2\nsnap\ndial FStopDial 9\n");
+    s.Snap = [&] { asked.push_back("snap"); };
+    s.Dial = [&](std::string_view dial, int index) {
+        asked.push_back(std::string(dial) + " " + std::to_string(index));
+        return index < 5;
+    };
+    EXPECT_EQ(Play(s).size(), 2u);
+    EXPECT_EQ(asked, (std::vector<std::string>{"ISODial 2", "snap", "FStopDial 9"}));
+    EXPECT_EQ(s.Error(), "line 3: dial FStopDial: no such dial item in this run");
+
+    InputScript bare = MustParse("snap");
+    Play(bare);
+    EXPECT_EQ(bare.Error(), "line 1: snap: this run has no camera to snap with");
 }

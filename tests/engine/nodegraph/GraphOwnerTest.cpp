@@ -223,3 +223,29 @@ TEST_F(GraphOwnerTest, GraphsThatDoNotResolveAreRefusedAtLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sets `answer` as every run begins, after the blackboard is ready.
+class PrimedOwner : public GraphOwner {
+public:
+    bool answer = false;
+
+protected:
+    void OnGraphStarting() override { blackboard().Set("answer", answer); }
+};
+
+TEST_F(GraphOwnerTest, AnOwnerCanWriteTheBlackboardBeforeTheFirstStateRuns) {
+    auto* owner = GameObject::Create("Primed")->AddComponent<PrimedOwner>();
+    owner->playOnStart = false;
+    owner->graph = Addressables::LoadAssetSync<StateMachineGraph>("Graphs/Main.asset");
+    // The graph's own start value (true) would sign; the owner's false reaches Check first.
+    ASSERT_TRUE(owner->StartGraph());
+    EXPECT_EQ(owner->currentStateName(), "Wait");
+    owner->answer = true;
+    ASSERT_TRUE(owner->Restart());
+    EXPECT_FALSE(owner->isRunning());
+    EXPECT_EQ(owner->blackboard().Get<std::string>("who"), "yes@Primed");
+}
+
+}  // namespace

@@ -15,6 +15,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollSnapList.h"
+#include "game/Photography/PhotographyDetectFSM.h"
+#include "game/Photography/PhysicalCamera/PhysicalCameraControl.h"
+#include "game/Photography/PhysicalCamera/ShutterChangeTrigger.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Transitions/TransitionHandler.h"
 #include "game/View/CameraManager.h"
@@ -55,7 +59,7 @@ TEST_F(DemoViewsTest, MainStartsOnThePanoramaUnderCameraControlWithTheHallInTheS
     std::vector<std::string> general, overlays;
     for (const auto& v : views->m_viewSetup->generalViews()) general.push_back(v->ToString());
     for (const auto& v : views->m_viewSetup->overlayViews()) overlays.push_back(v->ToString());
-    EXPECT_EQ(general, (std::vector<std::string>{"Panorama", "Closeup", "Cinema", "Puzzle"}));
+    EXPECT_EQ(general, (std::vector<std::string>{"Panorama", "Closeup", "Cinema", "Puzzle", "Photography"}));
     EXPECT_EQ(overlays, std::vector<std::string>{"UI"});
 
     View* panorama = views->activeView();
@@ -93,6 +97,62 @@ TEST_F(DemoViewsTest, PanoramaFadesIntoTheCloseupWhoseCameraTakesTheMainLayer) {
     views->virtualCameraHandler()->SetMain(closeup, cam, vcam);
     EXPECT_EQ(1048577, cam->Camera()->cullingMask());  // base bit 0 and main 20
     EXPECT_EQ(20, vcam->gameObject()->layer());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tarn;
+
+// The photography view's camera as content makes it: a 36 x 24 mm physical camera under the
+// physical camera control (exposure lock on, no dolly zoom), the judge and the three dials, each
+// starting on the optical record's default.
+TEST_F(DemoViewsTest, ThePhotographyCameraCarriesItsControlJudgeAndDials) {
+    using namespace PhotographySystem;
+    View* photography = views->m_viewSetup->Find("Photography").get();
+    ASSERT_NE(nullptr, photography);
+    EXPECT_TRUE(photography->supportCameraController);
+    Engine::LogCapture log;
+    photography->SetVisible(true);
+    Engine::World::Get().Tick(1.0f / 60);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u) << testing::PrintToString(log.Messages());
+
+    Engine::Camera* camera = photography->camera();
+    ASSERT_NE(nullptr, camera);
+    EXPECT_TRUE(camera->usePhysicalProperties());
+    EXPECT_EQ(camera->sensorSize(), Engine::Vector2(36, 24));
+    auto* control = camera->GetComponent<PhysicalCameraControl::PhysicalCameraControl>();
+    ASSERT_NE(nullptr, control);
+    EXPECT_TRUE(control->IsLockExposure());
+    EXPECT_FALSE(control->IsUsingDollyZoom());
+    auto* fsm = camera->gameObject()->GetComponentInChildren<PhotographyDetectFSM>(true);
+    ASSERT_NE(nullptr, fsm);
+    ASSERT_NE(nullptr, fsm->graph);
+    EXPECT_NE(nullptr, fsm->graph->FindVariable(fsm->bbContextName));
+
+    struct Dial {
+        const char* name;
+        int items;
+        std::string first, last, start;
+    } dials[] = {{"ISODial", 5, "ISO100", "ISO1600", "ISO200"},
+                 {"ShutterDial", 7, "1_1000s", "1_30s", "1_200s"},
+                 {"FStopDial", 7, "F2.8", "F22", "F16"}};
+    for (const Dial& d : dials) {
+        Engine::Transform* t = camera->transform()->Find(std::string("Dials/") + d.name);
+        ASSERT_NE(nullptr, t) << d.name;
+        auto* list = t->gameObject()->GetComponent<Engine::ScrollSnapList>();
+        ASSERT_NE(nullptr, list) << d.name;
+        ASSERT_EQ(list->itemCount(), d.items) << d.name;
+        EXPECT_EQ(list->GetItem(0)->gameObject()->name(), d.first);
+        EXPECT_EQ(list->GetItem(d.items - 1)->gameObject()->name(), d.last);
+        EXPECT_EQ(list->GetItem(list->selectedIndex())->gameObject()->name(), d.start);
+    }
+    auto* shutter = camera->transform()->Find("Dials/ShutterDial/Content/1_200s");
+    ASSERT_NE(nullptr, shutter);
+    EXPECT_FLOAT_EQ(
+        shutter->gameObject()->GetComponent<PhysicalCamera::ShutterChangeTrigger>()->targetShutterSpeed,
+        0.005f);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/Photography/PhysicalCamera/SceneExposureOverrideEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "tests/FreshWorld.h"
+#include "tests/game/Photography/PlainOpticalCamera.h"
 
 using namespace Tarn::PhotographySystem;
 using namespace Tarn::PhotographySystem::PhysicalCamera;
@@ -105,11 +106,7 @@ TEST(OpticalCameraHelperTest, StandardEVAndExposureConversion) {
     EXPECT_FLOAT_EQ(OpticalCameraHelper::ConvertEV100ToExposure(0), 1.0f / 1.2f);
 }
 
-// The smallest optical camera: reports the exposure base it holds.
-class PlainOpticalCamera : public OpticalCameraBase {
-public:
-    float GetExposureEV() override { return cameraEffectContext.exposureParam.baseExposure; }
-};
+using TarnTest::PlainOpticalCamera;
 
 class OpticalCameraBaseTest : public TarnTest::FreshWorld {
 protected:

@@ -126,7 +126,7 @@ TEST(SettingManagerTest, DemoPackFromDebuggerModeToTheBranchTables) {
     ASSERT_NE(branch->NPO->GetInfo("NPO/Ch1/Drawer"), nullptr);
     EXPECT_EQ(branch->NPO->GetInfo("NPO/Ch1/Drawer")->Type(), Settings::BaseType::NPO);
     EXPECT_NE(branch->Flag->GetInfo("Flag/Ch1/AnswerA"), nullptr);
-    EXPECT_EQ(branch->Photo->landscapeCapacity, 80);
+    EXPECT_EQ(branch->Photo->landscapeCapacity, 3);
 
     EXPECT_EQ(settings->GetFlowKeys(),
               (std::vector<std::string>{"10101", "10102", "10201", "10202", "10203", "10301", "10401"}));

@@ -14,12 +14,13 @@
 #include "game/Photography/PhysicalCamera/FocalLengthChangeEvent.h"
 #include "game/Photography/PhysicalCamera/PhysicalCameraControl.h"
 #include "tests/game/Controller/Camera/CameraRigFixture.h"
+#include "tests/game/Photography/PlainOpticalCamera.h"
 
 using namespace Tarn::Controllers;
 using Engine::Quaternion;
 using Engine::Vector3;
 using Tarn::PhotographySystem::PhysicalCamera::FocalLengthChangeEvent;
-using Tarn::PhotographySystem::PhysicalCamera::PhysicalCameraControl;
+using Tarn::PhotographySystem::PhysicalCameraControl::PhysicalCameraControl;
 using Tarn::Utilities::DomainEvents;
 using TarnTest::AngleGap;
 
@@ -267,6 +268,7 @@ TEST(WalkPatternSaveFileTest, AuthoringTools) {
 }
 
 TEST_F(CameraControllerTest, PhysicalCameraClampsFocalLengthAndCastsFocusAtIntervals) {
+    cameraObject->AddComponent<TarnTest::PlainOpticalCamera>();
     auto* physical = cameraObject->AddComponent<PhysicalCameraControl>();
     physical->SetFocalLength(35);
     AddController();

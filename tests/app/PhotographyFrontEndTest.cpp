@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Options.h"
+#include "app/PanoramaFrontEnd.h"
+#include "engine/files/FileSystem.h"
+#include "tests/TempFolder.h"
+#include "tests/app/ExpectInOrder.h"
+
+namespace {
+
+struct Ran {
+    int rc;
+    std::string out;
+    std::string err;
+};
+
+Ran RunStudy(const std::string& script) {
+    Tarn::App::Options options;
+    TarnTest::TempFolder data;
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.panorama = "Panorama/Ch1/Study";
+    options.seconds = 1;
+    options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunPanorama(options);
+    return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+// The camera turns to the window, the dials print the optical state and the shot is judged on
+// the photography camera: the window's three points are framed and its penalty point is not.
+TEST(PhotographyFrontEndTest, TheWindowIsFramedAndTheJudgementPrinted) {
+    Ran r = RunStudy("photo.txt");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(
+        r.out, {"Action OS_Lower Start OS/Ch1/Window_Look", "Optical ISO ", ", shutter 1/200 s, f/16, 18 mm",
+                "Check NPO/Ch1/Window's Window : 3 / 3", "Snap ", "Done."});
+    EXPECT_EQ(r.out.find("has penalty points"), std::string::npos) << r.out;
+    if (r.out.find("post exposure none") == std::string::npos) {
+        // With the optical camera's exposure at the demo's default settings the shot passes.
+        ExpectInOrder(r.out, {"Optical ISO 400", "Optical ISO 200, shutter 1/1000 s",
+                              "Snap NP_Contains : NPO/Ch1/Window"});
+    } else {
+        // Without an optical camera there is no exposure to pass: framed, but failed.
+        ExpectInOrder(r.out, {"Check ExposureCheckAction: the snapshot's camera has no optical camera",
+                              "Snap Unknown : NPO/Ch1/Window"});
+    }
+}
+
+}  // namespace
