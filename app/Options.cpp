@@ -143,8 +143,7 @@ std::string UsageText() {
            "                 shows and plays until its end (a --script plays beside it)\n"
            "  --panorama [KEY] switch to a panorama (default: the chapter's first), run its fade-in and\n"
            "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
-           "  --window       play in a window from the start-up (the default on a desktop), or show\n"
-           "                 --play/--panorama there; mouse, keyboard and gamepad\n"
+           "  --window       play in a window (the default on a desktop); mouse, keyboard and gamepad\n"
            "  --headless     run without a window (always so with --script)\n"
            "  --screenshot PNG write the last presented frame as a PNG file after the run\n";
 }
