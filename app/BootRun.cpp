@@ -10,6 +10,7 @@
 #include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
@@ -34,9 +35,9 @@ using Utilities::DomainEvents;
 // what the flow does.
 bool IsBootLine(std::string_view line) {
     for (std::string_view prefix :
-         {"[MainSceneLoader]", "[Main]", "[Start-up]", "[Home]", "[OutgameUI]", "[CommonUI]", "[Flow]",
-          "[Talk]", "[Transfer]", "[LetterBox]", "[ItemStorage]", "[Items]", "[Audio]", "GoHome", "遊戲結束",
-          "不是從Main"})
+         {"[MainSceneLoader]", "[Main]", "[Start-up]", "[Home]", "[OutgameUI]", "[CommonUI]", "[Opening]",
+          "[Flow]", "[Talk]", "[Transfer]", "[LetterBox]", "[ItemStorage]", "[Items]", "[Audio]", "GoHome",
+          "遊戲結束", "不是從Main", "# 資源管理"})
         if (line.starts_with(prefix)) return true;
     return false;
 }
@@ -122,8 +123,12 @@ int RunBoot(const Options& options) {
     FlowPrinter flow;
     Engine::SceneManager::LoadScene("Boot");
     const float frame = options.frameTime;
-    auto atHome = [] { return Home() != nullptr; };
-    if (!RunUntil(atHome, 5.0f, frame)) {
+    // At home once the pre-screen waits for its tap (after the opening, when the logo is on).
+    auto atHome = [] {
+        UI::HomeController* home = Home();
+        return home && home->m_preScreen && home->m_preScreen->gameObject()->activeInHierarchy();
+    };
+    if (!RunUntil(atHome, 15.0f, frame)) {
         std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
         return 1;
     }

@@ -35,13 +35,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
-                                a == "--script" || a == "--snapshot" || a == "--play" || a == "--screenshot";
+                                a == "--script" || a == "--snapshot" || a == "--play" ||
+                                a == "--screenshot" || a == "--passed" || a == "--current";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
         }
         if (a == "--release") {
             o.release = true;
+            continue;
+        }
+        if (a == "--credits") {
+            o.credits = true;
             continue;
         }
         if (a == "--data") {
@@ -91,6 +96,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--screenshot") {
             if (v.empty()) return bad("a PNG file");
             o.screenshot = v;
+        } else if (a == "--passed") {
+            if (v.rfind("Talk/", 0) != 0) return bad("a Talk/ key");
+            o.passed.push_back(v);
+        } else if (a == "--current") {
+            if (v.rfind("Puzzle/", 0) != 0) return bad("a Puzzle/ key");
+            o.current.push_back(v);
         } else if (a == "--play") {
             if (v.empty()) return bad("a talk, transfer or cinema key");
             o.play = v;
@@ -132,6 +143,7 @@ std::string UsageText() {
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
            "  --release      run as a release build (logo, home menu and saving always on)\n"
+           "  --credits      skip to the end of the story and print the credits\n"
            "  --frames N     run N frames, then quit\n"
            "  --seconds S    run S seconds of game time, then quit (default 1)\n"
            "  --fps N        frames per second of the simulated clock (default 60; a window runs at the\n"
@@ -143,6 +155,8 @@ std::string UsageText() {
            "                 shows and plays until its end (a --script plays beside it)\n"
            "  --panorama [KEY] switch to a panorama (default: the chapter's first), run its fade-in and\n"
            "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
+           "  --passed KEY   with --panorama: the talk counts as passed (repeatable)\n"
+           "  --current KEY  with --panorama: the flow has reached the puzzle (repeatable)\n"
            "  --window       play in a window (the default on a desktop); mouse, keyboard and gamepad\n"
            "  --headless     run without a window (always so with --script)\n"
            "  --screenshot PNG write the last presented frame as a PNG file after the run\n";

@@ -23,6 +23,9 @@ struct Options {
     // `--release`: run as a release build (the debugger switches for logo, menu and saving are
     // forced on); otherwise tarn is a debug build.
     bool release = false;
+    // `--credits`: after the start-up, skip to the end of the story and print the credits (the
+    // skip question asked and cancelled with back on the way).
+    bool credits = false;
     // An input script to play on the _Main scene (the text front end of app/InputFrontEnd).
     std::filesystem::path script;
     // With a script: gyroscope motion on for the run, whatever the stored switch says.
@@ -35,6 +38,11 @@ struct Options {
     // `--panorama [KEY]`: the panorama to switch to and show (app/PanoramaFrontEnd); an empty key
     // means the chapter's first panorama.
     std::optional<std::string> panorama;
+    // `--passed KEY` (repeatable): talks counted as passed before a panorama run starts.
+    std::vector<std::string> passed;
+    // `--current KEY` (repeatable): puzzles the flow has reached (state Current) before a panorama
+    // run starts.
+    std::vector<std::string> current;
     // `--window` (true) or `--headless` (false); unset: a window when a display is there and no
     // script is given (app/WindowFrontEnd).
     std::optional<bool> window;

@@ -20,6 +20,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/loop/World.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/Achievement/AchievementSetting.h"
 #include "game/Achievement/DummyAchievementUnlocker.h"
@@ -27,6 +28,7 @@
 #include "game/CloseUp/CloseupManager.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Flags/FlagManager.h"
+#include "game/GameFlow/GameFlowController.h"
 #include "game/GameFlow/Main.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputManager.h"
@@ -39,6 +41,8 @@
 #include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkManager.h"
 #include "game/Transitions/TransitionHandler.h"
+#include "game/UI/Common/BackUIHandler.h"
+#include "game/UI/CommonUI.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/View/View.h"
@@ -112,6 +116,7 @@ public:
             m_top = top;
         }
         WatchPointAnimators();
+        WatchBackButton();
     }
     const Engine::Lifetime& GetLifetime() const { return m_life; }
 
@@ -136,6 +141,28 @@ private:
                 }
     }
 
+    // The on-screen back button when its shown state or picture changes.
+    void WatchBackButton() {
+        UI::UIManager* ui = UI::UIManager::IsDestroyed() ? nullptr : UI::UIManager::I();
+        UI::CommonUI* common = ui ? ui->CommonUI() : nullptr;
+        UI::BackUIHandler* button = common ? common->BackHandler() : nullptr;
+        if (!button) return;
+        std::string state = "hidden";
+        if (button->m_animation.isShow()) {
+            Engine::Image* image = button->m_animation.m_buttonImage.get();
+            std::string picture = "?";
+            for (auto& info : button->m_animation.spriteInfos)
+                if (image && image->sprite() && info.loaded == image->sprite())
+                    picture = Engine::EnumToString(info.style);
+            state = "shown (" + picture + ")";
+        }
+        if (state != m_backButton) {
+            Print("Back button " + state);
+            m_backButton = state;
+        }
+    }
+
+    std::string m_backButton = "hidden";
     std::map<std::string, std::string> m_animatorStates;
     std::string m_closeup, m_view, m_top;
     Engine::Lifetime m_life;
@@ -143,12 +170,21 @@ private:
 
 // The start-up sets the managers a panorama reads; the run then leaves the home screen for the
 // in-game root. Achievements print what they unlock.
-void InitManagers() {
+void InitManagers(const Options& run) {
     LeaveHomeForIngame();
     Puzzles::PuzzleManager::I()->Init(true);
     // The points of the chapter, asking the start-up's controller about the flow.
     NPManager::I()->Init(Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Controller() : nullptr);
     NPManager::I()->SetChapter(Common::Chapter::Ch1);
+    // The flow's dispatcher takes the points' actions (a puzzle's start loads and enters it).
+    if (Main::IsAwakened() && !Main::IsDestroyed())
+        if (GameFlowController* controller = Main::I()->Controller()) controller->AddEventListener();
+    for (const std::string& puzzle : run.current) Puzzles::PuzzleManager::I()->CurrentPuzzle(puzzle);
+    for (const std::string& talk : run.passed) {
+        TalkManager::I()->PassTalk(talk);
+        NPManager::I()->UpdateState(
+            Common::ActionEvent(Common::ActionType::Talk, Common::ActionState::End, talk));
+    }
     Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
     if (branch && branch->Achievement)
         Mox::Achievement::AchievementManager::I()->Init(
@@ -158,7 +194,7 @@ void InitManagers() {
 int Run(const Options& run, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
     if (!StartOnMain()) return 1;
-    InitManagers();
+    InitManagers(run);
     world.Tick(FrameStep(run));
     PanoramaPrinter printer;
     printer.Watch();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CreditsRun.h"
 #include "app/HeadlessRun.h"
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     if (Tarn::App::WantsWindow(*options))
         if (auto rc = Tarn::App::RunWindow(*options)) return *rc;
     Tarn::App::ScreenshotKeeper screenshot(options->screenshot);
+    if (options->credits) return Tarn::App::RunCredits(*options);
     if (!options->play.empty()) return Tarn::App::RunPlay(*options);
     if (options->panorama) return Tarn::App::RunPanorama(*options);
     if (!options->script.empty()) return Tarn::App::RunInputScript(*options);

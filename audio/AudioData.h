@@ -1,5 +1,6 @@
 #pragma once
-// One key of the audio setting (music, sound or voice). Minimal for now: the key only.
+// One key of the audio setting (music, sound or voice). Minimal for now: the key, and for a
+// music key the length of its intro clip.
 #include <string>
 
 #include "engine/reflection/Reflection.h"
@@ -8,6 +9,8 @@ namespace Vix {
 
 struct AudioData {
     std::string Key;
+    // Seconds of the music's intro before its loop; 0 without one.
+    float IntroLength = 0;
 
     static void Reflect(Engine::TypeBuilder<AudioData>& t);
 };

@@ -14,12 +14,22 @@ public:
 
     const std::string& MixerGroup() const { return m_group; }
 
+    // Starts the key on the intro/loop music player and answers its intro's length in seconds
+    // (from the audio setting); 0, and nothing starts, when the key is already playing or the
+    // audio manager has no setting.
+    float PlayBGM(const std::string& key, float fadeTime, float volume);
+    // Stops the music with the fade.
+    void StopBGM(float fadeTime);
+    // The key playing; empty when none.
+    const std::string& Playing() const { return m_playing; }
+
     static constexpr const char* MusicDefault = "MusicDefault";
 
 private:
     friend class Basalt::Singleton<BGMManager>;
     BGMManager() = default;
     std::string m_group = MusicDefault;
+    std::string m_playing;
 };
 
 }  // namespace Vix

@@ -23,6 +23,7 @@ VixAudioManager::Listener& Hook() {
 
 void AudioData::Reflect(Engine::TypeBuilder<AudioData>& t) {
     t.Field("Key", &AudioData::Key);
+    t.Field("IntroLength", &AudioData::IntroLength);
 }
 
 void Audio3DSettings::Reflect(Engine::TypeBuilder<Audio3DSettings>& t) {
@@ -82,6 +83,20 @@ void BGMManager::SetAudioMixerGroup(const std::string& group) {
 void BGMManager::ResetAudioMixerGroup() {
     m_group = MusicDefault;
     VixAudioManager::Report({"ResetAudioMixerGroup", "", m_group});
+}
+
+float BGMManager::PlayBGM(const std::string& key, float fadeTime, float volume) {
+    const VixAudioSetting* setting = VixAudioManager::I()->Setting();
+    if (!setting || key == m_playing) return 0;
+    m_playing = key;
+    VixAudioManager::Report({"PlayBGM", key, Engine::Format("fade {0} volume {1}", fadeTime, volume)});
+    const AudioData* data = setting->Find(key);
+    return data ? data->IntroLength : 0;
+}
+
+void BGMManager::StopBGM(float fadeTime) {
+    VixAudioManager::Report({"StopBGM", m_playing, Engine::Format("fade {0}", fadeTime)});
+    m_playing.clear();
 }
 
 }  // namespace Vix

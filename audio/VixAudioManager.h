@@ -34,6 +34,7 @@ public:
     void Execute(const std::string& action, const std::string& key, const std::string& detail);
 
     VixAudioPlayer& SoundPlayer() { return m_soundPlayer; }
+    const VixAudioSetting* Setting() const { return m_setting.get(); }
     const Audio3DSettings& SpatialSettings() const { return m_spatial; }
 
 private:

@@ -16,6 +16,12 @@ public:
 
     std::vector<AudioData> Datas;
 
+    // The key's data, or null.
+    const AudioData* Find(std::string_view key) const {
+        for (const AudioData& data : Datas)
+            if (data.Key == key) return &data;
+        return nullptr;
+    }
     // Whether the setting holds the key.
     bool Contains(std::string_view key) const {
         for (const AudioData& data : Datas)

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/GraphicRaycaster.h"
+#include "engine/ui/events/Physics2DRaycaster.h"
 #include "engine/ui/events/PhysicsRaycaster.h"
 #include "engine/ui/events/StandaloneInputModule.h"
 
@@ -84,13 +85,15 @@ struct Reflection<BoxCollider> {
 template <>
 struct Reflection<PhysicsRaycaster> : NoContentFields<PhysicsRaycaster> {};
 template <>
+struct Reflection<Physics2DRaycaster> : NoContentFields<Physics2DRaycaster> {};
+template <>
+struct Reflection<GraphicRaycaster> : NoContentFields<GraphicRaycaster> {};
+template <>
 struct Reflection<EventSystem> : NoContentFields<EventSystem> {};
 template <>
 struct Reflection<StandaloneInputModule> : NoContentFields<StandaloneInputModule> {};
 template <>
 struct Reflection<Canvas> : NoContentFields<Canvas> {};
-template <>
-struct Reflection<GraphicRaycaster> : NoContentFields<GraphicRaycaster> {};
 template <>
 struct Reflection<AudioListener> : NoContentFields<AudioListener> {};
 template <>
@@ -108,10 +111,11 @@ namespace {
 const RegisterComponent<Camera> kCameraComponent;
 const RegisterComponent<BoxCollider> kBoxColliderComponent;
 const RegisterComponent<PhysicsRaycaster> kPhysicsRaycasterComponent;
+const RegisterComponent<Physics2DRaycaster> kPhysics2DRaycasterComponent;
+const RegisterComponent<GraphicRaycaster> kGraphicRaycasterComponent;
 const RegisterComponent<EventSystem> kEventSystemComponent;
 const RegisterComponent<StandaloneInputModule> kStandaloneInputModuleComponent;
 const RegisterComponent<Canvas> kCanvasComponent;
-const RegisterComponent<GraphicRaycaster> kGraphicRaycasterComponent;
 const RegisterComponent<AudioListener> kAudioListenerComponent;
 const RegisterComponent<VirtualCamera> kVirtualCameraComponent;
 const RegisterComponent<PanoramaSky> kPanoramaSkyComponent;

@@ -15,7 +15,9 @@ void Button::Press() {
     m_onClick.Invoke();
 }
 
-void Button::Reflect(TypeBuilder<Button>&) {}
+void Button::Reflect(TypeBuilder<Button>& t) {
+    t.Field("m_OnClick", &Button::m_onClick);
+}
 
 }  // namespace Engine
 

@@ -33,6 +33,8 @@ void UIManager::AttachRoot(UIType type, Engine::GameObject* root) {
 }
 
 UI::DialogUI* UIManager::Dialog() const {
+    // The root's own field first: while shown, the dialog sits under the popup registry.
+    if (UI::CommonUI* common = CommonUI(); common && common->Dialog()) return common->Dialog();
     return Find<UI::DialogUI>(Root(UIType::Common));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/BootRun.h"
+#include "engine/app/Application.h"
 #include "engine/files/FileSystem.h"
 #include "tests/TempFolder.h"
 #include "tests/app/ExpectInOrder.h"
@@ -28,5 +29,27 @@ TEST(BootRunTest, BootsToTheHomeScreenAndEntersTheChapterFromNewGame) {
                         "[  0.05] [Start-up] InitGame: white mask", "[  1.05] [Start-up] InitGame: replay",
                         "[Start-up] NextFlow", "[Flow] Talk Start Talk/Ch1/Intro",
                         "[  2.55] [Start-up] InitGame: entered", "Flow: record 10101"});
+    EXPECT_EQ(err.find("error:"), std::string::npos) << err;
+}
+
+// A release build shows the logo: the opening's two cards play before the home screen takes
+// its tap, and the opening is released afterwards.
+TEST(BootRunTest, AReleaseBuildPlaysTheOpeningCardsBeforeHome) {
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.release = true;
+    TarnTest::TempFolder data;
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
+    Engine::Application::SetIsDebugBuild(false);  // what tarn's platform set-up does for --release
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunBoot(options);
+    Engine::Application::SetIsDebugBuild(true);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0) << err;
+    ExpectInOrder(out, {"[CommonUI] ShowOpening", "[  0.02] [Opening] card: Studio",
+                        "[  3.02] [Opening] card: Title", "# 資源管理 => 釋放: Opening",
+                        "[  6.02] [Start-up] DisplayHome", "Tap: pre-screen", "Tap: New game"});
     EXPECT_EQ(err.find("error:"), std::string::npos) << err;
 }

@@ -35,11 +35,12 @@ TEST(InputFrontEndTest, TheExampleScriptPrintsWhatReachedTheGame) {
           "Tap (100, 100): nothing, effect InputFX_01", "Drag: yaw 0.00, pitch 59.00 degrees",
           "Drag end: 37908 px², effect InputFX_01", "Zoom: 30 steps", "Zoom end",
           "Motion (-1.25, 0.00) degrees per frame, 15 frames", "Drag: yaw 87.41, pitch 0.00 degrees",
-          // The gamepad takes the pointer, the mouse takes it back, the back key asks whether to leave.
+          // The gamepad takes the pointer, the mouse takes it back, the back key asks whether to leave;
+          // the second cancels the question, which hides itself (so nothing falls through to ask).
           "Active mouse: VirtualMouse, input device Gamepad", "Virtual pointer at (1460, 540)",
           "D-pad (1, 0) to no receiver", "Active mouse: Mouse, input device Mouse", "Back key: fallback exit",
-          "Back stack top: DialogUI", "Back key: the top went back", "Back stack top: HomeController",
-          "Script done after 445 frames.", "View: Panorama",
+          "Back stack top: DialogUI", "Back key: fallback none", "Back stack top: HomeController",
+          "Script done after 510 frames.", "View: Panorama",
           "Camera: yaw 113.4, pitch 38.7, field of view 50.9", "Snapshot: "})
         EXPECT_NE(std::string::npos, out.find(line)) << line << "\n" << out;
     EXPECT_EQ(std::string::npos, err.find("error:")) << err;

@@ -17,7 +17,8 @@ struct Ran {
     std::string err;
 };
 
-Ran RunPanorama(const std::string& key, const std::string& script = {}) {
+Ran RunPanorama(const std::string& key, const std::string& script = {},
+                const std::vector<std::string>& passed = {}, const std::vector<std::string>& current = {}) {
     Tarn::App::Options options;
     // The start-up saves: each run keeps its own folder, so runs in parallel do not meet.
     TarnTest::TempFolder data;
@@ -25,6 +26,8 @@ Ran RunPanorama(const std::string& key, const std::string& script = {}) {
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
     options.panorama = key;
     options.seconds = 3;
+    options.passed = passed;
+    options.current = current;
     if (!script.empty()) options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -77,6 +80,24 @@ TEST(PanoramaFrontEndTest, ATapOnTheDrawerInTheDeskCloseupOpensIt) {
     ExpectInOrder(
         r.out, {"Closeup enter CloseUp/Ch1/Desk", "View Closeup", "Action OS_Lower Start OS/Ch1/Drawer_Look",
                 "Animator Drawer Opening", "Animator Drawer Open", "Done."});
+}
+
+// Past the intro talk the safe opens the lock puzzle in the Puzzle view with the cross button;
+// back leaves it for the panorama, and the second tap enters the kept puzzle without a load.
+TEST(PanoramaFrontEndTest, TheSafeEntersTheLockPuzzleAndBackLeavesIt) {
+    Ran r = RunPanorama("Panorama/Ch1/Study", "safe.txt", {"Talk/Ch1/Intro"}, {"Puzzle/Ch1/Lock"});
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(
+        r.out, {"Action Puzzle Start Puzzle/Ch1/Lock", "Back top Puzzle(Puzzle/Ch1/Lock)", "View Puzzle",
+                "Back button shown (Cross)", "Action OS_Lower Start OS/Ch1/Lock_Start",
+                "Action OS_Lower Start OS/Ch1/Lock_Pending", "Back button hidden",
+                "Action Puzzle Pending Puzzle/Ch1/Lock", "View Panorama", "Back top PanoramaBackHandle",
+                "Action Puzzle Start Puzzle/Ch1/Lock", "View Puzzle", "Back button shown (Cross)", "Done."});
+    const std::string all = r.out + r.err;
+    const std::string load = "Templates/Puzzles/Ch1/Lock";
+    ASSERT_NE(all.find(load), std::string::npos);
+    EXPECT_EQ(all.find(load, all.find(load) + 1), std::string::npos) << "one load for both entries";
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
 }
 
 TEST(PanoramaFrontEndTest, AKeyOutsideTheTableFails) {

@@ -4,6 +4,8 @@ namespace Tarn::UI {
 
 void CreditSetting::Reflect(Engine::TypeBuilder<CreditSetting>& t) {
     t.Base<Engine::ScriptableObject>();
+    t.Field("Team", &CreditSetting::Team);
+    t.Field("Roll", &CreditSetting::Roll);
 }
 
 }  // namespace Tarn::UI

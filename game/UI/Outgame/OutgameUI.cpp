@@ -39,7 +39,7 @@ void OutgameUI::EnterExited() {
             Engine::Debug::Log("[OutgameUI] the player leaves the game");
             Engine::Application::Quit();
         },
-        [dialog] { dialog->Hidden(); });
+        nullptr);  // the dialog hides itself
 }
 
 void OutgameUI::Reflect(Engine::TypeBuilder<OutgameUI>& t) {

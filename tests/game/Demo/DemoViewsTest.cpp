@@ -60,7 +60,7 @@ TEST_F(DemoViewsTest, MainStartsOnThePanoramaUnderCameraControlWithTheHallInTheS
     for (const auto& v : views->m_viewSetup->generalViews()) general.push_back(v->ToString());
     for (const auto& v : views->m_viewSetup->overlayViews()) overlays.push_back(v->ToString());
     EXPECT_EQ(general, (std::vector<std::string>{"Panorama", "Closeup", "Cinema", "Puzzle", "Photography"}));
-    EXPECT_EQ(overlays, std::vector<std::string>{"UI"});
+    EXPECT_EQ(overlays, (std::vector<std::string>{"UI", "PuzzlePopup"}));
 
     View* panorama = views->activeView();
     ASSERT_NE(nullptr, panorama);

@@ -41,6 +41,10 @@ namespace {
 using namespace Tarn;
 
 constexpr float kFrame = 1.0f / 60.0f;
+// The demo pack's opening: two cards of 1 s in, 1 s held and 1 s out.
+constexpr float kOpeningTime = 6.0f;
+// Long enough for the demo pack's credits to roll to their end.
+constexpr float kCreditsTime = 40.0f;
 
 struct Line {
     float time;
@@ -197,12 +201,12 @@ TEST_F(BootTest, AReleaseBuildShowsTheLogoAndTheMenuAndSavesWhateverTheSettingsS
     Debugger().IsShowLogo = Debugger().IsShowMenu = Debugger().IsRecordPlayerData = false;
     Engine::Application::SetIsDebugBuild(false);
     Boot();
-    Run(2.0f);
+    Run(kOpeningTime + 1.0f);
     ExpectInOrder({"[Start-up] release build: logo, menu and saving on",
                    "[Start-up] DeviceCacher.Init(Production, Develop, saving)", "[Start-up] LoadOutgame",
                    "[CommonUI] ShowOpening", "[Start-up] DisplayHome"});
-    EXPECT_NEAR(TimeOf("[Start-up] DisplayHome") - TimeOf("[CommonUI] ShowOpening"),
-                UI::CommonUI::kOpeningTime, 2 * kFrame);
+    EXPECT_NEAR(TimeOf("[Start-up] DisplayHome") - TimeOf("[CommonUI] ShowOpening"), kOpeningTime,
+                2 * kFrame);
     EXPECT_TRUE(Common::DeviceCacher::IsWriteToFile());
 }
 
@@ -334,7 +338,7 @@ TEST_F(BootTest, TheEndOfTheStoryResetsTheRecordBeforeTheHomeScreen) {
     Main::I()->Controller()->GameOver();
     EXPECT_TRUE(Has("遊戲結束啦！！！！！"));
     EXPECT_EQ(tracked, std::vector<std::string>{"23 PackageName=" + Engine::Application::identifier()});
-    Run(UI::CommonUI::kCreditsTime + 0.1f);
+    Run(kCreditsTime);
     // The credits have rolled; home is up, waiting for its tap, and the store is reset.
     ExpectInOrder({"[CommonUI] the credits end", "GoHome", "[Home] pre-screen: tap to start"});
     const auto chapters = Common::DeviceCacher::GetPassChapters();

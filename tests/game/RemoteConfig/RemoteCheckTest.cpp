@@ -152,6 +152,7 @@ TEST_F(RemoteCheckTest, VerdictAndDialogByEnvironmentReachabilityAndOrigin) {
         service->forcedOrigin = c.origin;
         remote->VerifyResult = VerifyResult::Unknown;
         dialog()->Hidden();
+        world().RunFor(Tarn::UI::DialogUI::kFadeTime);  // the last case's dialog fades out
         int before = service->fetchCount();
         log.Clear();
 

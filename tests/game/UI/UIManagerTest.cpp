@@ -29,7 +29,7 @@ TEST(UIManagerTest, LoadsARootOnceAndUnloadsIt) {
     EXPECT_EQ(1, called);
     ui->UnloadAsset(UIType::Common);
     EXPECT_EQ(nullptr, ui->CommonUI());
-    ui->UnloadAsset(UIType::Common);    // not loaded: nothing
+    ui->UnloadAsset(UIType::Common);  // not loaded: nothing
     ui->LoadIngame([&] { ++called; });
     EXPECT_EQ(2, called);
     EXPECT_NE(nullptr, ui->Ingame_Lower());

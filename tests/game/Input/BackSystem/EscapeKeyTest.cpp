@@ -17,6 +17,7 @@
 #include "game/UI/UIManager.h"
 #include "tests/FreshWorld.h"
 #include "tests/game/Input/BackSystem/FakeBackTarget.h"
+#include "tests/game/UI/DialogFixture.h"
 
 using namespace Tarn;
 using Inputs::BackManager;
@@ -31,10 +32,7 @@ protected:
         back = BackManager::I();
         ui = UI::UIManager::I();
         auto* common = Engine::GameObject::Create("CommonUI");
-        auto* dialogObject = Engine::GameObject::Create("Dialog");
-        dialogObject->transform()->SetParent(common->transform());
-        dialog = dialogObject->AddComponent<UI::DialogUI>();
-        dialogObject->SetActive(false);
+        dialog = TarnTest::MakeDialog(common, false);
         ui->AttachRoot(UI::UIType::Common, common);
         auto* outgame = Engine::GameObject::Create("OutgameUI");
         outgame->AddComponent<UI::OutgameUI>();
@@ -94,12 +92,17 @@ TEST_F(EscapeKeyTest, AtHomeItAsksToLeaveUnlessTheDialogShows) {
     Escape();
     EXPECT_TRUE(dialog->isActiveAndEnabled());
     EXPECT_TRUE(dialog->cancelShown());
+    world().RunFor(UI::DialogUI::kFadeTime);  // on the back stack once it has faded in
     EXPECT_EQ(dialog, back->Peek());
     // A back on the dialog cancels it; nothing falls through to ask again.
     world().RunFor(1.0f);
     Escape();
+    // The dialog takes the back itself (it hides and cancels, and refuses to be popped); the
+    // fallback sees it still fading out and asks nothing.
+    EXPECT_EQ("none", back->lastBackOutcome());
+    world().RunFor(UI::DialogUI::kFadeTime);
     EXPECT_FALSE(dialog->isActiveAndEnabled());
-    EXPECT_EQ("back", back->lastBackOutcome());
+    EXPECT_EQ(nullptr, back->Peek());
     EXPECT_FALSE(Engine::Application::quitRequested());
 
     // Shown but off the stack (a dialog of someone else): Escape leaves it alone.
@@ -114,8 +117,10 @@ TEST_F(EscapeKeyTest, ConfirmingTheExitQuits) {
     ui->SetCurrent(UI::UIType::Outgame);
     Escape();
     ASSERT_TRUE(dialog->isActiveAndEnabled());
+    world().RunFor(UI::DialogUI::kFadeTime);
     dialog->PressConfirm();
     EXPECT_TRUE(Engine::Application::quitRequested());
+    world().RunFor(UI::DialogUI::kFadeTime);
     EXPECT_FALSE(dialog->isActiveAndEnabled());
     EXPECT_EQ(nullptr, back->Peek());
 }

@@ -1,0 +1,139 @@
+#include "app/CreditsRun.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/RunSetup.h"
+#include "audio/VixAudioManager.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Keyboard.h"
+#include "engine/loop/World.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/GameFlow/Main.h"
+#include "game/UI/CommonUI.h"
+#include "game/UI/Credit/CreditHandler.h"
+#include "game/UI/Outgame/HomeController.h"
+#include "game/UI/Outgame/OutgameUI.h"
+#include "game/UI/UIManager.h"
+
+namespace Tarn::App {
+
+namespace {
+
+bool IsCreditsLine(std::string_view line) {
+    for (std::string_view prefix : {"[Start-up] GoHome", "[Start-up] DisplayHome", "[CommonUI]", "[Credit]",
+                                    "[Dialog]", "[Audio] PlayBGM", "[Audio] StopBGM", "# 資源管理",
+                                    "遊戲結束", "[Achievement]", "[BackManager] Escape"})
+        if (line.starts_with(prefix)) return true;
+    return false;
+}
+
+UI::CreditHandler* Credit() {
+    UI::CommonUI* common = UI::UIManager::I()->CommonUI();
+    return common ? common->Credit() : nullptr;
+}
+
+UI::HomeController* Home() {
+    UI::OutgameUI* outgame = UI::UIManager::I()->Outgame();
+    return outgame ? outgame->Home() : nullptr;
+}
+
+bool AtHome() {
+    return Home() != nullptr;
+}
+
+// Runs frames, the wall clock moving with game time (the credits' theme timer reads it), until
+// the condition holds or the time is up; true when it held.
+template <class F>
+bool RunUntil(F done, float seconds, float frameTime) {
+    auto& world = Engine::World::Get();
+    for (float t = 0; t < seconds && !done(); t += frameTime) {
+        world.Tick(frameTime);
+        Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(frameTime));
+    }
+    return done();
+}
+
+void Say(const std::string& line) {
+    std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str());
+}
+
+}  // namespace
+
+int RunCredits(const Options& options) {
+    if (!PrepareRun(options.content)) return 1;
+    if (!Engine::SceneManager::HasScene("Boot")) {
+        std::fprintf(stderr, "tarn: the content pack has no Boot scene\n");
+        return 1;
+    }
+    Engine::Clock::SetUtcNow(Engine::Clock::UtcNow());
+    const float frame = options.frameTime;
+    Engine::SceneManager::LoadScene("Boot");
+    if (!RunUntil(AtHome, 10.0f, frame)) {
+        std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
+        return 1;
+    }
+    const int echo = Engine::Debug::AddListener([](const Engine::LogEntry& e) {
+        if (IsCreditsLine(e.message)) Say(e.message);
+    });
+    Vix::VixAudioManager::SetListener([](const Vix::AudioInstruction& a) {
+        Engine::Debug::Log("[Audio] " + a.Operation + (a.Key.empty() ? "" : " " + a.Key) +
+                           (a.Detail.empty() ? "" : " (" + a.Detail + ")"));
+    });
+    auto finish = [&](int rc) {
+        Engine::Debug::RemoveListener(echo);
+        Engine::World::Get().Shutdown();
+        Engine::Clock::UseSystemTime();
+        return rc;
+    };
+
+    // The player starts a new game, as the boot run does, and the story is at its end at once.
+    RunUntil([] { return false; }, frame, frame);
+    Home()->m_preScreen->Press();
+    RunUntil([] { return Home() && Home()->IsMenuShown(); }, 1.0f, frame);
+    if (UI::HomeController* home = Home()) home->m_newGame->Press();
+    RunUntil([] { return false; }, 4.0f, frame);
+    Say("The story ends: the game is over");
+    GameFlowController* controller = Main::I()->Controller();
+    if (!controller) {
+        std::fprintf(stderr, "tarn: no game flow controller on _Main\n");
+        return finish(1);
+    }
+    controller->GameOver();
+    if (!Credit()) {
+        std::fprintf(stderr, "tarn: the credits did not start\n");
+        return finish(1);
+    }
+    // The player asks to skip once the skip control has faded in, then thinks better of it.
+    auto rolling = [] { return Credit() && Credit()->m_isRolling; };
+    if (RunUntil(rolling, 60.0f, frame)) {
+        RunUntil([] { return false; }, 1.5f, frame);
+        if (UI::CreditHandler* credit = Credit()) {
+            Engine::CanvasGroup* skip = credit->m_skip.get();
+            Engine::Button* button = skip ? skip->gameObject()->GetComponent<Engine::Button>() : nullptr;
+            if (button) {
+                Say("Tap: skip");
+                button->Press();
+            }
+        }
+        RunUntil([] { return false; }, 1.0f, frame);
+        Say("Key: back");
+        Engine::Keyboard::Press(Engine::KeyCode::Escape);
+    }
+    auto home = [] { return !Credit() && AtHome(); };
+    if (!RunUntil(home, 120.0f, frame)) {
+        std::fprintf(stderr, "tarn: the credits did not end at home\n");
+        return finish(1);
+    }
+    Say("Home again");
+    return finish(0);
+}
+
+}  // namespace Tarn::App
