@@ -7,6 +7,7 @@
 
 #include "app/FlowOpening.h"
 #include "app/RunSetup.h"
+#include "app/TextPrinter.h"
 #include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -145,7 +146,12 @@ int RunBoot(const Options& options) {
     Home()->m_newGame->Press();
     const float seconds = options.frames ? *options.frames * frame : options.seconds;
     // The chapter entry takes 2.5 s after its panorama has loaded.
-    world.RunFor(seconds < 4.0f ? 4.0f : seconds, frame);
+    TextPrinter texts(
+        [](const std::string& line) { std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str()); });
+    for (float t = 0, end = seconds < 4.0f ? 4.0f : seconds; t < end; t += frame) {
+        world.Tick(frame);
+        texts.Watch();
+    }
     if (GameFlowController* controller = Main::I()->Controller())
         if (controller->GameFlow()) std::printf("%s\n", DescribeFlowOpening(*controller->GameFlow()).c_str());
     std::printf("%s\n", Engine::Format("Ran {0} frames ({1:F2} s of game time).", Engine::Time::frameCount(),

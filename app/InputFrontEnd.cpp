@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "app/BootRun.h"
+#include "app/ChapterPrinter.h"
 #include "app/RunSetup.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/Mouse.h"
@@ -269,14 +271,10 @@ private:
         const Engine::GameObject* hit =
             im->raycastHandler().lastPointerData().pointerCurrentRaycast.gameObject.get();
         std::string what = hit ? PathOf(hit) : "nothing";
-        if (hit) {
-            for (const Engine::GameObject* o = hit; o;
-                 o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
-                if (o->activeInHierarchy() && o->GetComponent<Inputs::IClickable>()) {
-                    what += ", clicked " + PathOf(o);
-                    break;
-                }
-        }
+        if (hit)
+            if (auto* clicked = dynamic_cast<Engine::Component*>(
+                    Inputs::InputManager::FindClickable(const_cast<Engine::GameObject*>(hit))))
+                what += ", clicked " + PathOf(clicked->gameObject());
         Print(Engine::Format("Tap ({0:F0}, {1:F0}): {2}, {3}", p.x, p.y, what, EffectText()));
     }
     void OnDrag(const Inputs::InputDragEvent& e) {
@@ -363,6 +361,9 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     });
     // The start-up sets the input manager, the views and the home screen up; the script plays at
     // the home screen.
+    ChapterPrinter chapter([&printer](const std::string& line) {
+        printer.Print(Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line));
+    });
     if (!StartOnMain()) return 1;
     Inputs::InputManager* input = Inputs::InputManager::I();
     if (!input) return 1;
@@ -379,6 +380,7 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
         world.Tick(run.frameTime);
         printer.WatchLock();
         printer.WatchGamepad();
+        chapter.Watch();
     }
     printer.FlushMotion();
     printer.FlushZoom();
@@ -389,6 +391,7 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     }
     printer.Print(Engine::Format("Script done after {0} frames.", script->FrameCount()));
     PrintView(printer, Tarn::ViewManager::I());
+    chapter.PrintState();
     if (!run.snapshot.empty()) {
         if (!Engine::ScreenCapture::CaptureScreenshot(run.snapshot.string())) {
             std::fprintf(stderr, "tarn: cannot write the snapshot %s\n", run.snapshot.string().c_str());

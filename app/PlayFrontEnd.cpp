@@ -9,6 +9,7 @@
 #include "app/BootRun.h"
 #include "app/InputFrontEnd.h"
 #include "app/RunSetup.h"
+#include "app/TextPrinter.h"
 #include "audio/AudioInstruction.h"
 #include "audio/VixAudioManager.h"
 #include "engine/app/Application.h"
@@ -140,17 +141,12 @@ public:
 
     // Once per frame: what changed on screen.
     void Watch() {
+        m_texts.Watch();
         UI::UIManager* ui = UI::UIManager::I();
         const std::pair<const char*, UI::IngameUIBase*> parts[] = {
             {"Lower", ui->Ingame_Lower()}, {"Middle", ui->Ingame_Middle()}, {"Upper", ui->Ingame_Upper()}};
         for (size_t i = 0; i < std::size(parts); ++i) {
             UI::IngameUIBase* part = parts[i].second;
-            const std::string text = part ? part->CurrentText() : std::string();
-            if (text != m_texts[i]) {
-                Print(text.empty() ? Engine::Format("Text {0}: hidden", parts[i].first)
-                                   : Engine::Format("Text {0}: {1}", parts[i].first, text));
-                m_texts[i] = text;
-            }
             Engine::Image* mask = part && part->Mask ? part->Mask->m_mask.get() : nullptr;
             const float alpha = mask ? mask->color().a : 0;
             if (alpha != m_masks[i]) {
@@ -211,7 +207,7 @@ private:
     ActionType m_type;
     std::string m_key;
     bool m_ended = false;
-    std::string m_texts[3];
+    TextPrinter m_texts{[this](const std::string& line) { Print(line); }};
     float m_masks[3] = {0, 0, 0};
     bool m_fading[3] = {false, false, false};
     TalkChoice* m_choice = nullptr;             // compared only, never followed

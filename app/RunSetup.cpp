@@ -8,6 +8,7 @@
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
+#include "engine/ui/Font.h"
 #include "game/Settings/StartupSettings.h"
 #include "game/Utilities/UpdateManager.h"
 
@@ -27,6 +28,14 @@ bool PrepareRun(const std::filesystem::path& content) {
         std::fprintf(stderr, "%s%s\n", tag, e.message.c_str());
     });
     Tarn::UpdateManager::I();
+    // The bundled font sits beside the packs (content/fonts), wherever tarn is started from.
+    std::filesystem::path pack = std::filesystem::absolute(content, ec).lexically_normal();
+    if (pack.filename().empty()) pack = pack.parent_path();  // "content/demo/"
+    for (const auto& font : {pack / "fonts/DejaVuSans.ttf", pack.parent_path() / "fonts/DejaVuSans.ttf"})
+        if (std::filesystem::is_regular_file(font, ec)) {
+            Engine::Font::SetDefaultPath(font.string());
+            break;
+        }
     return Engine::ContentPack::Mount(content.string()) && Tarn::Settings::LoadStartupSettings();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PanoramaSky.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/GraphicRaycaster.h"
@@ -116,6 +117,8 @@ const RegisterComponent<GraphicRaycaster> kGraphicRaycasterComponent;
 const RegisterComponent<EventSystem> kEventSystemComponent;
 const RegisterComponent<StandaloneInputModule> kStandaloneInputModuleComponent;
 const RegisterComponent<Canvas> kCanvasComponent;
+const RegisterComponent<PlayableDirector> kPlayableDirectorComponent;
+const AutoRegister<TimelineAsset> kTimelineAssetType;
 const RegisterComponent<AudioListener> kAudioListenerComponent;
 const RegisterComponent<VirtualCamera> kVirtualCameraComponent;
 const RegisterComponent<PanoramaSky> kPanoramaSkyComponent;

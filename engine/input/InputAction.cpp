@@ -66,7 +66,8 @@ InputAction::InputAction(std::string name_, InputActionType type_, std::vector<s
     : name(std::move(name_)), type(type_), bindings(std::move(bindings_)) {}
 
 // A copy is the same definition, not yet enabled, with listeners of its own.
-InputAction::InputAction(const InputAction& other) : name(other.name), type(other.type), bindings(other.bindings) {}
+InputAction::InputAction(const InputAction& other)
+    : name(other.name), type(other.type), bindings(other.bindings) {}
 
 InputAction& InputAction::operator=(const InputAction& other) {
     if (this == &other) return *this;
@@ -128,8 +129,9 @@ void InputAction::Update() {
             canceled.Invoke(*this);
             return;
         }
-        const bool perform = type == InputActionType::Button ? (m_pressed && !m_wasPressed)
-                                                              : (m_value.x != before.x || m_value.y != before.y);
+        const bool perform = type == InputActionType::Button
+                                 ? (m_pressed && !m_wasPressed)
+                                 : (m_value.x != before.x || m_value.y != before.y);
         if (perform) {
             m_phase = InputActionPhase::Performed;
             performed.Invoke(*this);
@@ -138,8 +140,21 @@ void InputAction::Update() {
 }
 
 void InputAction::UpdateAll() {
-    // A listener may enable or disable actions: walk a copy, skipping those gone meanwhile.
-    std::vector<InputAction*> actions = Enabled();
+    // A listener may enable or disable actions: walk a copy, skipping those gone meanwhile. The
+    // outermost walk keeps its copy's storage from frame to frame; a nested one makes its own.
+    // (The kept list only ever holds this call's copy, so nothing in it outlives a world.)
+    static std::vector<InputAction*> reused;
+    static bool walking = false;
+    std::vector<InputAction*> own;
+    std::vector<InputAction*>& actions = walking ? own : reused;
+    struct Walk {
+        bool outer;
+        ~Walk() {
+            if (outer) walking = false;
+        }
+    } walk{!walking};
+    walking = true;
+    actions.assign(Enabled().begin(), Enabled().end());
     for (InputAction* a : actions)
         if (std::find(Enabled().begin(), Enabled().end(), a) != Enabled().end()) a->Update();
 }

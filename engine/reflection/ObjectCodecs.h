@@ -6,10 +6,12 @@
 //                        polymorphic lists of settings assets.
 //   Ref<T>             - a scene object or component of the template being built
 //                        ({"$object": "Child/Sub", "$component": "Image"}; "" is the root).
+//   InterfaceRef<I>    - the same, for the first component of the object that implements I.
 #include <memory>
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Object.h"
 #include "engine/reflection/FieldCodec.h"
 #include "engine/reflection/TypeInfo.h"
@@ -146,6 +148,23 @@ struct FieldCodec<Ref<T>> {
         v = Ref<T>(dynamic_cast<T*>(o));
     }
     static void ToJson(const Ref<T>& v, Json& out) { detail::WriteSceneRef(v.get(), out); }
+};
+
+template <class I>
+struct FieldCodec<InterfaceRef<I>> {
+    static constexpr FieldKind kind = FieldKind::ObjectRef;
+    static std::string DisplayName() { return std::string(TypeName<I>()); }
+    static void FromText(InterfaceRef<I>&, std::string_view) {
+        detail::ThrowInvalidCastFromString(TypeName<I>());
+    }
+    static void FromJson(InterfaceRef<I>& v, const Json& in) {
+        Object* o =
+            detail::ResolveSceneRef(in, [](const Object* c) { return dynamic_cast<const I*>(c) != nullptr; });
+        v.Set(dynamic_cast<I*>(o));
+    }
+    static void ToJson(const InterfaceRef<I>& v, Json& out) {
+        detail::WriteSceneRef(dynamic_cast<const Object*>(v.get()), out);
+    }
 };
 
 }  // namespace Engine

@@ -2,9 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
+
+// The scene's bindings name their tracks; a name the timeline lacks is a content fault.
+void PlayableDirector::Awake() {
+    for (const TrackBinding& b : bindings) {
+        const TrackAsset* found = nullptr;
+        if (playableAsset)
+            for (const TrackAsset* t : playableAsset->GetOutputTracks())
+                if (t->name == b.track && t->kind == TrackKind::Animation) found = t;
+        if (!found) {
+            Debug::LogWarning("[PlayableDirector] " + gameObject()->name() + ": no animation track '" +
+                              b.track + "' to bind");
+            continue;
+        }
+        SetGenericBinding(found, b.animator.get());
+    }
+    if (playOnAwake) Play();
+}
 
 void PlayableDirector::Play() {
     if (m_playing) StopActiveClips();
@@ -72,6 +90,17 @@ void PlayableDirector::StopActiveClips() {
     m_active.clear();
     for (const TimeControlClip* clip : active)
         if (ITimeControl* control = clip->control.get()) control->OnControlTimeStop();
+}
+
+void TrackBinding::Reflect(TypeBuilder<TrackBinding>& t) {
+    t.Field("track", &TrackBinding::track);
+    t.Field("animator", &TrackBinding::animator);
+}
+
+void PlayableDirector::Reflect(TypeBuilder<PlayableDirector>& t) {
+    t.Field("playableAsset", &PlayableDirector::playableAsset);
+    t.Field("bindings", &PlayableDirector::bindings);
+    t.Field("playOnAwake", &PlayableDirector::playOnAwake);
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 // A timeline made in content: named tracks, in the order the editor lists them. Its duration is
-// the end of its last clip unless set longer.
+// the end of its last clip unless set longer. In a scene it is written inline on its director:
+//   {"$type": "TimelineAsset", "duration": 3, "tracks": [{"name": "Door", "kind": "Control",
+//    "clips": [{"start": 0, "duration": 2, "control": {"$object": "Door", "$component": "..."}}]}]}
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,8 +22,10 @@ public:
     double duration() const;
     void SetDuration(double seconds) { m_duration = seconds; }
 
+    static void Reflect(TypeBuilder<TimelineAsset>& t);
+
 private:
-    std::vector<std::unique_ptr<TrackAsset>> m_tracks;
+    std::vector<std::shared_ptr<TrackAsset>> m_tracks;
     double m_duration = 0;
 };
 

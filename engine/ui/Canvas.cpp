@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IEventCamera.h"
 #include "engine/ui/Screen.h"
@@ -201,6 +202,11 @@ void Canvas::AddDrawn(Graphic* g, int depth, uint64_t build) const {
     g->m_depth = depth;
     g->m_depthBuild = build;
     m_graphics.push_back(g);
+}
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+    t.Field("sortingOrder", &Canvas::m_sortingOrder);
+    t.Field("overrideSorting", &Canvas::m_overrideSorting);
 }
 
 }  // namespace Engine

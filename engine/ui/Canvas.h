@@ -49,6 +49,9 @@ public:
     // True when it draws like an overlay (overlay mode, or camera mode without a camera).
     bool IsOverlay() const;
 
+    // Scene data: the sorting order and whether a nested canvas sorts on its own.
+    static void Reflect(TypeBuilder<Canvas>& t);
+
     // The graphics this canvas draws, in draw order (first drawn first).
     const std::vector<Graphic*>& graphics() const;
 

@@ -53,6 +53,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
     t.Field("fontSize", &Text::m_fontSize);
     t.Field("supportRichText", &Text::m_richText);
     t.Field("lineSpacing", &Text::m_lineSpacing);
+    t.Field("alignment", &Text::m_alignment);
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 // Where content sits in a box: rows upper, middle, lower; columns left, center, right.
+#include "engine/reflection/EnumInfo.h"
+
 namespace Engine {
 
 enum class TextAnchor {
@@ -14,4 +16,15 @@ enum class TextAnchor {
     LowerRight = 8
 };
 
+}  // namespace Engine
+
+namespace Engine {
+template <>
+struct EnumInfo<TextAnchor> {
+    using enum TextAnchor;
+    static constexpr EnumEntry<TextAnchor> entries[] = {
+        {"UpperLeft", UpperLeft},   {"UpperCenter", UpperCenter},   {"UpperRight", UpperRight},
+        {"MiddleLeft", MiddleLeft}, {"MiddleCenter", MiddleCenter}, {"MiddleRight", MiddleRight},
+        {"LowerLeft", LowerLeft},   {"LowerCenter", LowerCenter},   {"LowerRight", LowerRight}};
+};
 }  // namespace Engine

@@ -72,6 +72,9 @@ public:
     static std::string FormatMessage(const GameFlow::GameFlowBase::ActionPtr& _action);
     static std::vector<std::string> GetDebugMsg_Flow(GameFlow::GameFlowBase& _gameflow);
     static std::vector<std::string> GetDebugMsg_Step(GameFlow::GameFlowBase& _gameflow);
+    // The node being entered and the action that follows it ("＃目前進行：…", "完成後觸發 => …" or
+    // an empty line), as the overlay's flow block opens.
+    static std::vector<std::string> GetDebugMsg_Entering(GameFlow::GameFlowBase& _gameflow);
     // The step lines, then the open-node lines (for the bug report).
     std::string GetFlowMsgString() const;
     static std::vector<std::string> GetBackStacks();

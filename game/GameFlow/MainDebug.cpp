@@ -80,16 +80,9 @@ void Main::DrawGameFlowDebug() {
 
 void Main::DrawGameFlowDebug(GameFlow::GameFlowBase* flow, int32_t& pointer) {
     if (!flow || flow->CurrentFlows.empty()) return;
-    AddDebugMsg({"＃目前進行：" + FormatMessage(*flow, flow->EnteringStepId)}, pointer,
-                GetGUIStyle(kFontSize, kGreen));
-    GameFlow::GameFlowBase::IdPtr nextId;
-    int32_t index = 0;
-    GameFlow::GameFlowBase::ActionPtr next =
-        flow->PreviewNextAction(flow->EnteringStepId, true, nextId, index);
-    std::string following;
-    if (nextId && nextId->Id != 0)
-        following = Engine::Format("完成後觸發 => {0}：#{1:00} {2}", nextId->Id, index, FormatMessage(next));
-    AddDebugMsg({following}, pointer, GetGUIStyle(kFontSize, kMagenta));
+    const std::vector<std::string> entering = GetDebugMsg_Entering(*flow);
+    AddDebugMsg({entering[0]}, pointer, GetGUIStyle(kFontSize, kGreen));
+    AddDebugMsg({entering[1]}, pointer, GetGUIStyle(kFontSize, kMagenta));
     AddDebugMsg({"＃待完成項目："}, pointer, GetGUIStyle(kFontSize, kBlue));
     AddDebugMsg(GetDebugMsg_Flow(*flow), pointer, GetGUIStyle(kFontSize, kBlue));
 }
@@ -137,6 +130,17 @@ std::vector<std::string> Main::GetDebugMsg_Flow(GameFlow::GameFlowBase& _gameflo
     GameFlow::GameFlowBase::IdList flows = _gameflow.CurrentFlows;
     for (const auto& id : flows) lines.push_back(FormatMessage(_gameflow, id));
     return lines;
+}
+
+std::vector<std::string> Main::GetDebugMsg_Entering(GameFlow::GameFlowBase& _gameflow) {
+    GameFlow::GameFlowBase::IdPtr nextId;
+    int32_t index = 0;
+    GameFlow::GameFlowBase::ActionPtr next =
+        _gameflow.PreviewNextAction(_gameflow.EnteringStepId, true, nextId, index);
+    std::string following;
+    if (nextId && nextId->Id != 0)
+        following = Engine::Format("完成後觸發 => {0}：#{1:00} {2}", nextId->Id, index, FormatMessage(next));
+    return {"＃目前進行：" + FormatMessage(_gameflow, _gameflow.EnteringStepId), following};
 }
 
 std::vector<std::string> Main::GetDebugMsg_Step(GameFlow::GameFlowBase& _gameflow) {

@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/gui/GUI.h"
 #include "engine/reflection/Registration.h"
+#include "engine/ui/events/EventInterfaces.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Input/DomainEvents/InputDragEvent.h"
 #include "game/Input/DomainEvents/InputMotionEvent.h"
@@ -153,18 +154,29 @@ bool InputManager::IsMotionEnabled() const {
 
 // ---- gesture filter
 
+namespace {
+bool TakesPointerClick(Engine::GameObject* o) {
+    for (Engine::MonoBehaviour* c : o->GetComponents<Engine::MonoBehaviour>())
+        if (c->isActiveAndEnabled() && dynamic_cast<Engine::IPointerClickHandler*>(c)) return true;
+    return false;
+}
+}  // namespace
+
+IClickable* InputManager::FindClickable(Engine::GameObject* hit) {
+    for (Engine::GameObject* o = hit; o;
+         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
+        if (!o->activeInHierarchy()) continue;
+        if (IClickable* c = o->GetComponent<IClickable>()) return c;
+        if (TakesPointerClick(o)) return nullptr;
+    }
+    return nullptr;
+}
+
 void InputManager::OnClick(const ClickEvent& e) {
     if (Has(m_lockType, LT::Click) || !e.Touch) return;
     Engine::RaycastResult hit = m_raycastHandler->GetCastResult(*e.Touch, TarnRaycastHandler::kAllLayer);
     if (Engine::GameObject* go = hit.gameObject.get()) {
-        // The hit object's own clickables first, then upward; inactive objects are skipped.
-        std::vector<IClickable*> clickables;
-        for (Engine::GameObject* o = go; o;
-             o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr) {
-            if (!o->activeInHierarchy()) continue;
-            for (IClickable* c : o->GetComponents<IClickable>()) clickables.push_back(c);
-        }
-        if (!clickables.empty()) clickables.front()->OnClick();
+        if (IClickable* clickable = FindClickable(go)) clickable->OnClick();
     }
     if (auto* fx = m_inputFXManager.get()) fx->PlayClickFX(FX::InputFXEvent::Click, e.Touch->position);
 }

@@ -37,6 +37,7 @@ namespace FX {
 class InputFXManager;
 }
 class GamepadHandler;
+class IClickable;
 class InputActionAsset;
 class InputActions;
 class InputMouseSwitcher;
@@ -58,6 +59,10 @@ public:
     // Every bit of target is set in the effective lock (so IsLock(None) is always true).
     bool IsLock(Tarn::Inputs::LockType target) const;
     Tarn::Inputs::LockType LockType() const { return m_lockType; }
+    // What a tap on `hit` clicks: the hit object's own clickable first, then upward over active
+    // objects; none when an object below them takes the pointer's click itself (a choice's
+    // answer on its point: the event system gives it the click).
+    static IClickable* FindClickable(Engine::GameObject* hit);
 
     // Stores the switch, then switches the motion behaviours. Without a motion handler only
     // the switch is stored.

@@ -136,7 +136,8 @@ void TalkController::Clear() {
     m_cts.Cancel();
     m_cts = Engine::CancellationTokenSource();
     if (UI::UIManager* ui = UI::UIManager::I())
-        if (UI::IngameUIBase* running = ui->RunningText()) running->HideText();
+        if (UI::IngameUIBase* running = ui->RunningText())
+            running->HideText(Languages::LanguageFontType::NatChat);
     m_queueStep.clear();
     m_queueInfo.clear();
     m_key.clear();

@@ -108,7 +108,7 @@ Engine::Task<void> TransferController::OnAction(const TransferStep& step) {
             UI::LayerType layer = step.Type == TransferType::Mask_Lower    ? UI::LayerType::Lower
                                   : step.Type == TransferType::Mask_Middle ? UI::LayerType::Middle
                                                                            : UI::LayerType::Upper;
-            UI::IngameUIBase* part = ui ? ui->IngamePart(layer) : nullptr;
+            UI::IngameUIBase* part = ui ? ui->GetOSUIBase(layer) : nullptr;
             if (!part || !part->Mask)
                 throw std::runtime_error(Engine::Format("no in-game mask on the {0} layer", layer));
             co_await ShowMask(part->Mask.get(), step);

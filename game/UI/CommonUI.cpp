@@ -129,6 +129,7 @@ bool CommonUI::IsLoading() const {
 }
 
 void CommonUI::Reflect(Engine::TypeBuilder<CommonUI>& t) {
+    t.Base<UIBase>();
     t.Field("Mask", &CommonUI::Mask);
     t.Field("m_dialog", &CommonUI::m_dialog);
     t.Field("m_loading", &CommonUI::m_loading);

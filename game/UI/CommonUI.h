@@ -11,6 +11,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "game/UI/Layer/UIBase.h"
 #include "game/UI/MaskHandler.h"
 
 namespace Tarn::UI {
@@ -25,7 +26,7 @@ class LoadingAnimateHandler;
 class OpeningHandler;
 class PhotoCollectionUI;
 
-class CommonUI : public Engine::MonoBehaviour {
+class CommonUI : public UIBase {
 public:
     Engine::Ref<MaskHandler> Mask;
     Engine::Ref<DialogUI> m_dialog;

@@ -13,6 +13,7 @@
 #include "game/UI/Gamepad/GamepadOverlayHandler.h"
 #include "game/UI/Ingame/IngameMenu.h"
 #include "game/UI/Ingame/LetterBoxHandler.h"
+#include "game/UI/Layer/UIBase.h"
 #include "game/UI/Outgame/HomeController.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
@@ -21,16 +22,10 @@ namespace Tarn::UI {
 
 namespace {
 template <class T>
-T* Find(Engine::GameObject* root) {
-    return root ? root->GetComponentInChildren<T>(true) : nullptr;
+T* Find(UIBase* root) {
+    return root ? root->gameObject()->GetComponentInChildren<T>(true) : nullptr;
 }
 }  // namespace
-
-void UIManager::AttachRoot(UIType type, Engine::GameObject* root) {
-    if (!root) return;
-    root->transform()->SetParent(transform());
-    m_roots[type] = root;
-}
 
 UI::DialogUI* UIManager::Dialog() const {
     // The root's own field first: while shown, the dialog sits under the popup registry.
@@ -38,18 +33,13 @@ UI::DialogUI* UIManager::Dialog() const {
     return Find<UI::DialogUI>(Root(UIType::Common));
 }
 
-UI::OutgameUI* UIManager::Outgame() const {
-    return Find<UI::OutgameUI>(Root(UIType::Outgame));
-}
-
 void UIManager::InitIngame(const Completed& fnCompleted) {
     Engine::Debug::Log("[UIManager] InitIngame");
     if (fnCompleted) fnCompleted();
 }
 
-void UIManager::InitBugReport(bool isEnabled) {
-    m_bugReport = isEnabled;
-    Engine::Debug::Log(isEnabled ? "[UIManager] bug report on" : "[UIManager] bug report off");
+void UIManager::InitBugReport(bool isShow) {
+    if (Engine::GameObject* bugReport = m_bugReport.get()) bugReport->SetActive(isShow);
 }
 
 void UIManager::SetRemoteConfig(RemoteConfig::RemoteConfig_TARN* remoteConfig) {

@@ -32,7 +32,7 @@ TEST(CreditsRunTest, PlaysTheCreditsWithTheSkipQuestionAndReturnsHome) {
                         "[Credit] the roll starts",
                         "Tap: skip",
                         "[Credit] the skip question",
-                        "[Dialog] \"Text/Outgame/Credit/Skip\" [Cancel] [Confirm]",
+                        "[Dialog] \"Skip the credits and go home?\" [Cancel] [Confirm]",
                         "Key: back",
                         "[Dialog] back: cancelled",
                         "[Credit] End",

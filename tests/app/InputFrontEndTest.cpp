@@ -31,7 +31,7 @@ TEST(InputFrontEndTest, TheExampleScriptPrintsWhatReachedTheGame) {
     for (const char* line :
          {"motion on",  // The start-up has put the home screen up: its pre-screen takes the first tap.
           "Back stack top: HomeController",
-          "Tap (960, 540): UIManager/OutgameUI(Clone)/Home/PreScreen, no effect",
+          "Tap (960, 540): UIManager/Roots/OutgameUI(Clone)/Home/PreScreen, no effect",
           "Tap (100, 100): nothing, effect InputFX_01", "Drag: yaw 0.00, pitch 59.00 degrees",
           "Drag end: 37908 px², effect InputFX_01", "Zoom: 30 steps", "Zoom end",
           "Motion (-1.25, 0.00) degrees per frame, 15 frames", "Drag: yaw 87.41, pitch 0.00 degrees",

@@ -33,9 +33,11 @@ void EventSystem::OnDisable() {
     std::erase_if(Systems(), [this](const Ref<EventSystem>& e) { return !e || e.get() == this; });
 }
 
+// Asked every frame: walks the components in place (no list is made).
 BaseInputModule* EventSystem::currentInputModule() const {
-    for (auto* m : GetComponents<BaseInputModule>())
-        if (m->isActiveAndEnabled()) return m;
+    for (const auto& c : gameObject()->Components())
+        if (c->IsAlive())
+            if (auto* m = dynamic_cast<BaseInputModule*>(c.get()); m && m->isActiveAndEnabled()) return m;
     return nullptr;
 }
 

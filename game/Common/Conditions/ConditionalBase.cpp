@@ -1,54 +1,40 @@
 #include "game/Common/Conditions/ConditionalBase.h"
 
 #include "engine/core/Debug.h"
+#include "engine/reflection/Registration.h"
 #include "game/Common/Conditions/ConditionalCusror.h"
 #include "game/Common/Conditions/ConditionalSound.h"
-#include "game/Flags/FlagManager.h"
-#include "game/GameFlow/GameFlowBase.h"
-#include "game/GameFlow/Main.h"
-#include "game/Puzzles/PuzzleManager.h"
+#include "game/Common/Conditions/CursorConditionDefault.h"
+#include "game/Common/Conditions/CursorConditionFlag.h"
+#include "game/Common/Conditions/CursorConditionGameFlow.h"
+#include "game/Common/Conditions/CursorConditionItem.h"
+#include "game/Common/Conditions/CursorConditionPuzzle.h"
+#include "game/Common/Conditions/SoundConditionDefault.h"
+#include "game/Common/Conditions/SoundConditionFlag.h"
+#include "game/Common/Conditions/SoundConditionGameFlow.h"
+#include "game/Common/Conditions/SoundConditionItem.h"
+#include "game/Common/Conditions/SoundConditionPuzzle.h"
 
 namespace Tarn::Common {
 
+// Every kind an entry list may hold, registered beside the lists that read them.
 namespace {
-// The id of the running flow's first open node; none before the first step or after the end.
-bool FirstOpenNode(int32_t& id) {
-    if (!Main::IsAwakened() || Main::IsDestroyed()) return false;
-    GameFlow::GameFlowBase* flow = Main::I()->Gameflow();
-    if (!flow || flow->CurrentFlows.empty() || !flow->CurrentFlows.front()) return false;
-    id = flow->CurrentFlows.front()->Id;
-    return true;
-}
+const Engine::AutoRegister<ConditionDefault> kConditionDefault;
+const Engine::AutoRegister<ConditionGameFlow> kConditionGameFlow;
+const Engine::AutoRegister<ConditionItem> kConditionItem;
+const Engine::AutoRegister<ConditionPuzzle> kConditionPuzzle;
+const Engine::AutoRegister<ConditionFlag> kConditionFlag;
+const Engine::AutoRegister<CursorConditionDefault> kCursorConditionDefault;
+const Engine::AutoRegister<CursorConditionGameFlow> kCursorConditionGameFlow;
+const Engine::AutoRegister<CursorConditionItem> kCursorConditionItem;
+const Engine::AutoRegister<CursorConditionPuzzle> kCursorConditionPuzzle;
+const Engine::AutoRegister<CursorConditionFlag> kCursorConditionFlag;
+const Engine::AutoRegister<SoundConditionDefault> kSoundConditionDefault;
+const Engine::AutoRegister<SoundConditionGameFlow> kSoundConditionGameFlow;
+const Engine::AutoRegister<SoundConditionItem> kSoundConditionItem;
+const Engine::AutoRegister<SoundConditionPuzzle> kSoundConditionPuzzle;
+const Engine::AutoRegister<SoundConditionFlag> kSoundConditionFlag;
 }  // namespace
-
-bool ConditionalData::IsPass(std::string_view value) const {
-    switch (Type) {
-        case ConditionType::Default:
-            return true;
-        case ConditionType::FlowId: {
-            // Without an open node the story has not reached the entry (or has ended): no pass.
-            int32_t id = 0;
-            return FirstOpenNode(id) && id > GameFlowId;
-        }
-        case ConditionType::ItemKey:
-            return value == ItemKey;
-        case ConditionType::PuzzleKey:
-            return Puzzles::PuzzleManager::I()->IsPassPuzzle(PuzzleKey);
-        case ConditionType::FlagKey:
-            return Flag::FlagManager::I()->IsTrue(FlagKey);
-    }
-    return false;
-}
-
-void ConditionalData::Reflect(Engine::TypeBuilder<ConditionalData>& t) {
-    t.Field("Type", &ConditionalData::Type);
-    t.Field("GameFlowId", &ConditionalData::GameFlowId);
-    t.Field("ItemKey", &ConditionalData::ItemKey);
-    t.Field("PuzzleKey", &ConditionalData::PuzzleKey);
-    t.Field("FlagKey", &ConditionalData::FlagKey);
-    t.Field("SoundKey", &ConditionalData::SoundKey);
-    t.Field("CursorTarget", &ConditionalData::CursorTarget);
-}
 
 const ConditionalData* ConditionalBase::FindConditionalData(ConditionType type,
                                                             std::string_view value) const {
@@ -57,25 +43,25 @@ const ConditionalData* ConditionalBase::FindConditionalData(ConditionType type,
         return nullptr;
     }
     bool hasDefault = false;
-    for (const ConditionalData& c : Conditions) hasDefault = hasDefault || c.Type == ConditionType::Default;
+    for (const auto& c : Conditions) hasDefault = hasDefault || (c && c->Type == ConditionType::Default);
     if (!hasDefault) {
         Engine::Debug::LogWarning("Can't find default conditions");
         return nullptr;
     }
-    for (const ConditionalData& c : Conditions)
-        if (c.Type == type) return c.IsPass(value) ? &c : nullptr;
+    for (const auto& c : Conditions)
+        if (c && c->Type == type) return c->IsPass(value) ? c.get() : nullptr;
     return nullptr;
 }
 
 const ConditionalData* ConditionalBase::FindConditionalData() const {
     const ConditionalData* result = nullptr;
-    for (const ConditionalData& c : Conditions)
-        if (c.Type == ConditionType::Default) {
-            result = &c;
+    for (const auto& c : Conditions)
+        if (c && c->Type == ConditionType::Default) {
+            result = c.get();
             break;
         }
-    for (const ConditionalData& c : Conditions)
-        if (c.Type != ConditionType::Default && c.IsPass("")) result = &c;
+    for (const auto& c : Conditions)
+        if (c && c->Type != ConditionType::Default && c->IsPass("")) result = c.get();
     return result;
 }
 
@@ -84,13 +70,13 @@ void ConditionalBase::Reflect(Engine::TypeBuilder<ConditionalBase>& t) {
 }
 
 std::string ConditionalSound::GetClickSound() const {
-    const ConditionalData* c = FindConditionalData();
-    return c ? c->SoundKey : std::string();
+    const auto* sound = dynamic_cast<const ISoundData*>(FindConditionalData());
+    return sound ? sound->soundKey() : std::string();
 }
 
 std::string ConditionalSound::GetClickSound(ConditionType type, std::string_view value) const {
-    const ConditionalData* c = FindConditionalData(type, value);
-    return c ? c->SoundKey : std::string();
+    const auto* sound = dynamic_cast<const ISoundData*>(FindConditionalData(type, value));
+    return sound ? sound->soundKey() : std::string();
 }
 
 void ConditionalSound::Reflect(Engine::TypeBuilder<ConditionalSound>& t) {
@@ -98,12 +84,62 @@ void ConditionalSound::Reflect(Engine::TypeBuilder<ConditionalSound>& t) {
 }
 
 UI::CursorTarget ConditionalCusror::GetCursorTarget() const {
-    const ConditionalData* c = FindConditionalData();
-    return c ? c->CursorTarget : UI::CursorTarget::Unknown;
+    const auto* cursor = dynamic_cast<const ICursorData*>(FindConditionalData());
+    return cursor ? cursor->cursorTarget() : UI::CursorTarget::Unknown;
 }
 
 void ConditionalCusror::Reflect(Engine::TypeBuilder<ConditionalCusror>& t) {
     t.Base<ConditionalBase>();
+}
+
+void CursorConditionDefault::Reflect(Engine::TypeBuilder<CursorConditionDefault>& t) {
+    t.Base<ConditionDefault>();
+    t.Field("CursorTarget", &CursorConditionDefault::CursorTarget);
+}
+
+void SoundConditionDefault::Reflect(Engine::TypeBuilder<SoundConditionDefault>& t) {
+    t.Base<ConditionDefault>();
+    t.Field("SoundKey", &SoundConditionDefault::SoundKey);
+}
+
+void CursorConditionGameFlow::Reflect(Engine::TypeBuilder<CursorConditionGameFlow>& t) {
+    t.Base<ConditionGameFlow>();
+    t.Field("CursorTarget", &CursorConditionGameFlow::CursorTarget);
+}
+
+void SoundConditionGameFlow::Reflect(Engine::TypeBuilder<SoundConditionGameFlow>& t) {
+    t.Base<ConditionGameFlow>();
+    t.Field("SoundKey", &SoundConditionGameFlow::SoundKey);
+}
+
+void CursorConditionItem::Reflect(Engine::TypeBuilder<CursorConditionItem>& t) {
+    t.Base<ConditionItem>();
+    t.Field("CursorTarget", &CursorConditionItem::CursorTarget);
+}
+
+void SoundConditionItem::Reflect(Engine::TypeBuilder<SoundConditionItem>& t) {
+    t.Base<ConditionItem>();
+    t.Field("SoundKey", &SoundConditionItem::SoundKey);
+}
+
+void CursorConditionPuzzle::Reflect(Engine::TypeBuilder<CursorConditionPuzzle>& t) {
+    t.Base<ConditionPuzzle>();
+    t.Field("CursorTarget", &CursorConditionPuzzle::CursorTarget);
+}
+
+void SoundConditionPuzzle::Reflect(Engine::TypeBuilder<SoundConditionPuzzle>& t) {
+    t.Base<ConditionPuzzle>();
+    t.Field("SoundKey", &SoundConditionPuzzle::SoundKey);
+}
+
+void CursorConditionFlag::Reflect(Engine::TypeBuilder<CursorConditionFlag>& t) {
+    t.Base<ConditionFlag>();
+    t.Field("CursorTarget", &CursorConditionFlag::CursorTarget);
+}
+
+void SoundConditionFlag::Reflect(Engine::TypeBuilder<SoundConditionFlag>& t) {
+    t.Base<ConditionFlag>();
+    t.Field("SoundKey", &SoundConditionFlag::SoundKey);
 }
 
 }  // namespace Tarn::Common

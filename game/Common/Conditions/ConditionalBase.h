@@ -1,6 +1,7 @@
 #pragma once
-// An ordered list of conditional entries: by progress alone the last passing entry wins over the
-// default one; by type and value only the first entry of that type is tested.
+// An ordered list of conditional entries of any kind: by progress alone the last passing entry
+// wins over the default one; by type and value only the first entry of that type is tested.
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,9 +12,12 @@ namespace Tarn::Common {
 
 class ConditionalBase {
 public:
-    std::vector<ConditionalData> Conditions;
+    virtual ~ConditionalBase() = default;
 
-    // The first entry of type when it passes for value; null (warned) without a default entry.
+    std::vector<std::shared_ptr<ConditionalData>> Conditions;
+
+    // The first entry of type when it passes for value; null, warned, without any entry or
+    // without a default entry.
     const ConditionalData* FindConditionalData(ConditionType type, std::string_view value) const;
     // The last passing non-default entry, else the first default entry, else null.
     const ConditionalData* FindConditionalData() const;

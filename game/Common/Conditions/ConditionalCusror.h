@@ -2,6 +2,7 @@
 // The cursor an interactive point asks for, chosen by progress; Unknown when no entry applies.
 #include "engine/reflection/TypeBuilder.h"
 #include "game/Common/Conditions/ConditionalBase.h"
+#include "game/UI/Cursor/CursorTarget.h"
 
 namespace Tarn::Common {
 

@@ -1,31 +1,28 @@
 #pragma once
-// One entry of a conditional list: a condition on the game's progress and its payload (a click
-// sound or a cursor). The entry keeps every kind's field and reads the one its Type names, so the
-// settings rows stay plain objects.
-#include <cstdint>
-#include <string>
+// One entry of a conditional list: a condition on the game's progress. Each kind of condition is
+// its own type, and a list holds each entry with its own kind ({"$type": "SoundConditionFlag",
+// "FlagKey": ..., "SoundKey": ...}); the cursor and sound forms add the payload.
 #include <string_view>
 
 #include "engine/reflection/TypeBuilder.h"
 #include "game/Common/Conditions/ConditionType.h"
-#include "game/UI/Cursor/CursorTarget.h"
 
 namespace Tarn::Common {
 
-struct ConditionalData {
-    ConditionType Type = ConditionType::Default;
-    // FlowId: passes once the first open flow node's id is greater than this.
-    int32_t GameFlowId = 0;
-    std::string ItemKey;
-    std::string PuzzleKey;
-    std::string FlagKey;
-    // The payloads: a sound list reads SoundKey, a cursor list CursorTarget.
-    std::string SoundKey;
-    UI::CursorTarget CursorTarget = UI::CursorTarget::Unknown;
+class ConditionalData {
+public:
+    virtual ~ConditionalData() = default;
 
-    bool IsPass(std::string_view value) const;
+    // Set by each kind; content names the kind, not the number.
+    ConditionType Type = ConditionType::Default;
+
+    // value: a dropped item's key for item entries; the empty string when asked by progress alone.
+    virtual bool IsPass(std::string_view value) const = 0;
 
     static void Reflect(Engine::TypeBuilder<ConditionalData>& t);
+
+protected:
+    explicit ConditionalData(ConditionType type) : Type(type) {}
 };
 
 }  // namespace Tarn::Common

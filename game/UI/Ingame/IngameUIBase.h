@@ -1,53 +1,70 @@
 #pragma once
-// One part of the in-game UI root: its text display and its colour mask. Minimal for now: one
-// label shows a text for the default timing (1 s in, 3 s hold, 1 s out) instead of the typed
-// displays per font type, which need the text tables; a new text cancels the one shown.
+// One part of the in-game UI root: its text displays, one per font type (monologue, voice-over,
+// the two characters' chat lines), its colour mask, and the block mask that swallows taps.
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "game/Input/InputLock/InputLock.h"
+#include "game/Languages/LanguageFontType.h"
+#include "game/UI/Ingame/TweenTextGroup.h"
 #include "game/UI/MaskHandler.h"
 
 namespace Tarn::UI {
 
+class TweenTextHandler;
+
 class IngameUIBase : public Engine::MonoBehaviour {
 public:
-    static constexpr float kTimeIn = 1.0f;
-    static constexpr float kDisplayTime = 3.0f;
-    static constexpr float kTimeOut = 1.0f;
+    using Callback = std::function<void()>;
 
+    std::vector<TweenTextGroup> m_texts;
     Engine::Ref<MaskHandler> Mask;
-    // The label the part's texts are written to (optional).
-    Engine::Ref<Engine::Text> m_text;
 
-    // Hides the mask at once (black, alpha 0).
+    IngameUIBase();
+
+    // Hides the mask at once (black, alpha 0), hides every display, and maps the displays by
+    // font type (a font type listed twice is a set-up error: logged, the first kept).
     virtual void Init();
 
-    // Shows the key's message; completes when it has faded out, or at once when the message is
-    // empty. Cut short (canceled) by the next text or HideText.
-    Engine::Task<void> ShowText(std::string key, Engine::Transform* sender);
-    // Stops the text shown and hides it over 0.1 s.
-    void HideText();
+    // Shows the key's text on this part's display for the font type; completes when it has
+    // faded out, at once (no callback) when the part has no such display. A cut show ends
+    // canceled and calls nothing back.
+    Engine::Task<void> ShowText(Languages::LanguageFontType type, std::string key, Engine::Transform* sender,
+                                Callback fnCompleted);
+    // The show shared by every part, on the given display.
+    static Engine::Task<void> ShowText(Languages::LanguageFontType type, std::string key,
+                                       Engine::Transform* sender, TweenTextHandler* handler,
+                                       Callback fnCompleted);
+    // Stops the display's text with the short fade.
+    void HideText(Languages::LanguageFontType type);
 
-    // The text on screen, empty when none.
-    const std::string& CurrentText() const { return m_current; }
+    // An invisible full-screen catcher: taps and zoom on the scene stay locked until
+    // HiddenBlockMask; a tap on it runs fnPointerClick once.
+    void ShowBlockMask(Callback fnPointerClick);
+    void HiddenBlockMask();
+
+    // The fade-out time of the monologue display, 0 without one.
+    float TimeOut_OS() const;
+    // The text the display of the font type is showing, empty when none.
+    std::string CurrentText(Languages::LanguageFontType type = Languages::LanguageFontType::OS) const;
+    // The display of a font type (after Init), or null.
+    TweenTextHandler* GetHandler(Languages::LanguageFontType type) const;
+    const std::map<Languages::LanguageFontType, Engine::Ref<TweenTextHandler>>& TextHandlers() const {
+        return m_textHandlers;
+    }
 
     static void Reflect(Engine::TypeBuilder<IngameUIBase>& t);
 
-protected:
-    virtual const char* PartName() const = 0;
-
 private:
-    static Engine::Task<void> HideLater(Engine::Ref<IngameUIBase> self, Engine::CancellationToken token);
-    void SetLabel(const std::string& text, bool visible);
-
-    Engine::CancellationTokenSource m_cts;
-    std::string m_current;
+    std::map<Languages::LanguageFontType, Engine::Ref<TweenTextHandler>> m_textHandlers;
+    Inputs::InputLock m_blockMaskLock;
 };
 
 }  // namespace Tarn::UI

@@ -29,9 +29,6 @@ public:
     void ShowDynamicText(const Cinemas::DynamicTextInfo& info);
 
     static void Reflect(Engine::TypeBuilder<IngameUI_Lower>& t);
-
-protected:
-    const char* PartName() const override { return "IngameUI_Lower"; }
 };
 
 }  // namespace Tarn::UI

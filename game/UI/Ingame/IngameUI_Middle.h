@@ -13,9 +13,6 @@ public:
     IngameMenu* Menu() const;
 
     static void Reflect(Engine::TypeBuilder<IngameUI_Middle>& t);
-
-protected:
-    const char* PartName() const override { return "IngameUI_Middle"; }
 };
 
 }  // namespace Tarn::UI

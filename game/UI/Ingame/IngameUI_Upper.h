@@ -8,9 +8,6 @@ namespace Tarn::UI {
 class IngameUI_Upper : public IngameUIBase {
 public:
     static void Reflect(Engine::TypeBuilder<IngameUI_Upper>& t);
-
-protected:
-    const char* PartName() const override { return "IngameUI_Upper"; }
 };
 
 }  // namespace Tarn::UI

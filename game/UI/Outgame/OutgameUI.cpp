@@ -43,6 +43,8 @@ void OutgameUI::EnterExited() {
 }
 
 void OutgameUI::Reflect(Engine::TypeBuilder<OutgameUI>& t) {
+    t.Base<UIBase>();
+    t.Field("Mask", &OutgameUI::Mask);
     t.Field("m_exitMessage", &OutgameUI::m_exitMessage);
 }
 

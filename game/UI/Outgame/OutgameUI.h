@@ -10,13 +10,18 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "game/Common/Chapters/Chapter.h"
 #include "game/Common/Datas/FlowData.h"
+#include "game/UI/Layer/UIBase.h"
+#include "game/UI/MaskHandler.h"
 
 namespace Tarn::UI {
 
 class HomeController;
 
-class OutgameUI : public Engine::MonoBehaviour {
+class OutgameUI : public UIBase {
 public:
+    // Faded by the loading counter while the home screen comes up.
+    Engine::Ref<MaskHandler> Mask;
+
     // fnNewChapter starts a new game at the chapter; fnRecord continues the record.
     Engine::Task<void> Init(std::shared_ptr<Common::FlowData> record,
                             std::function<void(Common::Chapter)> fnNewChapter,

@@ -268,6 +268,10 @@ namespace {
 // texts on the part's dynamic-text image.
 TEST_F(CinemaManagerTest, TextsAndDynamicTextsShowOnTheInGameLowerPart) {
     Tarn::Languages::LanguageManager::I()->SetTextLanguage("en");
+    Tarn::Languages::LanguageManager::TextRow os;
+    os.FontType = Tarn::Languages::LanguageFontType::OS;
+    os.Texts["en"] = "OS/Shown";
+    Tarn::Languages::LanguageManager::I()->SetRow("OS/Shown", os);
     Engine::GameObject* ui = Engine::GameObject::Create("UIManager");
     ui->AddComponent<UI::UIManager>()->LoadIngame({});
     UI::IngameUI_Lower* lower = UI::UIManager::I()->Ingame_Lower();

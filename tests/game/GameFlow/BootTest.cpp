@@ -28,10 +28,14 @@
 #include "game/Settings/SettingManager.h"
 #include "game/Settings/StartupSettings.h"
 #include "game/UI/CommonUI.h"
+#include "game/UI/Ingame/IngameUI_Lower.h"
+#include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Ingame/IngameUI_Upper.h"
+#include "game/UI/Layer/UILayer.h"
 #include "game/UI/MaskHandler.h"
 #include "game/UI/Outgame/HomeController.h"
 #include "game/UI/Outgame/OutgameUI.h"
+#include "game/UI/Popup/PopupUIHandler.h"
 #include "game/UI/UIManager.h"
 #include "tests/FreshWorld.h"
 #include "tests/TempFolder.h"
@@ -184,6 +188,26 @@ TEST_F(BootTest, BootsThroughTheCommonStartUpIntoChapterOneAndHomeAgain) {
     EXPECT_FALSE(UI::UIManager::I()->IsLoaded(UI::UIType::Outgame));
     UI::MaskHandler* mask = UI::UIManager::I()->Ingame_Upper()->Mask.get();
     EXPECT_FLOAT_EQ(mask->Alpha(), 0.0f);
+    // The in-game parts sit in their layers' in-game slots; the layers draw Lower, Middle, Upper.
+    const std::pair<UI::IngameUIBase*, UI::LayerType> parts[] = {
+        {UI::UIManager::I()->Ingame_Lower(), UI::LayerType::Lower},
+        {UI::UIManager::I()->Ingame_Middle(), UI::LayerType::Middle},
+        {UI::UIManager::I()->Ingame_Upper(), UI::LayerType::Upper}};
+    int order = -1;
+    for (const auto& [part, layerType] : parts) {
+        Engine::Transform* slot = part->transform()->parent();
+        UI::UILayer* layer = slot->parent()->gameObject()->GetComponent<UI::UILayer>();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->Layer, layerType);
+        EXPECT_EQ(slot->gameObject(), layer->Ingame.get());
+        EXPECT_GT(layer->canvas()->sortingOrder(), order);
+        order = layer->canvas()->sortingOrder();
+    }
+    // Popups draw above the upper layer; the start-up's common load switched their canvas on.
+    UI::PopupUIHandler* popups = UI::UIManager::I()->PopupUIController();
+    ASSERT_NE(popups, nullptr);
+    EXPECT_TRUE(popups->drawCanvas->enabled());
+    EXPECT_GT(popups->drawCanvas->sortingOrder(), order);
     EXPECT_FALSE(Main::I()->Controller()->FlowManager().IsLock);
 
     // Home from the in-game menu: the home screen first, then the chapter goes.

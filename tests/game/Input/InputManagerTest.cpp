@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/GUI.h"
+#include "engine/ui/events/EventInterfaces.h"
 #include "game/Input/DomainEvents/RightStickEvent.h"
 #include "game/Input/InputManager.h"
 #include "tests/game/Common/DeviceCacher/SaveFixture.h"
@@ -104,6 +105,12 @@ TEST_F(InputManagerTest, GestureFilterByLock) {
     }
 }
 
+namespace {
+struct AnswerProbe : Engine::MonoBehaviour, Engine::IPointerClickHandler {
+    void OnPointerClick(Engine::PointerEventData&) override {}
+};
+}  // namespace
+
 TEST_F(InputManagerTest, ATapCallsTheFirstClickableUpTheActiveChainThenPlaysTheEffect) {
     // Parent (clickable) > Box (clickable): the box's own comes first.
     auto* parent = Engine::GameObject::Create("Parent");
@@ -122,6 +129,14 @@ TEST_F(InputManagerTest, ATapCallsTheFirstClickableUpTheActiveChainThenPlaysTheE
     Tick();
     Press(Centre(), Centre(), 2);
     EXPECT_EQ(1, parentProbe->clicks);
+
+    // A box that takes the pointer's click itself (a choice's answer) keeps the tap from the
+    // clickable above it.
+    auto* answer = box->AddComponent<AnswerProbe>();
+    Press(Centre(), Centre(), 2);
+    EXPECT_EQ(1, parentProbe->clicks);
+    Engine::Object::Destroy(answer);
+    Tick();
 
     // A Click lock: no raycast, no call, no effect.
     InputLock lock(LockType::Click);

@@ -153,9 +153,10 @@ TEST_F(TalkControllerTest, SkipWhileTheLineShowsHidesIt) {
     AddTalk("Cut", {Line("Cut")});
     talk.Play(Start("Talk/Test/Cut"));
     Engine::World::Get().RunFor(2.0f);
+    ASSERT_EQ(TextOf(UI::UIManager::I()->Ingame_Upper(), Languages::LanguageFontType::NatChat), "Cut");
     talk.Clear();
     Engine::World::Get().RunFor(0.2f);
-    EXPECT_EQ(LowerText(), "");
+    EXPECT_EQ(TextOf(UI::UIManager::I()->Ingame_Upper(), Languages::LanguageFontType::NatChat), "");
     Engine::World::Get().RunFor(kLine);
     EXPECT_TRUE(seen.messages.empty());
 }
@@ -212,7 +213,10 @@ TEST_F(TalkControllerTest, DemoIntroPlaysTheLetterAndItsStartAnimation) {
     talk.Play(Start("Talk/Ch1/Intro"));
     Engine::World::Get().Tick();
     Engine::World::Get().RunFor(1.1f);
-    EXPECT_EQ(LowerText(), "Talk/Ch1/Intro/Line1");
+    // The keeper's letter is a chat line: the upper part shows it.
+    EXPECT_EQ(TextOf(UI::UIManager::I()->Ingame_Upper(), Languages::LanguageFontType::DeiChat),
+              "If you are reading this, the storm kept you too.");
+    EXPECT_EQ(LowerText(), "");
     Engine::World::Get().RunFor(2 * kLine);
     ASSERT_EQ(Buttons().size(), 2u);
     Buttons()[1]->OnPointerClick(pointer);

@@ -16,6 +16,7 @@
 #include "engine/loop/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/Languages/LanguageManager.h"
 #include "game/NPs/NPAnimatorHandler.h"
 #include "game/NPs/NPHandlerBase.h"
 #include "game/NPs/NPManager.h"
@@ -24,6 +25,8 @@
 #include "game/Talk/TalkChoiceOption.h"
 #include "game/Transfer/TransferAnimator.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
+#include "game/UI/Ingame/IngameUI_Middle.h"
+#include "game/UI/Ingame/IngameUI_Upper.h"
 #include "game/UI/UIManager.h"
 #include "tests/AnimatorFixtures.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"
@@ -55,6 +58,19 @@ class TalkScene : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(LoadDemo(), nullptr);
+        // The talk tests' own lines: monologue rows whose text is the key.
+        for (const char* key : {"First", "Second", "One", "Other", "Slow", "Next", "Long", "After", "Later",
+                                "Never", "Tail", "OS/Test/Line"}) {
+            Languages::LanguageManager::TextRow row;
+            row.FontType = Languages::LanguageFontType::OS;
+            row.Texts["en"] = key;
+            Languages::LanguageManager::I()->SetRow(key, row);
+        }
+        // A chat line, which a cleared talk hides.
+        Languages::LanguageManager::TextRow chat;
+        chat.FontType = Languages::LanguageFontType::NatChat;
+        chat.Texts["en"] = "Cut";
+        Languages::LanguageManager::I()->SetRow("Cut", chat);
         Engine::GameObject* ui = Keep(Engine::GameObject::Create("UIManager"));
         ui->AddComponent<UI::UIManager>()->LoadIngame({});
         ASSERT_NE(UI::UIManager::I()->Ingame_Lower(), nullptr) << testing::PrintToString(log.Messages());
@@ -107,7 +123,11 @@ protected:
                 if (root->GetChild(i)->gameObject()->activeSelf()) out.push_back(b);
         return out;
     }
-    const std::string& LowerText() const { return UI::UIManager::I()->Ingame_Lower()->CurrentText(); }
+    std::string LowerText() const { return UI::UIManager::I()->Ingame_Lower()->CurrentText(); }
+    // The text of a display of the part that shows it, empty when none.
+    std::string TextOf(UI::IngameUIBase* part, Languages::LanguageFontType type) const {
+        return part ? part->CurrentText(type) : std::string();
+    }
 
     Engine::LogCapture log;
     Engine::GameObject* letter = nullptr;

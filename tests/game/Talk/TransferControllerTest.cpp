@@ -172,7 +172,9 @@ TEST_F(TransferControllerTest, DemoEndingFadesTheUpperMaskShowsItsLineAndEndsOnc
     EXPECT_EQ(TransferManager::I()->GetState("Transfer/Ch1/Ending"), TransferState::Current);
     EXPECT_TRUE(Inputs::InputManager::I()->IsLock(Inputs::LockType::Click));
     Engine::World::Get().RunFor(2.2f);
-    EXPECT_EQ(LowerText(), "Transfer/Ch1/Ending/Line1");
+    // A voice-over line: the middle part shows it.
+    EXPECT_EQ(TextOf(UI::UIManager::I()->Ingame_Middle(), Languages::LanguageFontType::VoiceOver),
+              "And so the lamp burned on, one more night.");
     Engine::World::Get().RunFor(5.0f);
     EXPECT_EQ(seen.messages, (std::vector<std::string>{"Transfer End Transfer/Ch1/Ending"}));
     EXPECT_EQ(TransferManager::I()->RunningCount(), 0u);

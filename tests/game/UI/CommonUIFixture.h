@@ -103,7 +103,7 @@ protected:
         common->m_pathCredit = "Test/Credit";
         common->m_pathCollection = "Test/Collection";
         commonObject->SetActive(true);
-        Tarn::UI::UIManager::I()->AttachRoot(Tarn::UI::UIType::Common, commonObject);
+        Tarn::UI::UIManager::I()->AttachRoot(Tarn::UI::UIType::Common, common);
         world().Tick();
     }
     ~CommonUIFixture() override { Engine::ContentPack::Unmount(); }

@@ -11,7 +11,9 @@
 #include "game/Input/InputManager.h"
 #include "game/Panoramas/PanoramaBackHandle.h"
 #include "game/UI/Common/DialogUI.h"
+#include "game/UI/CommonUI.h"
 #include "game/UI/Ingame/IngameMenu.h"
+#include "game/UI/Ingame/IngameUI.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
@@ -33,16 +35,16 @@ protected:
         ui = UI::UIManager::I();
         auto* common = Engine::GameObject::Create("CommonUI");
         dialog = TarnTest::MakeDialog(common, false);
-        ui->AttachRoot(UI::UIType::Common, common);
+        ui->AttachRoot(UI::UIType::Common, common->AddComponent<UI::CommonUI>());
         auto* outgame = Engine::GameObject::Create("OutgameUI");
-        outgame->AddComponent<UI::OutgameUI>();
-        ui->AttachRoot(UI::UIType::Outgame, outgame);
+        ui->AttachRoot(UI::UIType::Outgame, outgame->AddComponent<UI::OutgameUI>());
         auto* ingame = Engine::GameObject::Create("IngameUI");
         auto* middle = Engine::GameObject::Create("Middle");
         middle->transform()->SetParent(ingame->transform());
-        middle->AddComponent<UI::IngameUI_Middle>();
+        UI::IngameUI* root = ingame->AddComponent<UI::IngameUI>();
+        root->Middle = middle->AddComponent<UI::IngameUI_Middle>();
         menu = middle->AddComponent<UI::IngameMenu>();
-        ui->AttachRoot(UI::UIType::Ingame, ingame);
+        ui->AttachRoot(UI::UIType::Ingame, root);
         world().Tick();
     }
     void Escape() {

@@ -1,0 +1,151 @@
+#include "app/ChapterPrinter.h"
+
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/ui/Text.h"
+#include "game/CloseUp/CloseupManager.h"
+#include "game/Common/GameEvent/ActionEvent.h"
+#include "game/Flags/FlagManager.h"
+#include "game/GameFlow/GameFlowBase.h"
+#include "game/GameFlow/Main.h"
+#include "game/Items/AddItemEvent.h"
+#include "game/Items/ItemData.h"
+#include "game/Items/ItemRepository.h"
+#include "game/Panoramas/PanoramaInfo.h"
+#include "game/Panoramas/PanoramaManager.h"
+#include "game/Panoramas/PanoramaSwitchedEvent.h"
+#include "game/Talk/TalkChoice.h"
+#include "game/UI/Ingame/IngameUI_Lower.h"
+#include "game/UI/Ingame/IngameUI_Middle.h"
+#include "game/UI/Ingame/IngameUI_Upper.h"
+#include "game/UI/UIManager.h"
+#include "game/Utilities/DomainEvent/DomainEvents.h"
+
+namespace Tarn::App {
+
+using Utilities::DomainEvents;
+
+namespace {
+// Log lines that tell the story: the home screen, saves, the talk and the item bar.
+bool IsStoryLine(std::string_view line) {
+    for (std::string_view prefix :
+         {"[Home]", "[Save]", "[Talk]", "[ItemStorage]", "[LetterBox]", "[IngameMenu]", "遊戲結束"})
+        if (line.starts_with(prefix)) return true;
+    return false;
+}
+}  // namespace
+
+ChapterPrinter::ChapterPrinter(PrintFn print) : m_print(std::move(print)) {
+    DomainEvents::Register<&ChapterPrinter::OnAction>(this);
+    DomainEvents::Register<&ChapterPrinter::OnItem>(this);
+    DomainEvents::Register<&ChapterPrinter::OnSwitched>(this);
+    m_log = Engine::Debug::AddListener([this](const Engine::LogEntry& e) {
+        if (e.type == Engine::LogType::Log && IsStoryLine(e.message)) m_print(e.message);
+    });
+}
+
+ChapterPrinter::~ChapterPrinter() {
+    Engine::Debug::RemoveListener(m_log);
+    DomainEvents::Unregister<&ChapterPrinter::OnSwitched>(this);
+    DomainEvents::Unregister<&ChapterPrinter::OnItem>(this);
+    DomainEvents::Unregister<&ChapterPrinter::OnAction>(this);
+}
+
+void ChapterPrinter::OnAction(const std::shared_ptr<Common::ActionEvent>& m) {
+    std::string line = Engine::Format("[Flow] {0} {1} {2}", Engine::EnumToString(m->Type),
+                                      Engine::EnumToString(m->State), m->Value);
+    if (!m->PrevNP.empty()) line += " (from " + m->PrevNP + ")";
+    m_print(line);
+}
+
+void ChapterPrinter::OnItem(const Items::AddItemEvent& e) {
+    m_print("Item gained " + e.ItemKey);
+}
+
+void ChapterPrinter::OnSwitched(const Common::PanoramaSwitchedEvent& e) {
+    m_print("Panorama " + (e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?")));
+}
+
+void ChapterPrinter::Watch() {
+    WatchFlow();
+    WatchTexts();
+    WatchFlags();
+}
+
+// The overlay's flow block (the node being entered, the action following it, one line per open
+// node), printed whenever it changes.
+void ChapterPrinter::WatchFlow() {
+    GameFlow::GameFlowBase* flow =
+        Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Gameflow() : nullptr;
+    std::vector<std::string> block;
+    if (flow && !flow->CurrentFlows.empty()) {
+        block = Main::GetDebugMsg_Entering(*flow);
+        for (std::string& line : Main::GetDebugMsg_Flow(*flow)) block.push_back("  " + line);
+    }
+    if (block == m_open) return;
+    m_open = block;
+    if (block.empty()) m_print("＃待完成項目：none");
+    for (const std::string& line : block)
+        if (!line.empty()) m_print(line);
+}
+
+void ChapterPrinter::WatchTexts() {
+    m_textPrinter.Watch();
+    const TalkChoice* shown = nullptr;
+    for (TalkChoice* choice : Engine::FindObjectsOfType<TalkChoice>(true))
+        if (choice->gameObject()->activeInHierarchy()) shown = choice;
+    if (shown && shown != m_choice) m_print("Choice: " + DescribeChoice(*shown));
+    m_choice = shown;
+
+    std::string closeup;
+    if (!CloseUp::CloseupManager::IsDestroyed())
+        if (auto* closeups = CloseUp::CloseupManager::I()) closeup = closeups->focusCloseupKey();
+    if (closeup != m_closeup) {
+        m_print(closeup.empty() ? "Closeup exit " + m_closeup : "Closeup enter " + closeup);
+        m_closeup = closeup;
+    }
+}
+
+// Flags are set by flow results and flag changers alike; a change of value is news.
+void ChapterPrinter::WatchFlags() {
+    for (const auto& [key, value] : Flag::FlagManager::I()->States) {
+        auto [it, added] = m_flags.try_emplace(key, value);
+        if ((added && value) || it->second != value) m_print("Flag " + key + (value ? " true" : " false"));
+        it->second = value;
+    }
+}
+
+void ChapterPrinter::PrintState() {
+    std::string panorama;
+    if (!Panoramas::PanoramaManager::IsDestroyed())
+        if (auto* panoramas = Panoramas::PanoramaManager::I()) panorama = panoramas->Current();
+    m_print("State: panorama " + (panorama.empty() ? std::string("none") : panorama));
+    std::string items;
+    for (const Items::ItemData* item : Items::ItemRepository::I()->GetPlayerItems())
+        if (item) items += (items.empty() ? "" : ", ") + item->Key();
+    m_print("State: items " + (items.empty() ? std::string("none") : items));
+    std::string flags;
+    for (const auto& [key, value] : Flag::FlagManager::I()->States)
+        if (value) flags += (flags.empty() ? "" : ", ") + key;
+    m_print("State: flags set " + (flags.empty() ? std::string("none") : flags));
+}
+
+std::string ChapterPrinter::DescribeChoice(const TalkChoice& shown) {
+    std::string answers;
+    Engine::Transform* root = shown.m_root ? shown.m_root.get() : shown.transform();
+    for (int i = 0; i < root->childCount(); ++i) {
+        Engine::GameObject* option = root->GetChild(i)->gameObject();
+        auto* button = option->GetComponent<TalkChoiceOption>();
+        if (!button || !option->activeSelf()) continue;
+        answers += Engine::Format("{0}{1} \"{2}\"", answers.empty() ? "" : ", ", option->name(),
+                                  button->m_text ? button->m_text->text() : std::string());
+    }
+    return answers;
+}
+
+}  // namespace Tarn::App

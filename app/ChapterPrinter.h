@@ -1,0 +1,64 @@
+#pragma once
+// What a scripted run prints of the story as it plays: the flow messages the bus carries, the
+// open nodes each time they change (as the flow overlay words them), the in-game texts, a shown
+// choice's answers, items gained, flags changed, panorama and close-up changes and saves. Every
+// line goes through the front end's own printer, so a script's `until` sees it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TextPrinter.h"
+#include "engine/core/Lifetime.h"
+
+namespace Tarn::Common {
+class ActionEvent;
+struct PanoramaSwitchedEvent;
+}  // namespace Tarn::Common
+namespace Tarn::Items {
+struct AddItemEvent;
+}
+namespace Tarn {
+class TalkChoice;
+}
+
+namespace Tarn::App {
+
+class ChapterPrinter {
+public:
+    using PrintFn = std::function<void(const std::string&)>;
+    explicit ChapterPrinter(PrintFn print);
+    ~ChapterPrinter();
+    ChapterPrinter(const ChapterPrinter&) = delete;
+    ChapterPrinter& operator=(const ChapterPrinter&) = delete;
+    const Engine::Lifetime& GetLifetime() const { return m_life; }
+
+    // Once per frame: what changed since the last frame.
+    void Watch();
+
+    // Where the story stands: the current panorama, the items held and the flags set.
+    void PrintState();
+
+    // The answers of a choice as shown: `Option_0 "text", Option_1 "text"`.
+    static std::string DescribeChoice(const TalkChoice& choice);
+
+private:
+    void OnAction(const std::shared_ptr<Common::ActionEvent>& m);
+    void OnItem(const Items::AddItemEvent& e);
+    void OnSwitched(const Common::PanoramaSwitchedEvent& e);
+    void WatchFlow();
+    void WatchTexts();
+    void WatchFlags();
+
+    PrintFn m_print;
+    int m_log = 0;
+    std::vector<std::string> m_open;
+    TextPrinter m_textPrinter{[this](const std::string& line) { m_print(line); }};
+    const TalkChoice* m_choice = nullptr;  // compared only, never followed
+    std::string m_closeup;
+    std::map<std::string, bool, std::less<>> m_flags;
+    Engine::Lifetime m_life;
+};
+
+}  // namespace Tarn::App

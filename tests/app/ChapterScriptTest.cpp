@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/InputFrontEnd.h"
+#include "app/Options.h"
+#include "engine/app/Application.h"
+#include "engine/files/FileSystem.h"
+#include "engine/loop/World.h"
+#include "engine/prefs/FileBasedPrefs.h"
+#include "engine/text/Base64.h"
+#include "game/Common/DeviceCacher/DeviceRecordHelper.h"
+#include "tests/TempFolder.h"
+#include "tests/app/ExpectInOrder.h"
+
+namespace {
+
+struct Ran {
+    int rc;
+    std::string out;
+    std::string err;
+};
+
+// tarn --script on the demo pack, as a debug build, saving into `data`.
+Ran RunScript(const std::string& script, const TarnTest::TempFolder& data) {
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
+    Engine::Application::SetIsDebugBuild(true);
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunInputScript(options);
+    return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+// The flow record the run saved, as the JSON it encodes.
+std::optional<std::string> SavedFlowRecord() {
+    using Tarn::Common::DeviceRecordHelper;
+    Engine::FileBasedPrefs prefs(DeviceRecordHelper::GetSettings(Tarn::Branchs::Branch::Production,
+                                                                 Tarn::Common::BuildEnvironment::Develop));
+    std::optional<std::string> text = prefs.GetString("Production_Develop_FlowData");
+    if (!text) return std::nullopt;
+    return Engine::Base64::Decode(*text);
+}
+
+void ExpectNoErrorOrWarning(const Ran& r) {
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
+}
+
+// The chapter's first step from the home screen: the talk and its choice, the desk's close-up and
+// the drawer, the step's end and the walk to the Study, then the pause menu opened and closed.
+const std::vector<std::string> kStepOne = {
+    "[Home] New game",
+    "[Flow] Talk Start Talk/Ch1/Intro",
+    "＃目前進行：10101：#01 Talk－Talk/Ch1/Intro  (Auto)",
+    "  10101：#01 Talk－Talk/Ch1/Intro  (Auto)",
+    "  10102：#01 Flag－Flag/Ch1/AnswerA",
+    "Text Upper DeiChat: If you are reading this, the storm kept you too.",
+    "Text Upper DeiChat: The lamp must not go out. Will you keep it for me?",
+    "Choice: Option_0 \"I will keep the lamp.\", Option_1 \"I only want to go home.\"",
+    "[Flow] Flag End Flag/Ch1/AnswerA",
+    "[Flow] Talk End Talk/Ch1/Intro",
+    "  10101：#02 NP_Click－NPO/Ch1/Drawer",
+    "Closeup enter CloseUp/Ch1/Desk",
+    "[Flow] NP_Click End NPO/Ch1/Drawer",
+    "Item gained Item/Ch1/Key",
+    "[Flow] Flag End Flag/Ch1/DrawerOpened",
+    "[Save] record 10201",
+    "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
+    "＃目前進行：10201：#01 Panorama－Panorama/Ch1/Study  (Auto)",
+    "Flag Flag/Ch1/DrawerOpened true",
+    "Closeup exit CloseUp/Ch1/Desk",
+    "Panorama Panorama/Ch1/Study",
+    "[Flow] Panorama_End End Panorama/Ch1/Study",
+    "  10201：#02 Puzzle－Puzzle/Ch1/Lock",
+    "[IngameMenu] open",
+    "[IngameMenu] close",
+    "Script done",
+    "State: panorama Panorama/Ch1/Study",
+    "State: items Item/Ch1/Key",
+};
+
+}  // namespace
+
+TEST(ChapterScriptTest, TheFirstStepPlaysFromTheScriptAndSavesTheNextStep) {
+    TarnTest::TempFolder data;
+    Ran r = RunScript("step1.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, kStepOne);
+    ExpectNoErrorOrWarning(r);
+    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10201},"PassGroups":[]})");
+}
+
+// Continue replays the save: the Study again, the key held, the drawer's flag set again by its
+// replayed result; the answer's flag is not saved and its not-necessary node is not replayed.
+TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
+    TarnTest::TempFolder data;
+    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
+    // A fresh world, as a new process would have (the data folder stays).
+    Engine::World::Get().Reset();
+    Ran r = RunScript("continue.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"[Home] menu: New game, Continue", "[Home] Continue", "Panorama Panorama/Ch1/Study",
+                          "[Flow] Flag End Flag/Ch1/DrawerOpened", "Item gained Item/Ch1/Key",
+                          "[Flow] Panorama_End End Panorama/Ch1/Study", "State: panorama Panorama/Ch1/Study",
+                          "State: items Item/Ch1/Key", "State: flags set Flag/Ch1/DrawerOpened\n"});
+    EXPECT_EQ(r.out.find("Flag Flag/Ch1/AnswerA true"), std::string::npos) << r.out;
+    ExpectNoErrorOrWarning(r);
+    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10201},"PassGroups":[]})");
+}
