@@ -7,11 +7,14 @@
 
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
+#include "app/RunSetup.h"
 #include "engine/app/Application.h"
+#include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Screen.h"
 #if TARN_HAVE_SDL
 #include "engine/platform/sdl/SdlWindow.h"
@@ -44,6 +47,27 @@ void ReadScreen(int& width, int& height, std::vector<uint8_t>& rgba) {
             d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
         }
 }
+
+#if TARN_HAVE_SDL
+// The game as a player starts it: the Boot scene loads _Main, whose start-up shows the pre-screen
+// and the home screen; from there on the player's clicks and keys play it, until quit.
+int PlayBoot(const Options& run) {
+    if (!PrepareRun(run.content)) return 1;
+    auto& world = Engine::World::Get();
+    int rc = 0;
+    if (!Engine::SceneManager::HasScene("Boot")) {
+        std::fprintf(stderr, "tarn: the content pack has no Boot scene\n");
+        rc = 1;
+    } else {
+        Engine::SceneManager::LoadScene("Boot");
+        const float end = Engine::Time::time() + run.seconds;
+        while (!Engine::Application::quitRequested() && Engine::Time::time() < end)
+            world.Tick(FrameStep(run));
+    }
+    world.Shutdown();
+    return rc;
+}
+#endif
 
 }  // namespace
 
@@ -103,8 +127,7 @@ int RunInWindow(const Options& options, Engine::Sdl::SdlWindow& window) {
         hook = Engine::World::Get().AddHook(Engine::FramePhase::EndOfFrame, [&frames, &options] {
             if (++frames >= *options.frames) Engine::Application::Quit(0);
         });
-    if (!run.panorama) run.panorama = std::string();
-    const int rc = run.play.empty() ? RunPanorama(run) : RunPlay(run);
+    const int rc = !run.play.empty() ? RunPlay(run) : run.panorama ? RunPanorama(run) : PlayBoot(run);
     if (hook >= 0) Engine::World::Get().RemoveHook(hook);
     window.Detach();
     return rc;

@@ -1,8 +1,9 @@
 #pragma once
-// `tarn` in a window: the front end the options choose (a --play key, else the chapter's
-// panorama) runs as it does headless while the desktop window shows each frame and feeds the
-// mouse, keyboard and gamepad into the engine's devices. The run ends when the window closes
-// (or after --frames frames). `--screenshot FILE` writes the last presented frame as a PNG.
+// `tarn` in a window: the game from its start-up (Boot, the pre-screen, the home screen), or
+// the tool front end the options choose (--play, --panorama), runs as it does headless while
+// the desktop window shows each frame and feeds the mouse, keyboard and gamepad into the
+// engine's devices. The run ends when the window closes (or after --frames frames).
+// `--screenshot FILE` writes the last presented frame as a PNG.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

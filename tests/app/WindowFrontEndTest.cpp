@@ -4,6 +4,7 @@
 
 #if TARN_HAVE_SDL
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,21 +17,31 @@
 #include "app/PanoramaFrontEnd.h"
 #include "app/WindowFrontEnd.h"
 #include "engine/app/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/files/FileSystem.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
 #include "engine/loop/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/sdl/SdlEvents.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/events/PhysicsRaycaster.h"
+#include "game/UI/Outgame/HomeController.h"
+#include "game/UI/Outgame/OutgameUI.h"
+#include "game/UI/UIManager.h"
+#include "game/UI/Widgets/UIElementHelper.h"
+#include "tests/TempFolder.h"
 #include "tests/app/ExpectInOrder.h"
 
 using namespace Engine;
@@ -345,6 +356,113 @@ TEST_F(WindowFrontEndTest, AClickOpensTheDeskAndEscapeLeavesIt) {
     ExpectInOrder(out, {"Closeup enter CloseUp/Ch1/Desk", "Back top Closeup(CloseUp/Ch1/Desk)",
                         "Closeup exit CloseUp/Ch1/Desk", "Back top PanoramaBackHandle", "Done."});
     EXPECT_GT(window.framesPresented(), 250);
+}
+
+// Without --panorama or --play the window plays the game from its start-up, as a player does:
+// the home screen comes, and a click on the pre-screen and on "New game" enters the chapter.
+TEST_F(WindowFrontEndTest, TheWindowBootsToHomeAndANewGameClickStartsTheChapter) {
+    SdlWindow window;
+    ASSERT_TRUE(OpenWindow(window, kWidth, kHeight)) << window.error();
+    window.SetKeepPresented(false);
+    std::vector<std::string> log;
+    const int listener = Debug::AddListener([&log](const LogEntry& e) { log.push_back(e.message); });
+    auto home = []() -> Tarn::UI::HomeController* {
+        if (!Tarn::UI::UIManager::IsAwakened() || Tarn::UI::UIManager::IsDestroyed()) return nullptr;
+        Tarn::UI::OutgameUI* outgame = Tarn::UI::UIManager::I()->Outgame();
+        return outgame ? outgame->Home() : nullptr;
+    };
+    auto shown = [](const Ref<Button>& b) { return b && b->gameObject()->activeInHierarchy(); };
+    auto entered = [&log] {
+        for (const std::string& line : log)
+            if (line.starts_with("[Start-up] InitGame: entered")) return true;
+        return false;
+    };
+    enum class Step { PreScreen, NewGame, Chapter, Done };
+    Step step = Step::PreScreen;
+    int releaseAt = -1;
+    Vector2 at;
+    auto press = [&](Button* b) {
+        at = WindowPoint(
+            Tarn::UI::UIElementHelper::GetScreenPosition(b->transform(), b->GetComponentInParent<Canvas>()));
+        SdlEvents::MouseButton(at, 0, true);
+        releaseAt = Time::frameCount() + 1;
+    };
+    window.beforeEvents = [&] {
+        if (Time::time() > 20.0f) SdlEvents::Quit();
+        if (releaseAt == Time::frameCount()) {
+            SdlEvents::MouseButton(at, 0, false);
+            releaseAt = -1;
+            return;
+        }
+        if (releaseAt >= 0) return;
+        Tarn::UI::HomeController* h = home();
+        if (step == Step::PreScreen && h && shown(h->m_preScreen) && !h->IsMenuShown()) {
+            press(h->m_preScreen.get());
+            step = Step::NewGame;
+        } else if (step == Step::NewGame && h && h->IsMenuShown() && shown(h->m_newGame)) {
+            press(h->m_newGame.get());
+            step = Step::Chapter;
+        } else if (step == Step::Chapter && entered()) {
+            SdlEvents::Quit();
+            step = Step::Done;
+        }
+    };
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    TarnTest::TempFolder data;
+    FileSystem::SetPersistentDataPath(data.Path());  // the new game saves
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunInWindow(options, window);
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    Debug::RemoveListener(listener);
+    EXPECT_EQ(0, rc) << err;
+    EXPECT_EQ(Step::Done, step) << err;
+    std::string lines;
+    for (const std::string& line : log) lines += line + "\n";
+    ExpectInOrder(lines, {"[MainSceneLoader] loading _Main", "[Start-up] LoadOutgame",
+                          "[Home] pre-screen: tap to start", "[Home] menu: New game",
+                          "[Start-up] StartNewGame(Ch1)", "[Start-up] InitGame: entered"});
+    EXPECT_EQ(lines.find("error:"), std::string::npos) << lines;
+}
+
+// A tap at "@Scene/Object" lands where the player sees the object: projected by the panorama
+// camera turned to the scene's start heading (15 degrees in the Hall), not by a camera facing
+// straight ahead such as the UI camera.
+TEST_F(WindowFrontEndTest, APointIsLocatedThroughThePanoramaCameraAtItsStartHeading) {
+    Screen::SetResolution(kWidth, kHeight);
+    std::optional<Vector2> located;
+    Vector3 toDesk;
+    float fov = 0, aspect = 0;
+    const int hook = World::Get().AddHook(FramePhase::EndOfFrame, [&] {
+        if (Time::frameCount() != 30) return;
+        located = Tarn::App::LocateOnScreen("Panorama_Ch1_Hall/Desk");
+        GameObject* desk = GameObject::Find("Desk");
+        for (Camera* c : Camera::allCameras())
+            if (desk && c->isActiveAndEnabled() && c->GetComponent<PhysicsRaycaster>()) {
+                toDesk = desk->transform()->position() - c->transform()->position();
+                fov = c->fieldOfView();
+                aspect = c->aspect();
+            }
+    });
+    Tarn::App::Options options = HallRun();
+    options.seconds = 1;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(0, Tarn::App::RunPanorama(options));
+    testing::internal::GetCapturedStdout();
+    World::Get().RemoveHook(hook);
+    ASSERT_TRUE(located);
+    ASSERT_GT(fov, 0);
+    // The desk in the frame of a camera turned 15 degrees right, level.
+    const float yaw = 15 * Mathf::Deg2Rad;
+    const float x = toDesk.x * std::cos(yaw) - toDesk.z * std::sin(yaw);
+    const float z = toDesk.x * std::sin(yaw) + toDesk.z * std::cos(yaw);
+    const float halfHeight = std::tan(fov * 0.5f * Mathf::Deg2Rad);
+    const Vector2 expected(kWidth * 0.5f * (1 + x / z / (aspect * halfHeight)),
+                           kHeight * 0.5f * (1 + toDesk.y / z / halfHeight));
+    EXPECT_NEAR(expected.x, located->x, 0.5f);
+    EXPECT_NEAR(expected.y, located->y, 0.5f);
 }
 
 #endif  // TARN_HAVE_SDL
