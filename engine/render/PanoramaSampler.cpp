@@ -293,20 +293,36 @@ int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowS
         _mm_store_si128(reinterpret_cast<__m128i*>(oy0), rowOffset(clampRow(y0)));
         _mm_store_si128(reinterpret_cast<__m128i*>(oy1),
                         rowOffset(clampRow(_mm_add_epi32(y0, _mm_set1_epi32(1)))));
-        auto pixel = [&](int k, __m128i hwk, __m128i vwk) {
-            auto pair = [&](const uint8_t* p) {
-                const __m128i both = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-                const __m128i lr = _mm_unpacklo_epi8(both, _mm_srli_si128(both, C));
-                return _mm_madd_epi16(_mm_unpacklo_epi8(lr, zero), hwk);
+        // Rows first: per channel top * (128 - wy) + bottom * wy (at most 255 * 128, so it fits
+        // 16 bits again), left texel in `l`, right in `rt`. Then the columns, two pixels per
+        // step. The same integer sums as SamplePixel's columns-then-rows, so the same pixels.
+        auto rows = [&](int k, __m128i vwk, __m128i& l, __m128i& rt) {
+            auto texels = [&](const uint8_t* p) {  // left in bytes 0-3, right in 4-7
+                const __m128i q = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+                if constexpr (C == 3) return _mm_unpacklo_epi32(q, _mm_srli_si128(q, 3));
+                return q;
             };
-            const __m128i packed = _mm_packs_epi32(pair(base + oy0[k] + ox[k]), pair(base + oy1[k] + ox[k]));
-            const __m128i sum = _mm_madd_epi16(_mm_unpacklo_epi16(packed, _mm_srli_si128(packed, 8)), vwk);
-            return _mm_srli_epi32(_mm_add_epi32(sum, round), 2 * kWeightBits);
+            const __m128i tb =
+                _mm_unpacklo_epi8(texels(base + oy0[k] + ox[k]), texels(base + oy1[k] + ox[k]));
+            l = _mm_madd_epi16(_mm_unpacklo_epi8(tb, zero), vwk);
+            rt = _mm_madd_epi16(_mm_unpackhi_epi8(tb, zero), vwk);
         };
-        const __m128i p0 = pixel(0, _mm_shuffle_epi32(hw, 0x00), _mm_shuffle_epi32(vwt, 0x00));
-        const __m128i p1 = pixel(1, _mm_shuffle_epi32(hw, 0x55), _mm_shuffle_epi32(vwt, 0x55));
-        const __m128i p2 = pixel(2, _mm_shuffle_epi32(hw, 0xAA), _mm_shuffle_epi32(vwt, 0xAA));
-        const __m128i p3 = pixel(3, _mm_shuffle_epi32(hw, 0xFF), _mm_shuffle_epi32(vwt, 0xFF));
+        auto columns = [&](int k, __m128i vwa, __m128i vwb, __m128i hwa, __m128i hwb, __m128i& a,
+                           __m128i& b) {
+            __m128i la, ra, lb, rb;  // pixels k and k + 1
+            rows(k, vwa, la, ra);
+            rows(k + 1, vwb, lb, rb);
+            const __m128i lab = _mm_packs_epi32(la, lb), rab = _mm_packs_epi32(ra, rb);
+            a = _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(lab, rab), hwa), round),
+                               2 * kWeightBits);
+            b = _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(lab, rab), hwb), round),
+                               2 * kWeightBits);
+        };
+        __m128i p0, p1, p2, p3;
+        columns(0, _mm_shuffle_epi32(vwt, 0x00), _mm_shuffle_epi32(vwt, 0x55), _mm_shuffle_epi32(hw, 0x00),
+                _mm_shuffle_epi32(hw, 0x55), p0, p1);
+        columns(2, _mm_shuffle_epi32(vwt, 0xAA), _mm_shuffle_epi32(vwt, 0xFF), _mm_shuffle_epi32(hw, 0xAA),
+                _mm_shuffle_epi32(hw, 0xFF), p2, p3);
         const __m128i four =
             _mm_or_si128(_mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3)), opaque);
         uint8_t* dst = out + static_cast<size_t>(i) * OutChannels;
