@@ -33,7 +33,7 @@ TEST(SpriteAssetTest, SettingsNameSpritesByAddressAsImagesOrCutsOfThem) {
     Texture2D image(8, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
-            image.pixelBuffer().Set32(x, y, Color32(static_cast<uint8_t>(x * 30), 0, 0, 255));
+            image.pixelBuffer().Set32(x, y, Color32{static_cast<uint8_t>(x * 30), 0, 0, 255});
     std::vector<uint8_t> png = ImageConversion::EncodeToPNG(image);
     std::ofstream(pack.Path() / "icons.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

@@ -34,7 +34,7 @@ public:
         auto cmd = CommandBufferPool::Get("Paint");
         cmd->Blit(target, temporaryId);
         context.ExecuteCommandBuffer(*cmd);
-        target->pixelBuffer().Set32(0, 0, Color32(128, 128, 128, 255));
+        target->pixelBuffer().Set32(0, 0, Color32{128, 128, 128, 255});
     }
 };
 
@@ -54,7 +54,7 @@ protected:
     PostChainTest() {
         camera = GameObject::Create("camera")->AddComponent<Camera>();
         camera->SetClearFlags(CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor(Color32(64, 64, 64, 255));
+        camera->SetBackgroundColor(Color32{64, 64, 64, 255});
         camera->SetTargetTexture(std::make_shared<RenderTexture>(8, 4));
         volume = GameObject::Create("volume")->AddComponent<Volume>();
         volume->profile = std::make_shared<VolumeProfile>();
@@ -125,7 +125,7 @@ TEST_F(PostChainTest, DepthOfFieldBlursByTheLensAtTheFocusDistance) {
         camera->targetTexture()->pixelBuffer().Fill(Color::black());
         for (int y = 0; y < 64; ++y)
             for (int x = 32; x < 64; ++x)
-                camera->targetTexture()->pixelBuffer().Set32(x, y, Color32(255, 255, 255, 255));
+                camera->targetTexture()->pixelBuffer().Set32(x, y, Color32{255, 255, 255, 255});
         PostProcessChain::Render(*camera, VolumeManager::stack(), *camera->targetTexture(), 0);
         return Pixel(30, 10).r;
     };

@@ -28,7 +28,7 @@ protected:
         camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
         camera->SetTargetTexture(std::make_shared<Engine::RenderTexture>(4, 2));
         camera->SetRenderPostProcessing(true);
-        Paint(Color32(200, 0, 0, 255));
+        Paint(Color32{200, 0, 0, 255});
         volume = Engine::GameObject::Create("Volume")->AddComponent<Engine::Volume>();
         volume->profile = std::make_shared<Engine::VolumeProfile>();
         longExposure = volume->profile->Add<LongExposure>(true);
@@ -87,7 +87,7 @@ TEST_F(RenderPassesTest, FirstFrameOfALongExposureSeedsTheHistoryAndLaterFramesB
     EXPECT_EQ(Pixel().r, 200);  // unchanged
     ASSERT_NE(pass.prevFrameRenderTex, nullptr);
     EXPECT_EQ(pass.prevFrameRenderTex->pixelBuffer().Get32(1, 1).r, 200);  // seeded
-    Paint(Color32(0, 0, 0, 255));
+    Paint(Color32{0, 0, 0, 255});
     Frame();
     EXPECT_EQ(Pixel().r, 100);  // half the history stays
     Frame();
@@ -100,7 +100,7 @@ TEST_F(RenderPassesTest, FirstFrameOfALongExposureSeedsTheHistoryAndLaterFramesB
     Frame();
     EXPECT_FALSE(pass.wasEnabled);
     longExposure->active = true;
-    Paint(Color32(40, 0, 0, 255));
+    Paint(Color32{40, 0, 0, 255});
     Frame();
     EXPECT_EQ(Pixel().r, 40);
 }
@@ -124,14 +124,14 @@ TEST_F(RenderPassesTest, LongExposureDoesNoWorkWhenOffOrAtStrengthZero) {
         longExposure->exposureStrength.Override(c.strength);
         longExposure->active = c.active;
         camera->SetRenderPostProcessing(c.postProcessing);
-        Paint(Color32(10, 0, 0, 255));
+        Paint(Color32{10, 0, 0, 255});
         Frame();
         EXPECT_FALSE(Ran(LongExposurePass::k_RenderTag));
         EXPECT_EQ(Pixel().r, 10);
         if (c.postProcessing) {
             EXPECT_FALSE(longFeature->longExposurePass->wasEnabled);
         }
-        Paint(Color32(200, 0, 0, 255));
+        Paint(Color32{200, 0, 0, 255});
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(RenderPassesTest, ZoomBlurRunsOnlyWithPower) {
         Engine::PixelBuffer& p = camera->targetTexture()->pixelBuffer();
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 40; ++x)
-                p.Set32(x, y, x < 30 ? Color32(0, 0, 0, 255) : Color32(255, 255, 255, 255));
+                p.Set32(x, y, x < 30 ? Color32{0, 0, 0, 255} : Color32{255, 255, 255, 255});
         data->renderer().RenderCamera(*camera, camera->targetTexture());
     };
     zoomBlur->focusPower.Override(0);
