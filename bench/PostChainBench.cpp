@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/FrameCopy.h"
 #include "bench/PairedRatio.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
@@ -25,21 +26,6 @@ using namespace Engine;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-// The per-pixel copy: every pixel read from one frame and written to another, through an opaque
-// key so the compiler cannot turn the loop into one memcpy.
-struct FrameCopy {
-    std::vector<uint32_t> from, to;
-    uint32_t key = 0;
-    FrameCopy() : from(static_cast<size_t>(kWidth) * kHeight, 0x11223344u), to(from.size()) {
-        benchmark::DoNotOptimize(key);
-    }
-    void operator()() {
-        const uint32_t k = key;
-        for (size_t i = 0; i < from.size(); ++i) to[i] = from[i] ^ k;
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-};
 
 struct CameraChain {
     Camera* camera = nullptr;
@@ -81,13 +67,13 @@ void BM_CameraPostChain(benchmark::State& state) {
     CameraChain chain;
     for (auto _ : state) chain();
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-    FrameCopy copy;
+    TarnBench::FrameCopy copy(kWidth, kHeight);
     state.counters["x_copy"] = Bench::Measure(chain, copy, 5).Ratio();
 }
 BENCHMARK(BM_CameraPostChain)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFrameCopy(benchmark::State& state) {
-    FrameCopy copy;
+    TarnBench::FrameCopy copy(kWidth, kHeight);
     for (auto _ : state) copy();
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }

@@ -14,6 +14,7 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include "bench/FrameCopy.h"
 #include "bench/PairedRatio.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -54,21 +55,6 @@ Camera* MakeCamera(std::shared_ptr<Texture2D> panorama) {
     return cam;
 }
 
-// The per-pixel copy: every pixel read from one frame and written to another, through an opaque
-// key so the compiler cannot turn the loop into one memcpy.
-struct FrameCopy {
-    std::vector<uint32_t> from, to;
-    uint32_t key = 0;
-    FrameCopy() : from(static_cast<size_t>(kWidth) * kHeight, 0x11223344u), to(from.size()) {
-        benchmark::DoNotOptimize(key);
-    }
-    void operator()() {
-        const uint32_t k = key;
-        for (size_t i = 0; i < from.size(); ++i) to[i] = from[i] ^ k;
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-};
 
 #if TARN_HAVE_OPENCV
 // cv::remap of the same view: the map holds each pixel's panorama position (x wraps).
@@ -111,7 +97,7 @@ void BM_PanoramaView(benchmark::State& state) {
         cam->Render();
         benchmark::DoNotOptimize(cam->targetTexture()->pixelBuffer().Row8(0));
     };
-    FrameCopy copy;
+    TarnBench::FrameCopy copy(kWidth, kHeight);
     state.counters["x_copy"] = Bench::Measure(render, copy, 5).Ratio();
 #if TARN_HAVE_OPENCV
     Remap remap(cam, *panorama);
@@ -121,7 +107,7 @@ void BM_PanoramaView(benchmark::State& state) {
 BENCHMARK(BM_PanoramaView)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_PlainFrameCopy(benchmark::State& state) {
-    FrameCopy copy;
+    TarnBench::FrameCopy copy(kWidth, kHeight);
     for (auto _ : state) copy();
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }

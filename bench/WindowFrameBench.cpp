@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "bench/FrameCopy.h"
 #include "bench/PairedRatio.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
@@ -92,20 +93,6 @@ int TargetFrameRate() {
     return fps > 0 ? fps : 60;
 }
 
-// The per-pixel copy of a frame, through an opaque key so the loop stays a loop.
-struct FrameCopy {
-    std::vector<uint32_t> from, to;
-    uint32_t key = 0;
-    FrameCopy() : from(static_cast<size_t>(kWidth) * kHeight, 0x11223344u), to(from.size()) {
-        benchmark::DoNotOptimize(key);
-    }
-    void operator()() {
-        const uint32_t k = key;
-        for (size_t i = 0; i < from.size(); ++i) to[i] = from[i] ^ k;
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-};
 
 void BM_PresentedHallFrame(benchmark::State& state) {
     World::Get().Reset();
@@ -136,7 +123,7 @@ void BM_PresentedHallFrame(benchmark::State& state) {
     auto frame = [] { RenderPipeline::RenderFrame(); };
 #endif
     for (auto _ : state) frame();
-    FrameCopy copy;
+    TarnBench::FrameCopy copy(kWidth, kHeight);
     const Bench::Paired p = Bench::Measure(frame, copy, 5);
     state.counters["x_copy"] = p.Ratio();
     const int fps = TargetFrameRate();
