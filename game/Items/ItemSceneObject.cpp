@@ -35,7 +35,7 @@ ItemSceneObject::~ItemSceneObject() {
 
 void ItemSceneObject::OnPointerClick(Engine::PointerEventData&) {
     if (m_clicked || !m_clickable) return;
-    if (OnClickToPickup) OnClickToPickup();
+    OnClickToPickup.Invoke();
     m_clicked = true;
     PerformPickup([self = Engine::Ref<ItemSceneObject>(this)] {
         if (self) self->OnFaded();
@@ -86,8 +86,9 @@ void ItemSceneObject::FinishPickup() {
         m_registered = false;
         Utilities::DomainEvents::Unregister<&ItemSceneObject::HandleItemPerformToStorageFinished>(this);
     }
-    if (OnPickupToStorage) OnPickupToStorage();
-    Engine::Object::Destroy(gameObject());
+    Engine::Ref<ItemSceneObject> self(this);
+    OnPickupToStorage.Invoke();
+    if (self) Engine::Object::Destroy(gameObject());
 }
 
 UI::CursorTarget ItemSceneObject::GetCursorTarget(Engine::GameObject*) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/events/ListenerList.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/events/EventInterfaces.h"
@@ -29,8 +30,8 @@ public:
     ItemDetailType m_detailType = ItemDetailType::None;
     bool m_clicked = false;
     bool m_clickable = true;
-    std::function<void()> OnClickToPickup;
-    std::function<void()> OnPickupToStorage;
+    Engine::ListenerList<> OnClickToPickup;
+    Engine::ListenerList<> OnPickupToStorage;
 
     bool Clickable() const { return m_clickable; }
     void SetClickable(bool clickable) { m_clickable = clickable; }

@@ -178,8 +178,9 @@ Items::ItemSceneObject* SceneItem(const std::string& itemKey, std::vector<std::s
     go->AddComponent<Engine::Image>();
     auto* item = go->AddComponent<Items::ItemSceneObject>();
     item->m_itemKey = itemKey;
-    item->OnClickToPickup = [&seen] { seen.push_back("Pickup"); };
-    item->OnPickupToStorage = [&seen] { seen.push_back("ToStorage"); };
+    static const int kPickup = 0, kStored = 0;
+    item->OnClickToPickup.Add(Engine::Callback<>::Make(&kPickup, [&seen] { seen.push_back("Pickup"); }));
+    item->OnPickupToStorage.Add(Engine::Callback<>::Make(&kStored, [&seen] { seen.push_back("ToStorage"); }));
     return item;
 }
 
