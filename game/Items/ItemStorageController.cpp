@@ -26,6 +26,7 @@
 #include "game/Items/ItemSetting.h"
 #include "game/Items/ItemStorageClosed.h"
 #include "game/Items/ItemStorageSlot.h"
+#include "game/Items/ItemTest.h"
 #include "game/Items/OnItemDragOutStorageEvent.h"
 #include "game/Items/OnItemSlotClickedEvent.h"
 #include "game/Items/OnItemStorageStateChanged.h"
@@ -379,6 +380,7 @@ void ItemStorageController::Reflect(Engine::TypeBuilder<ItemStorageController>& 
 namespace {
 const Engine::RegisterComponent<ItemStorageDisplayer> kItemStorageDisplayerComponent;
 const Engine::RegisterComponent<ItemStorageSlot> kItemStorageSlotComponent;
+const Engine::RegisterComponent<ItemTest> kItemTestComponent;
 }  // namespace
 
 }  // namespace Tarn::Items

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
+#include "engine/gui/GUI.h"
 #include "engine/loop/World.h"
 #include "game/Common/GameEvent/GameFlowInitCompleteEvent.h"
 #include "game/Datatable/DatatableManager.h"
@@ -21,6 +22,7 @@
 #include "game/Items/ItemStorageController.h"
 #include "game/Items/ItemStorageDisplayer.h"
 #include "game/Items/ItemStorageSlot.h"
+#include "game/Items/ItemTest.h"
 #include "game/Items/OnItemSlotClickedEvent.h"
 #include "game/Items/OnItemStorageStateChanged.h"
 #include "game/Items/SwitchItemUIEvent.h"
@@ -241,6 +243,36 @@ TEST_F(ItemStorageTest, ASlotTapShowsTheFadeOnlyCardOnlyWhenNoCardIsUp) {
     Utilities::DomainEvents::Raise(Items::OnItemSlotClickedEvent{kKey});
     ASSERT_NE(details->Current(), nullptr);
     EXPECT_EQ(details->Current()->m_exitType, Items::ItemDetailObject::ExitType::Fade);
+}
+
+TEST_F(ItemStorageTest, TheDebugPanelDrivesTheRepositoryAndTheBar) {
+    auto* panel = Engine::GameObject::Create("ItemTest")->AddComponent<Items::ItemTest>();
+    panel->BackpackController = bar;
+    Frames(1);
+    EXPECT_TRUE(Engine::GUI::Controls().empty()) << "nothing without Debug";
+    panel->Debug = true;
+    Frames(1);
+    std::vector<std::string> drawn;
+    for (const Engine::GUIControl& c : Engine::GUI::Controls())
+        drawn.push_back(c.text + "@" + std::to_string(static_cast<int>(c.rect.x)) + "," +
+                        std::to_string(static_cast<int>(c.rect.y)));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"@20,50", "Add Item@150,50", "Remove Item@250,50",
+                                               "Open@20,150", "Close@150,150", "Clear@250,150"}));
+    Engine::GUI::Type(kKey);
+    Engine::GUI::Press("Add Item");
+    Frames(1);
+    EXPECT_EQ(panel->m_newItemKey, kKey);
+    EXPECT_TRUE(Items::ItemRepository::I()->HasItem(kKey));
+    EXPECT_EQ(Slots()[0], kKey) << "refreshed";
+    Engine::GUI::Press("Open");
+    Frames(1);
+    EXPECT_EQ(view->CurrentState(), View::Open);
+    Engine::GUI::Press("Close");
+    Engine::GUI::Press("Clear");
+    Frames(1);
+    EXPECT_EQ(view->CurrentState(), View::Close);
+    EXPECT_FALSE(Items::ItemRepository::I()->HasItem(kKey));
+    EXPECT_EQ(Slots()[0], "-");
 }
 
 }  // namespace
