@@ -1,7 +1,7 @@
-// One drag step of a held item icon, sweeping over the targets, (smooth-damped follow, the event-system
-// raycast, the hover bookkeeping over 20 drop targets, the out-of-bar event) against the bare event-system
-// raycast at the same point (x_base against a limit of 12: moving the icon every step invalidates the cached
-// rectangles of the canvas it is on, which the next raycast rebuilds).
+// One drag step of a held item icon sweeping over the targets (smooth-damped follow, the
+// event-system raycast, the hover bookkeeping over 20 drop targets, the out-of-bar event) against
+// the bare event-system raycast at the same point. x_base against a limit of 12: moving the icon
+// every step invalidates the cached rectangles of its canvas, which the next raycast rebuilds.
 #include <benchmark/benchmark.h>
 
 #include <vector>
