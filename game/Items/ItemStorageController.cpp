@@ -20,6 +20,7 @@
 #include "game/Input/InputManager.h"
 #include "game/Input/TARNInputSettings.h"
 #include "game/Items/AddItemEvent.h"
+#include "game/Items/BackpackDisplay.h"
 #include "game/Items/ItemDetailDisplayer.h"
 #include "game/Items/ItemPerformToStorageFinished.h"
 #include "game/Items/ItemRepository.h"
@@ -381,6 +382,7 @@ namespace {
 const Engine::RegisterComponent<ItemStorageDisplayer> kItemStorageDisplayerComponent;
 const Engine::RegisterComponent<ItemStorageSlot> kItemStorageSlotComponent;
 const Engine::RegisterComponent<ItemTest> kItemTestComponent;
+const Engine::RegisterComponent<BackpackDisplay> kBackpackDisplayComponent;
 }  // namespace
 
 }  // namespace Tarn::Items
