@@ -99,6 +99,10 @@ TEST_F(ItemCardTest, QueuedCardsShowInOrderAndEachKeepsItsOwnFinishedCall) {
     EXPECT_EQ(Take(), std::vector<std::string>{"Showing 1"}) << "nothing finished while a card is up";
     ItemDetailObject* first = displayer->Current();
     ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject()->name(), "ItemDetail(Item/Ch1/Key/Name)") << "the demo's key";
+    ASSERT_NE(key->DetailImage, nullptr);
+    ASSERT_NE(key->BagImage, nullptr);
+    EXPECT_EQ(first->m_image->sprite(), key->DetailImage);
     EXPECT_TRUE(displayer->IsPerforminig());
     first->Leave();
     first->Leave();  // a second tap during the exit changes nothing

@@ -109,7 +109,7 @@ protected:
 };
 
 TEST_F(ItemDragTest, ATapAsksForTheCardWithoutALock) {
-    EXPECT_EQ(icon->gameObject()->name(), "Item()") << "named after the row's (empty) name key";
+    EXPECT_EQ(icon->gameObject()->name(), "Item(Item/Ch1/Key/Name)") << "named after the row's name key";
     UiTest::TapAt({140, 140});
     EXPECT_EQ(seen, std::vector<std::string>{"Card " + kKey});
     EXPECT_FALSE(Inputs::InputManager::I()->ContainsLock(icon->m_inputLocker.uid));
