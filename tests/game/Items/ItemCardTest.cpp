@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
@@ -13,9 +15,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "framework/Extensions/ObjectExtension.h"
 #include "game/Items/AddItemEvent.h"
 #include "game/Items/ItemDetailDisplayer.h"
 #include "game/Items/ItemDetailObject.h"
+#include "game/Items/ItemDragEdgeDetector.h"
+#include "game/Items/ItemObject.h"
 #include "game/Items/ItemPerformToStorageFinished.h"
 #include "game/Items/ItemRepository.h"
 #include "game/Items/ItemSceneObject.h"
@@ -251,6 +256,24 @@ TEST(OSObjectTest, ItsTextFadesOneSecondAfterStartOverOneSecond) {
     EXPECT_LT(text->color().a, 1);
     Engine::World::Get().RunFrames(40);
     EXPECT_FLOAT_EQ(text->color().a, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemCardTest, TheDemoIconTemplateIsReadyToBeSetUp) {
+    auto handle = Engine::Addressables::LoadAssetAsync<Engine::Prefab>("Templates/Items/ItemIcon");
+    std::shared_ptr<Engine::Prefab> prefab = handle.WaitForCompletion();
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* go = ObjectExtension::AddChild(Engine::GameObject::Create("Slot"), *prefab);
+    auto* icon = go->GetComponent<Items::ItemObject>();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->itemImage.get(), nullptr);
+    EXPECT_NE(go->GetComponent<Items::ItemDragEdgeDetector>(), nullptr);
+    icon->Setup(*key);
+    EXPECT_EQ(icon->itemImage->sprite(), key->BagImage);
+    Engine::Addressables::Release(handle);
 }
 
 }  // namespace
