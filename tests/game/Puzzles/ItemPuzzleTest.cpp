@@ -1,6 +1,9 @@
 // Item-use puzzles: a drop on their target solves them, now or after the last pick-up.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Screen.h"
+#include "game/Input/DomainEvents/InputDragEvent.h"
+#include "game/Items/ItemDragEdgeDetector.h"
 #include "game/Items/ItemInteractivable.h"
 #include "game/Items/ItemObject.h"
 #include "game/Items/ItemSceneObject.h"
@@ -158,6 +161,29 @@ TEST_F(ItemPuzzleTest, TheAnimatedVariantCanWaitForItsAnimation) {
     p->AnimateFinishedCall();
     Tick(3);
     EXPECT_TRUE(Saw("OS_Lower Start OS/Safe_End"));
+}
+
+TEST_F(ItemPuzzleTest, TheEdgesDoNotTurnTheViewWhileAPuzzleRuns) {
+    Plan row{"Lock"};
+    row.body = CanvasPuzzle("Lock");
+    Build({row});
+    int turns = 0;
+    static const int kTurn = 0;
+    Utilities::DomainEvents::Register<Inputs::InputDragEvent>(
+        Utilities::DomainEvents::Handler<Inputs::InputDragEvent>::Make(
+            &kTurn, [&](const Inputs::InputDragEvent&) { ++turns; }));
+    auto* edge = Engine::GameObject::Create("Edge")->AddComponent<Items::ItemDragEdgeDetector>();
+    Engine::Screen::SetResolution(1920, 1080);
+    edge->Detect({1900, 1070});
+    EXPECT_EQ(turns, 1);
+    Load("Lock");
+    Enter("Lock");
+    ASSERT_TRUE(manager->isPuzzleRunning());
+    edge->Detect({1900, 1070});
+    EXPECT_EQ(turns, 1) << "no turn inside a puzzle";
+    Utilities::DomainEvents::Unregister<Inputs::InputDragEvent>(
+        Utilities::DomainEvents::Handler<Inputs::InputDragEvent>::Make(&kTurn,
+                                                                       [](const Inputs::InputDragEvent&) {}));
 }
 
 }  // namespace
