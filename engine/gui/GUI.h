@@ -21,6 +21,14 @@ struct GUILabel {
     Color color;
 };
 
+// A text field or button drawn in the last pass, where it was drawn and what it showed.
+struct GUIControl {
+    enum class Kind { TextField, Button };
+    Kind kind = Kind::Button;
+    Rect rect;
+    std::string text;
+};
+
 // The look of a label.
 struct GUIStyle {
     int fontSize = 0;
@@ -34,6 +42,18 @@ public:
     static void Label(Rect rect, std::string_view text, const GUIStyle& style) {
         Label(rect, text, style.fontSize, style.color);
     }
+
+    // A one-line text field showing `text`; returns the text it holds after this pass (what was
+    // typed into it with Type, else `text`).
+    static std::string TextField(Rect rect, std::string_view text);
+    // A button; true in the pass after Press(label) asked for it (once per press).
+    static bool Button(Rect rect, std::string_view label);
+    // What tests and the front end do to the controls: the next pass's first text field receives
+    // the text; the next pass's first button with the label is pressed.
+    static void Type(std::string_view text);
+    static void Press(std::string_view label);
+    // The controls of the last completed pass, in drawing order.
+    static const std::vector<GUIControl>& Controls();
 
     static void AddDrawer(const Action& drawer);
     // Removes the first equal drawer; an unknown one changes nothing.

@@ -2,9 +2,11 @@
 // The branch's items.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/reflection/Reflection.h"
+#include "game/Items/ItemChipGroup.h"
 #include "game/Items/ItemData.h"
 #include "game/Settings/GroupBase.h"
 #include "game/Settings/SettingBase.h"
@@ -22,6 +24,10 @@ public:
     void SyncData() override { SyncGroupNames(); }
     // The row of the full item key; null, with a warning, when the table has none.
     ItemData* Get(std::string_view key);
+    // The chip groups that hold the item, in table order.
+    std::vector<ItemChipGroup*> FindChipGroupsByChip(std::string_view key);
+
+    std::vector<ItemChipGroup> ChipGroups;
 
     static void Reflect(Engine::TypeBuilder<ItemSetting>& t);
 };

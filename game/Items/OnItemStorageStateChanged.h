@@ -7,7 +7,7 @@ namespace Tarn::Items {
 
 struct OnItemStorageStateChanged {
     static constexpr auto kDomainEventKind = Tarn::Utilities::ValueEventKind;
-    ItemStorageDisplayer::State DisplayState{ItemStorageDisplayer::State::Open};
+    ItemStorageDisplayer::ViewState DisplayState{ItemStorageDisplayer::ViewState::Open};
 };
 
 }  // namespace Tarn::Items

@@ -5,6 +5,7 @@
 #include "engine/reflection/Registration.h"
 #include "game/Cinemas/CinemaDynamicText.h"
 #include "game/Cinemas/DynamicTextInfo.h"
+#include "game/Items/ItemStorageController.h"
 
 namespace Tarn::UI {
 
@@ -13,6 +14,7 @@ void IngameUI_Lower::Reflect(Engine::TypeBuilder<IngameUI_Lower>& t) {
     t.Field("m_cameraIcon", &IngameUI_Lower::m_cameraIcon);
     t.Field("m_icon", &IngameUI_Lower::m_icon);
     t.Field("m_dynamicText", &IngameUI_Lower::m_dynamicText);
+    t.Field("m_itemStorage", &IngameUI_Lower::m_itemStorage);
 }
 
 void IngameUI_Lower::ShowDynamicText(const Cinemas::DynamicTextInfo& info) {

@@ -12,6 +12,10 @@ class CinemaDynamicText;
 struct DynamicTextInfo;
 }  // namespace Tarn::Cinemas
 
+namespace Tarn::Items {
+class ItemStorageController;
+}
+
 namespace Tarn::UI {
 
 class IngameUI_Lower : public IngameUIBase {
@@ -21,6 +25,8 @@ public:
     Engine::Ref<UI::Icon> m_icon;
     // The image that plays the cinemas' dynamic texts.
     Engine::Ref<Cinemas::CinemaDynamicText> m_dynamicText;
+    // The backpack bar.
+    Engine::Ref<Items::ItemStorageController> m_itemStorage;
 
     CameraIconHandler* CameraIcon() const { return m_cameraIcon.get(); }
     UI::Icon* Icon() const { return m_icon.get(); }

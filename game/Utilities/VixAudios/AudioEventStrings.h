@@ -5,11 +5,16 @@
 
 namespace Tarn::Utilities::AudioEventStrings {
 
+inline constexpr std::string_view k_flowStart = "Start";
+inline constexpr std::string_view k_flowEnd = "End";
+inline constexpr std::string_view k_getItemPrefix = "Get_";
+inline constexpr std::string_view k_useItemPrefix = "Use_";
+
 inline std::string GetGetItemEventStr(std::string_view itemKey) {
-    return "Get_" + std::string(itemKey);
+    return std::string(k_getItemPrefix) + std::string(itemKey);
 }
 inline std::string GetUseItemEventStr(std::string_view itemKey) {
-    return "Use_" + std::string(itemKey);
+    return std::string(k_useItemPrefix) + std::string(itemKey);
 }
 
 }  // namespace Tarn::Utilities::AudioEventStrings

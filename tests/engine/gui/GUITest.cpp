@@ -38,3 +38,45 @@ TEST(GUITest, EachPassCollectsTheLabelsOfItsDrawers) {
     Object::Destroy(go);
     World::Get().Tick();
 }
+
+namespace {
+class Form : public MonoBehaviour {
+public:
+    void OnEnable() override { GUI::AddDrawer(Action::Bind<&Form::Draw>(this)); }
+    void OnDisable() override { GUI::RemoveDrawer(Action::Bind<&Form::Draw>(this)); }
+    void Draw() {
+        first = GUI::TextField(Rect(0, 0, 10, 10), first);
+        second = GUI::TextField(Rect(0, 20, 10, 10), second);
+        if (GUI::Button(Rect(0, 40, 10, 10), "Go")) ++goes;
+        if (GUI::Button(Rect(0, 60, 10, 10), "Go")) ++others;
+    }
+    std::string first = "a", second = "b";
+    int goes = 0, others = 0;
+};
+}  // namespace
+
+TEST(GUITest, TypedTextAndPressesReachTheNextPassOnly) {
+    GUI::Reset();
+    auto* form = GameObject::Create("Form")->AddComponent<Form>();
+    World::Get().Tick();
+    ASSERT_EQ(4u, GUI::Controls().size());
+    EXPECT_EQ(GUIControl::Kind::TextField, GUI::Controls()[0].kind);
+    EXPECT_EQ("Go", GUI::Controls()[2].text);
+    EXPECT_EQ(Rect(0, 40, 10, 10), GUI::Controls()[2].rect);
+    GUI::Type("typed");
+    GUI::Press("Go");
+    GUI::Press("Missing");
+    World::Get().Tick();
+    EXPECT_EQ("typed", form->first) << "the first field takes it";
+    EXPECT_EQ("b", form->second);
+    EXPECT_EQ(1, form->goes) << "the first button with the label";
+    EXPECT_EQ(0, form->others);
+    World::Get().Tick();
+    EXPECT_EQ(1, form->goes) << "once per press";
+    EXPECT_EQ("typed", GUI::Controls()[0].text);
+    GUI::Press("Go");
+    GUI::Press("Go");
+    World::Get().Tick();
+    EXPECT_EQ(2, form->goes);
+    EXPECT_EQ(1, form->others) << "a second press reaches the second button of the label";
+}

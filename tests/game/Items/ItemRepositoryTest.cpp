@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/reflection/JsonUtility.h"
 #include "game/Items/AddItemEvent.h"
 #include "game/Items/ItemRepository.h"
 #include "game/Items/ItemSetting.h"
@@ -108,6 +109,73 @@ TEST_F(ItemRepositoryTest, FlowEntriesApplyAtTheirOwnEnd) {
     EXPECT_TRUE(items->HasItem(kKey));
     items->RemoveItem(atExit, FlowMode::Exit);
     EXPECT_FALSE(items->HasItem(kKey));
+}
+
+TEST_F(ItemRepositoryTest, ARestoredSaveKeepsTheRowsDetailTypes) {
+    items->AddItem(kKey, true, ItemDetailType::None, nullptr);
+    items->Clear();
+    items->AddItem(std::vector<std::string>{kKey});
+    EXPECT_EQ(row->DetailType, ItemDetailType::None) << "the earlier override stays until the table reloads";
+}
+
+TEST_F(ItemRepositoryTest, AHiddenItemIsHeldAllTheSame) {
+    row->IsHidden = true;
+    items->AddItem(*row);
+    EXPECT_TRUE(items->HasItem(kKey));
+    EXPECT_TRUE(items->HasItems({kKey}));
+    EXPECT_FALSE(items->HasItems({kKey, "Item/Ch1/Nothing"}));
+    row->IsHidden = false;
+}
+
+TEST(ItemDataTest, SubImagesAndChipGroupsAreFoundByKey) {
+    Items::ItemData data("Chip");
+    EXPECT_EQ(data.Type(), Settings::BaseType::Item);
+    data.SubImages.emplace_back("en");
+    data.SubImages.back().Path = "Sprites/Items/Chip_en";
+    data.SubImages.emplace_back("en");
+    data.SubImages.back().Path = "second";
+    ASSERT_NE(data.GetSubImage("en"), nullptr);
+    EXPECT_EQ(*data.GetSubImage("en"), "Sprites/Items/Chip_en") << "the first match";
+    EXPECT_EQ(data.GetLanguageInfo("zh-TW"), nullptr);
+    EXPECT_EQ(data.GetSubImage("zh-TW"), nullptr);
+
+    Items::ItemSetting table;
+    table.ChipGroups.resize(3);
+    table.ChipGroups[0].ChipGroup = "A";
+    table.ChipGroups[0].ItemKeys = {"Item/Ch1/ChipA", "Item/Ch1/ChipB"};
+    table.ChipGroups[1].ChipGroup = "B";
+    table.ChipGroups[1].ItemKeys = {"Item/Ch1/ChipC"};
+    table.ChipGroups[2].ChipGroup = "C";
+    table.ChipGroups[2].ItemKeys = {"Item/Ch1/ChipB"};
+    auto found = table.FindChipGroupsByChip("Item/Ch1/ChipB");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->ChipGroup, "A");
+    EXPECT_EQ(found[1]->ChipGroup, "C");
+    EXPECT_TRUE(table.FindChipGroupsByChip("Item/Ch1/Key").empty());
+}
+
+TEST(ItemDataTest, ARowReadsEveryFieldFromContent) {
+    Items::ItemSetting setting;
+    auto* table = &setting;
+    ASSERT_TRUE(Engine::JsonUtility::FromJsonOverwrite(R"({"Groups": [{
+        "Group": "Ch2", "Infos": [{"Target": "Lamp", "DetailType": "PhotoWithText", "ClickType": "Detail",
+        "IsHidden": true, "Name": "Item/Ch2/Lamp/Name", "Desc": "Item/Ch2/Lamp/Desc", "PhotoText": "P",
+        "SubImages": [{"Key": "en", "Path": "Sprites/Lamp_en"}], "PickupSound": "SFX/Pick",
+        "PutbackSound": "SFX/Back", "ClickSound": "SFX/Click"}]}],
+        "ChipGroups": [{"ChipGroup": "G", "ItemKeys": ["Item/Ch2/Lamp"], "PuzzleKey": "Puzzle/Ch2/Chips"}]})",
+                                                       setting));
+    Items::ItemData* lamp = table->Get("Item/Ch2/Lamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->Group(), "Ch2");
+    EXPECT_EQ(lamp->DetailType, ItemDetailType::PhotoWithText);
+    EXPECT_EQ(lamp->ClickType, Items::ItemClickType::Detail);
+    EXPECT_TRUE(lamp->IsHidden);
+    EXPECT_EQ(lamp->Name + lamp->Desc + lamp->PhotoText, "Item/Ch2/Lamp/NameItem/Ch2/Lamp/DescP");
+    EXPECT_EQ(lamp->PickupSound + lamp->PutbackSound + lamp->ClickSound, "SFX/PickSFX/BackSFX/Click");
+    ASSERT_NE(lamp->GetSubImage("en"), nullptr);
+    EXPECT_EQ(*lamp->GetSubImage("en"), "Sprites/Lamp_en");
+    ASSERT_EQ(table->FindChipGroupsByChip("Item/Ch2/Lamp").size(), 1u);
+    EXPECT_EQ(table->ChipGroups[0].PuzzleKey, "Puzzle/Ch2/Chips");
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+// Item-use puzzles: a drop on their target solves them, now or after the last pick-up.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Screen.h"
+#include "game/Input/DomainEvents/InputDragEvent.h"
+#include "game/Items/ItemDragEdgeDetector.h"
+#include "game/Items/ItemInteractivable.h"
+#include "game/Items/ItemObject.h"
+#include "game/Items/ItemSceneObject.h"
+#include "game/Puzzles/Interaction/ItemPickupListener.h"
+#include "game/Puzzles/Interaction/PuzzleItemAnimateTrigger.h"
+#include "game/Puzzles/Interaction/PuzzleItemInteraction.h"
+#include "game/Puzzles/Interaction/PuzzleMultiItemInteraction.h"
+#include "tests/game/Puzzles/PuzzleRig.h"
+
+using namespace PuzzleTest;
+
+namespace {
+
+const std::string kKey = "Item/Ch1/Key";
+
+class ItemPuzzleTest : public PuzzleRig {
+protected:
+    // A puzzle root with a dial target (allowing the key) and before/after looks.
+    template <class P>
+    P* Make(const std::string& target) {
+        auto* go = Engine::GameObject::Create(target);
+        auto* p = go->AddComponent<P>();
+        p->SetKey(Key(target));
+        dial = Engine::GameObject::Create("Dial", go->transform())->AddComponent<Items::ItemInteractivable>();
+        dial->AllowItems = {kKey, "Item/Ch1/Coin"};
+        p->m_itemInteractivable = dial;
+        p->m_before = Engine::GameObject::Create("Before", go->transform());
+        p->m_after = Engine::GameObject::Create("After", go->transform());
+        manager->CurrentPuzzle(Key(target));
+        return p;
+    }
+    // What the manager does on entry, without the transition.
+    void Visit(PuzzleBase* p) {
+        p->gameObject()->SetActive(true);
+        p->OnTransitionStart();
+        p->RaisePuzzleStateEvents();
+        p->OnTransitionEnd();
+        Tick();
+    }
+    void Drop(const std::string& itemKey) {
+        auto* icon = Engine::GameObject::Create("Icon")->AddComponent<Items::ItemObject>();
+        icon->Key = itemKey;
+        dial->OnEndDrag(icon);
+    }
+    Items::ItemSceneObject* SceneItem(Engine::GameObject* parent) {
+        return Engine::GameObject::Create("Found", parent->transform())
+            ->AddComponent<Items::ItemSceneObject>();
+    }
+
+    Items::ItemInteractivable* dial = nullptr;
+};
+
+TEST_F(ItemPuzzleTest, TheRightItemSolvesASingleItemPuzzleOneFrameLater) {
+    Build({{"Lock"}});
+    auto* p = Make<PuzzleItemInteraction>("Lock");
+    Visit(p);
+    EXPECT_TRUE(p->m_before->activeSelf());
+    EXPECT_FALSE(p->m_after->activeSelf());
+    EXPECT_TRUE(dial->Interactivable());
+    Drop("Item/Ch1/Other");
+    EXPECT_TRUE(dial->Interactivable()) << "a wrong item changes nothing";
+    Drop(kKey);
+    EXPECT_FALSE(p->m_before->activeSelf());
+    EXPECT_TRUE(p->m_after->activeSelf());
+    EXPECT_FALSE(dial->Interactivable());
+    EXPECT_FALSE(Saw("OS_Lower Start OS/Lock_End"));
+    Tick(1);
+    EXPECT_TRUE(Saw("OS_Lower Start OS/Lock_End"));
+    EXPECT_FALSE(Saw("Puzzle End Puzzle/T/Lock"));
+    Engine::World::Get().RunFor(0.6f);
+    EXPECT_TRUE(Saw("Puzzle End Puzzle/T/Lock"));
+}
+
+TEST_F(ItemPuzzleTest, APickupListenerHoldsTheCompletionUntilTheLastPickup) {
+    Build({{"Box"}});
+    auto* p = Make<PuzzleItemInteraction>("Box");
+    auto* listener = p->gameObject()->AddComponent<ItemPickupListener>();
+    Items::ItemSceneObject* first = SceneItem(p->m_after.get());
+    Items::ItemSceneObject* second = SceneItem(p->m_after.get());
+    listener->m_itemsNeedPickup = {first, second};
+    p->m_itemsPickupListener = listener;
+    p->Init();
+    Visit(p);
+    Drop(kKey);
+    Tick(2);
+    EXPECT_TRUE(p->m_after->activeSelf());
+    EXPECT_FALSE(Saw("OS_Lower Start OS/Box_End")) << "items still to pick up";
+    first->OnPickupToStorage.Invoke();
+    Tick(2);
+    EXPECT_FALSE(Saw("OS_Lower Start OS/Box_End"));
+    second->OnPickupToStorage.Invoke();
+    Tick(2);
+    EXPECT_TRUE(Saw("OS_Lower Start OS/Box_End"));
+}
+
+TEST_F(ItemPuzzleTest, EnteringAgainKeepsOneHandlerPair) {
+    Build({{"Lock"}});
+    auto* p = Make<PuzzleItemInteraction>("Lock");
+    Visit(p);
+    Visit(p);  // out and in without the back press, as an AutoBack exit goes
+    EXPECT_EQ(dial->OnItemInteractived.Count(), 1u);
+    EXPECT_EQ(dial->OnItemInteractiveFailed.Count(), 1u);
+    p->OnBackStart().Forget();
+    EXPECT_EQ(dial->OnItemInteractived.Count(), 0u) << "back takes them off";
+    Engine::World::Get().RunFor(1);
+    Visit(p);
+    EXPECT_EQ(dial->OnItemInteractived.Count(), 1u);
+    Drop(kKey);
+    Engine::World::Get().RunFor(1);
+    EXPECT_EQ(std::count(bus->seen.begin(), bus->seen.end(), "Puzzle End Puzzle/T/Lock"), 1)
+        << "one completion per use";
+}
+
+TEST_F(ItemPuzzleTest, AMultiItemPuzzleCompletesWhenEveryUnlockObjectShows) {
+    Build({{"Shelf"}, {"Empty"}});
+    auto* p = Make<PuzzleMultiItemInteraction>("Shelf");
+    for (const char* name : {"Key", "Coin"}) {
+        PuzzleMultiItemInteraction::UnlockData unlock;
+        unlock.ItemKey = std::string("Item/Ch1/") + name;
+        unlock.UnlockObj = Engine::GameObject::Create(std::string("Unlock") + name, p->transform());
+        unlock.ItemInteractivedFlag = std::string("Flag/Ch1/") + name;
+        p->m_unlockList.push_back(unlock);
+    }
+    p->Init();
+    EXPECT_FALSE(p->m_unlockList[0].UnlockObj->activeSelf());
+    Visit(p);
+    Drop(kKey);
+    EXPECT_TRUE(p->m_unlockList[0].UnlockObj->activeSelf());
+    EXPECT_TRUE(Saw("Flag End Flag/Ch1/Key"));
+    EXPECT_TRUE(p->m_before->activeSelf()) << "one of two";
+    Tick(2);
+    EXPECT_FALSE(Saw("OS_Lower Start OS/Shelf_End"));
+    Drop("Item/Ch1/Coin");
+    EXPECT_TRUE(p->m_after->activeSelf());
+    Tick(2);
+    EXPECT_TRUE(Saw("OS_Lower Start OS/Shelf_End"));
+
+    auto* empty = Make<PuzzleMultiItemInteraction>("Empty");
+    empty->Init();
+    Visit(empty);
+    Drop(kKey);
+    Tick(2);
+    EXPECT_TRUE(Saw("OS_Lower Start OS/Empty_End")) << "an empty list passes at the first drop";
+}
+
+TEST_F(ItemPuzzleTest, TheAnimatedVariantCanWaitForItsAnimation) {
+    Build({{"Safe"}});
+    auto* p = Make<PuzzleItemAnimateTrigger>("Safe");
+    p->m_completeAtAnimateFinished = true;
+    Visit(p);
+    Drop(kKey);
+    EXPECT_FALSE(p->ShowBackBtn()) << "back is off after the use";
+    Tick(5);
+    EXPECT_FALSE(Saw("OS_Lower Start OS/Safe_End"));
+    p->AnimateFinishedCall();
+    Tick(3);
+    EXPECT_TRUE(Saw("OS_Lower Start OS/Safe_End"));
+}
+
+TEST_F(ItemPuzzleTest, TheEdgesDoNotTurnTheViewWhileAPuzzleRuns) {
+    Plan row{"Lock"};
+    row.body = CanvasPuzzle("Lock");
+    Build({row});
+    int turns = 0;
+    static const int kTurn = 0;
+    Utilities::DomainEvents::Register<Inputs::InputDragEvent>(
+        Utilities::DomainEvents::Handler<Inputs::InputDragEvent>::Make(
+            &kTurn, [&](const Inputs::InputDragEvent&) { ++turns; }));
+    auto* edge = Engine::GameObject::Create("Edge")->AddComponent<Items::ItemDragEdgeDetector>();
+    Engine::Screen::SetResolution(1920, 1080);
+    edge->Detect({1900, 1070});
+    EXPECT_EQ(turns, 1);
+    Load("Lock");
+    Enter("Lock");
+    ASSERT_TRUE(manager->isPuzzleRunning());
+    edge->Detect({1900, 1070});
+    EXPECT_EQ(turns, 1) << "no turn inside a puzzle";
+    Utilities::DomainEvents::Unregister<Inputs::InputDragEvent>(
+        Utilities::DomainEvents::Handler<Inputs::InputDragEvent>::Make(&kTurn,
+                                                                       [](const Inputs::InputDragEvent&) {}));
+}
+
+}  // namespace
