@@ -56,6 +56,7 @@ void CommonUI::Awake() {
     if (DialogUI* dialog = m_dialog.get()) dialog->Init(true);
     if (BackUIHandler* back = m_backHandler.get()) back->Init();
     if (CursorHandler* cursor = m_cursor.get()) cursor->Init();
+    if (GamepadOverlayHandler* overlay = m_gamepadOverlay.get()) overlay->Init();
 }
 
 Engine::Task<void> CommonUI::ShowOpening(std::function<void()> fnCompleted) {
