@@ -130,6 +130,26 @@ void CursorHandler::InternalUpdate() {
         }
     }
     if (left.wasPressedThisFrame) ApplyHardwareCursorRule();
+    ReportKind();
+}
+
+// The developer's trace of what the cursor shows, on change only.
+void CursorHandler::ReportKind() {
+    const CursorSetting& s = setting();
+    std::string kind;
+    if (m_stayCursorHide)
+        kind = "hidden at rest";
+    else if (m_currentCursor == &s.Default)
+        kind = "Default";
+    else if (m_currentCursor == &s.Drag)
+        kind = "Drag";
+    else if (m_currentCursor == &s.Hide)
+        kind = "Hide";
+    else if (m_currentCursor && !m_currentCursor->Targets.empty())
+        kind = std::string(Engine::EnumName(m_currentCursor->Targets.front()).value_or("?"));
+    if (kind == m_lastKind) return;
+    m_lastKind = kind;
+    Engine::Debug::Log("[Cursor] " + kind);
 }
 
 void CursorHandler::ApplyHoverTarget(Engine::GameObject* hit) {

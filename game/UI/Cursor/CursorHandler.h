@@ -7,6 +7,7 @@
 // highlightable UI around the hovered object.
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -70,6 +71,7 @@ private:
     void ApplyHoverTarget(Engine::GameObject* hit);
     void OnAction(const std::shared_ptr<Common::ActionEvent>& action);
     void OnConsoleVisibility(bool visible);
+    void ReportKind();
 
     std::map<CursorTarget, const CursorInfo*> m_cursorMap;
     const CursorInfo* m_currentCursor = nullptr;
@@ -82,6 +84,7 @@ private:
     Engine::Ref<Engine::GameObject> m_prevCasted;
     Engine::Vector2 m_previousPosition;
     float m_stayCountTime = 0;
+    std::string m_lastKind;
 };
 
 }  // namespace Tarn::UI

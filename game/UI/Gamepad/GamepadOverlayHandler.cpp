@@ -171,6 +171,15 @@ void GamepadOverlayHandler::UpdateUIElements(Engine::CancellationToken token) {
     RecyclePrevUIs();
     ConstructUIs(m_currentDisplayKeys);
     RebuildLayout();
+    std::string rows;
+    for (const std::string& key : m_currentDisplayKeys)
+        if (auto found = m_displayButtonPair.find(key); found != m_displayButtonPair.end()) {
+            const Inputs::GamepadOverlayData& d = found->second;
+            rows += (rows.empty() ? "" : " | ") + d.Button1 +
+                    (d.Button2.empty() ? "" : " " + d.Type + " " + d.Button2) + ": " + d.TextKey;
+        }
+    Engine::Debug::Log("[GamepadOverlay] rows " + (rows.empty() ? std::string("none") : rows) +
+                       (IsShowGamepadOverlay() ? "" : " (hidden)"));
 }
 
 void GamepadOverlayHandler::RecyclePrevUIs() {

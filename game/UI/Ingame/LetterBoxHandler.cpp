@@ -1,6 +1,7 @@
 #include "game/UI/Ingame/LetterBoxHandler.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/EaseNames.h"
 #include "engine/tween/Tweens.h"
@@ -60,7 +61,7 @@ float LetterBoxHandler::UpperHeight() const {
 }
 
 float LetterBoxHandler::UpperOffset() const {
-    return m_upper ? -m_upper->anchoredPosition().y : 0;
+    return m_upper ? 0.0f - m_upper->anchoredPosition().y : 0;
 }
 
 void LetterBoxHandler::Show(bool isCinema) {
@@ -71,6 +72,8 @@ void LetterBoxHandler::Show(bool isCinema) {
         return;
     }
     KillPlayingTween();
+    Engine::Debug::Log(Engine::Format("[LetterBox] show {0} from {1} over {2} s", barHeight, UpperOffset(),
+                                      barHeight / m_heightUnit * m_moveTime));
     SetSize(barHeight);
     const float duration = barHeight / m_heightUnit * m_moveTime;
     Engine::Ref<Engine::RectTransform> upper = m_upper, lower = m_lower;
@@ -82,7 +85,9 @@ void LetterBoxHandler::Show(bool isCinema) {
             if (lower) lower->gameObject()->SetActive(true);
         })
         .Append(SlideY(m_upper.get(), -barHeight, duration).SetEase(m_easing))
-        .Join(SlideY(m_lower.get(), barHeight, duration).SetEase(m_easing));
+        .Join(SlideY(m_lower.get(), barHeight, duration).SetEase(m_easing))
+        .AppendCallback(
+            [barHeight] { Engine::Debug::Log(Engine::Format("[LetterBox] shown at {0}", barHeight)); });
     s.SetTarget(this);
     m_playingTween = s;
     m_playingTween.Play();
@@ -92,6 +97,7 @@ void LetterBoxHandler::Hide() {
     if (!m_upper || !m_lower) return;
     const float duration = UpperHeight() / m_heightUnit * m_moveTime;
     KillPlayingTween();
+    Engine::Debug::Log(Engine::Format("[LetterBox] hide from {0} over {1} s", UpperOffset(), duration));
     Engine::Ref<Engine::RectTransform> upper = m_upper, lower = m_lower;
     Engine::Sequence s = Engine::Tweens::NewSequence();
     s.Append(SlideY(m_upper.get(), 0, duration).SetEase(m_easing))
@@ -101,6 +107,7 @@ void LetterBoxHandler::Hide() {
         })
         .AppendCallback([lower] {
             if (lower) lower->gameObject()->SetActive(false);
+            Engine::Debug::Log("[LetterBox] hidden");
         });
     s.SetTarget(this);
     m_playingTween = s;

@@ -73,13 +73,19 @@ TEST_F(LetterBoxHandlerTest, ALowerOrEqualShowIsSkippedAndTheTallBarsStay) {
     LetterBoxHandler* box = Make(2048, 1536);
     box->Show(false);
     Run(1.1f);
-    Engine::LogCapture log;
-    box->Show(false);
-    EXPECT_TRUE(log.Contains("LetterBox: 略過不處理")) << "60 is less than the shown 62";
+    {
+        Engine::LogCapture log;
+        box->Show(false);
+        EXPECT_TRUE(log.Contains("LetterBox: 略過不處理")) << "60 is less than the shown 62";
+    }
     box->Show(true);
     Run(3.1f);
-    box->Show(false);
-    EXPECT_EQ(2u, log.Count(Engine::LogType::Log));
+    {
+        Engine::LogCapture log;
+        box->Show(false);
+        EXPECT_TRUE(log.Contains("LetterBox: 略過不處理"));
+        EXPECT_FALSE(log.Contains("[LetterBox] show"));
+    }
     Run(1);
     EXPECT_FLOAT_EQ(182, box->UpperHeight());
     EXPECT_FLOAT_EQ(180, box->UpperOffset());
