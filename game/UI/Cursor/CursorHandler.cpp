@@ -122,7 +122,11 @@ void CursorHandler::InternalUpdate() {
     if (Engine::Image* image = m_cursorImage.get()) {
         image->SetEnabled(!m_stayCursorHide && !s.displayHardwareCursor && !m_isLetterBoxShow && sprite);
         if (image->sprite() != sprite) image->SetSprite(sprite);
-        if (Engine::Transform* t = m_cursorImgTransform ? m_cursorImgTransform : image->transform()) {
+        Engine::Transform* t = m_cursorImgTransform ? m_cursorImgTransform : image->transform();
+        // Placing the image goes through its parents' matrices: skip it while the pointer rests.
+        if (t && (!m_followed || position != m_followedPosition)) {
+            m_followed = true;
+            m_followedPosition = position;
             t->SetPosition({position.x, position.y, 0});
             Engine::Vector3 local = t->localPosition();
             local.z = 0;

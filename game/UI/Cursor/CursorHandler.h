@@ -85,6 +85,8 @@ private:
     Engine::Vector2 m_previousPosition;
     float m_stayCountTime = 0;
     std::string m_lastKind;
+    bool m_followed = false;
+    Engine::Vector2 m_followedPosition;
 };
 
 }  // namespace Tarn::UI

@@ -182,6 +182,7 @@ TEST_F(CursorHandlerTest, HoverBeatsDefaultDragBeatsHoverAndOffScreenBeatsEveryt
     MoveTo({150, 150});
     EXPECT_EQ(Listed(0), Current());
     EXPECT_EQ(eye, cursor->lastCastedObject.get());
+    EXPECT_EQ(Engine::Vector3(150, 150, 0), image->transform()->position()) << "the image follows the pointer";
     EXPECT_EQ(Listed(0)->Default, image->sprite());
     Engine::Input::SetMouseButton(0, true);
     world().Tick();
