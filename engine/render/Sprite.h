@@ -13,6 +13,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/SpriteCodec.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
-// The field codec of sprites: include this where a settings type registers a
-// std::shared_ptr<Engine::Sprite> field (a TU without it does not compile such a field).
+// The field codec of sprites. Sprite.h includes it, so every file that sees a sprite field's
+// type uses this codec and never the generic one for reflected objects.
 #include <memory>
 #include <string>
 #include <string_view>

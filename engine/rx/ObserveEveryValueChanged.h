@@ -28,46 +28,35 @@ Observable<T> ObserveEveryValueChanged(const Object* owner, F getter) {
             o.OnCompleted();
             return Subscription();
         }
-        // The watch holds the observer, so a frame copies no callbacks (no heap allocation). It
-        // lets the observer go once the stream ends (after its call returns, when it ends the
-        // stream from inside one), so an observer holding the subscription makes no cycle.
         struct Watch {
             T last;
-            Observer<T> observer;
             bool done = false;
-            bool calling = false;
             int hook = -1;
         };
-        auto w = std::make_shared<Watch>(Watch{getter(), o});
+        auto w = std::make_shared<Watch>(Watch{getter()});
         o.OnNext(w->last);
-        w->hook = detail::AddFrameHook([w, alive, getter]() {
+        w->hook = detail::AddFrameHook([w, o, alive, getter]() {
             // Locals only from here on: an observer that disposes the watch removes this hook
-            // while it runs (the local share keeps the watch and its observer alive).
+            // while it runs.
             auto watch = w;
+            auto observer = o;
             auto get = getter;
             if (watch->done) return;
             if (!alive()) {
                 watch->done = true;
                 detail::RemoveFrameHook(watch->hook);
-                watch->calling = true;
-                watch->observer.OnCompleted();
-                watch->calling = false;
-                watch->observer = {};
+                observer.OnCompleted();
                 return;
             }
             T now = get();
             if (now == watch->last) return;
             watch->last = now;
-            watch->calling = true;
-            watch->observer.OnNext(watch->last);
-            watch->calling = false;
-            if (watch->done) watch->observer = {};
+            observer.OnNext(watch->last);
         });
         return Subscription::Create([w] {
             if (w->done) return;
             w->done = true;
             detail::RemoveFrameHook(w->hook);
-            if (!w->calling) w->observer = {};
         });
     });
 }
