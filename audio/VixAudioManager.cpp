@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "audio/AmbienceManager.h"
 #include "audio/AudioData.h"
 #include "audio/BGMManager.h"
 #include "audio/VixAudioSetting.h"
@@ -103,3 +104,12 @@ void BGMManager::StopBGM(float fadeTime) {
 
 // Registrations declared beside their types, compiled here once.
 template struct Engine::AutoRegister<Vix::VixAudioSetting>;
+
+namespace Vix {
+
+void AmbienceManager::Clear(float fadeTime) {
+    VixAudioManager::Report(
+        {"ClearAmbience", "", Engine::Format("fade {0}", fadeTime > 0 ? fadeTime : kDefaultFadeTime)});
+}
+
+}  // namespace Vix

@@ -21,6 +21,8 @@ public:
     Vector2 delta() const override { return m_delta; }
     ButtonControl leftButton() const override { return Edge(0); }
     ButtonControl rightButton() const override { return Edge(1); }
+    ButtonControl middleButton() const override { return Edge(2); }
+    Vector2 scroll() const override { return m_now.scrollDelta; }
     const std::string& layout() const override { return m_layout; }
     const std::string& name() const override { return m_name; }
     void WarpCursorPosition(Vector2 p) override {
@@ -73,6 +75,12 @@ ButtonControl Mouse::leftButton() const {
 ButtonControl Mouse::rightButton() const {
     return Button(1);
 }
+ButtonControl Mouse::middleButton() const {
+    return Button(2);
+}
+Vector2 Mouse::scroll() const {
+    return Input::mouseScrollDelta();
+}
 const std::string& Mouse::layout() const {
     static const std::string kLayout = "Mouse";
     return kLayout;
@@ -99,7 +107,8 @@ Mouse* Mouse::current() {
 std::shared_ptr<Mouse> Mouse::AddMouse(std::string_view layout) {
     Input::EnsureHooked();
     auto& devices = Devices();
-    size_t same = std::count_if(devices.begin(), devices.end(), [&](const auto& d) { return d->layout() == layout; });
+    size_t same =
+        std::count_if(devices.begin(), devices.end(), [&](const auto& d) { return d->layout() == layout; });
     std::string name(layout);
     if (same > 0) name += std::to_string(same);
     auto device = std::make_shared<AddedMouse>(std::string(layout), name);

@@ -29,6 +29,9 @@ public:
     virtual Vector2 delta() const;
     virtual ButtonControl leftButton() const;
     virtual ButtonControl rightButton() const;
+    virtual ButtonControl middleButton() const;
+    // This frame's wheel motion.
+    virtual Vector2 scroll() const;
     virtual const std::string& layout() const;
     // The device name: the layout, with a number for a second device of one layout.
     virtual const std::string& name() const;

@@ -55,6 +55,8 @@ void CommonUI::Awake() {
     // The common dialog sits on the blurred popup backdrop.
     if (DialogUI* dialog = m_dialog.get()) dialog->Init(true);
     if (BackUIHandler* back = m_backHandler.get()) back->Init();
+    if (CursorHandler* cursor = m_cursor.get()) cursor->Init();
+    if (GamepadOverlayHandler* overlay = m_gamepadOverlay.get()) overlay->Init();
 }
 
 Engine::Task<void> CommonUI::ShowOpening(std::function<void()> fnCompleted) {

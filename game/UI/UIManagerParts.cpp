@@ -52,6 +52,7 @@ void UIManager::StartRemoteCheck() {
 }
 
 LetterBoxHandler* UIManager::LetterBox() const {
+    if (LetterBoxHandler* common = Find<LetterBoxHandler>(Root(UIType::Common))) return common;
     return Find<LetterBoxHandler>(Root(UIType::Ingame));
 }
 

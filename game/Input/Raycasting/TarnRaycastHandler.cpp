@@ -31,9 +31,10 @@ Engine::RaycastResult TarnRaycastHandler::GetCastResult(const Touch::Touch& touc
 
 void TarnRaycastHandler::GetEventSystemCast(const Engine::PointerEventData& pointerData,
                                             std::vector<Engine::RaycastResult>& results) {
-    std::vector<Engine::RaycastResult> found;
-    if (Engine::EventSystem* es = eventSystem()) es->RaycastAll(pointerData, found);
-    results.insert(results.end(), found.begin(), found.end());
+    // Cast into a buffer kept between casts: the cursor casts every frame.
+    m_found.clear();
+    if (Engine::EventSystem* es = eventSystem()) es->RaycastAll(pointerData, m_found);
+    results.insert(results.end(), m_found.begin(), m_found.end());
 }
 
 Engine::RaycastResult TarnRaycastHandler::FilterFirstRaycastResult(

@@ -41,6 +41,7 @@ public:
 private:
     Engine::PointerEventData m_pointerData;
     std::vector<Engine::RaycastResult> m_results;  // reused between casts
+    std::vector<Engine::RaycastResult> m_found;    // likewise, for GetEventSystemCast
 };
 
 }  // namespace Tarn::Inputs

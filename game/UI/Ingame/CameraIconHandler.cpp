@@ -25,6 +25,7 @@ void CameraIconHandler::SetCameraUIVisible(bool visible) {
 }
 
 void CameraIconHandler::ShowCamera(bool isShow, bool isPhotograph) {
+    IsPhotoView = isShow;
     m_requests.push_back(std::string("ShowCamera ") + BoolText(isShow) + " " + BoolText(isPhotograph));
     Engine::Debug::Log(std::string("[CameraIconHandler] ShowCamera ") + BoolText(isShow) +
                        (isPhotograph ? " with sound" : ""));

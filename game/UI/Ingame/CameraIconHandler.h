@@ -18,6 +18,8 @@ public:
     Engine::Ref<Engine::GameObject> m_icon;
     // The flow allows the camera icon.
     bool IsFlowSupportCameraIcon = false;
+    // The camera is in the photography view (entered by ShowCamera).
+    bool IsPhotoView = false;
 
     // Sets the icon to that of the first held item that needs the camera (no such items yet).
     void CheckIconSprite() {}

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Keyboard.h"
 #include "engine/loop/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputManager.h"
 #include "game/Panoramas/PanoramaBackHandle.h"
@@ -43,7 +44,12 @@ protected:
         middle->transform()->SetParent(ingame->transform());
         UI::IngameUI* root = ingame->AddComponent<UI::IngameUI>();
         root->Middle = middle->AddComponent<UI::IngameUI_Middle>();
-        menu = middle->AddComponent<UI::IngameMenu>();
+        auto* menuObject = Engine::GameObject::Create("Menu", middle->transform());
+        menuObject->SetActive(false);
+        menu = menuObject->AddComponent<UI::IngameMenu>();
+        menu->m_fadeGroup =
+            Engine::GameObject::Create("Panel", menuObject->transform())->AddComponent<Engine::CanvasGroup>();
+        menu->Init();
         ui->AttachRoot(UI::UIType::Ingame, root);
         world().Tick();
     }
@@ -68,9 +74,10 @@ TEST_F(EscapeKeyTest, InAChapterTheMenuOpensAndClosesOneSecondApart) {
     Escape();  // within a second of the acted-upon press: dropped
     EXPECT_TRUE(menu->IsOpen());
     world().RunFor(0.5f);
-    Escape();  // the open menu is the top: the back closes it
+    Escape();  // the open menu refuses the back stack's own back: its fallback closes it
+    EXPECT_EQ("menu", back->lastBackOutcome());
+    world().RunFor(0.5f);
     EXPECT_FALSE(menu->IsOpen());
-    EXPECT_EQ("back", back->lastBackOutcome());
     EXPECT_EQ(nullptr, back->Peek());
 }
 
@@ -84,6 +91,7 @@ TEST_F(EscapeKeyTest, ThePanoramaHandleAloneTakesNoBackSoTheMenuOpens) {
     EXPECT_EQ(menu, back->Peek());
     world().RunFor(1.0f);
     Escape();  // the menu closes; the handle stays at the bottom
+    world().RunFor(0.5f);
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_EQ(&handle, back->Peek());
     back->Pop_Function(&handle);

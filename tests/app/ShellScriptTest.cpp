@@ -1,0 +1,43 @@
+// tarn over the UI shell: the cursor's kinds as the pointer moves, rests and leaves the window, the
+// letter box sliding out at the chapter's start and the pause menu opened and closed by the back key.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/InputFrontEnd.h"
+#include "app/Options.h"
+#include "engine/app/Application.h"
+#include "engine/files/FileSystem.h"
+#include "tests/TempFolder.h"
+#include "tests/app/ExpectInOrder.h"
+
+namespace {
+
+TEST(ShellScriptTest, TheCursorTheLetterBoxAndThePauseMenuPrintAsTheScriptPlays) {
+    TarnTest::TempFolder data;
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/shell.txt";
+    Engine::Application::SetIsDebugBuild(true);
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunInputScript(options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0, rc) << err;
+    ExpectInOrder(out, {
+                           "[Cursor] Default",
+                           "[Cursor] hidden at rest",
+                           "[Cursor] Default",
+                           "[Cursor] Hide",
+                           "[Cursor] Default",
+                           "[LetterBox] hide from 0 over 1.0333333 s",
+                           "[LetterBox] hidden",
+                           "[IngameMenu] open",
+                           "[IngameMenu] close",
+                           "Script done",
+                       });
+}
+
+}  // namespace
