@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/loop/WorldReset.h"
 #include "engine/reflection/Registration.h"
+#include "game/UI/Photography/PhotographySnapButton.h"
 
 namespace Tarn::PhotographySystem {
 
@@ -22,7 +23,9 @@ void PhotographySnapController::SetSnapping(bool snapping) {
     Snapping() = snapping;
 }
 
-void PhotographySnapController::Reflect(Engine::TypeBuilder<PhotographySnapController>&) {}
+void PhotographySnapController::Reflect(Engine::TypeBuilder<PhotographySnapController>& t) {
+    t.Field("m_snapButton", &PhotographySnapController::m_snapButton);
+}
 
 namespace {
 const Engine::RegisterComponent<PhotographySnapController> kPhotographySnapControllerComponent;

@@ -2,7 +2,12 @@
 // Takes a snapshot when the shutter is pressed. So far only the guard that tells the rest of the
 // game a snapshot is being taken; the shutter sequence comes with the camera-mode HUD.
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/reflection/TypeBuilder.h"
+
+namespace Tarn::UI::Photography {
+class PhotographySnapButton;
+}
 
 namespace Tarn::PhotographySystem {
 
@@ -12,6 +17,10 @@ public:
     // whichever controller takes it).
     static bool IsSnapping();
     static void SetSnapping(bool snapping);
+
+    // The HUD's shutter button (scene data until the HUD holds it).
+    Engine::Ref<UI::Photography::PhotographySnapButton> m_snapButton;
+    UI::Photography::PhotographySnapButton* snapButton() const { return m_snapButton.get(); }
 
     static void Reflect(Engine::TypeBuilder<PhotographySnapController>& t);
 };
