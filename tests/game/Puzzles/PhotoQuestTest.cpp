@@ -186,6 +186,29 @@ TEST_F(PhotoQuestTest, RunningQuestsAndTheirFlowEvents) {
     EXPECT_EQ(actions.size(), 1u);
 }
 
+using DemoPhotoQuestTest = ViewTest::ViewFixture;
+
+TEST_F(DemoPhotoQuestTest, TheWindowQuestAnswersAShotOfTheWindow) {
+    Branchs::BranchInfo* branch = FlowTest::LoadDemo();
+    ASSERT_NE(branch, nullptr);
+    auto* puzzles = Engine::GameObject::Create("PuzzleManager")->AddComponent<Puzzles::PuzzleManager>();
+    PhotoSnapQuestController controller;
+    ASSERT_EQ(PhotoSnapQuestController::settings(), branch->PhotoQuest);
+    EXPECT_TRUE(controller.GetRunningQuests().empty()) << "before the flow starts the puzzle";
+    puzzles->CurrentPuzzle("Puzzle/Ch1/WindowPhoto");
+    auto running = controller.GetRunningQuests();
+    ASSERT_EQ(running.size(), 1u);
+    auto* window = Engine::GameObject::Create("Window")->AddComponent<NPOHandler>();
+    window->SetKey("NPO/Ch1/Window");
+    DetectResult shot;
+    shot.resultType = ResultType::NP_Contains;
+    shot.successNPs.emplace();
+    shot.successNPs->emplace_back(window);
+    EXPECT_EQ(running[0]->GetStatus(shot), QuestStatus::Success);
+    EXPECT_EQ(controller.GetQuestResponseOS(*running[0], shot).osKey, "OS/Ch1/WindowPhoto_End");
+    Engine::ContentPack::Unmount();
+}
+
 class PhotoQuestContentTest : public TarnTest::FreshWorld {};
 
 TEST_F(PhotoQuestContentTest, QuestsAreReadFromContentByKind) {
