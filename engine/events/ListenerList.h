@@ -124,6 +124,35 @@ public:
     // (log what it throws, say). The reference is good until the listener has been called.
     template <class F>
     void Walk(F&& call) {
+        if (m_depth == 0 && m_rule != WalkRule::ByIndex)
+            WalkOutermost(call);
+        else
+            WalkNested(call);
+    }
+
+private:
+    // The outermost walk, the common case: every entry is reached (none is marked yet, since
+    // marks are compacted away when an outermost walk ends), and only the live rule looks at
+    // removals made during it.
+    template <class F>
+    void WalkOutermost(F& call) {
+        m_outerStart = m_clock;
+        m_depth = 1;
+        Leave leave{*this};
+        const size_t n = m_entries.size();
+        const bool live = m_rule == WalkRule::Live;
+        for (size_t i = 0; i < n; ++i) {
+            Entry& e = m_entries[i];
+            if (live && e.removed != kNever) continue;
+            if (!e.listener.TargetAlive()) {
+                MarkDead(e);
+                continue;
+            }
+            call(e.listener);  // may add entries: `e` is not touched again
+        }
+    }
+    template <class F>
+    void WalkNested(F& call) {
         // Stamps advance on changes only: every entry added before this walk has a stamp up
         // to `start`, every change made during it a later one.
         const uint64_t start = m_clock;
@@ -155,7 +184,6 @@ public:
         }
     }
 
-private:
     static constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
     // `removed` is kNever while registered, the stamp of the removal after it, and 0 once a
     // walk found its target gone.

@@ -199,54 +199,157 @@ inline Tap TapAt(int32_t fx, int32_t fy, int w, int h) {
     return t;
 }
 
+// One bilinear read of an 8-bit panorama with `C` channels at fixed-point (fx, fy), opaque.
+template <int C>
+inline uint32_t SamplePixel(const uint8_t* base, size_t stride, int w, int h, int32_t fx, int32_t fy) {
+    const Tap t = TapAt(fx, fy, w, h);
+    const uint8_t* r0 = base + static_cast<size_t>(t.y0) * stride;
+    const uint8_t* r1 = base + static_cast<size_t>(t.y1) * stride;
+    const size_t a0 = static_cast<size_t>(t.x0) * C, a1 = static_cast<size_t>(t.x1) * C;
+    const int wx = t.wx, wy = t.wy;
+    uint32_t px;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i hw = _mm_set1_epi32((wx << 16) | (kWeightOne - wx));
+    // Away from the seam and the row's end both texels come in one 8-byte load.
+    const bool adjacent = t.x0 + (C == 3 ? 3 : 2) <= w;
+    auto pair = [&](const uint8_t* row) {
+        // Per channel: left * (1 - wx) + right * wx, in 32 bits (the lanes of channel
+        // pairs (left, right) as 16-bit values).
+        __m128i lr;
+        if (adjacent) {
+            const __m128i both = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + a0));
+            lr = _mm_unpacklo_epi8(both, _mm_srli_si128(both, C));
+        } else {
+            lr = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(LoadTexel<C>(row + a0))),
+                                   _mm_cvtsi32_si128(static_cast<int>(LoadTexel<C>(row + a1))));
+        }
+        return _mm_madd_epi16(_mm_unpacklo_epi8(lr, zero), hw);
+    };
+    __m128i packed = _mm_packs_epi32(pair(r0), pair(r1));
+    __m128i inter = _mm_unpacklo_epi16(packed, _mm_srli_si128(packed, 8));
+    __m128i sum = _mm_madd_epi16(inter, _mm_set1_epi32((wy << 16) | (kWeightOne - wy)));
+    sum = _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << (2 * kWeightBits - 1))), 2 * kWeightBits);
+    px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(sum, sum), zero)));
+#else
+    uint8_t c[4];
+    for (int k = 0; k < 3; ++k) {
+        int bottom = r0[a0 + k] * (kWeightOne - wx) + r0[a1 + k] * wx;
+        int top = r1[a0 + k] * (kWeightOne - wx) + r1[a1 + k] * wx;
+        c[k] = static_cast<uint8_t>((bottom * (kWeightOne - wy) + top * wy + (1 << (2 * kWeightBits - 1))) >>
+                                    (2 * kWeightBits));
+    }
+    c[3] = 0;
+    std::memcpy(&px, c, 4);
+#endif
+    return px | 0xFF000000u;  // the sky is opaque
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time: their taps in vectors, then each pixel's two rows from two 8-byte loads
+// with the same arithmetic as SamplePixel, so the same pixels. Returns how many pixels it drew
+// (a multiple of four; a group with a texel on the seam or a row's end goes through SamplePixel).
+template <int C, int OutChannels>
+int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowScratch& r, int count,
+                    uint8_t* out) {
+    if (static_cast<uint64_t>(h) * stride > 0x7FFFFFFFu) return 0;  // offsets must fit 32 bits
+    const __m128i zero = _mm_setzero_si128(), vw = _mm_set1_epi32(w), lastRow = _mm_set1_epi32(h - 1);
+    const __m128i lastAdjacent = _mm_set1_epi32(w - (C == 3 ? 3 : 2)), wmask = _mm_set1_epi32(kWeightOne - 1);
+    const __m128i wone = _mm_set1_epi32(kWeightOne), vstride = _mm_set1_epi32(static_cast<int>(stride));
+    const __m128i round = _mm_set1_epi32(1 << (2 * kWeightBits - 1)), opaque = _mm_set1_epi32(-0x1000000);
+    auto clampRow = [&](__m128i y) {
+        y = _mm_andnot_si128(_mm_cmplt_epi32(y, zero), y);
+        const __m128i over = _mm_cmpgt_epi32(y, lastRow);
+        return _mm_or_si128(_mm_and_si128(over, lastRow), _mm_andnot_si128(over, y));
+    };
+    auto rowOffset = [&](__m128i y) {  // y * stride, in 32 bits
+        const __m128i even = _mm_mul_epu32(y, vstride), odd = _mm_mul_epu32(_mm_srli_si128(y, 4), vstride);
+        return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                                  _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+    };
+    alignas(16) int32_t ox[4], oy0[4], oy1[4];
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i fx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.fx.data() + i));
+        const __m128i fy = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.fy.data() + i));
+        __m128i x0 = _mm_srai_epi32(fx, kFixedBits);
+        x0 = _mm_add_epi32(x0, _mm_and_si128(_mm_cmplt_epi32(x0, zero), vw));
+        x0 = _mm_sub_epi32(x0, _mm_andnot_si128(_mm_cmplt_epi32(x0, vw), vw));
+        if (_mm_movemask_epi8(_mm_cmpgt_epi32(x0, lastAdjacent)) != 0) {
+            for (int k = i; k < i + 4; ++k) {
+                const uint32_t px = SamplePixel<C>(base, stride, w, h, r.fx[k], r.fy[k]);
+                std::memcpy(out + static_cast<size_t>(k) * OutChannels, &px, OutChannels);
+            }
+            continue;
+        }
+        const __m128i y0 = _mm_srai_epi32(fy, kFixedBits);
+        const __m128i wx = _mm_and_si128(_mm_srli_epi32(fx, kFixedBits - kWeightBits), wmask);
+        const __m128i wy = _mm_and_si128(_mm_srli_epi32(fy, kFixedBits - kWeightBits), wmask);
+        // Per lane (weight << 16) | (128 - weight): the pairs pmaddwd takes.
+        const __m128i hw = _mm_or_si128(_mm_slli_epi32(wx, 16), _mm_sub_epi32(wone, wx));
+        const __m128i vwt = _mm_or_si128(_mm_slli_epi32(wy, 16), _mm_sub_epi32(wone, wy));
+        _mm_store_si128(reinterpret_cast<__m128i*>(ox),
+                        C == 4 ? _mm_slli_epi32(x0, 2) : _mm_add_epi32(_mm_slli_epi32(x0, 1), x0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(oy0), rowOffset(clampRow(y0)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(oy1),
+                        rowOffset(clampRow(_mm_add_epi32(y0, _mm_set1_epi32(1)))));
+        // Rows first: per channel top * (128 - wy) + bottom * wy (at most 255 * 128, so it fits
+        // 16 bits again), left texel in `l`, right in `rt`. Then the columns, two pixels per
+        // step. The same integer sums as SamplePixel's columns-then-rows, so the same pixels.
+        auto rows = [&](int k, __m128i vwk, __m128i& l, __m128i& rt) {
+            auto texels = [&](const uint8_t* p) {  // left in bytes 0-3, right in 4-7
+                const __m128i q = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+                if constexpr (C == 3) return _mm_unpacklo_epi32(q, _mm_srli_si128(q, 3));
+                return q;
+            };
+            const __m128i tb =
+                _mm_unpacklo_epi8(texels(base + oy0[k] + ox[k]), texels(base + oy1[k] + ox[k]));
+            l = _mm_madd_epi16(_mm_unpacklo_epi8(tb, zero), vwk);
+            rt = _mm_madd_epi16(_mm_unpackhi_epi8(tb, zero), vwk);
+        };
+        auto columns = [&](int k, __m128i vwa, __m128i vwb, __m128i hwa, __m128i hwb, __m128i& a,
+                           __m128i& b) {
+            __m128i la, ra, lb, rb;  // pixels k and k + 1
+            rows(k, vwa, la, ra);
+            rows(k + 1, vwb, lb, rb);
+            const __m128i lab = _mm_packs_epi32(la, lb), rab = _mm_packs_epi32(ra, rb);
+            a = _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(lab, rab), hwa), round),
+                               2 * kWeightBits);
+            b = _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(lab, rab), hwb), round),
+                               2 * kWeightBits);
+        };
+        __m128i p0, p1, p2, p3;
+        columns(0, _mm_shuffle_epi32(vwt, 0x00), _mm_shuffle_epi32(vwt, 0x55), _mm_shuffle_epi32(hw, 0x00),
+                _mm_shuffle_epi32(hw, 0x55), p0, p1);
+        columns(2, _mm_shuffle_epi32(vwt, 0xAA), _mm_shuffle_epi32(vwt, 0xFF), _mm_shuffle_epi32(hw, 0xAA),
+                _mm_shuffle_epi32(hw, 0xFF), p2, p3);
+        const __m128i four =
+            _mm_or_si128(_mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3)), opaque);
+        uint8_t* dst = out + static_cast<size_t>(i) * OutChannels;
+        if constexpr (OutChannels == 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), four);
+        } else {
+            alignas(16) uint8_t px[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(px), four);
+            for (int k = 0; k < 4; ++k) std::memcpy(dst + k * 3, px + k * 4, 3);
+        }
+    }
+    return i;
+}
+#endif
+
 // Bilinear reads of an 8-bit panorama with `C` channels for one row; opaque output.
 template <int C, int OutChannels>
 void SampleRow(const PixelBuffer& src, const RowScratch& r, int count, uint8_t* out) {
     const uint8_t* base = src.Row8(0);
     const int w = src.width(), h = src.height();
     const size_t stride = static_cast<size_t>(w) * C;
-    for (int i = 0; i < count; ++i) {
-        const Tap t = TapAt(r.fx[i], r.fy[i], w, h);
-        const uint8_t* r0 = base + static_cast<size_t>(t.y0) * stride;
-        const uint8_t* r1 = base + static_cast<size_t>(t.y1) * stride;
-        const size_t a0 = static_cast<size_t>(t.x0) * C, a1 = static_cast<size_t>(t.x1) * C;
-        const int wx = t.wx, wy = t.wy;
-        uint32_t px;
+    int i = 0;
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i hw = _mm_set1_epi32((wx << 16) | (kWeightOne - wx));
-        // Away from the seam and the row's end both texels come in one 8-byte load.
-        const bool adjacent = t.x0 + (C == 3 ? 3 : 2) <= w;
-        auto pair = [&](const uint8_t* row) {
-            // Per channel: left * (1 - wx) + right * wx, in 32 bits (the lanes of channel
-            // pairs (left, right) as 16-bit values).
-            __m128i lr;
-            if (adjacent) {
-                const __m128i both = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + a0));
-                lr = _mm_unpacklo_epi8(both, _mm_srli_si128(both, C));
-            } else {
-                lr = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(LoadTexel<C>(row + a0))),
-                                       _mm_cvtsi32_si128(static_cast<int>(LoadTexel<C>(row + a1))));
-            }
-            return _mm_madd_epi16(_mm_unpacklo_epi8(lr, zero), hw);
-        };
-        __m128i packed = _mm_packs_epi32(pair(r0), pair(r1));
-        __m128i inter = _mm_unpacklo_epi16(packed, _mm_srli_si128(packed, 8));
-        __m128i sum = _mm_madd_epi16(inter, _mm_set1_epi32((wy << 16) | (kWeightOne - wy)));
-        sum = _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << (2 * kWeightBits - 1))), 2 * kWeightBits);
-        px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(sum, sum), zero)));
-#else
-        uint8_t c[4];
-        for (int k = 0; k < 3; ++k) {
-            int bottom = r0[a0 + k] * (kWeightOne - wx) + r0[a1 + k] * wx;
-            int top = r1[a0 + k] * (kWeightOne - wx) + r1[a1 + k] * wx;
-            c[k] = static_cast<uint8_t>(
-                (bottom * (kWeightOne - wy) + top * wy + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits));
-        }
-        c[3] = 0;
-        std::memcpy(&px, c, 4);
+    i = SampleRowByFour<C, OutChannels>(base, stride, w, h, r, count, out);
 #endif
-        px |= 0xFF000000u;  // the sky is opaque
+    for (; i < count; ++i) {
+        const uint32_t px = SamplePixel<C>(base, stride, w, h, r.fx[i], r.fy[i]);
         std::memcpy(out + static_cast<size_t>(i) * OutChannels, &px, OutChannels);
     }
 }

@@ -180,12 +180,16 @@ protected:
     // GotoForward's steps for a step that stays inside the current loop.
     template <class Show>
     bool StepInLoop(float dt, Show&& show) {
-        if (!active || !playing || complete || !delayComplete || !startFired || !playFired || !startupDone)
+        // Bitwise, so the seven flags cost one branch instead of a chain of them.
+        if (!(active & playing & !complete & delayComplete & startFired & playFired & startupDone))
             return false;
         const double newFullPosition = fullPosition + dt;
         const double loopStart = static_cast<double>(duration) * completedLoops;
-        if (!(newFullPosition < loopStart + duration - kTimeTolerance) ||
-            newFullPosition > FullDuration() - kTimeTolerance)
+        if (!(newFullPosition < loopStart + duration - kTimeTolerance)) return false;
+        // Only the last loop can end the tween (earlier loops end before it, exactly: a float
+        // duration times a loop count is exact in a double).
+        if (const int n = EffectiveLoops();
+            n >= 0 && completedLoops + 1 >= n && newFullPosition > FullDuration() - kTimeTolerance)
             return false;
         everMoved = true;
         position = newFullPosition - loopStart;
@@ -203,6 +207,9 @@ protected:
         if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) t = 1 - t;
         if (curve) return curve->Evaluate(t);
         if (hasEaseParams) return Easing::Evaluate(ease, t, overshootOrAmplitude, period);
+        // The defaults of the two-argument form, without its extra call.
+        if (ease < Ease::InElastic || ease > Ease::InOutElastic)
+            return Easing::Evaluate(ease, t, Easing::kDefaultOvershoot, 0);
         return Easing::Evaluate(ease, t);
     }
     void ResolveWaiters();
