@@ -20,7 +20,7 @@ GameFlowController::GameFlowController() : m_flowManager(std::make_unique<GameFl
     m_flowManager->Add(mode, branch ? branch->GameFlow : nullptr);
     m_flowManager->Mode = mode;
     m_gameflow = m_flowManager->Current();
-    m_photoQuestController = std::make_unique<Photography::PhotoSnapQuestController>();
+    m_photoQuestController = std::make_unique<Puzzles::Photo::PhotoSnapQuestController>();
     m_talk = std::make_unique<TalkController>();
 }
 

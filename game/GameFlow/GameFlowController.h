@@ -34,7 +34,7 @@ class MaskHandler;
 namespace Tarn::Settings {
 class DebuggerSetting;
 }
-namespace Tarn::Photography {
+namespace Tarn::Puzzles::Photo {
 class PhotoSnapQuestController;
 }
 namespace Tarn::Analytics::Demo {
@@ -90,7 +90,7 @@ public:
     std::shared_ptr<Common::FlowData> GetFlowData(Branchs::Branch _mode);
     std::string GetCurrentPanorama(const Common::FlowData& _data);
 
-    Photography::PhotoSnapQuestController* QuestController() const { return m_photoQuestController.get(); }
+    Puzzles::Photo::PhotoSnapQuestController* QuestController() const { return m_photoQuestController.get(); }
     // The debugger switches read at start-up; null before InitCommon.
     Settings::DebuggerSetting* Debugger() const { return m_debugger.get(); }
     Analytics::Demo::TarnDemoAnalytics* DemoAnalytics() const { return m_demoAnalytics.get(); }
@@ -189,7 +189,7 @@ private:
     static UI::MaskHandler* CommonMask();
     static UI::MaskHandler* UpperMask();
 
-    std::unique_ptr<Photography::PhotoSnapQuestController> m_photoQuestController;
+    std::unique_ptr<Puzzles::Photo::PhotoSnapQuestController> m_photoQuestController;
     std::shared_ptr<Settings::DebuggerSetting> m_debugger;
     std::unique_ptr<Analytics::Demo::TarnDemoAnalytics> m_demoAnalytics;
     std::unique_ptr<ThirdPartyPluginController> m_thirdPartyPluginController;

@@ -44,7 +44,7 @@ public:
     // Home from the in-game menu; an exception of onFinish is logged, not passed on.
     void GoHome(std::function<void()> _onFinish);
     std::shared_ptr<Common::BuildSetting> BuildSetting() const { return m_buildSetting; }
-    Photography::PhotoSnapQuestController* photoQuestController() const {
+    Puzzles::Photo::PhotoSnapQuestController* photoQuestController() const {
         return m_controller ? m_controller->QuestController() : nullptr;
     }
 

@@ -42,6 +42,8 @@
 #include "game/Settings/SettingManager.h"
 #include "game/UI/Gamepad/GamepadFlagNames.h"
 #include "game/UI/Gamepad/UIGamepadButton.h"
+#include "game/UI/Ingame/IngameMenu.h"
+#include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/UIManager.h"
 #include "game/UI/Widgets/ButtonSoundTrigger.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
@@ -87,9 +89,10 @@ void ItemStorageController::Start() {
 }
 
 void ItemStorageController::Update() {
-    // The published state follows the view once per frame (the first value included).
+    // The published state follows the view once per frame (the first value included). A bar
+    // without its view has no state to publish: reading it as hidden would keep the menu shut.
     const ItemStorageDisplayer::ViewState state = DisplayState();
-    if (m_started && (!m_observed || state != m_lastState)) {
+    if (m_started && m_displayer && (!m_observed || state != m_lastState)) {
         m_observed = true;
         m_lastState = state;
         DomainEvents::Raise(OnItemStorageStateChanged{state});
@@ -217,13 +220,22 @@ void ItemStorageController::OnSwitchButtonClicked() {
         Close();
 }
 
+namespace {
+void ShowIngameMenu() {
+    UI::UIManager* ui = UI::UIManager::I();
+    UI::IngameUI_Middle* middle = ui ? ui->Ingame_Middle() : nullptr;
+    if (UI::IngameMenu* menu = middle ? middle->m_ingameMenu.get() : nullptr) menu->Show(true);
+}
+}  // namespace
+
 void ItemStorageController::OnMenuButtonClicked() {
-    // Opening the in-game menu itself belongs to the menu; the bar only gets out of the way.
     Close();
+    ShowIngameMenu();
 }
 
+// The gamepad's option button; the bar's own state stays as it is.
 void ItemStorageController::HandleOpenIngameMenuEvent(const OpenIngameUIEvent&) {
-    // The in-game menu opens itself from this event when it exists; the bar's state stays.
+    if (DisplayState() != ItemStorageDisplayer::ViewState::Hide) ShowIngameMenu();
 }
 
 void ItemStorageController::PlaySwitchSound() {

@@ -125,7 +125,8 @@ Engine::Task<void> TransferController::OnAction(const TransferStep& step) {
             UI::IngameUI_Lower* lower = ui ? ui->Ingame_Lower() : nullptr;
             if (!lower) throw std::runtime_error("no lower part in the in-game UI");
             if (UI::CameraIconHandler* camera = lower->CameraIcon()) camera->SetCameraUIVisible(step.Bool);
-            if (UI::Icon* icon = lower->Icon()) {
+            UI::IconController* icons = lower->IconController();
+            if (UI::Icon* icon = icons ? icons->m_photoCollectionIcon.photoCollectionIcon.get() : nullptr) {
                 Engine::Ref<UI::Icon> keep(icon);
                 if (step.Bool)
                     co_await icon->Show({});

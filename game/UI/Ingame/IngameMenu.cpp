@@ -19,7 +19,6 @@
 #include "game/Input/ViewState.h"
 #include "game/Items/OnItemDetailShowing.h"
 #include "game/Items/OnItemStorageStateChanged.h"
-#include "game/Items/OpenIngameUIEvent.h"
 #include "game/Languages/LanguageManager.h"
 #include "game/Talk/TalkManager.h"
 #include "game/UI/Common/DialogUI.h"
@@ -38,7 +37,7 @@
 namespace Tarn::UI {
 
 using Utilities::DomainEvents;
-using State = Items::ItemStorageDisplayer::State;
+using BarState = Items::ItemStorageDisplayer::ViewState;
 
 namespace {
 constexpr float kFadeTime = 0.5f;
@@ -82,7 +81,6 @@ void IngameMenu::Init() {
         }));
     DomainEvents::Register<&IngameMenu::HandleItemStorageStateChanged>(this);
     DomainEvents::Register<&IngameMenu::HandleItemDetailShowing>(this);
-    DomainEvents::Register<&IngameMenu::HandleOpenIngameUI>(this);
     Init_GamepadHandle();
 }
 
@@ -101,7 +99,6 @@ void IngameMenu::Init_GamepadHandle() {
 void IngameMenu::OnDestroy() {
     DomainEvents::Unregister<&IngameMenu::HandleItemStorageStateChanged>(this);
     DomainEvents::Unregister<&IngameMenu::HandleItemDetailShowing>(this);
-    DomainEvents::Unregister<&IngameMenu::HandleOpenIngameUI>(this);
     m_diposable.Dispose();
     m_dpadSelect.reset();
 }
@@ -118,11 +115,11 @@ bool IngameMenu::IsAllowEsc() const {
     if (Inputs::InputManager* input = Input(); input && input->LockType() == Inputs::LockType::All)
         return false;
     if (Inputs::BackManager* back = Back(); back && back->IsBacking()) return false;
-    if (m_storageState == State::Hide) return false;
+    if (m_storageState == BarState::Hide) return false;
     if (Inputs::ViewState::IsTransitionPlaying()) return false;
     UIManager* ui = Ui();
     if (IngameUI_Lower* lower = ui ? ui->Ingame_Lower() : nullptr)
-        if (CameraIconHandler* icon = lower->CameraIcon(); icon && icon->IsPhotoView) return false;
+        if (CameraIconHandler* icon = lower->CameraIcon(); icon && icon->IsPhotoView()) return false;
     if (DialogUI* dialog = ui ? ui->Dialog() : nullptr; dialog && dialog->isActiveAndEnabled()) return false;
     return true;
 }
@@ -279,9 +276,9 @@ Engine::Task<void> IngameMenu::GoHomeAsync() {
 
 void IngameMenu::HandleItemStorageStateChanged(const Items::OnItemStorageStateChanged& e) {
     m_storageState = e.DisplayState;
-    if (e.DisplayState == State::Show) {
+    if (e.DisplayState == BarState::Show) {
         m_performingStory = false;
-    } else if (e.DisplayState == State::Hide) {
+    } else if (e.DisplayState == BarState::Hide) {
         m_performingStory = true;
         if (gameObject()->activeSelf() || m_performing) {
             m_performing = false;
@@ -292,12 +289,6 @@ void IngameMenu::HandleItemStorageStateChanged(const Items::OnItemStorageStateCh
 
 void IngameMenu::HandleItemDetailShowing(const Items::OnItemDetailShowing& e) {
     m_performingItemDetail = e.Show;
-}
-
-// The bar's open-menu request; the bar ignores it while it is hidden.
-void IngameMenu::HandleOpenIngameUI(const OpenIngameUIEvent&) {
-    if (m_storageState == State::Hide) return;
-    Show(true);
 }
 
 void IngameMenu::Reflect(Engine::TypeBuilder<IngameMenu>& t) {

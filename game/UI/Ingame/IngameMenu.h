@@ -26,9 +26,6 @@ class Image;
 namespace Tarn::Inputs {
 class TarnDPadSelect;
 }
-namespace Tarn {
-struct OpenIngameUIEvent;
-}
 namespace Tarn::Items {
 struct OnItemStorageStateChanged;
 struct OnItemDetailShowing;
@@ -97,7 +94,6 @@ public:
 private:
     void HandleItemStorageStateChanged(const Items::OnItemStorageStateChanged& e);
     void HandleItemDetailShowing(const Items::OnItemDetailShowing& e);
-    void HandleOpenIngameUI(const OpenIngameUIEvent& e);
     void Init_GamepadHandle();
     Engine::Task<void> ShowAsync(bool fade);
     Engine::Task<void> GoHomeAsync();
@@ -107,7 +103,7 @@ private:
     bool m_performing = false;
     bool m_performingItemDetail = false;
     // The bar's last display state as its events told it.
-    Items::ItemStorageDisplayer::State m_storageState = Items::ItemStorageDisplayer::State::Close;
+    Items::ItemStorageDisplayer::ViewState m_storageState = Items::ItemStorageDisplayer::ViewState::Close;
     Inputs::InputLock m_lockRotate{Inputs::LockType::CameraRotate};
     Inputs::InputLock m_lockClick{Inputs::LockType::Click};
     std::vector<std::unique_ptr<UIGamepadButton>> m_dpadTargets;

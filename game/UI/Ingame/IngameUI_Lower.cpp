@@ -11,10 +11,14 @@ namespace Tarn::UI {
 
 void IngameUI_Lower::Reflect(Engine::TypeBuilder<IngameUI_Lower>& t) {
     t.Base<IngameUIBase>();
-    t.Field("m_cameraIcon", &IngameUI_Lower::m_cameraIcon);
     t.Field("m_icon", &IngameUI_Lower::m_icon);
     t.Field("m_dynamicText", &IngameUI_Lower::m_dynamicText);
     t.Field("m_itemStorage", &IngameUI_Lower::m_itemStorage);
+}
+
+void IngameUI_Lower::Init() {
+    IngameUIBase::Init();
+    if (UI::IconController* icons = m_icon.get()) icons->Init();
 }
 
 void IngameUI_Lower::ShowDynamicText(const Cinemas::DynamicTextInfo& info) {

@@ -3,8 +3,7 @@
 // dynamic texts.
 #include "engine/core/Ref.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "game/UI/Ingame/CameraIconHandler.h"
-#include "game/UI/Ingame/Icon.h"
+#include "game/UI/Ingame/IconController.h"
 #include "game/UI/Ingame/IngameUIBase.h"
 
 namespace Tarn::Cinemas {
@@ -20,16 +19,19 @@ namespace Tarn::UI {
 
 class IngameUI_Lower : public IngameUIBase {
 public:
-    Engine::Ref<CameraIconHandler> m_cameraIcon;
-    // The photo-collection icon.
-    Engine::Ref<UI::Icon> m_icon;
+    // The HUD icons: camera and photo collection.
+    Engine::Ref<UI::IconController> m_icon;
     // The image that plays the cinemas' dynamic texts.
     Engine::Ref<Cinemas::CinemaDynamicText> m_dynamicText;
     // The backpack bar.
     Engine::Ref<Items::ItemStorageController> m_itemStorage;
 
-    CameraIconHandler* CameraIcon() const { return m_cameraIcon.get(); }
-    UI::Icon* Icon() const { return m_icon.get(); }
+    UI::IconController* IconController() const { return m_icon.get(); }
+    // The camera icon's handler, or null without an icon controller.
+    CameraIconHandler* CameraIcon() const { return m_icon ? &m_icon->m_cameraIcon : nullptr; }
+
+    // The base set-up, then the icons'.
+    void Init() override;
 
     // Hands a cinema's dynamic text to the dynamic-text image; a warning without one.
     void ShowDynamicText(const Cinemas::DynamicTextInfo& info);

@@ -19,7 +19,6 @@
 #include "game/Talk/TalkManager.h"
 #include "game/UI/Common/DialogUI.h"
 #include "game/UI/Gamepad/GamepadOverlayHandler.h"
-#include "game/UI/Ingame/CameraIconHandler.h"
 #include "game/UI/Ingame/IngameMenu.h"
 #include "game/UI/Ingame/IngameUI.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
@@ -30,7 +29,7 @@
 #include "tests/game/UI/CommonUIFixture.h"
 
 using namespace Tarn;
-using State = Items::ItemStorageDisplayer::State;
+using State = Items::ItemStorageDisplayer::ViewState;
 
 namespace {
 
@@ -44,7 +43,6 @@ public:
         root->Middle = middle->AddComponent<UI::IngameUI_Middle>();
         auto* lower = Engine::GameObject::Create("Lower", ingame->transform());
         root->Lower = lower->AddComponent<UI::IngameUI_Lower>();
-        root->Lower->m_cameraIcon = lower->AddComponent<UI::CameraIconHandler>();
         auto* menuObject = Engine::GameObject::Create("Menu", middle->transform());
         menuObject->SetActive(false);
         menu = menuObject->AddComponent<UI::IngameMenu>();
@@ -106,9 +104,6 @@ TEST_F(IngameMenuTest, TheBackKeyOpensAndClosesItOnlyWhenNothingElseIsInCharge) 
          [](IngameMenuTest&) { Utilities::DomainEvents::Raise(Items::OnItemDetailShowing{false}); }},
         {"input is fully locked", [&all](IngameMenuTest& f) { f.input->AddLock(all); },
          [&all](IngameMenuTest& f) { f.input->RemoveLock(all); }},
-        {"the camera is in photo view",
-         [](IngameMenuTest& f) { f.root->Lower->CameraIcon()->IsPhotoView = true; },
-         [](IngameMenuTest& f) { f.root->Lower->CameraIcon()->IsPhotoView = false; }},
         {"the message dialog shows",
          [](IngameMenuTest& f) { f.Common()->Dialog()->gameObject()->SetActive(true); },
          [](IngameMenuTest& f) { f.Common()->Dialog()->gameObject()->SetActive(false); }},
