@@ -150,8 +150,10 @@ TEST_F(IngameMenuTest, AStoryStepHidingTheBarClosesTheMenuEvenMidAction) {
 
 TEST_F(IngameMenuTest, CancellingEitherQuestionLeavesTheMenuUsable) {
     Open();
-    for (auto ask : {&UI::IngameMenu::ExitGame, &UI::IngameMenu::ToHome}) {
-        (menu->*ask)();
+    using Ask = void (*)(UI::IngameMenu*);
+    for (Ask ask :
+         {Ask{[](UI::IngameMenu* m) { m->ExitGame(); }}, Ask{[](UI::IngameMenu* m) { m->ToHome(); }}}) {
+        ask(menu);
         ASSERT_TRUE(menu->IsPerforming());
         world().RunFor(0.6f);
         common->Dialog()->PressCancel();
@@ -233,21 +235,22 @@ TEST_F(IngameMenuTest, TheBarOpensTheMenuFromItsButtonAndFromTheOptionEvent) {
 
     struct Case {
         const char* what;
-        void (Items::ItemStorageDisplayer::*put)();
+        void (*put)(Items::ItemStorageDisplayer*);
         bool button;  // the bar's menu button, else the option button's event
         bool menuOpens;
         State barAfter;
     };
     using D = Items::ItemStorageDisplayer;
     const Case cases[] = {
-        {"menu button on the open bar", &D::PerformOpen, true, true, State::Close},
-        {"option event over the open bar", &D::PerformOpen, false, true, State::Open},
-        {"option event over the shown bar", &D::PerformShow, false, true, State::Show},
-        {"option event over the closed bar", &D::PerformClose, false, true, State::Close},
-        {"option event while the story hides the bar", &D::PerformHide, false, false, State::Hide},
+        {"menu button on the open bar", [](D* v) { v->PerformOpen(); }, true, true, State::Close},
+        {"option event over the open bar", [](D* v) { v->PerformOpen(); }, false, true, State::Open},
+        {"option event over the shown bar", [](D* v) { v->PerformShow(); }, false, true, State::Show},
+        {"option event over the closed bar", [](D* v) { v->PerformClose(); }, false, true, State::Close},
+        {"option event while the story hides the bar", [](D* v) { v->PerformHide(); }, false, false,
+         State::Hide},
     };
     for (const Case& c : cases) {
-        (view->*c.put)();
+        c.put(view);
         world().Tick();  // the bar publishes its state
         if (c.button)
             bar->m_itemBarMenuBtn->Press();
