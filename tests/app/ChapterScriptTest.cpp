@@ -51,7 +51,8 @@ void ExpectNoErrorOrWarning(const Ran& r) {
 }
 
 // The chapter's first step from the home screen: the talk and its choice, the desk's close-up and
-// the drawer, the step's end and the walk to the Study, then the pause menu opened and closed.
+// the drawer, the key's card tapped into the backpack, the step's end and the walk to the Study
+// where the bar shows the key, then the pause menu opened and closed.
 const std::vector<std::string> kStepOne = {
     "[Home] New game",
     "[Flow] Talk Start Talk/Ch1/Intro",
@@ -71,10 +72,10 @@ const std::vector<std::string> kStepOne = {
     "[Save] record 10201",
     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
     "＃目前進行：10201：#01 Panorama－Panorama/Ch1/Study  (Auto)",
+    "Closeup exit CloseUp/Ch1/Desk",
     "Flag Flag/Ch1/DrawerOpened true",
     "Item card Item/Ch1/Key (ToStorage, over the blurred backdrop): Brass key - A small brass key from the "
     "drawer. It looks like it fits a safe.",
-    "Closeup exit CloseUp/Ch1/Desk",
     "Panorama Panorama/Ch1/Study",
     "Item card gone",
     "Item bar Show: Item/Ch1/Key, -, -, -",
