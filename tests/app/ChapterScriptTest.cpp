@@ -100,7 +100,8 @@ TEST(ChapterScriptTest, TheFirstStepPlaysFromTheScriptAndSavesTheNextStep) {
 }
 
 // Continue replays the save: the Study again, the key held, the drawer's flag set again by its
-// replayed result; the answer's flag is not saved and its not-necessary node is not replayed.
+// replayed result; the answer's flag is not saved and its not-necessary node is not replayed. The
+// items' debug panel, pressed by label, opens the bar with the key.
 TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
     TarnTest::TempFolder data;
     ASSERT_EQ(0, RunScript("step1.txt", data).rc);
@@ -110,7 +111,8 @@ TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(r.out, {"[Home] menu: New game, Continue", "[Home] Continue", "Panorama Panorama/Ch1/Study",
                           "[Flow] Flag End Flag/Ch1/DrawerOpened", "Item gained Item/Ch1/Key",
-                          "[Flow] Panorama_End End Panorama/Ch1/Study", "State: panorama Panorama/Ch1/Study",
+                          "[Flow] Panorama_End End Panorama/Ch1/Study",
+                          "Item bar Open: Item/Ch1/Key, -, -, -", "State: panorama Panorama/Ch1/Study",
                           "State: items Item/Ch1/Key", "State: flags set Flag/Ch1/DrawerOpened\n"});
     EXPECT_EQ(r.out.find("Flag Flag/Ch1/AnswerA true"), std::string::npos) << r.out;
     ExpectNoErrorOrWarning(r);

@@ -249,9 +249,12 @@ TEST_F(ItemStorageTest, ASlotTapShowsTheFadeOnlyCardOnlyWhenNoCardIsUp) {
 }
 
 TEST_F(ItemStorageTest, TheDebugPanelDrivesTheRepositoryAndTheBar) {
-    auto* panel = Engine::GameObject::Create("ItemTest")->AddComponent<Items::ItemTest>();
+    auto* panel = Engine::GameObject::Create("Panel")->AddComponent<Items::ItemTest>();
     panel->BackpackController = bar;
     Frames(1);
+    // Its start loads the main scene, whose own panel is switched off here.
+    if (Engine::GameObject* main = Engine::GameObject::Find("ItemTest"))
+        main->GetComponent<Items::ItemTest>()->Debug = false;
     EXPECT_TRUE(Engine::GUI::Controls().empty()) << "nothing without Debug";
     panel->Debug = true;
     Frames(1);
