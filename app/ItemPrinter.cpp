@@ -79,7 +79,8 @@ void ItemPrinter::WatchCard() {
 std::string ItemPrinter::DescribeBar() {
     Items::ItemStorageController* bar = Bar();
     const Items::ItemStorageDisplayer* view = bar ? bar->m_displayer.get() : nullptr;
-    if (!view) return "Item bar: none";
+    // Until the flow has started the bar does nothing (and its view may not have started yet).
+    if (!view || !bar->m_inited) return "Item bar: none";
     std::string slots;
     for (const auto& slot : view->m_itemStorageSlots) {
         if (!slots.empty()) slots += ", ";
