@@ -9,6 +9,7 @@
 
 #include "app/BootRun.h"
 #include "app/ChapterPrinter.h"
+#include "app/ItemPrinter.h"
 #include "app/RunSetup.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
@@ -364,6 +365,9 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     ChapterPrinter chapter([&printer](const std::string& line) {
         printer.Print(Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line));
     });
+    ItemPrinter items([&printer](const std::string& line) {
+        printer.Print(Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line));
+    });
     if (!StartOnMain()) return 1;
     Inputs::InputManager* input = Inputs::InputManager::I();
     if (!input) return 1;
@@ -381,6 +385,7 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
         printer.WatchLock();
         printer.WatchGamepad();
         chapter.Watch();
+        items.Watch();
     }
     printer.FlushMotion();
     printer.FlushZoom();

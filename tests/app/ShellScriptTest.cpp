@@ -1,5 +1,6 @@
 // tarn over the UI shell: the cursor's kinds as the pointer moves, rests and leaves the window, the
-// letter box sliding out at the chapter's start and the pause menu opened and closed by the back key.
+// letter box sliding out at the chapter's start and the pause menu, shut while the backpack bar is
+// hidden, opened and closed by the back key once the bar shows the drawer's key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,10 +35,14 @@ TEST(ShellScriptTest, TheCursorTheLetterBoxAndThePauseMenuPrintAsTheScriptPlays)
                            "[Cursor] Default",
                            "[LetterBox] hide from 0 over 1.0333333 s",
                            "[LetterBox] hidden",
+                           "Back key: fallback menu",
+                           "Item bar Show: Item/Ch1/Key",
                            "[IngameMenu] open",
                            "[IngameMenu] close",
                            "Script done",
                        });
+    EXPECT_GT(out.find("[IngameMenu] open"), out.find("Item bar Show: Item/Ch1/Key"))
+        << "the menu stays shut while the bar is hidden";
 }
 
 }  // namespace
