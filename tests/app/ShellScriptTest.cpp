@@ -1,5 +1,6 @@
 // tarn over the UI shell: the cursor's kinds as the pointer moves, rests and leaves the window, the
-// letter box sliding out at the chapter's start and the pause menu opened and closed by the back key.
+// letter box sliding out at the chapter's start, the pause menu opened and closed by the back key,
+// and its Home and Exit buttons pressed by taps (each asks first; Exit ends the run).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,8 +37,28 @@ TEST(ShellScriptTest, TheCursorTheLetterBoxAndThePauseMenuPrintAsTheScriptPlays)
                            "[LetterBox] hidden",
                            "[IngameMenu] open",
                            "[IngameMenu] close",
-                           "Script done",
+                           // The menu's buttons and the questions are pressed as UI, over the
+                           // world the menu has locked.
+                           "Tap (960, 580): UIManager/Middle/Ingame/Middle/Menu/Page/Home, the world locked",
+                           "[Dialog] \"Go back to the home screen?",
+                           "UIManager/Popups/Root/Dialog/Cancel",
+                           "[Dialog] Cancel",
+                           "[Dialog] \"Go back to the home screen?",
+                           "UIManager/Popups/Root/Dialog/Confirm",
+                           "Mask Common: fading from 0.00",
+                           "[IngameMenu] go home",
+                           "[Home] pre-screen: tap to start",
+                           "Home/PreScreen",
+                           "Lock: None (0)",
+                           "[Home] Continue",
+                           "[IngameMenu] open",
+                           "Menu/Page/Exit, the world locked",
+                           "[Dialog] \"Leave the game?\"",
+                           "[Dialog] Confirm",
+                           "離開遊戲",
+                           "Quit: the run ends after",
                        });
+    EXPECT_EQ(out.find("Script done"), std::string::npos);
 }
 
 }  // namespace
