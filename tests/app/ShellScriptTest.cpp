@@ -27,37 +27,42 @@ TEST(ShellScriptTest, TheCursorTheLetterBoxAndThePauseMenuPrintAsTheScriptPlays)
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(0, rc) << err;
-    ExpectInOrder(out, {
-                           "[Cursor] Default",
-                           "[Cursor] hidden at rest",
-                           "[Cursor] Default",
-                           "[Cursor] Hide",
-                           "[Cursor] Default",
-                           "[LetterBox] hide from 0 over 1.0333333 s",
-                           "[LetterBox] hidden",
-                           "[IngameMenu] open",
-                           "[IngameMenu] close",
-                           // The menu's buttons and the questions are pressed as UI, over the
-                           // world the menu has locked.
-                           "Tap (960, 580): UIManager/Middle/Ingame/Middle/Menu/Page/Home, the world locked",
-                           "[Dialog] \"Go back to the home screen?",
-                           "UIManager/Popups/Root/Dialog/Cancel",
-                           "[Dialog] Cancel",
-                           "[Dialog] \"Go back to the home screen?",
-                           "UIManager/Popups/Root/Dialog/Confirm",
-                           "Mask Common: fading from 0.00",
-                           "[IngameMenu] go home",
-                           "[Home] pre-screen: tap to start",
-                           "Home/PreScreen",
-                           "Lock: None (0)",
-                           "[Home] Continue",
-                           "[IngameMenu] open",
-                           "Menu/Page/Exit, the world locked",
-                           "[Dialog] \"Leave the game?\"",
-                           "[Dialog] Confirm",
-                           "離開遊戲",
-                           "Quit: the run ends after",
-                       });
+    ExpectInOrder(out,
+                  {
+                      "[Cursor] Default",
+                      "[Cursor] hidden at rest",
+                      "[Cursor] Default",
+                      "[Cursor] Hide",
+                      "[Cursor] Default",
+                      "[LetterBox] hide from 0 over 1.0333333 s",
+                      "[LetterBox] hidden",
+                      // The stick switches to the gamepad: the hint rows of the panorama show.
+                      "Active mouse: VirtualMouse, input device Gamepad",
+                      "[GamepadOverlay] rows leftStick: Gamepad/Hint/Move | rightStick: Gamepad/Hint/Look | "
+                      "leftShoulder Button rightShoulder: Gamepad/Hint/Items | start: Gamepad/Hint/Menu\n",
+                      "[IngameMenu] open",
+                      "[IngameMenu] close",
+                      // The menu's buttons and the questions are pressed as UI, over the
+                      // world the menu has locked.
+                      "Tap (960, 580): UIManager/Middle/Ingame/Middle/Menu/Page/Home, the world locked",
+                      "[Dialog] \"Go back to the home screen?",
+                      "UIManager/Popups/Root/Dialog/Cancel",
+                      "[Dialog] Cancel",
+                      "[Dialog] \"Go back to the home screen?",
+                      "UIManager/Popups/Root/Dialog/Confirm",
+                      "Mask Common: fading from 0.00",
+                      "[IngameMenu] go home",
+                      "[Home] pre-screen: tap to start",
+                      "Home/PreScreen",
+                      "Lock: None (0)",
+                      "[Home] Continue",
+                      "[IngameMenu] open",
+                      "Menu/Page/Exit, the world locked",
+                      "[Dialog] \"Leave the game?\"",
+                      "[Dialog] Confirm",
+                      "離開遊戲",
+                      "Quit: the run ends after",
+                  });
     EXPECT_EQ(out.find("Script done"), std::string::npos);
 }
 
