@@ -170,6 +170,9 @@ void PhotographyUIController::HandleSnapCanceltoken() {
 
 Engine::Rect PhotographyUIController::GetScreenCoordinates(const Engine::RectTransform* uiElement) const {
     if (!uiElement) return {};
+    // The canvas follows the screen when it is drawn; a shot may come before the next draw.
+    if (Engine::Canvas* canvas = m_canvas.get())
+        if (Engine::Canvas* root = canvas->rootCanvas()) root->SyncRootGeometry();
     std::array<Engine::Vector3, 4> corners = uiElement->GetWorldCorners();
     Engine::IEventCamera* camera = canvasCamera();
     Engine::Vector2 bottomLeft = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
