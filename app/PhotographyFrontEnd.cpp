@@ -13,6 +13,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollSnapList.h"
 #include "engine/ui/Text.h"
@@ -26,8 +27,10 @@
 #include "game/Photography/PhotographySnapController.h"
 #include "game/Photography/PhysicalCamera/OpticalCameraBase.h"
 #include "game/Photography/PhysicalCamera/PhysicalCameraControl.h"
+#include "game/UI/Photography/FocalLengthController.h"
 #include "game/UI/Photography/PhotoCountUIHandler.h"
 #include "game/UI/Photography/PhotoPreviewController.h"
+#include "game/UI/Photography/PhotographyBlur.h"
 #include "game/UI/Photography/PhotographySnapButton.h"
 #include "game/UI/Photography/PhotographyUIController.h"
 #include "game/UI/Popup/PopupUIHandler.h"
@@ -162,6 +165,27 @@ void PhotographyFrontEnd::Watch() {
                label(hud->easterEggCountUI.get());
     if (counters != m_counters) m_print("Photo counters " + counters);
     m_counters = counters;
+
+    // The ruler's cursor between its ends, and the zoom blur, each as a player reads them.
+    Engine::GameObject* root = hud->gameObject();
+    if (auto* ruler = root->GetComponentInChildren<UI::Photography::FocalLengthController>()) {
+        Engine::RectTransform *low = ruler->m_lowestFocalUI.get(), *high = ruler->m_highestFocalUI.get(),
+                              *cursor = ruler->m_cursor.get();
+        if (low && high && cursor) {
+            const float span = high->position().x - low->position().x;
+            // In tenths of the ruler, so a zoom prints a few steps and not every frame.
+            const long at =
+                span != 0 ? 10 * std::lround(10 * (cursor->position().x - low->position().x) / span) : 0;
+            const std::string text = std::to_string(at) + "%";
+            if (text != m_ruler && !m_ruler.empty()) m_print("Photo ruler at " + text);
+            m_ruler = text;
+        }
+    }
+    if (auto* blur = root->GetComponentInChildren<UI::PhotographyBlur>()) {
+        const std::string text = Rounded(std::round(blur->magnitude() * 10) / 10);
+        if (text != m_blur && !m_blur.empty()) m_print("Photo blur " + text);
+        m_blur = text;
+    }
 
     for (const auto& photo : Common::DeviceCacher::GetAllExistEasterEggs())
         if (photo && m_stored.insert(photo->key()).second) m_print("Photo stored " + StoredFile(*photo));

@@ -40,6 +40,8 @@ private:
     bool m_previewShown = false;
     std::string m_splash;
     std::string m_counters;
+    std::string m_ruler;
+    std::string m_blur;
     std::set<std::string> m_stored;
 };
 
