@@ -57,7 +57,8 @@ TEST(PhotographyFrontEndTest, TheWindowIsFramedAndTheJudgementPrinted) {
 
 // With the window's photo quest running, the shot goes through the HUD's shutter: the splash, the
 // preview over the blur and the window's easter-egg monologue; a tap on the preview stores the
-// picture, steps the easter-egg counter and ends the quest's puzzle.
+// picture, steps the easter-egg counter and ends the quest's puzzle. A pinch then zooms in: the
+// ruler's cursor moves and the view blurs while the lens travels.
 TEST(PhotographyFrontEndTest, TheShutterPreviewsAndKeepsTheWindowsPhotoAndEndsItsQuest) {
     Ran r = RunStudy("photo.txt", {"Puzzle/Ch1/WindowPhoto"});
     EXPECT_EQ(0, r.rc) << r.err;
@@ -68,6 +69,7 @@ TEST(PhotographyFrontEndTest, TheShutterPreviewsAndKeepsTheWindowsPhotoAndEndsIt
          "Photo preview shown over the blur", "Photo splash Splash_Hide",
          "Action OS_Upper Start OS/Ch1/Window_Photo", "Photo stored Photo/Photo_Ch1_Window.png",
          "Photo counters landscapes 0/3, easter eggs 1", "Action Puzzle End Puzzle/Ch1/WindowPhoto",
-         "Action OS_Upper Start OS/Ch1/WindowPhoto_End", "Photo preview closed", "Done."});
+         "Action OS_Upper Start OS/Ch1/WindowPhoto_End", "Photo preview closed", "Photo ruler at 10%",
+         "Photo blur 0.1", "Photo ruler at 20%", "Done."});
     EXPECT_EQ(r.out.find("(missing)"), std::string::npos) << r.out;
 }
