@@ -97,14 +97,13 @@ struct PhotographySnapController::SnapHold {
     void LockZoom() {
         if (zoomLock) return;
         zoomLock.emplace(Inputs::LockType::Zoom);
-        if (Inputs::InputManager* input = Inputs::InputManager::I()) input->AddLock(*zoomLock);
+        if (Inputs::InputManager* input = Input()) input->AddLock(*zoomLock);
     }
     void UnlockZoom() {
         if (!zoomLock) return;
         Inputs::InputLock lock = *zoomLock;
         zoomLock.reset();
-        if (Inputs::InputManager::IsDestroyed()) return;
-        if (Inputs::InputManager* input = Inputs::InputManager::I()) input->RemoveLock(lock);
+        if (Inputs::InputManager* input = Input()) input->RemoveLock(lock);
     }
     void Release() {
         UnlockZoom();
@@ -113,6 +112,12 @@ struct PhotographySnapController::SnapHold {
         Snapping() = false;
     }
     ~SnapHold() { Release(); }
+
+    // The running input manager only: a snapshot torn down late must not make a new one.
+    static Inputs::InputManager* Input() {
+        using Inputs::InputManager;
+        return InputManager::IsAwakened() && !InputManager::IsDestroyed() ? InputManager::I() : nullptr;
+    }
 };
 
 namespace {
@@ -273,7 +278,8 @@ Engine::Task<void> PhotographySnapController::Snap() {
 }
 
 Engine::Task<DetectResult> PhotographySnapController::GetDetectResult() {
-    ViewManager* views = ViewManager::IsDestroyed() ? nullptr : ViewManager::I();
+    ViewManager* views =
+        ViewManager::IsAwakened() && !ViewManager::IsDestroyed() ? ViewManager::I() : nullptr;
     CameraManager* cameras = views ? views->camManager() : nullptr;
     Controllers::CameraController* active = cameras ? cameras->activeController() : nullptr;
     if (!active || !active->IsPhysicalCamera()) {
