@@ -9,6 +9,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TranslucentImageSource.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/TranslucentImage.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Input/BackSystem/BackManager.h"
@@ -216,6 +221,40 @@ TEST_F(PhotographyHudTest, BackEndsThePreviewLikeATapAndEverySignalPlaysTheClose
     Tick(2);
     EXPECT_NE(back->Peek(), rig.preview);
     EXPECT_FALSE(rig.hidePanel->gameObject()->activeSelf());
+}
+
+// The snap controller's picture: the view area cut from the camera's render and from the blurred
+// copy, both at the one size its truncated rectangle gives, blended by the overlay's alpha.
+TEST_F(PhotographyHudTest, ThePictureIsTheViewAreaAtOneTruncatedSizeBlendedByTheOverlaysAlpha) {
+    Engine::Screen::SetResolution(1280, 720);
+    auto* go = Engine::GameObject::Create("SnapCamera");
+    go->AddComponent<Engine::Camera>();
+    auto* source = go->AddComponent<Engine::TranslucentImageSource>();
+    auto* controller = go->AddComponent<Controllers::CameraController>();
+    auto* blur = UiTest::MakeRect("Blur", rig.canvas->transform(), {0, 0, 1280, 720})
+                     ->AddComponent<Engine::TranslucentImage>();
+    blur->SetColor({1, 1, 1, 0.5f});
+    auto* snapGo = Engine::GameObject::Create("Snap");
+    snapGo->SetActive(false);
+    auto* snap = snapGo->AddComponent<PhotographySnapController>();
+    snap->uiController = rig.hud;
+    snap->photographyCameraController = controller;
+    snap->blurImage = blur;
+    snapGo->SetActive(true);
+    Tick(2);
+    EXPECT_EQ(blur->source(), source) << "the overlay shows the camera's blurred copy";
+
+    auto* view = static_cast<Engine::RectTransform*>(rig.hud->m_cameraViewRect.get());
+    view->SetAnchoredPosition({100.5f, 50.25f});
+    view->SetSizeDelta({640.7f, 360.9f});
+    Engine::LogCapture log;
+    const int borrowed = Engine::RenderTexture::temporaryInUseCount();
+    std::shared_ptr<Engine::Texture2D> picture = snap->GetChopTex();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 640);
+    EXPECT_EQ(picture->height(), 360);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "start blend by alpha 0.5"));
+    EXPECT_EQ(Engine::RenderTexture::temporaryInUseCount(), borrowed);
 }
 
 }  // namespace
