@@ -234,6 +234,7 @@ int Run(const Options& run, Engine::InputScript* script) {
         }
         world.Tick(FrameStep(run));
         printer.Watch();
+        photography.Watch();
     }
     Print("Done.");
     return 0;
