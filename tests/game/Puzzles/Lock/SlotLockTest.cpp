@@ -8,6 +8,9 @@
 #include "game/Achievement/AchievementSetting.h"
 #include "game/Datatable/DatatableManager.h"
 #include "game/Input/Gamepad/DPadHandle/TarnDPadSelect.h"
+#include "game/Input/InputManager.h"
+#include "game/Puzzles/Common/ColliderButton.h"
+#include "game/Puzzles/Interaction/ItemPickupListener.h"
 #include "game/Puzzles/Lock/ConstrainedSlotGroup.h"
 #include "game/Puzzles/Lock/PuzzleCampingLock.h"
 #include "game/Puzzles/Lock/PuzzleHorizontalSlot.h"
@@ -124,6 +127,96 @@ TEST_F(SlotLockTest, AReelStartsOnItsDefaultRepositionedOnlyWhenTheDefaultIsOneO
     EXPECT_EQ(out.group->Current(), stranger);
     EXPECT_FLOAT_EQ(Y(out.strip), 0) << "no repositioning";
     EXPECT_TRUE(out.group->IsCorrect()) << "correctness is the image's identity";
+}
+
+TEST_F(SlotLockTest, ReelButtonsRollBothWaysOnlyWhenBothAreSet) {
+    Build({{"Lock"}});
+    struct Case {
+        const char* name;
+        bool negativeSet;
+        Engine::Image* (*expected)(const Reel&);
+    };
+    const std::vector<Case> cases = {
+        {"both buttons", true, [](const Reel& r) { return r.images[2]; }},  // +1 then -1 twice
+        {"one missing", false, [](const Reel& r) { return r.images[0]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* forward = Engine::GameObject::Create("Up")->AddComponent<ColliderButton>();
+        auto* backward = Engine::GameObject::Create("Down")->AddComponent<ColliderButton>();
+        auto* holder = Engine::GameObject::Create("Holder");
+        holder->SetActive(false);
+        Reel r = MakeReel(holder, 3, 0, -1);
+        r.group->m_positiveBtnObj = forward->gameObject();
+        if (c.negativeSet) r.group->m_negtiveBtnObj = backward->gameObject();
+        holder->SetActive(true);  // the reel wakes with its buttons set
+        Tick();
+        Engine::PointerEventData data;
+        for (ColliderButton* press : {forward, backward, backward}) {
+            press->OnPointerClick(data);
+            Engine::World::Get().RunFor(0.2f);
+        }
+        EXPECT_EQ(r.group->Current(), c.expected(r));
+    }
+}
+
+TEST_F(SlotLockTest, TheCursorHidesOverAHighlightedReelUnderAGamepadAndALockedReelShowsNoHighlight) {
+    Build({{"Lock"}});
+    Reel r = MakeReel(nullptr, 2, 0, -1);
+    auto* glow = Engine::GameObject::Create("Glow")->AddComponent<Engine::Image>();
+    auto* glowSub = Engine::GameObject::Create("GlowSub")->AddComponent<Engine::Image>();
+    r.group->m_highlightImage = glow;
+    r.group->m_highlightImageSub = glowSub;
+    r.group->SetHighlight(true);
+    EXPECT_TRUE(glow->gameObject()->activeSelf());
+    EXPECT_TRUE(glowSub->gameObject()->activeSelf());
+    EXPECT_EQ(r.group->GetCursorTarget(nullptr), UI::CursorTarget::Puzzle_Finger) << "a mouse";
+    input->SetInputDevice(Inputs::InputDevice::Gamepad);
+    EXPECT_EQ(r.group->GetCursorTarget(nullptr), UI::CursorTarget::Hide);
+    r.group->SlotStop();
+    EXPECT_FALSE(glow->gameObject()->activeSelf());
+    r.group->SetHighlight(true);
+    EXPECT_FALSE(glowSub->gameObject()->activeSelf()) << "a locked group shows no highlight";
+    EXPECT_EQ(r.group->GetCursorTarget(nullptr), UI::CursorTarget::Puzzle_Finger);
+}
+
+TEST_F(SlotLockTest, WithoutAutoEndASolvedLockWaitsForItsItemsOrTheScene) {
+    Build({{"Lock"}});
+    struct Case {
+        const char* name;
+        bool listener;
+        void (*finish)(SlotLockHandler*, ItemPickupListener*);
+    };
+    const std::vector<Case> cases = {
+        {"the last item picked", true,
+         [](SlotLockHandler*, ItemPickupListener* l) { l->OnItemAllPicked.Invoke(); }},
+        {"the scene's end", false,
+         [](SlotLockHandler* lock, ItemPickupListener*) { lock->TriggerPuzzleEnd(); }},
+        {"all items", false, [](SlotLockHandler* lock, ItemPickupListener*) { lock->GetAllItems(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bus->seen.clear();
+        auto* lock = MakeLock<PuzzleHorizontalSlot>("Lock");
+        lock->isAutoEnd = false;
+        ItemPickupListener* listener = nullptr;
+        if (c.listener) {
+            listener = Child(lock->gameObject(), "Items")->AddComponent<ItemPickupListener>();
+            lock->itemListener = listener;
+        }
+        Reel r = MakeReel(lock->gameObject(), 2, 0, 1);
+        lock->m_slots = {r.group};
+        EnterAs(lock, PuzzleState::Current);
+        r.group->SendRoll(1);
+        Engine::World::Get().RunFor(2.0f);
+        EXPECT_TRUE(lock->IsSlotEnd());
+        EXPECT_FALSE(Saw("Puzzle End Puzzle/T/Lock"));
+        c.finish(lock, listener);
+        Engine::World::Get().RunFor(0.6f);
+        EXPECT_TRUE(Saw("Puzzle End Puzzle/T/Lock"));
+        Engine::Object::Destroy(lock->gameObject());
+        Tick();
+    }
 }
 
 TEST_F(SlotLockTest, TheSpecialCombinationUnlocksItsAchievement) {
