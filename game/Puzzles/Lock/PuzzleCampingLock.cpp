@@ -8,6 +8,10 @@ namespace {
 const Engine::RegisterComponent<PuzzleCampingLock> kPuzzleCampingLockComponent;
 }
 
+SlotPuzzleType PuzzleCampingLock::slotType() const {
+    return SlotPuzzleType::CampingBoxSP;
+}
+
 void PuzzleCampingLock::Reflect(Engine::TypeBuilder<PuzzleCampingLock>& t) {
     t.Base<SlotLockHandler>();
 }

@@ -7,7 +7,7 @@ namespace Tarn::Puzzles {
 
 class PuzzleCampingLock : public SlotLockHandler {
 public:
-    SlotPuzzleType slotType() const override { return SlotPuzzleType::CampingBoxSP; }
+    SlotPuzzleType slotType() const override;
 
     static void Reflect(Engine::TypeBuilder<PuzzleCampingLock>& t);
 };

@@ -8,6 +8,10 @@ namespace {
 const Engine::RegisterComponent<PuzzleHorizontalSlot> kPuzzleHorizontalSlotComponent;
 }
 
+SlotPuzzleType PuzzleHorizontalSlot::slotType() const {
+    return SlotPuzzleType::Horizontal;
+}
+
 void PuzzleHorizontalSlot::Reflect(Engine::TypeBuilder<PuzzleHorizontalSlot>& t) {
     t.Base<SlotLockHandler>();
 }

@@ -6,7 +6,7 @@ namespace Tarn::Puzzles {
 
 class PuzzleHorizontalSlot : public SlotLockHandler {
 public:
-    SlotPuzzleType slotType() const override { return SlotPuzzleType::Horizontal; }
+    SlotPuzzleType slotType() const override;
 
     static void Reflect(Engine::TypeBuilder<PuzzleHorizontalSlot>& t);
 };

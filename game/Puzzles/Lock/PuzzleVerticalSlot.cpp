@@ -8,6 +8,10 @@ namespace {
 const Engine::RegisterComponent<PuzzleVerticalSlot> kPuzzleVerticalSlotComponent;
 }
 
+SlotPuzzleType PuzzleVerticalSlot::slotType() const {
+    return SlotPuzzleType::Vertical;
+}
+
 void PuzzleVerticalSlot::Reflect(Engine::TypeBuilder<PuzzleVerticalSlot>& t) {
     t.Base<SlotLockHandler>();
 }

@@ -6,7 +6,7 @@ namespace Tarn::Puzzles {
 
 class PuzzleVerticalSlot : public SlotLockHandler {
 public:
-    SlotPuzzleType slotType() const override { return SlotPuzzleType::Vertical; }
+    SlotPuzzleType slotType() const override;
 
     static void Reflect(Engine::TypeBuilder<PuzzleVerticalSlot>& t);
 };
