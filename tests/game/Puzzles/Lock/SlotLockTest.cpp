@@ -306,7 +306,7 @@ TEST_F(SlotLockTest, BeforeLocksTheGroupsAndAfterPlaysOnlyTheAfterGroupsWithoutA
     Reel a = MakeReel(lock->gameObject(), 3, 0, 1);
     Reel after = MakeReel(lock->gameObject(), 3, 0, 1);
     lock->m_slots = {a.group};
-    lock->m_afterSlots = {after.group};
+    lock->m_afterSlots = {after.group, a.group};
     EnterAs(lock, PuzzleState::Before);
     a.group->SendRoll(1);
     Engine::World::Get().RunFor(0.3f);
@@ -321,7 +321,11 @@ TEST_F(SlotLockTest, BeforeLocksTheGroupsAndAfterPlaysOnlyTheAfterGroupsWithoutA
     Engine::World::Get().RunFor(0.3f);
     EXPECT_EQ(after.group->Current(), after.images[1]);
     EXPECT_EQ(PlayedCount("SFX/Rotate"), 1u);
-    EXPECT_FALSE(lock->IsSlotEnd());
+    a.group->SendRoll(1);  // a group of the lock itself, played after the lock: it lands on its answer
+    Engine::World::Get().RunFor(1.5f);
+    EXPECT_EQ(a.group->Current(), a.images[1]);
+    EXPECT_FALSE(lock->IsSlotEnd()) << "a solved lock does not open again";
+    EXPECT_FALSE(Saw("Puzzle End Puzzle/T/Lock"));
 }
 
 // Records the rolls the d-pad asks for.
