@@ -100,6 +100,26 @@ TEST(PanoramaFrontEndTest, TheSafeEntersTheLockPuzzleAndBackLeavesIt) {
     EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
 }
 
+// Once the flow has reached the desk box, its keypad opens; the presses 1, 3, 1, 2 print as they
+// come, the last three open it, the unlock sound follows 0.7 s later and the box's puzzle ends.
+TEST(PanoramaFrontEndTest, TheDeskBoxKeypadOpensOnTheRightSequence) {
+    Ran r = RunPanorama("Panorama/Ch1/Study", "deskbox.txt", {}, {"Puzzle/Ch1/DeskBox"});
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out,
+                  {"Action Puzzle Start Puzzle/Ch1/DeskBox", "View Puzzle",
+                   "Action OS_Lower Start OS/Ch1/DeskBox_Start", "Key Key1 pressed", "Key Key3 pressed",
+                   "Key Key1 pressed", "Key Key2 pressed", "Action OS_Lower Start OS/Ch1/DeskBox_End",
+                   "Keypad Puzzle/Ch1/DeskBox unlocked", "Sound SFX/Ch1/DeskBoxUnlock",
+                   "Action Puzzle End Puzzle/Ch1/DeskBox", "View Panorama", "Done."});
+    auto at = [&r](const std::string& line) {
+        const size_t p = r.out.find(line);
+        return p == std::string::npos ? -1.0 : std::stod(r.out.substr(r.out.rfind('[', p) + 1));
+    };
+    EXPECT_NEAR(at("Sound SFX/Ch1/DeskBoxUnlock") - at("Keypad Puzzle/Ch1/DeskBox unlocked"), 0.7, 0.05);
+    EXPECT_EQ(r.out.find("Key Key2 pressed"), r.out.rfind("Key Key2 pressed")) << "one press of 2";
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+}
+
 TEST(PanoramaFrontEndTest, AKeyOutsideTheTableFails) {
     Ran r = RunPanorama("Panorama/Ch1/Attic");
     EXPECT_EQ(1, r.rc);
