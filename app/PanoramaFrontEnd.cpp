@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/BootRun.h"
+#include "app/ClockPrinter.h"
 #include "app/InputFrontEnd.h"
 #include "app/PhotographyFrontEnd.h"
 #include "app/RunSetup.h"
@@ -90,6 +91,7 @@ public:
     }
     void OnSwitched(const Common::PanoramaSwitchedEvent& e) {
         Print("Panorama " + (e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?")));
+        for (const std::string& line : DescribeClocks()) Print(line);
     }
     void Watch() {
         std::string closeup;

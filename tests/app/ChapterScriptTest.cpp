@@ -74,6 +74,7 @@ const std::vector<std::string> kStepOne = {
     "Flag Flag/Ch1/DrawerOpened true",
     "Closeup exit CloseUp/Ch1/Desk",
     "Panorama Panorama/Ch1/Study",
+    "Clock NPO/Ch1/Clock at 2:30: hour hand -75°, minute hand -180°",
     "[Flow] Panorama_End End Panorama/Ch1/Study",
     "  10201：#02 Puzzle－Puzzle/Ch1/Lock",
     "[IngameMenu] open",
