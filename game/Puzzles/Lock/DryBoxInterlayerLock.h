@@ -43,6 +43,8 @@ public:
     std::string m_achievementName;
 
     bool IsSuccess() const { return m_isSuccess; }
+    // The d-pad's selection over the buttons while the lock can be played, else null.
+    const Inputs::TarnDPadSelect* dPadSelect() const { return m_dPadSelect.get(); }
 
     // Throws Engine::InvalidOperationException when the object has no ItemPickupListener.
     void Init() override;

@@ -15,6 +15,7 @@
 #include "game/Achievement/AchievementSetting.h"
 #include "game/Achievement/DummyAchievementUnlocker.h"
 #include "game/Datatable/DatatableManager.h"
+#include "game/Input/Gamepad/DPadHandle/TarnDPadSelect.h"
 #include "game/Items/ItemSceneObject.h"
 #include "game/Puzzles/Interaction/ItemPickupListener.h"
 #include "game/Puzzles/Lock/DryBoxInterlayerLock.h"
@@ -81,6 +82,8 @@ TEST_F(DryBoxTest, ExactlyTheAnswerButtonsDownOpensWhenTheLastFadeEnds) {
     Make(3, {0, 2});
     EXPECT_FALSE(lock->m_before->activeSelf());
     EXPECT_TRUE(lock->m_current->activeSelf());
+    ASSERT_NE(lock->dPadSelect(), nullptr);
+    EXPECT_EQ(lock->dPadSelect()->Count(), 3u) << "one d-pad target per button";
     std::vector<std::string> sounds;
     Vix::VixAudioManager::SetListener([&sounds](const Vix::AudioInstruction& i) {
         if (i.Operation == "PlayOneShot") sounds.push_back(i.Key);
@@ -102,7 +105,8 @@ TEST_F(DryBoxTest, ExactlyTheAnswerButtonsDownOpensWhenTheLastFadeEnds) {
     Click(0);
     Fade();
     EXPECT_TRUE(lock->buttons[0]->IsPressed()) << "a finished button ignores clicks";
-    lock->OnDPad({1, 0});  // the selection is gone: nothing to move
+    EXPECT_EQ(lock->dPadSelect(), nullptr) << "the d-pad does nothing once open";
+    lock->OnDPad({1, 0});
 
     EXPECT_FALSE(Saw("Puzzle End Puzzle/T/DryBox"));
     item->OnPickupToStorage.Invoke();
