@@ -157,7 +157,10 @@ TEST_F(ClickPuzzlesTest, EmptyDishesAndEmptyMealsSayWhatIsMissing) {
 }
 
 TEST_F(ClickPuzzlesTest, TheTreasureMapWithholdsBackUntilTappedAndThenCompletesOnBack) {
-    Build({{"MapNew"}, {"MapSeen"}});
+    Build({{"MapNew"}, {"MapSeen"}, {"MapEarly"}});
+    auto* early = MakePuzzle<PuzzleTreasureMap>("MapEarly", PuzzleState::Before);
+    early->OnTransitionStart();
+    EXPECT_FALSE(early->CanBack()) << "before its turn too, back waits for the tap";
     auto* seen = MakePuzzle<PuzzleTreasureMap>("MapSeen", PuzzleState::After);
     seen->OnTransitionStart();
     EXPECT_TRUE(seen->CanBack());
