@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/BootRun.h"
+#include "app/ClockPrinter.h"
 #include "app/InputFrontEnd.h"
 #include "app/PhotographyFrontEnd.h"
 #include "app/RunSetup.h"
@@ -98,6 +99,7 @@ public:
     }
     void OnSwitched(const Common::PanoramaSwitchedEvent& e) {
         Print("Panorama " + (e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?")));
+        for (const std::string& line : DescribeClocks()) Print(line);
     }
     void Watch() {
         std::string closeup;

@@ -77,6 +77,7 @@ const std::vector<std::string> kStepOne = {
     "Item card Item/Ch1/Key (ToStorage, over the blurred backdrop): Brass key - A small brass key from the "
     "drawer. It looks like it fits a safe.",
     "Panorama Panorama/Ch1/Study",
+    "Clock NPO/Ch1/Clock at 2:30: hour hand -75°, minute hand -180°",
     "Item card gone",
     "Item bar Show: Item/Ch1/Key, -, -, -",
     "[Flow] Panorama_End End Panorama/Ch1/Study",

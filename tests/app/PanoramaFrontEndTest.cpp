@@ -56,6 +56,14 @@ TEST(PanoramaFrontEndTest, TheStudysLookLineComesTwoSecondsIn) {
         r.out, {"Panorama Panorama/Ch1/Study", "[  2.", "Action OS_Lower Start OS/Ch1/Study_Look", "Done."});
 }
 
+// The Study's wall clock shows the time of the puzzle-state table's clock rows (2:30 at first).
+TEST(PanoramaFrontEndTest, TheStudysClockShowsHalfPastTwo) {
+    Ran r = RunPanorama("Panorama/Ch1/Study");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"Panorama Panorama/Ch1/Study",
+                          "Clock NPO/Ch1/Clock at 2:30: hour hand -75°, minute hand -180°", "Done."});
+}
+
 TEST(PanoramaFrontEndTest, TheDeskOpensAndBackLeavesIt) {
     Ran r = RunPanorama("Panorama/Ch1/Hall", "panorama.txt");
     EXPECT_EQ(0, r.rc) << r.err;
