@@ -52,6 +52,11 @@ void PuzzleLayoutInteraction::CurrentPuzzle() {
     UpdateLayoutState();
 }
 
+void PuzzleLayoutInteraction::AfterPuzzle() {
+    PuzzleMultiItemInteraction::AfterPuzzle();
+    DisableAllSlots();
+}
+
 void PuzzleLayoutInteraction::CheckSlots() {
     UpdateLayoutState();
     if (!IsPassPuzzleCondition()) return;

@@ -40,6 +40,8 @@ public:
 protected:
     void BeforePuzzle() override;
     void CurrentPuzzle() override;
+    // Solved: the positions stay shut, also when the puzzle was loaded anew since.
+    void AfterPuzzle() override;
 
 private:
     void DisableAllSlots();

@@ -179,14 +179,18 @@ TEST_F(LayoutPuzzleTest, APositionTheLayoutTableDoesNotKnowIsAContentError) {
     }
 }
 
-TEST_F(LayoutPuzzleTest, BeforeItsTurnThePositionsAreInert) {
-    manager->Init(true);  // every row back to Before
-    Visit(p);
-    EXPECT_FALSE(ColliderOn(b));
-    EXPECT_FALSE(cup->Draggable());
-    Drag({150, 150}, {{350, 150}});
-    EXPECT_EQ(cup->transform()->parent(), a->transform());
-    EXPECT_TRUE(layouts.empty());
+TEST_F(LayoutPuzzleTest, OutsideItsTurnThePositionsAreInert) {
+    for (bool solved : {true, false}) {
+        manager->Init(true);  // every row back to Before
+        if (solved) manager->PassPuzzle(Key("Shelf"));
+        p->Init();  // as a fresh load
+        Visit(p);
+        EXPECT_FALSE(ColliderOn(b)) << solved;
+        EXPECT_FALSE(cup->Draggable()) << solved;
+        Drag({150, 150}, {{350, 150}});
+        EXPECT_EQ(cup->transform()->parent(), a->transform()) << solved;
+        EXPECT_TRUE(layouts.empty()) << solved;
+    }
 
     manager->CurrentPuzzle(Key("Shelf"));
     Visit(p);
