@@ -199,3 +199,22 @@ TEST_F(StakedLayoutTest, ThePassCheckRunsWhenASlotBecomesCorrect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StakedLayoutTest, ACorrectSlotWakesTheNextAndAFadingSlotFadesItsVisualIn) {
+    s2->EnableNextSlot = s3;
+    s2->m_fadeIn = true;
+    s3->DisableDetectAtInit = true;
+    s3->gameObject()->SetActive(false);
+    Start();
+    EXPECT_FALSE(Detecting(s3)) << "detection starts off";
+    DropItem(s2->m_itemInteractivable.get(), kCup);
+    EXPECT_TRUE(s3->gameObject()->activeSelf());
+    Engine::Image* look = Look(s2, kCup)->GetComponent<Engine::Image>();
+    EXPECT_EQ(look->color().a, 0);
+    Engine::World::Get().RunFor(0.6f);
+    EXPECT_EQ(look->color().a, 1);
+}
+
+}  // namespace
