@@ -56,6 +56,8 @@ void PuzzleTutorialCamera::Reflect(Engine::TypeBuilder<PuzzleTutorialCamera>& t)
     t.Method("PlaySnapHint", &PuzzleTutorialCamera::PlaySnapHint);
     t.Method("HideUI", &PuzzleTutorialCamera::HideUI);
     t.Method("ForceFov", &PuzzleTutorialCamera::ForceFov);
+    t.Method("CheckRotateCorrect", &PuzzleTutorialCamera::CheckRotateCorrect);
+    t.Method("IsFocalLengthPass", &PuzzleTutorialCamera::IsFocalLengthPass);
     t.Method("PuzzleEnd", &PuzzleTutorialCamera::PuzzleEnd);
 }
 
