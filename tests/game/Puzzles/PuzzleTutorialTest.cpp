@@ -21,6 +21,7 @@
 #include "game/Puzzles/Tutorial/UITutorialHandle.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "tests/FreshWorld.h"
+#include "tests/game/GameFlow/FlowTestSupport.h"
 #include "tests/game/View/ControlledCameraFixture.h"
 
 using namespace Tarn;
@@ -152,7 +153,11 @@ TEST_F(CameraTutorialTest, UnloadingReleasesTheLock) {
     EXPECT_FALSE(Inputs::InputManager::I()->IsLock(Inputs::LockType::Click));
 }
 
-class TutorialTest : public TarnTest::FreshWorld {};
+// Over the demo pack's settings (the puzzle table a completion reads).
+class TutorialTest : public TarnTest::FreshWorld {
+protected:
+    TutorialTest() { FlowTest::LoadDemo(); }
+};
 
 TEST_F(TutorialTest, TheDragTutorialCompletesPastItsSummedTargetAndAsksAgainAfterwards) {
     auto* drag = Engine::GameObject::Create("Drag")->AddComponent<Puzzles::PuzzleTutorialDrag>();
