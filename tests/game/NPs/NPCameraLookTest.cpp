@@ -12,7 +12,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/Achievement/AchievementManager.h"
+#include "game/Achievement/AchievementSetting.h"
+#include "game/Achievement/DummyAchievementUnlocker.h"
 #include "game/Common/GameEvent/ActionEvent.h"
+#include "game/NPs/NPCameraLookAchievement.h"
 #include "game/NPs/NPCameraLookHandler.h"
 #include "game/NPs/NPCameraPuzzleHandler.h"
 #include "game/NPs/NPHandlerBase.h"
@@ -254,6 +258,27 @@ TEST_F(NPCameraLookTest, APuzzleLookCompletesOnceAndStartsOverWhenEnabledAgain) 
     EXPECT_EQ(NPCameraLookBase::State::Idle, look->currentState()) << "it starts over from Idle";
     Frames(20);
     EXPECT_EQ("250/10 Puzzle/Ch1/Look", rec.Take());
+}
+
+TEST_F(NPCameraLookTest, AnAchievementLookUnlocksItsAchievement) {
+    using namespace Mox::Achievement;
+    auto setting = std::make_shared<AchievementSetting>();
+    AchievementInfo row;
+    row.Key = "Achievement/T/Look";
+    setting->Infos = {row};
+    auto unlocker = std::make_shared<DummyAchievementUnlocker>(setting.get());
+    AchievementManager::I()->Init(setting, unlocker);
+    auto unlocked = [&] {
+        bool isTrigger = false;
+        return unlocker->Get("Achievement/T/Look", isTrigger) && isTrigger;
+    };
+    auto* look = AddLook<NPs::NPCameraLookAchievement>(false);
+    look->m_achievementKey = "Achievement/T/Look";
+    look->gameObject()->SetActive(true);
+    Frames(5);
+    EXPECT_FALSE(unlocked());
+    Frames(1);
+    EXPECT_TRUE(unlocked()) << "on the frame after the full progress";
 }
 
 TEST_F(NPCameraLookTest, TheTesterNeedsAnEntityAndAnInit) {
