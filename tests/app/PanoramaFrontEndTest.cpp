@@ -128,6 +128,17 @@ TEST(PanoramaFrontEndTest, TheDeskBoxKeypadOpensOnTheRightSequence) {
     EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
 }
 
+// A turn past the hall's portrait raises its look and lets it fall again; turning back and staying
+// finishes it: its flag, then, once the finish animation has ended, its line.
+TEST(PanoramaFrontEndTest, LookingAtThePortraitFindsIt) {
+    Ran r = RunPanorama("Panorama/Ch1/Hall", "portrait.txt");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"Look Portrait 50%", "Look Portrait 0%", "Look Portrait 100%",
+                          "Action Flag End Flag/Ch1/PortraitSeen", "Look Portrait finished",
+                          "Action Flag End Flag/Ch1/PortraitFound",
+                          "Action OS_Lower Start OS/Ch1/Portrait_Found", "Done."});
+}
+
 TEST(PanoramaFrontEndTest, AKeyOutsideTheTableFails) {
     Ran r = RunPanorama("Panorama/Ch1/Attic");
     EXPECT_EQ(1, r.rc);
