@@ -7,7 +7,7 @@
 #include "engine/tween/ShakeTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/Datatable/DatatableManager.h"
-#include "game/Puzzles/Common/ClickHandler.h"
+#include "game/Puzzles/ClickHandler.h"
 #include "game/Puzzles/Common/PuzzleSoundExt.h"
 #include "game/Puzzles/EatMeal/MealState.h"
 
@@ -15,7 +15,6 @@ namespace Tarn::Puzzles {
 
 namespace {
 const Engine::RegisterComponent<EatMealImageSwitcher> kEatMealImageSwitcherComponent;
-const Engine::RegisterComponent<ClickHandler> kClickHandlerComponent;
 }  // namespace
 
 void EatMealImageSwitcher::Awake() {
@@ -81,8 +80,6 @@ void ShakeParameter::Reflect(Engine::TypeBuilder<ShakeParameter>& t) {
     t.Field("vibito", &ShakeParameter::vibito);
     t.Field("randomness", &ShakeParameter::randomness);
 }
-
-void ClickHandler::Reflect(Engine::TypeBuilder<ClickHandler>&) {}
 
 void EatMealImageSwitcher::Reflect(Engine::TypeBuilder<EatMealImageSwitcher>& t) {
     t.Field("m_images", &EatMealImageSwitcher::m_images);

@@ -11,7 +11,7 @@
 #include "game/Datatable/DatatableEvent.h"
 #include "game/Datatable/DatatableManager.h"
 #include "game/Items/ItemSceneObject.h"
-#include "game/Puzzles/Common/ClickHandler.h"
+#include "game/Puzzles/ClickHandler.h"
 #include "game/Puzzles/EatMeal/EatMealImageSwitcher.h"
 #include "game/Puzzles/EatMeal/PuzzleEatMeal.h"
 #include "game/Puzzles/Interaction/ItemPickupListener.h"
