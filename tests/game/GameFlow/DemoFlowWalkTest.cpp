@@ -98,7 +98,8 @@ TEST(DemoFlowWalkTest, TheLockNodeUsesTheKeyOnlyWhenTheDropHasNot) {
                     Items::ItemRepository::I()->RemoveItem("Item/Ch1/Key");
             }
             void OnRemove(const Items::RemoveItemEvent& e) { removals += e.ItemKey == "Item/Ch1/Key"; }
-        } items{dropped};
+        } items;
+        items.drop = dropped;
         Utilities::DomainEvents::Register<&Items_::OnAction>(&items);
         Utilities::DomainEvents::Register<&Items_::OnRemove>(&items);
         flow.Init(std::make_shared<Common::FlowData>());
