@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/ClockPrinter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +71,7 @@ void ChapterPrinter::OnItem(const Items::AddItemEvent& e) {
 
 void ChapterPrinter::OnSwitched(const Common::PanoramaSwitchedEvent& e) {
     m_print("Panorama " + (e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?")));
+    for (const std::string& line : DescribeClocks()) m_print(line);
 }
 
 void ChapterPrinter::Watch() {

@@ -9,6 +9,7 @@
 
 #include "app/BootRun.h"
 #include "app/ChapterPrinter.h"
+#include "app/ItemPrinter.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
 #include "engine/assets/ContentPack.h"
@@ -441,6 +442,9 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     ChapterPrinter chapter([&printer](const std::string& line) {
         printer.Print(Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line));
     });
+    ItemPrinter items([&printer](const std::string& line) {
+        printer.Print(Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line));
+    });
     if (!StartOnMain()) return 1;
     Inputs::InputManager* input = Inputs::InputManager::I();
     if (!input) return 1;
@@ -459,6 +463,7 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
         printer.WatchGamepad();
         printer.WatchMask();
         chapter.Watch();
+        items.Watch();
         // The game asked to quit (the menu's Exit): the run ends there, the rest of the script
         // unplayed, as the application would close.
         if (Engine::Application::quitRequested()) {

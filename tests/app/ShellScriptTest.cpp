@@ -1,6 +1,7 @@
 // tarn over the UI shell: the cursor's kinds as the pointer moves, rests and leaves the window, the
-// letter box sliding out at the chapter's start, the pause menu opened and closed by the back key,
-// and its Home and Exit buttons pressed by taps (each asks first; Exit ends the run).
+// letter box sliding out at the chapter's start, the pause menu (shut while the backpack bar is
+// hidden, opened and closed by the back key once the bar shows the drawer's key), and its Home and
+// Exit buttons pressed by taps (each asks first; Exit ends the run).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,8 @@ TEST(ShellScriptTest, TheCursorTheLetterBoxAndThePauseMenuPrintAsTheScriptPlays)
                       "Active mouse: VirtualMouse, input device Gamepad",
                       "[GamepadOverlay] rows leftStick: Gamepad/Hint/Move | rightStick: Gamepad/Hint/Look | "
                       "leftShoulder Button rightShoulder: Gamepad/Hint/Items | start: Gamepad/Hint/Menu\n",
+                      "Back key: fallback menu",
+                      "Item bar Show: Item/Ch1/Key",
                       "[IngameMenu] open",
                       "[IngameMenu] close",
                       // The menu's buttons and the questions are pressed as UI, over the
@@ -63,6 +66,8 @@ TEST(ShellScriptTest, TheCursorTheLetterBoxAndThePauseMenuPrintAsTheScriptPlays)
                       "離開遊戲",
                       "Quit: the run ends after",
                   });
+    EXPECT_GT(out.find("[IngameMenu] open"), out.find("Item bar Show: Item/Ch1/Key"))
+        << "the menu stays shut while the bar is hidden";
     EXPECT_EQ(out.find("Script done"), std::string::npos);
 }
 
