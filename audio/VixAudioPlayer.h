@@ -8,6 +8,10 @@
 
 #include "audio/VixAudioTrack.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Vix {
 
 class VixAudioPlayer {
@@ -16,6 +20,9 @@ public:
 
     // The index of the clip played; -1 when nothing plays (always, while audio is silent).
     int32_t PlayOneShot(const std::string& key, int32_t assign = -1);
+    // One clip of the key as a 3D sound at the target; a missing target logs and plays nothing.
+    void PlayOnceIn3D(const std::string& key, const Engine::Transform* target, float fadeDuration,
+                      float targetVolume);
     // Plays the key as a 2D loop fading to the volume, until StopLoop.
     std::shared_ptr<VixAudioTrack> PlayLoop(const std::string& key, float fadeDuration, float targetVolume);
     // False, with a log line, for a track of another channel (or none); that track is left alone.
