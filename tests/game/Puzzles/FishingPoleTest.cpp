@@ -86,6 +86,13 @@ TEST_F(FishingPoleTest, TheClickLoopFollowsTheCounterAndARepeatedKeyKeepsItRunni
     EXPECT_EQ(Loops(), 0u);
 }
 
+TEST_F(FishingPoleTest, TheBootCallPlaysItsSoundWithoutTurningTheReel) {
+    p->m_bootClickSound = "SFX/Boot";
+    p->TriggerFallingBoot();
+    EXPECT_EQ(sounds, std::vector<std::string>{"PlayOneShot SFX/Boot"});
+    EXPECT_EQ(p->counter(), 0);
+}
+
 TEST_F(FishingPoleTest, TheLastTurnRefusesBackAndOnlyTheHooksPickupCompletes) {
     for (int i = 0; i < 7; ++i) Turn();
     EXPECT_TRUE(p->CanBack());

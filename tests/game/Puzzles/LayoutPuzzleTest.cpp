@@ -166,6 +166,14 @@ TEST_F(LayoutPuzzleTest, ItPassesWhenEveryGroupHoldsACorrectObjectAndEveryUnlock
     EXPECT_TRUE(layouts.empty()) << "shut positions stay as they are";
 }
 
+TEST_F(LayoutPuzzleTest, LeavingUnsolvedSnapsTheObjectsIntoTheirPositions) {
+    Visit(p);
+    cup->transform()->SetPosition({420, 260, 0});  // left mid-way, as a drag cut short leaves it
+    p->OnPend();
+    EXPECT_EQ(cup->transform()->position(), a->transform()->position());
+    EXPECT_EQ(cup->transform()->parent(), a->transform());
+}
+
 TEST_F(LayoutPuzzleTest, APositionTheLayoutTableDoesNotKnowIsAContentError) {
     struct Case {
         std::string layoutKey, posKey;
