@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/BootRun.h"
+#include "app/ClockPrinter.h"
 #include "app/InputFrontEnd.h"
 #include "app/PhotographyFrontEnd.h"
 #include "app/RunSetup.h"
@@ -32,11 +34,14 @@
 #include "game/GameFlow/Main.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputManager.h"
+#include "game/NPs/NPCameraLookBase.h"
 #include "game/NPs/NPHandlerBase.h"
 #include "game/NPs/NPManager.h"
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/Panoramas/PanoramaScene.h"
 #include "game/Panoramas/PanoramaSwitchedEvent.h"
+#include "game/Puzzles/Lock/PasswordLock.h"
+#include "game/Puzzles/Lock/PasswordLockButton.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkManager.h"
@@ -76,8 +81,13 @@ public:
     PanoramaPrinter() {
         DomainEvents::Register<&PanoramaPrinter::OnAction>(this);
         DomainEvents::Register<&PanoramaPrinter::OnSwitched>(this);
+        Vix::VixAudioManager::SetListener([](const Vix::AudioInstruction& i) {
+            if (i.Operation == "PlayOneShot") Print("Sound " + i.Key);
+        });
     }
     ~PanoramaPrinter() {
+        Vix::VixAudioManager::SetListener({});
+        for (auto& s : m_keySubscriptions) s.Dispose();
         DomainEvents::Unregister<&PanoramaPrinter::OnSwitched>(this);
         DomainEvents::Unregister<&PanoramaPrinter::OnAction>(this);
     }
@@ -90,6 +100,7 @@ public:
     }
     void OnSwitched(const Common::PanoramaSwitchedEvent& e) {
         Print("Panorama " + (e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?")));
+        for (const std::string& line : DescribeClocks()) Print(line);
     }
     void Watch() {
         std::string closeup;
@@ -116,7 +127,9 @@ public:
             m_top = top;
         }
         WatchPointAnimators();
+        WatchLooks();
         WatchBackButton();
+        WatchKeypads();
     }
     const Engine::Lifetime& GetLifetime() const { return m_life; }
 
@@ -141,6 +154,23 @@ private:
                 }
     }
 
+    // Each camera look's progress in quarters ("Look Portrait 50%") and its success.
+    void WatchLooks() {
+        for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i)
+            for (Engine::GameObject* root : Engine::SceneManager::GetSceneAt(i).GetRootGameObjects())
+                for (NPs::NPCameraLookBase* look :
+                     root->GetComponentsInChildren<NPs::NPCameraLookBase>(true)) {
+                    const bool done = look->currentState() == NPs::NPCameraLookBase::State::Success;
+                    const int quarter = done ? 5 : static_cast<int>(look->progress() * 4 + 1e-4f);
+                    auto [it, first] = m_lookQuarters.try_emplace(look->gameObject()->name(), 0);
+                    if (it->second == quarter) continue;
+                    it->second = quarter;
+                    const std::string& name = look->gameObject()->name();
+                    Print(done ? "Look " + name + " finished"
+                               : Engine::Format("Look {0} {1}%", name, quarter * 25));
+                }
+    }
+
     // The on-screen back button when its shown state or picture changes.
     void WatchBackButton() {
         UI::UIManager* ui = UI::UIManager::IsDestroyed() ? nullptr : UI::UIManager::I();
@@ -162,8 +192,35 @@ private:
         }
     }
 
+    // Each key of a loaded keypad lock as it is pressed ("Key Key3 pressed"), and its opening.
+    void WatchKeypads() {
+        if (Puzzles::PuzzleManager::IsDestroyed()) return;
+        Puzzles::PuzzleManager* puzzles = Puzzles::PuzzleManager::I();
+        if (!puzzles) return;
+        static const char kUnlocked = 0;
+        for (Puzzles::PasswordLock* pad :
+             puzzles->gameObject()->GetComponentsInChildren<Puzzles::PasswordLock>(true)) {
+            bool known = false;
+            for (const auto& seen : m_keypads) known = known || seen.get() == pad;
+            if (known) continue;
+            m_keypads.emplace_back(pad);
+            const std::string puzzleKey = pad->Key();
+            pad->onPasswordUnlocked.AddListener(Engine::Callback<>::Make(
+                this, &kUnlocked, [puzzleKey] { Print("Keypad " + puzzleKey + " unlocked"); }));
+            for (const auto& key : pad->buttons)
+                if (Puzzles::PasswordLockButton* button = key.get()) {
+                    const std::string name = button->gameObject()->name();
+                    m_keySubscriptions.push_back(button->OnPointerDownAsObservable().Subscribe(
+                        [name](const Engine::PointerEventData&) { Print("Key " + name + " pressed"); }));
+                }
+        }
+    }
+
+    std::vector<Engine::Ref<Puzzles::PasswordLock>> m_keypads;
+    std::vector<Engine::Rx::Subscription> m_keySubscriptions;
     std::string m_backButton = "hidden";
     std::map<std::string, std::string> m_animatorStates;
+    std::map<std::string, int> m_lookQuarters;
     std::string m_closeup, m_view, m_top;
     Engine::Lifetime m_life;
 };
@@ -179,7 +236,12 @@ void InitManagers(const Options& run) {
     // The flow's dispatcher takes the points' actions (a puzzle's start loads and enters it).
     if (Main::IsAwakened() && !Main::IsDestroyed())
         if (GameFlowController* controller = Main::I()->Controller()) controller->AddEventListener();
-    for (const std::string& puzzle : run.current) Puzzles::PuzzleManager::I()->CurrentPuzzle(puzzle);
+    // As the flow does on reaching a puzzle node: the puzzle is current and its points hear it.
+    for (const std::string& puzzle : run.current) {
+        Puzzles::PuzzleManager::I()->CurrentPuzzle(puzzle);
+        NPManager::I()->UpdateState(
+            Common::ActionEvent(Common::ActionType::Puzzle, Common::ActionState::Start, puzzle));
+    }
     for (const std::string& talk : run.passed) {
         TalkManager::I()->PassTalk(talk);
         NPManager::I()->UpdateState(
@@ -234,6 +296,7 @@ int Run(const Options& run, Engine::InputScript* script) {
         }
         world.Tick(FrameStep(run));
         printer.Watch();
+        photography.Watch();
     }
     Print("Done.");
     return 0;
