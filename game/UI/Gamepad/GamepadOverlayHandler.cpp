@@ -32,11 +32,12 @@ Inputs::InputManager* Input() {
 }
 
 // The pool of rows made from one template: new rows go to the first sibling place under the
-// root, rows taken are activated and rows returned deactivated.
+// root, rows taken are activated and rows returned deactivated. The pool holds references, as
+// its rows go with the hierarchy, which may be torn down before the handler.
 template <class Row>
-std::unique_ptr<Engine::ObjectPool<Row*>> MakePool(Engine::Ref<Row> tmpl,
-                                                   Engine::Ref<Engine::Transform> root) {
-    auto create = [tmpl, root]() -> Row* {
+std::unique_ptr<Engine::ObjectPool<Engine::Ref<Row>>> MakePool(Engine::Ref<Row> tmpl,
+                                                               Engine::Ref<Engine::Transform> root) {
+    auto create = [tmpl, root]() -> Engine::Ref<Row> {
         Row* original = tmpl.get();
         if (!original) return nullptr;
         Row* row = Engine::Instantiate(original, root.get());
@@ -45,16 +46,25 @@ std::unique_ptr<Engine::ObjectPool<Row*>> MakePool(Engine::Ref<Row> tmpl,
         row->gameObject()->SetActive(true);
         return row;
     };
-    auto onGet = [](Row* row) {
+    auto onGet = [](Engine::Ref<Row> row) {
         if (row) row->gameObject()->SetActive(true);
     };
-    auto onRelease = [](Row* row) {
+    auto onRelease = [](Engine::Ref<Row> row) {
         if (row) row->gameObject()->SetActive(false);
     };
-    auto onDestroy = [](Row* row) {
+    auto onDestroy = [](Engine::Ref<Row> row) {
         if (row) Engine::Object::Destroy(row->gameObject());
     };
-    return std::make_unique<Engine::ObjectPool<Row*>>(create, onGet, onRelease, onDestroy, true, 10, 10000);
+    return std::make_unique<Engine::ObjectPool<Engine::Ref<Row>>>(create, onGet, onRelease, onDestroy, true,
+                                                                  10, 10000);
+}
+
+// A live row from the pool: rows destroyed while pooled are skipped.
+template <class Row>
+Row* TakeRow(Engine::ObjectPool<Engine::Ref<Row>>& pool) {
+    for (int tries = pool.CountInactive() + 1; tries > 0; --tries)
+        if (Row* row = pool.Get().get()) return row;
+    return nullptr;
 }
 }  // namespace
 
@@ -192,7 +202,7 @@ void GamepadOverlayHandler::RecyclePrevUIs() {
             if (!child->activeSelf()) continue;
             if (Row* row = child->GetComponent<Row>()) active.push_back(row);
         }
-        for (Row* row : active) pool->Release(row);
+        for (Row* row : active) pool->Release(Engine::Ref<Row>(row));
     };
     recycle(m_textRoot.get(), m_textPool, static_cast<Languages::LanguageTextChanger*>(nullptr));
     recycle(m_iconRoot.get(), m_iconPool, static_cast<GamepadOverlayIcon*>(nullptr));
@@ -227,7 +237,7 @@ void GamepadOverlayHandler::ConstructUIs(const std::vector<std::string>& keys) {
         const Inputs::GamepadOverlayData& data = found->second;
         std::shared_ptr<Engine::Sprite> sprite1 = GamepadLocalization(data.Button1);
         std::shared_ptr<Engine::Sprite> sprite2 = GamepadLocalization(data.Button2);
-        if (Languages::LanguageTextChanger* text = m_textPool->Get()) {
+        if (Languages::LanguageTextChanger* text = TakeRow(*m_textPool)) {
             text->Key = data.TextKey;
             text->UpdateText();
         }
@@ -236,7 +246,7 @@ void GamepadOverlayHandler::ConstructUIs(const std::vector<std::string>& keys) {
             if (data.Type == "or") joiner = m_eitherBtnSprite;
             if (data.Type == "and") joiner = m_combineBtnSprite;
         }
-        if (GamepadOverlayIcon* icon = m_iconPool->Get()) icon->Set(sprite1, sprite2, joiner);
+        if (GamepadOverlayIcon* icon = TakeRow(*m_iconPool)) icon->Set(sprite1, sprite2, joiner);
     }
 }
 

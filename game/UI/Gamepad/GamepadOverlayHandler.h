@@ -82,8 +82,8 @@ private:
     const Inputs::GamepadSetting* gamepadSetting() const;
 
     std::map<std::string, Inputs::GamepadOverlayData, std::less<>> m_displayButtonPair;
-    std::unique_ptr<Engine::ObjectPool<Languages::LanguageTextChanger*>> m_textPool;
-    std::unique_ptr<Engine::ObjectPool<GamepadOverlayIcon*>> m_iconPool;
+    std::unique_ptr<Engine::ObjectPool<Engine::Ref<Languages::LanguageTextChanger>>> m_textPool;
+    std::unique_ptr<Engine::ObjectPool<Engine::Ref<GamepadOverlayIcon>>> m_iconPool;
     std::vector<Engine::Ref<Engine::LayoutGroup>> m_layoutGroups;
     std::vector<std::string> m_currentDisplayKeys;
     std::unique_ptr<GamepadOverlayFlagsListener> m_gamepadOverlayFlagsListener;

@@ -126,19 +126,20 @@ TEST_F(ItemStorageTest, TheStateTable) {
     StoreCard();
     struct Step {
         const char* what;
-        void (Items::ItemStorageController::*op)();
+        void (*op)(Items::ItemStorageController*);
         View view;
         ItemStorageState state;
         bool onStack;
     };
     using C = Items::ItemStorageController;
-    for (const Step& s : {Step{"Show", &C::Show, View::Show, ItemStorageState::Show, false},
-                          Step{"Open", &C::Open, View::Open, ItemStorageState::Open, true},
-                          Step{"Close", &C::Close, View::Close, ItemStorageState::Close, false},
-                          Step{"Open", &C::Open, View::Open, ItemStorageState::Open, true},
-                          Step{"Hide", &C::Hide, View::Hide, ItemStorageState::Hide, false},
-                          Step{"Close", &C::Close, View::Close, ItemStorageState::Close, false}}) {
-        (bar->*s.op)();
+    for (const Step& s :
+         {Step{"Show", [](C* b) { b->Show(); }, View::Show, ItemStorageState::Show, false},
+          Step{"Open", [](C* b) { b->Open(); }, View::Open, ItemStorageState::Open, true},
+          Step{"Close", [](C* b) { b->Close(); }, View::Close, ItemStorageState::Close, false},
+          Step{"Open", [](C* b) { b->Open(); }, View::Open, ItemStorageState::Open, true},
+          Step{"Hide", [](C* b) { b->Hide(); }, View::Hide, ItemStorageState::Hide, false},
+          Step{"Close", [](C* b) { b->Close(); }, View::Close, ItemStorageState::Close, false}}) {
+        s.op(bar);
         Frames(1);
         EXPECT_EQ(view->CurrentState(), s.view) << s.what;
         EXPECT_EQ(bar->StorageState(), s.state) << s.what;

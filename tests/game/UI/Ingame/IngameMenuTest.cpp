@@ -146,8 +146,10 @@ TEST_F(IngameMenuTest, AStoryStepHidingTheBarClosesTheMenuEvenMidAction) {
 
 TEST_F(IngameMenuTest, CancellingEitherQuestionLeavesTheMenuUsable) {
     Open();
-    for (auto ask : {&UI::IngameMenu::ExitGame, &UI::IngameMenu::ToHome}) {
-        (menu->*ask)();
+    using Ask = void (*)(UI::IngameMenu*);
+    for (Ask ask :
+         {Ask{[](UI::IngameMenu* m) { m->ExitGame(); }}, Ask{[](UI::IngameMenu* m) { m->ToHome(); }}}) {
+        ask(menu);
         ASSERT_TRUE(menu->IsPerforming());
         world().RunFor(0.6f);
         common->Dialog()->PressCancel();
