@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/BootRun.h"
+#include "app/ClockPrinter.h"
 #include "app/InputFrontEnd.h"
 #include "app/PhotographyFrontEnd.h"
 #include "app/RunSetup.h"
@@ -38,6 +40,8 @@
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/Panoramas/PanoramaScene.h"
 #include "game/Panoramas/PanoramaSwitchedEvent.h"
+#include "game/Puzzles/Lock/PasswordLock.h"
+#include "game/Puzzles/Lock/PasswordLockButton.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkManager.h"
@@ -77,8 +81,13 @@ public:
     PanoramaPrinter() {
         DomainEvents::Register<&PanoramaPrinter::OnAction>(this);
         DomainEvents::Register<&PanoramaPrinter::OnSwitched>(this);
+        Vix::VixAudioManager::SetListener([](const Vix::AudioInstruction& i) {
+            if (i.Operation == "PlayOneShot") Print("Sound " + i.Key);
+        });
     }
     ~PanoramaPrinter() {
+        Vix::VixAudioManager::SetListener({});
+        for (auto& s : m_keySubscriptions) s.Dispose();
         DomainEvents::Unregister<&PanoramaPrinter::OnSwitched>(this);
         DomainEvents::Unregister<&PanoramaPrinter::OnAction>(this);
     }
@@ -91,6 +100,7 @@ public:
     }
     void OnSwitched(const Common::PanoramaSwitchedEvent& e) {
         Print("Panorama " + (e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?")));
+        for (const std::string& line : DescribeClocks()) Print(line);
     }
     void Watch() {
         std::string closeup;
@@ -119,6 +129,7 @@ public:
         WatchPointAnimators();
         WatchLooks();
         WatchBackButton();
+        WatchKeypads();
     }
     const Engine::Lifetime& GetLifetime() const { return m_life; }
 
@@ -181,6 +192,32 @@ private:
         }
     }
 
+    // Each key of a loaded keypad lock as it is pressed ("Key Key3 pressed"), and its opening.
+    void WatchKeypads() {
+        if (Puzzles::PuzzleManager::IsDestroyed()) return;
+        Puzzles::PuzzleManager* puzzles = Puzzles::PuzzleManager::I();
+        if (!puzzles) return;
+        static const char kUnlocked = 0;
+        for (Puzzles::PasswordLock* pad :
+             puzzles->gameObject()->GetComponentsInChildren<Puzzles::PasswordLock>(true)) {
+            bool known = false;
+            for (const auto& seen : m_keypads) known = known || seen.get() == pad;
+            if (known) continue;
+            m_keypads.emplace_back(pad);
+            const std::string puzzleKey = pad->Key();
+            pad->onPasswordUnlocked.AddListener(Engine::Callback<>::Make(
+                this, &kUnlocked, [puzzleKey] { Print("Keypad " + puzzleKey + " unlocked"); }));
+            for (const auto& key : pad->buttons)
+                if (Puzzles::PasswordLockButton* button = key.get()) {
+                    const std::string name = button->gameObject()->name();
+                    m_keySubscriptions.push_back(button->OnPointerDownAsObservable().Subscribe(
+                        [name](const Engine::PointerEventData&) { Print("Key " + name + " pressed"); }));
+                }
+        }
+    }
+
+    std::vector<Engine::Ref<Puzzles::PasswordLock>> m_keypads;
+    std::vector<Engine::Rx::Subscription> m_keySubscriptions;
     std::string m_backButton = "hidden";
     std::map<std::string, std::string> m_animatorStates;
     std::map<std::string, int> m_lookQuarters;
@@ -199,7 +236,12 @@ void InitManagers(const Options& run) {
     // The flow's dispatcher takes the points' actions (a puzzle's start loads and enters it).
     if (Main::IsAwakened() && !Main::IsDestroyed())
         if (GameFlowController* controller = Main::I()->Controller()) controller->AddEventListener();
-    for (const std::string& puzzle : run.current) Puzzles::PuzzleManager::I()->CurrentPuzzle(puzzle);
+    // As the flow does on reaching a puzzle node: the puzzle is current and its points hear it.
+    for (const std::string& puzzle : run.current) {
+        Puzzles::PuzzleManager::I()->CurrentPuzzle(puzzle);
+        NPManager::I()->UpdateState(
+            Common::ActionEvent(Common::ActionType::Puzzle, Common::ActionState::Start, puzzle));
+    }
     for (const std::string& talk : run.passed) {
         TalkManager::I()->PassTalk(talk);
         NPManager::I()->UpdateState(
@@ -254,6 +296,7 @@ int Run(const Options& run, Engine::InputScript* script) {
         }
         world.Tick(FrameStep(run));
         printer.Watch();
+        photography.Watch();
     }
     Print("Done.");
     return 0;

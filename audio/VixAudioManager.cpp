@@ -85,23 +85,6 @@ void VixAudioPlayer::PlayOnceIn3D(const std::string& key, const Engine::Transfor
     VixAudioManager::Report({"PlayOnceIn3D", key, Engine::Format("{0}-{1}", fadeDuration, targetVolume)});
 }
 
-VixAudioTrack VixAudioPlayer::PlayLoop(const std::string& key, float fadeDuration, float targetVolume) {
-    VixAudioTrack track{this, m_nextTrack++};
-    m_loops.insert(track.id);
-    VixAudioManager::Report(
-        {"PlayLoop", key, Engine::Format("{0}-{1}-{2}", track.id, fadeDuration, targetVolume)});
-    return track;
-}
-
-void VixAudioPlayer::StopLoop(const VixAudioTrack& track, float fadeDuration) {
-    if (track.owner != this) {
-        Engine::Debug::LogWarning("StopLoop: the track does not belong to this player");
-        return;
-    }
-    if (m_loops.erase(track.id) == 0) return;
-    VixAudioManager::Report({"StopLoop", "", Engine::Format("{0}-{1}", track.id, fadeDuration)});
-}
-
 void BGMManager::SetAudioMixerGroup(const std::string& group) {
     m_group = group;
     VixAudioManager::Report({"SetAudioMixerGroup", "", group});

@@ -1,8 +1,10 @@
 #pragma once
-// A player of one-shot sounds. Silent for now: every call is reported to the audio hook.
+// A channel of sounds: one-shots and loops. Silent for now: every call is reported to the audio
+// hook, and the loops it plays are kept until they are stopped.
 #include <cstdint>
-#include <set>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/VixAudioTrack.h"
 
@@ -14,22 +16,22 @@ namespace Vix {
 
 class VixAudioPlayer {
 public:
+    static constexpr float kDefaultStopFade = 0.5f;
+
     // The index of the clip played; -1 when nothing plays (always, while audio is silent).
     int32_t PlayOneShot(const std::string& key, int32_t assign = -1);
     // One clip of the key as a 3D sound at the target; a missing target logs and plays nothing.
     void PlayOnceIn3D(const std::string& key, const Engine::Transform* target, float fadeDuration,
                       float targetVolume);
-    // A 2D loop of the key fading in to the volume; the track stops it again.
-    VixAudioTrack PlayLoop(const std::string& key, float fadeDuration, float targetVolume);
-    // Stops a running loop of this player (another player's track is refused with a log).
-    void StopLoop(const VixAudioTrack& track, float fadeDuration);
-    bool IsLooping(const VixAudioTrack& track) const {
-        return track.owner == this && m_loops.count(track.id);
-    }
+    // Plays the key as a 2D loop fading to the volume, until StopLoop.
+    std::shared_ptr<VixAudioTrack> PlayLoop(const std::string& key, float fadeDuration, float targetVolume);
+    // False, with a log line, for a track of another channel (or none); that track is left alone.
+    bool StopLoop(const std::shared_ptr<VixAudioTrack>& track, float fadeDuration = kDefaultStopFade);
+    // The loops of this channel still playing, oldest first.
+    const std::vector<std::shared_ptr<VixAudioTrack>>& Loops() const { return m_loops; }
 
 private:
-    std::set<int32_t> m_loops;
-    int32_t m_nextTrack = 1;
+    std::vector<std::shared_ptr<VixAudioTrack>> m_loops;
 };
 
 }  // namespace Vix

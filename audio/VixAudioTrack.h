@@ -1,18 +1,29 @@
 #pragma once
-// A loop started by a sound player: the player that owns it and its number there. An empty track
-// (id 0) stands for no loop.
-#include <cstdint>
+// One playing loop of a channel, as the silent audio surface keeps it: the key it plays, the
+// channel that owns it and whether it still plays. Handed out by VixAudioPlayer::PlayLoop and
+// given back with StopLoop.
+#include <string>
 
 namespace Vix {
 
 class VixAudioPlayer;
 
-struct VixAudioTrack {
-    const VixAudioPlayer* owner = nullptr;
-    int32_t id = 0;
+class VixAudioTrack {
+public:
+    VixAudioTrack(const VixAudioPlayer* owner, std::string key, float volume)
+        : m_owner(owner), m_key(std::move(key)), m_volume(volume) {}
 
-    explicit operator bool() const { return id != 0; }
-    friend bool operator==(const VixAudioTrack&, const VixAudioTrack&) = default;
+    const std::string& Key() const { return m_key; }
+    float Volume() const { return m_volume; }
+    bool IsPlaying() const { return m_playing; }
+    const VixAudioPlayer* Owner() const { return m_owner; }
+
+private:
+    friend class VixAudioPlayer;
+    const VixAudioPlayer* m_owner;
+    std::string m_key;
+    float m_volume;
+    bool m_playing = true;
 };
 
 }  // namespace Vix

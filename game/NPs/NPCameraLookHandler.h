@@ -2,6 +2,7 @@
 // A look that plays out in the scene: the progress scrubs an animator state, a loop sounds while
 // the progress rises, full progress plays the finish sound and animation, and flags tell the flow
 // that the look succeeded and that its finish animation has ended.
+#include <memory>
 #include <string>
 
 #include "audio/VixAudioTrack.h"
@@ -40,7 +41,7 @@ public:
     static void Reflect(Engine::TypeBuilder<NPCameraLookHandler>& t);
 
 private:
-    Vix::VixAudioTrack m_track;
+    std::shared_ptr<Vix::VixAudioTrack> m_track;
 };
 
 }  // namespace Tarn::NPs

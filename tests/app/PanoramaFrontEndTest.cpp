@@ -56,6 +56,14 @@ TEST(PanoramaFrontEndTest, TheStudysLookLineComesTwoSecondsIn) {
         r.out, {"Panorama Panorama/Ch1/Study", "[  2.", "Action OS_Lower Start OS/Ch1/Study_Look", "Done."});
 }
 
+// The Study's wall clock shows the time of the puzzle-state table's clock rows (2:30 at first).
+TEST(PanoramaFrontEndTest, TheStudysClockShowsHalfPastTwo) {
+    Ran r = RunPanorama("Panorama/Ch1/Study");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"Panorama Panorama/Ch1/Study",
+                          "Clock NPO/Ch1/Clock at 2:30: hour hand -75°, minute hand -180°", "Done."});
+}
+
 TEST(PanoramaFrontEndTest, TheDeskOpensAndBackLeavesIt) {
     Ran r = RunPanorama("Panorama/Ch1/Hall", "panorama.txt");
     EXPECT_EQ(0, r.rc) << r.err;
@@ -97,6 +105,26 @@ TEST(PanoramaFrontEndTest, TheSafeEntersTheLockPuzzleAndBackLeavesIt) {
     const std::string load = "Templates/Puzzles/Ch1/Lock";
     ASSERT_NE(all.find(load), std::string::npos);
     EXPECT_EQ(all.find(load, all.find(load) + 1), std::string::npos) << "one load for both entries";
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+}
+
+// Once the flow has reached the desk box, its keypad opens; the presses 1, 3, 1, 2 print as they
+// come, the last three open it, the unlock sound follows 0.7 s later and the box's puzzle ends.
+TEST(PanoramaFrontEndTest, TheDeskBoxKeypadOpensOnTheRightSequence) {
+    Ran r = RunPanorama("Panorama/Ch1/Study", "deskbox.txt", {}, {"Puzzle/Ch1/DeskBox"});
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out,
+                  {"Action Puzzle Start Puzzle/Ch1/DeskBox", "View Puzzle",
+                   "Action OS_Lower Start OS/Ch1/DeskBox_Start", "Key Key1 pressed", "Key Key3 pressed",
+                   "Key Key1 pressed", "Key Key2 pressed", "Action OS_Lower Start OS/Ch1/DeskBox_End",
+                   "Keypad Puzzle/Ch1/DeskBox unlocked", "Sound SFX/Ch1/DeskBoxUnlock",
+                   "Action Puzzle End Puzzle/Ch1/DeskBox", "View Panorama", "Done."});
+    auto at = [&r](const std::string& line) {
+        const size_t p = r.out.find(line);
+        return p == std::string::npos ? -1.0 : std::stod(r.out.substr(r.out.rfind('[', p) + 1));
+    };
+    EXPECT_NEAR(at("Sound SFX/Ch1/DeskBoxUnlock") - at("Keypad Puzzle/Ch1/DeskBox unlocked"), 0.7, 0.05);
+    EXPECT_EQ(r.out.find("Key Key2 pressed"), r.out.rfind("Key Key2 pressed")) << "one press of 2";
     EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
 }
 

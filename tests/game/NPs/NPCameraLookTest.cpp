@@ -179,7 +179,7 @@ TEST_F(NPCameraLookTest, FullProgressFinishesOnItsFrameAndSucceedsOnTheNext) {
     Frames(1);  // 0.2 s of looking
     EXPECT_FLOAT_EQ(1.0f, look->progress());
     // No finish animation: it ends at once, so its flag comes with the finish.
-    EXPECT_EQ("StopLoop, 140/10 Flag/Look/AnimEnd, PlayOneShot SFX/Look/Finish", rec.Take());
+    EXPECT_EQ("StopLoop SFX/Look/Loop, 140/10 Flag/Look/AnimEnd, PlayOneShot SFX/Look/Finish", rec.Take());
     EXPECT_NE("success", trace.back());
     Frames(1);
     EXPECT_EQ(NPCameraLookBase::State::Success, look->currentState());
@@ -238,10 +238,10 @@ TEST_F(NPCameraLookTest, TurningAwayAndBackStopsAndRestartsTheLoop) {
     Face(0);
     Frames(1);
     EXPECT_EQ((std::vector<std::string>{"reset", "up", "down", "up"}), trace);
-    EXPECT_EQ("PlayLoop SFX/Look/Loop, StopLoop, PlayLoop SFX/Look/Loop", rec.Take());
+    EXPECT_EQ("PlayLoop SFX/Look/Loop, StopLoop SFX/Look/Loop, PlayLoop SFX/Look/Loop", rec.Take());
     EXPECT_TRUE(look->IsProgressSoundPlaying());
     look->SetEnabled(false);
-    EXPECT_EQ("StopLoop", rec.Take()) << "disabling stops the loop";
+    EXPECT_EQ("StopLoop SFX/Look/Loop", rec.Take()) << "disabling stops the loop";
 }
 
 TEST_F(NPCameraLookTest, APuzzleLookCompletesOnceAndStartsOverWhenEnabledAgain) {
