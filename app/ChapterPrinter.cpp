@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/ClockPrinter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -33,8 +34,9 @@ using Utilities::DomainEvents;
 namespace {
 // Log lines that tell the story: the home screen, saves, the talk and the item bar.
 bool IsStoryLine(std::string_view line) {
-    for (std::string_view prefix : {"[Home]", "[Save]", "[Talk]", "[ItemStorage]", "[LetterBox]",
-                                    "[IngameMenu]", "[Cursor]", "[GamepadOverlay]", "離開遊戲", "遊戲結束"})
+    for (std::string_view prefix :
+         {"[Home]", "[Save]", "[Talk]", "[ItemStorage]", "[LetterBox]", "[IngameMenu]", "[Dialog]",
+          "[Cursor]", "[GamepadOverlay]", "離開遊戲", "遊戲結束"})
         if (line.starts_with(prefix)) return true;
     return false;
 }
@@ -69,6 +71,7 @@ void ChapterPrinter::OnItem(const Items::AddItemEvent& e) {
 
 void ChapterPrinter::OnSwitched(const Common::PanoramaSwitchedEvent& e) {
     m_print("Panorama " + (e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?")));
+    for (const std::string& line : DescribeClocks()) m_print(line);
 }
 
 void ChapterPrinter::Watch() {

@@ -9,7 +9,9 @@
 
 #include "app/BootRun.h"
 #include "app/ChapterPrinter.h"
+#include "app/ItemPrinter.h"
 #include "app/RunSetup.h"
+#include "engine/app/Application.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -24,6 +26,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/events/PhysicsRaycaster.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Input/BackSystem/BackManager.h"
@@ -39,6 +46,8 @@
 #include "game/Input/InputAction/InputActions.h"
 #include "game/Input/InputManager.h"
 #include "game/Settings/StartupSettings.h"
+#include "game/UI/CommonUI.h"
+#include "game/UI/MaskHandler.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/Utilities/UpdateManager.h"
@@ -95,18 +104,42 @@ Engine::Camera* TapCamera(const Engine::GameObject* target) {
     return best;
 }
 
+// The centre of a UI rectangle on a screen-space canvas, where a pointer presses it: an overlay
+// canvas lies on the screen's pixels, a camera canvas is seen through its camera. None for
+// anything else (world-space canvases and scene objects go through TapCamera).
+std::optional<Engine::Vector2> ScreenSpaceUIPoint(const Engine::GameObject* target) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(target->transform());
+    const auto* canvas = target->GetComponentInParent<Engine::Canvas>();
+    const Engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (!rect || !root || root->renderMode() == Engine::RenderMode::WorldSpace) return std::nullopt;
+    const auto corners = rect->GetWorldCorners();
+    const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    return Engine::RectTransformUtility::WorldToScreenPoint(root->IsOverlay() ? nullptr : root->worldCamera(),
+                                                            centre);
+}
+
 // The screen point where the object at "Scene/Object/Path" is seen by the camera a tap on it
 // goes through; none when it is behind that camera.
 std::optional<Engine::Vector2> Locate(std::string_view path) {
     const size_t slash = path.find('/');
     if (slash == std::string_view::npos) return std::nullopt;
-    Engine::Scene scene = Engine::SceneManager::GetSceneByName(path.substr(0, slash));
-    if (!scene.IsValid()) return std::nullopt;
+    const std::string_view sceneName = path.substr(0, slash);
     std::string_view rest = path.substr(slash + 1);
     const size_t next = rest.find('/');
     std::string_view rootName = rest.substr(0, next);
+    // The objects kept across scene loads (the managers, the UI) have left their scene; they are
+    // named under "DontDestroyOnLoad", as the engine's editor lists them.
+    std::vector<Engine::GameObject*> roots;
+    if (sceneName == "DontDestroyOnLoad") {
+        Engine::GameObject* root = Engine::GameObject::Find(rootName);
+        if (root && !root->transform()->parent()) roots.push_back(root);
+    } else {
+        Engine::Scene scene = Engine::SceneManager::GetSceneByName(sceneName);
+        if (!scene.IsValid()) return std::nullopt;
+        roots = scene.GetRootGameObjects();
+    }
     Engine::GameObject* found = nullptr;
-    for (Engine::GameObject* root : scene.GetRootGameObjects()) {
+    for (Engine::GameObject* root : roots) {
         if (root->name() != rootName) continue;
         if (next == std::string_view::npos) {
             found = root;
@@ -116,6 +149,7 @@ std::optional<Engine::Vector2> Locate(std::string_view path) {
         if (found) break;
     }
     if (!found || !found->activeInHierarchy()) return std::nullopt;
+    if (auto point = ScreenSpaceUIPoint(found)) return point;
     Engine::Camera* camera = TapCamera(found);
     if (!camera) return std::nullopt;
     Engine::Vector3 p = camera->WorldToScreenPoint(found->transform()->position());
@@ -172,6 +206,29 @@ public:
         if (!im || im->LockType() == m_lock) return;
         m_lock = im->LockType();
         Print("Lock: " + LockText(m_lock));
+    }
+    // Once per frame: the Common root's mask (the black of a go-home), where a fade starts and
+    // where it ends.
+    void WatchMask() {
+        UI::UIManager* ui = UI::UIManager::IsDestroyed() ? nullptr : UI::UIManager::I();
+        UI::CommonUI* common = ui ? ui->CommonUI() : nullptr;
+        UI::MaskHandler* mask = common ? common->Mask.get() : nullptr;
+        const float alpha = mask && mask->IsActive() ? mask->Alpha() : 0;
+        if (alpha != m_maskAlpha) {
+            // A turn (up to black, then cleared at once) ends one fade and starts the next.
+            const int direction = alpha > m_maskAlpha ? 1 : -1;
+            if (m_maskFading && direction != m_maskDirection) {
+                Print(Engine::Format("Mask Common: {0:F2}", m_maskAlpha));
+                m_maskFading = false;
+            }
+            if (!m_maskFading) Print(Engine::Format("Mask Common: fading from {0:F2}", m_maskAlpha));
+            m_maskFading = true;
+            m_maskDirection = direction;
+            m_maskAlpha = alpha;
+        } else if (m_maskFading) {
+            Print(Engine::Format("Mask Common: {0:F2}", alpha));
+            m_maskFading = false;
+        }
     }
     // Once per frame: the pointer and device in use, the virtual pointer where it comes to rest,
     // the back stack's top, the gamepad receivers and hint keys, and each d-pad press.
@@ -265,7 +322,10 @@ private:
         if (!im || !e.Touch) return;
         const Engine::Vector2 p = e.Touch->position;
         if (im->IsLock(Inputs::LockType::Click)) {
-            Print(Engine::Format("Tap ({0:F0}, {1:F0}): locked", p.x, p.y));
+            // The lock holds back the world, not the UI on top of it.
+            const Engine::GameObject* ui = ScreenSpaceUIHit(p);
+            Print(ui ? Engine::Format("Tap ({0:F0}, {1:F0}): {2}, the world locked", p.x, p.y, PathOf(ui))
+                     : Engine::Format("Tap ({0:F0}, {1:F0}): locked", p.x, p.y));
             return;
         }
         const Engine::GameObject* hit =
@@ -276,6 +336,20 @@ private:
                     Inputs::InputManager::FindClickable(const_cast<Engine::GameObject*>(hit))))
                 what += ", clicked " + PathOf(clicked->gameObject());
         Print(Engine::Format("Tap ({0:F0}, {1:F0}): {2}, {3}", p.x, p.y, what, EffectText()));
+    }
+    // The first thing the event system finds at the point, when it is UI on a screen-space
+    // canvas (what a press there reaches before the world).
+    const Engine::GameObject* ScreenSpaceUIHit(Engine::Vector2 point) {
+        Engine::EventSystem* events = Engine::EventSystem::current();
+        if (!events) return nullptr;
+        Engine::PointerEventData data;
+        data.position = point;
+        m_hits.clear();
+        events->RaycastAll(data, m_hits);
+        if (m_hits.empty() || !dynamic_cast<Engine::GraphicRaycaster*>(m_hits.front().module.get()))
+            return nullptr;
+        const Engine::GameObject* hit = m_hits.front().gameObject.get();
+        return hit && ScreenSpaceUIPoint(hit) ? hit : nullptr;
     }
     void OnDrag(const Inputs::InputDragEvent& e) {
         m_dragSum += e.rotationDelta;
@@ -316,6 +390,10 @@ private:
     }
 
     std::vector<std::string> m_lines;
+    std::vector<Engine::RaycastResult> m_hits;
+    float m_maskAlpha = 0;
+    bool m_maskFading = false;
+    int m_maskDirection = 0;
     int m_logListener = 0;
     Engine::Mouse* m_mouse = nullptr;
     Inputs::InputDevice m_device = Inputs::InputDevice::Mouse;
@@ -364,6 +442,9 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     ChapterPrinter chapter([&printer](const std::string& line) {
         printer.Print(Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line));
     });
+    ItemPrinter items([&printer](const std::string& line) {
+        printer.Print(Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line));
+    });
     if (!StartOnMain()) return 1;
     Inputs::InputManager* input = Inputs::InputManager::I();
     if (!input) return 1;
@@ -380,7 +461,19 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
         world.Tick(run.frameTime);
         printer.WatchLock();
         printer.WatchGamepad();
+        printer.WatchMask();
         chapter.Watch();
+        items.Watch();
+        // The game asked to quit (the menu's Exit): the run ends there, the rest of the script
+        // unplayed, as the application would close.
+        if (Engine::Application::quitRequested()) {
+            printer.FlushMotion();
+            printer.FlushZoom();
+            Engine::Debug::RemoveListener(viewLog);
+            printer.Print(Engine::Format("Quit: the run ends after {0} frames, exit code {1}.",
+                                         script->FrameCount(), Engine::Application::exitCode()));
+            return Engine::Application::exitCode();
+        }
     }
     printer.FlushMotion();
     printer.FlushZoom();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/BootRun.h"
+#include "app/ClockPrinter.h"
 #include "app/InputFrontEnd.h"
 #include "app/PhotographyFrontEnd.h"
 #include "app/RunSetup.h"
@@ -33,6 +34,7 @@
 #include "game/GameFlow/Main.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputManager.h"
+#include "game/NPs/NPCameraLookBase.h"
 #include "game/NPs/NPHandlerBase.h"
 #include "game/NPs/NPManager.h"
 #include "game/Panoramas/PanoramaManager.h"
@@ -98,6 +100,7 @@ public:
     }
     void OnSwitched(const Common::PanoramaSwitchedEvent& e) {
         Print("Panorama " + (e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?")));
+        for (const std::string& line : DescribeClocks()) Print(line);
     }
     void Watch() {
         std::string closeup;
@@ -124,6 +127,7 @@ public:
             m_top = top;
         }
         WatchPointAnimators();
+        WatchLooks();
         WatchBackButton();
         WatchKeypads();
     }
@@ -147,6 +151,23 @@ private:
                     auto [it, first] = m_animatorStates.try_emplace(go->name(), state);
                     if (!first && it->second != state) Print("Animator " + go->name() + " " + state);
                     it->second = state;
+                }
+    }
+
+    // Each camera look's progress in quarters ("Look Portrait 50%") and its success.
+    void WatchLooks() {
+        for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i)
+            for (Engine::GameObject* root : Engine::SceneManager::GetSceneAt(i).GetRootGameObjects())
+                for (NPs::NPCameraLookBase* look :
+                     root->GetComponentsInChildren<NPs::NPCameraLookBase>(true)) {
+                    const bool done = look->currentState() == NPs::NPCameraLookBase::State::Success;
+                    const int quarter = done ? 5 : static_cast<int>(look->progress() * 4 + 1e-4f);
+                    auto [it, first] = m_lookQuarters.try_emplace(look->gameObject()->name(), 0);
+                    if (it->second == quarter) continue;
+                    it->second = quarter;
+                    const std::string& name = look->gameObject()->name();
+                    Print(done ? "Look " + name + " finished"
+                               : Engine::Format("Look {0} {1}%", name, quarter * 25));
                 }
     }
 
@@ -199,6 +220,7 @@ private:
     std::vector<Engine::Rx::Subscription> m_keySubscriptions;
     std::string m_backButton = "hidden";
     std::map<std::string, std::string> m_animatorStates;
+    std::map<std::string, int> m_lookQuarters;
     std::string m_closeup, m_view, m_top;
     Engine::Lifetime m_life;
 };
@@ -274,6 +296,7 @@ int Run(const Options& run, Engine::InputScript* script) {
         }
         world.Tick(FrameStep(run));
         printer.Watch();
+        photography.Watch();
     }
     Print("Done.");
     return 0;

@@ -3,21 +3,38 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollSnapList.h"
+#include "engine/ui/Text.h"
+#include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Controller/Camera/CameraController.h"
 #include "game/NPs/NPManager.h"
+#include "game/Photo/Photo.h"
+#include "game/Photo/PhotoLinkHandler_FileIO.h"
 #include "game/Photography/NPSnapDetect.h"
 #include "game/Photography/PhotographyDetectFSM.h"
+#include "game/Photography/PhotographySnapController.h"
 #include "game/Photography/PhysicalCamera/OpticalCameraBase.h"
 #include "game/Photography/PhysicalCamera/PhysicalCameraControl.h"
+#include "game/UI/Photography/FocalLengthController.h"
+#include "game/UI/Photography/PhotoCountUIHandler.h"
+#include "game/UI/Photography/PhotoPreviewController.h"
+#include "game/UI/Photography/PhotographyBlur.h"
+#include "game/UI/Photography/PhotographySnapButton.h"
+#include "game/UI/Photography/PhotographyUIController.h"
+#include "game/UI/Popup/PopupUIHandler.h"
+#include "game/UI/UIManager.h"
 #include "game/View/View.h"
 #include "game/View/ViewCamera.h"
 #include "game/View/ViewManager.h"
@@ -44,6 +61,21 @@ std::string Rounded(float value) {
     return FloatText(std::round(value * 100.0f) / 100.0f);
 }
 
+// "NP_Contains : NPO/Ch1/Window": a result's text form.
+bool IsResultLine(const std::string& line) {
+    for (const char* kind : {"Unknown : ", "Scenary_Success : ", "NP_Contains : "})
+        if (line.rfind(kind, 0) == 0) return true;
+    return false;
+}
+
+// Where a stored photo's picture is, from the data folder on.
+std::string StoredFile(const PhotographySystem::Photo& photo) {
+    const auto* files = dynamic_cast<const PhotographySystem::PhotoLinkHandler_FileIO*>(&photo.LinkHandler());
+    std::filesystem::path path = files ? files->Path() : std::string();
+    std::string where = path.parent_path().filename().string() + "/" + path.filename().string();
+    return where + (photo.IsExist() ? "" : " (missing)");
+}
+
 }  // namespace
 
 void PhotographyFrontEnd::Attach(Engine::InputScript& script) {
@@ -64,39 +96,101 @@ Engine::GameObject* PhotographyFrontEnd::Camera() {
             instance->transform()->SetPositionAndRotation(from->transform()->position(),
                                                           from->transform()->rotation());
         photography->SetVisible(true);
+        // Camera mode is the active view from now on, as after the camera icon's switch.
+        if (views->activeView() != photography) views->TransitionTo(photography).Forget();
     }
+    m_shown = true;
     return instance->gameObject();
 }
 
 void PhotographyFrontEnd::Snap() {
     using namespace PhotographySystem;
     Engine::GameObject* go = Camera();
-    auto* camera = go ? go->GetComponent<Engine::Camera>() : nullptr;
-    auto* fsm = go ? go->GetComponentInChildren<PhotographyDetectFSM>(true) : nullptr;
-    if (!camera || !fsm) {
-        m_print("Snap: no photography camera to judge with");
+    auto* snap = go ? go->GetComponent<PhotographySnapController>() : nullptr;
+    UI::Photography::PhotographySnapButton* shutter = snap ? snap->snapButton() : nullptr;
+    if (!shutter) {
+        m_print("Snap: no shutter on the photography camera");
         return;
     }
-    // The HUD's detect area stands in as the whole screen.
-    const Engine::Rect area{0, 0, static_cast<float>(Engine::Screen::width()),
-                            static_cast<float>(Engine::Screen::height())};
-    std::vector<NPHandlerBase*> handlers;
-    if (NPManager* nps = NPManager::I()) handlers = nps->GetActiveHandlers();
-
+    // The shoulder button's press and release: the judgement runs at the release, within the call.
     Engine::LogCapture log;
-    PhotographyDetectContext context;
-    context.snapCameraController = go->GetComponent<Controllers::CameraController>();
-    context.snapCamera = camera;
-    context.detectResults = NPSnapDetect().GetNPDetectResult(*camera, area, handlers, nullptr);
-    std::string outcome;
-    try {
-        Engine::Task<DetectResult> judged = fsm->GetDetectResult(std::move(context));
-        outcome = judged.IsCompleted() ? judged.GetResult().ToString() : std::string("(still judging)");
-    } catch (const std::exception& e) {
-        outcome = std::string("failed: ") + e.what();
+    shutter->rightButtonPressed.OnNext({});
+    shutter->rightButtonReleased.OnNext({});
+    // The controller logs the judgement's text form; every line before it is a check.
+    bool judged = false;
+    for (const Engine::LogEntry& line : log.Entries()) {
+        if (!judged && IsResultLine(line.message)) {
+            m_print("Snap " + line.message);
+            judged = true;
+        } else if (line.message.rfind('[', 0) != 0) {  // a manager's own line is no check
+            m_print("Check " + line.message);
+        }
     }
-    for (const Engine::LogEntry& line : log.Entries()) m_print("Check " + line.message);
-    m_print("Snap " + outcome);
+    if (!judged) m_print("Snap (no judgement)");
+}
+
+void PhotographyFrontEnd::Watch() {
+    using namespace PhotographySystem;
+    Engine::GameObject* go = m_shown ? Camera() : nullptr;
+    auto* snap = go ? go->GetComponent<PhotographySnapController>() : nullptr;
+    UI::Photography::PhotographyUIController* hud = snap ? snap->uiController.get() : nullptr;
+    if (!hud) return;
+    std::string splash;
+    if (Engine::Animator* animator = hud->showSplashAnim.animator.get()) {
+        const Engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+        for (const char* state : {"Splash_Show", "Splash_Hide", "Splash10_Show", "Splash10_Hide"})
+            if (info.IsName(state)) splash = state;
+    }
+    if (splash != m_splash && !splash.empty()) m_print("Photo splash " + splash);
+    m_splash = splash;
+
+    auto* preview = hud->m_previewController.get();
+    Engine::Button* panel = preview ? preview->m_hidePanel.get() : nullptr;
+    const bool shown = panel && panel->gameObject()->activeInHierarchy();
+    if (shown != m_previewShown) {
+        std::string over = hud->m_previewController && UI::UIManager::I()->PopupUIController() &&
+                                   UI::UIManager::I()->PopupUIController()->IsAdded(preview->gameObject())
+                               ? " over the blur"
+                               : "";
+        m_print(shown ? "Photo preview shown" + over : "Photo preview closed");
+        m_previewShown = shown;
+    }
+
+    std::string counters;
+    auto label = [](UI::Photography::PhotoCountUIHandler* counter) {
+        Engine::Text* text = counter ? counter->countText.get() : nullptr;
+        return text ? text->text() : std::string("?");
+    };
+    counters = "landscapes " + label(hud->landsacpeCountUI.get()) + ", easter eggs " +
+               label(hud->easterEggCountUI.get());
+    if (counters != m_counters) m_print("Photo counters " + counters);
+    m_counters = counters;
+
+    // The ruler's cursor between its ends, and the zoom blur, each as a player reads them.
+    Engine::GameObject* root = hud->gameObject();
+    if (auto* ruler = root->GetComponentInChildren<UI::Photography::FocalLengthController>()) {
+        Engine::RectTransform *low = ruler->m_lowestFocalUI.get(), *high = ruler->m_highestFocalUI.get(),
+                              *cursor = ruler->m_cursor.get();
+        if (low && high && cursor) {
+            const float span = high->position().x - low->position().x;
+            // In tenths of the ruler, so a zoom prints a few steps and not every frame.
+            const long at =
+                span != 0 ? 10 * std::lround(10 * (cursor->position().x - low->position().x) / span) : 0;
+            const std::string text = std::to_string(at) + "%";
+            if (text != m_ruler && !m_ruler.empty()) m_print("Photo ruler at " + text);
+            m_ruler = text;
+        }
+    }
+    if (auto* blur = root->GetComponentInChildren<UI::PhotographyBlur>()) {
+        const std::string text = Rounded(std::round(blur->magnitude() * 10) / 10);
+        if (text != m_blur && !m_blur.empty()) m_print("Photo blur " + text);
+        m_blur = text;
+    }
+
+    for (const auto& photo : Common::DeviceCacher::GetAllExistEasterEggs())
+        if (photo && m_stored.insert(photo->key()).second) m_print("Photo stored " + StoredFile(*photo));
+    for (const auto& photo : Common::DeviceCacher::GetAllLandscape())
+        if (photo && m_stored.insert(photo->key()).second) m_print("Photo stored " + StoredFile(*photo));
 }
 
 bool PhotographyFrontEnd::Dial(std::string_view dial, int index) {

@@ -1,10 +1,11 @@
 #pragma once
-// The camera mode of a scripted run, until the photography HUD's shutter and dials take it over:
-// `snap` judges the photography view's camera as it stands and prints the check lines and the
-// result's text form; `dial NAME INDEX` settles one of its exposure dials on an item and prints
-// the optical state. The first use shows the photography camera with the active view's pose, as
-// entering camera mode would.
+// The camera mode of a scripted run: `snap` presses and releases the HUD's shutter (as the
+// gamepad's shoulder does) and prints the check lines and the judgement; `dial NAME INDEX`
+// settles one of the exposure dials on an item and prints the optical state. Once a frame the
+// HUD's news is printed: the splash, the preview, the counters and each photo stored. The first
+// use shows the photography camera with the active view's pose, as entering camera mode would.
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     void Snap();
     // False when there is no such dial or item.
     bool Dial(std::string_view dial, int index);
+    // Prints what changed on the HUD since the last frame (nothing before the first use).
+    void Watch();
 
 private:
     // The photography view's camera object, shown on first use; null without the view.
@@ -33,6 +36,13 @@ private:
     void PrintState(Engine::GameObject* camera);
 
     Printer m_print;
+    bool m_shown = false;
+    bool m_previewShown = false;
+    std::string m_splash;
+    std::string m_counters;
+    std::string m_ruler;
+    std::string m_blur;
+    std::set<std::string> m_stored;
 };
 
 }  // namespace Tarn::App

@@ -25,7 +25,11 @@
 #include "game/Cinemas/CinemaDynamicText.h"
 #include "game/Cinemas/CinemaManager.h"
 #include "game/Common/GameEvent/ActionEvent.h"
+#include "game/GameFlow/FlowMode.h"
+#include "game/GameFlow/GameFlowAction.h"
 #include "game/GameFlow/GameFlowController.h"
+#include "game/GameFlow/GameFlowInfo.h"
+#include "game/GameFlow/GameFlowSetting.h"
 #include "game/GameFlow/Main.h"
 #include "game/Input/InputManager.h"
 #include "game/NPs/NPManager.h"
@@ -41,6 +45,7 @@
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Ingame/IngameUI_Upper.h"
+#include "game/UI/Ingame/LetterBoxHandler.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/Utilities/VixAudios/AudioEventSenderBase.h"
@@ -84,6 +89,42 @@ void StartTransfer(Starters&, const std::string& key) {
 void StartCinema(Starters& s, const std::string& key) {
     s.cinema.emplace(PlayCinema(key));
 }
+
+// The flow action that plays the key in the branch's graph, for the displays the flow engine
+// switches around it (a cinema's letter box); none when the graph has no such action.
+std::shared_ptr<GameFlow::GameFlowAction> FlowActionOf(const std::string& key) {
+    Branchs::BranchInfo* branch = Settings::SettingManager::I()->Branch();
+    if (!branch || !branch->GameFlow) return nullptr;
+    for (const auto& info : branch->GameFlow->Infos)
+        if (info)
+            for (const auto& action : info->Actions)
+                if (action && action->Value == key) return action;
+    return nullptr;
+}
+
+// What the dispatcher does with the letter-box messages the flow engine raises around an action:
+// the bars slide in (tall for a cinema) and out.
+class LetterBoxRelay {
+public:
+    LetterBoxRelay() { DomainEvents::Register<&LetterBoxRelay::OnAction>(this); }
+    ~LetterBoxRelay() { DomainEvents::Unregister<&LetterBoxRelay::OnAction>(this); }
+    LetterBoxRelay(const LetterBoxRelay&) = delete;
+    LetterBoxRelay& operator=(const LetterBoxRelay&) = delete;
+    const Engine::Lifetime& GetLifetime() const { return m_life; }
+
+private:
+    void OnAction(const std::shared_ptr<ActionEvent>& m) {
+        const bool cinema = m->Type == ActionType::LetterBox_Cinema;
+        if (!cinema && m->Type != ActionType::LetterBox_Common) return;
+        UI::LetterBoxHandler* bars = UI::UIManager::I() ? UI::UIManager::I()->LetterBox() : nullptr;
+        if (!bars) return;
+        if (m->State == ActionState::Start)
+            bars->Show(cinema);
+        else if (m->State == ActionState::End)
+            bars->Hide();
+    }
+    Engine::Lifetime m_life;
+};
 
 struct Kind {
     std::string_view name;
@@ -201,7 +242,7 @@ private:
     void OnLog(const Engine::LogEntry& e) {
         if (e.type != Engine::LogType::Log) return;
         if (e.message.starts_with("[CinemaManager] Show")) Print(e.message.substr(16));
-        if (e.message.starts_with("[View] ")) Print(e.message);
+        if (e.message.starts_with("[View] ") || e.message.starts_with("[LetterBox] ")) Print(e.message);
     }
 
     ActionType m_type;
@@ -244,6 +285,13 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
         script->Locate = LocateOnScreen;
         script->Printed = [&printer](std::string_view text) { return printer.Printed(text); };
     }
+    // The flow engine switches the action's displays on as it enters the action and off as it
+    // leaves it.
+    LetterBoxRelay letterBox;
+    const std::shared_ptr<GameFlow::GameFlowAction> flowAction = FlowActionOf(run.play);
+    if (flowAction)
+        GameFlow::GameFlowAction::TriggerSystemDisplayEvent(flowAction->LetterBox, GameFlow::FlowMode::Enter,
+                                                            flowAction->GetActionTypeOfLetterBox());
     kind.start(starters, run.play);
     const float limit = Engine::Time::time() + kTimeLimit;
     while (!(printer.Ended() && (!script || script->Done()))) {
@@ -259,6 +307,17 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
         }
         world.Tick(FrameStep(run));
         printer.Watch();
+    }
+    if (flowAction) {
+        GameFlow::GameFlowAction::TriggerSystemDisplayEvent(flowAction->LetterBox, GameFlow::FlowMode::Exit,
+                                                            flowAction->GetActionTypeOfLetterBox());
+        // Let a letter box that slides out arrive.
+        for (const float end = Engine::Time::time() + 5; printer.Printed("[LetterBox] hide") &&
+                                                         !printer.Printed("[LetterBox] hidden") &&
+                                                         Engine::Time::time() < end;) {
+            world.Tick(FrameStep(run));
+            printer.Watch();
+        }
     }
     printer.Print("Done.");
     return 0;

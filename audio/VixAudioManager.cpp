@@ -76,6 +76,15 @@ int32_t VixAudioPlayer::PlayOneShot(const std::string& key, int32_t) {
     return -1;
 }
 
+void VixAudioPlayer::PlayOnceIn3D(const std::string& key, const Engine::Transform* target, float fadeDuration,
+                                  float targetVolume) {
+    if (!target) {
+        Engine::Debug::LogWarning("PlayOnceIn3D: target is null");
+        return;
+    }
+    VixAudioManager::Report({"PlayOnceIn3D", key, Engine::Format("{0}-{1}", fadeDuration, targetVolume)});
+}
+
 void BGMManager::SetAudioMixerGroup(const std::string& group) {
     m_group = group;
     VixAudioManager::Report({"SetAudioMixerGroup", "", group});

@@ -102,6 +102,16 @@ void BM_PanoramaView(benchmark::State& state) {
 #if TARN_HAVE_OPENCV
     Remap remap(cam, *panorama);
     Bench::ReportTimeRatio(state, Bench::Measure(render, remap, 5), 1.0);
+    // A view that turns every frame (two headings in turns) keeps no sample positions: what a
+    // frame costs while the player looks around, against the same remap.
+    bool flip = false;
+    auto turning = [&] {
+        flip = !flip;
+        cam->transform()->SetRotation(Quaternion::Euler(-20, flip ? 35.5f : 35.0f, 0));
+        render();
+    };
+    state.counters["x_base_turning"] = Bench::Measure(turning, remap, 5).Ratio();
+    cam->transform()->SetRotation(Quaternion::Euler(-20, 35, 0));
 #endif
 }
 BENCHMARK(BM_PanoramaView)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);

@@ -28,4 +28,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file that a caller needs is not there.
+class FileNotFoundException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 }  // namespace Engine

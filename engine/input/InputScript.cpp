@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/gui/GUI.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Gyroscope.h"
 #include "engine/input/Input.h"
@@ -85,6 +86,18 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 return fail("dial takes a dial name and an item index of 0 or more");
             c.text = tokens[0];
             c.numbers.push_back(index);
+            script.m_commands.push_back(std::move(c));
+            continue;
+        }
+        if (c.verb == "gui") {
+            // gui press LABEL / gui type TEXT: the rest of the line, quotes optional.
+            if (tokens.size() < 2 || (tokens[0] != "press" && tokens[0] != "type"))
+                return fail("gui takes press LABEL or type TEXT");
+            std::string rest = Trim(line.substr(line.find(tokens[0]) + tokens[0].size()));
+            if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
+                rest = rest.substr(1, rest.size() - 2);
+            c.numbers.push_back(tokens[0] == "press" ? 0.0f : 1.0f);
+            c.text = rest;
             script.m_commands.push_back(std::move(c));
             continue;
         }
@@ -276,6 +289,12 @@ bool InputScript::RunFrame(const Command& c) {
         if (f > 0) return false;
         if (!Dial || !Dial(c.text, static_cast<int>(n[0])))
             Fail(c, "dial " + c.text + ": no such dial item in this run");
+        return true;
+    }
+    if (c.verb == "gui") {
+        // Taken by the next GUI pass, which runs in the frame this one starts.
+        if (f > 0) return false;
+        n[0] == 0 ? GUI::Press(c.text) : GUI::Type(c.text);
         return true;
     }
     if (c.verb == "until") {

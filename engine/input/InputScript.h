@@ -23,6 +23,8 @@
 //   click X Y               the left mouse button down at (X, Y), up the next frame
 //   snap                    the front end takes a photograph (Snap), in one frame
 //   dial NAME INDEX         the front end settles a dial on an item (Dial), in one frame
+//   gui press LABEL         the debug GUI's next pass presses its first button with the label
+//   gui type TEXT           the debug GUI's next pass types the text into its first text field
 // The gamepad lines connect a gamepad on their first use.
 //
 // Screen pixels, origin at the bottom left. '#' starts a comment; blank lines are skipped.

@@ -155,13 +155,14 @@ bool ReadRows(Decoder& d, png_bytep* rows) {
 
 }  // namespace
 
-bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t size, bool markNonReadable) {
+bool ImageConversion::TryLoadImage(Texture2D& texture, const uint8_t* data, size_t size, std::string& error,
+                                   bool markNonReadable) {
     if (!data || size == 0) {
-        Debug::LogError("LoadImage: not a PNG image (no data)");
+        error = "not a PNG image (no data)";
         return false;
     }
     if (std::string why = CheckChunks(data, size); !why.empty()) {
-        Debug::LogError("LoadImage: not a PNG image (" + why + ")");
+        error = "not a PNG image (" + why + ")";
         return false;
     }
     Decoder d;
@@ -170,7 +171,7 @@ bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t 
     if (d.png) d.info = png_create_info_struct(d.png);
     if (!d.png || !d.info) {
         png_destroy_read_struct(&d.png, &d.info, nullptr);
-        Debug::LogError("LoadImage: out of memory for the decoder");
+        error = "out of memory for the decoder";
         return false;
     }
     struct Cleanup {
@@ -178,13 +179,12 @@ bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t 
         ~Cleanup() { png_destroy_read_struct(&d.png, &d.info, nullptr); }
     } cleanup{d};
     if (!ReadHeader(d)) {
-        Debug::LogError(std::string("LoadImage: not a PNG image (") + d.message + ")");
+        error = std::string("not a PNG image (") + d.message + ")";
         return false;
     }
     const long long pixels = static_cast<long long>(d.width) * d.height;
     if (d.width == 0 || d.height == 0 || pixels > kMaxPixels || (d.channels != 3 && d.channels != 4)) {
-        Debug::LogError("LoadImage: image of " + std::to_string(d.width) + " x " + std::to_string(d.height) +
-                        " pixels refused");
+        error = "image of " + std::to_string(d.width) + " x " + std::to_string(d.height) + " pixels refused";
         return false;
     }
     const bool alpha = d.channels == 4;
@@ -195,13 +195,13 @@ bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t 
         buffer.resize(stride * d.height);
         rows.resize(d.height);
     } catch (const std::bad_alloc&) {
-        Debug::LogError("LoadImage: out of memory for the image");
+        error = "out of memory for the image";
         return false;
     }
     // Rows are stored bottom-up.
     for (png_uint_32 y = 0; y < d.height; ++y) rows[y] = buffer.data() + stride * (d.height - 1 - y);
     if (!ReadRows(d, rows.data())) {
-        Debug::LogError(std::string("LoadImage: broken PNG image (") + d.message + ")");
+        error = std::string("broken PNG image (") + d.message + ")";
         return false;
     }
     const int w = static_cast<int>(d.width), h = static_cast<int>(d.height);
@@ -212,6 +212,13 @@ bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t 
     texture.m_readable = true;
     texture.Apply(true, markNonReadable);
     return true;
+}
+
+bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t size, bool markNonReadable) {
+    std::string error;
+    if (TryLoadImage(texture, data, size, error, markNonReadable)) return true;
+    Debug::LogError("LoadImage: " + error);
+    return false;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // PNG files to and from textures (libpng underneath).
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -18,6 +19,9 @@ public:
     // texture can hold leave it unchanged, log an error and give false.
     static bool LoadImage(Texture2D& texture, const std::vector<uint8_t>& data, bool markNonReadable = false);
     static bool LoadImage(Texture2D& texture, const uint8_t* data, size_t size, bool markNonReadable = false);
+    // The same without the log line: false with the reason in `error`.
+    static bool TryLoadImage(Texture2D& texture, const uint8_t* data, size_t size, std::string& error,
+                             bool markNonReadable = false);
 
     // Larger images are refused rather than allocated.
     static constexpr long long kMaxPixels = 64LL * 1024 * 1024;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/loop/WorldReset.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -134,6 +136,33 @@ struct RowScratch {
           fy(static_cast<size_t>(w) + 4) {}
 };
 
+// One row's fixed-point sample positions, as the samplers read them.
+struct RowTaps {
+    const int32_t* fx;
+    const int32_t* fy;
+};
+
+// The sample positions of a whole frame, kept while a view stays the same: a panorama view
+// is mostly still, and then a frame only samples. They are kept from the second frame of one
+// view on (a turning view costs only the comparison), for the last view drawn.
+struct FrameTaps {
+    struct Key {
+        float view[13];  // axes, tangents and lens shift
+        float uOffset;
+        int w, h, srcW, srcH;
+        bool operator==(const Key& o) const { return std::memcmp(this, &o, sizeof(Key)) == 0; }
+    };
+    Key last{};         // the view of the last frame drawn
+    bool kept = false;  // fx / fy hold the frame of `last`
+    std::vector<int32_t> fx, fy;
+
+    static FrameTaps& Get() {
+        static FrameTaps* taps = new FrameTaps();
+        [[maybe_unused]] static const bool reset = WorldReset::Register([] { *taps = FrameTaps(); });
+        return *taps;
+    }
+};
+
 // Rounded to the nearest step; callers stay within +-2^19 texels.
 inline int32_t ToFixed(float texels) {
     float f = texels * kFixedOne;
@@ -250,7 +279,7 @@ inline uint32_t SamplePixel(const uint8_t* base, size_t stride, int w, int h, in
 // with the same arithmetic as SamplePixel, so the same pixels. Returns how many pixels it drew
 // (a multiple of four; a group with a texel on the seam or a row's end goes through SamplePixel).
 template <int C, int OutChannels>
-int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowScratch& r, int count,
+int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowTaps& r, int count,
                     uint8_t* out) {
     if (static_cast<uint64_t>(h) * stride > 0x7FFFFFFFu) return 0;  // offsets must fit 32 bits
     const __m128i zero = _mm_setzero_si128(), vw = _mm_set1_epi32(w), lastRow = _mm_set1_epi32(h - 1);
@@ -270,8 +299,8 @@ int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowS
     alignas(16) int32_t ox[4], oy0[4], oy1[4];
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        const __m128i fx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.fx.data() + i));
-        const __m128i fy = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.fy.data() + i));
+        const __m128i fx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.fx + i));
+        const __m128i fy = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.fy + i));
         __m128i x0 = _mm_srai_epi32(fx, kFixedBits);
         x0 = _mm_add_epi32(x0, _mm_and_si128(_mm_cmplt_epi32(x0, zero), vw));
         x0 = _mm_sub_epi32(x0, _mm_andnot_si128(_mm_cmplt_epi32(x0, vw), vw));
@@ -340,7 +369,7 @@ int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowS
 
 // Bilinear reads of an 8-bit panorama with `C` channels for one row; opaque output.
 template <int C, int OutChannels>
-void SampleRow(const PixelBuffer& src, const RowScratch& r, int count, uint8_t* out) {
+void SampleRow(const PixelBuffer& src, const RowTaps& r, int count, uint8_t* out) {
     const uint8_t* base = src.Row8(0);
     const int w = src.width(), h = src.height();
     const size_t stride = static_cast<size_t>(w) * C;
@@ -379,24 +408,61 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
     if (!(uOffset >= 0.0f && uOffset < 1.0f)) uOffset = 0.0f;
 
     RowScratch scratch(w);
+    // The 8-bit path keeps a still view's sample positions (FrameTaps); the positions depend on
+    // the view, the sizes and the rotation only, so a kept frame samples exactly as a new one.
+    FrameTaps* taps = nullptr;
+    bool reuse = false, keep = false;
+    if (fast) {
+        const FrameTaps::Key key{
+            {view.right.x, view.right.y, view.right.z, view.up.x, view.up.y, view.up.z, view.forward.x,
+             view.forward.y, view.forward.z, view.tanX, view.tanY, view.ndcShift.x, view.ndcShift.y},
+            uOffset,
+            w,
+            h,
+            src.width(),
+            src.height()};
+        taps = &FrameTaps::Get();
+        reuse = taps->kept && taps->last == key;
+        keep = !reuse && taps->last == key;  // the second frame of this view
+        if (!reuse && !keep) {
+            taps->last = key;
+            taps->kept = false;
+        }
+        if (keep) {
+            const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+            taps->fx.resize(n);
+            taps->fy.resize(n);
+        }
+    }
     // Direction of pixel (i, j): forward + right * ((ndcX + shift.x) * tanX) + up * ((ndcY + shift.y) *
     // tanY).
     const Vector3 step = view.right * (2.0f * view.tanX / static_cast<float>(w));
     const float x0 = (-1.0f + 1.0f / static_cast<float>(w) + view.ndcShift.x) * view.tanX;
     for (int j = 0; j < h; ++j) {
-        float ndcY = (static_cast<float>(j) + 0.5f) * 2.0f / static_cast<float>(h) - 1.0f + view.ndcShift.y;
-        Vector3 rowBase = view.forward + view.up * (ndcY * view.tanY) + view.right * x0;
-        RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, w, uOffset, src.width(),
-                       src.height(), scratch);
+        const size_t rowStart = static_cast<size_t>(j) * static_cast<size_t>(w);
+        RowTaps row{scratch.fx.data(), scratch.fy.data()};
+        if (reuse) {
+            row = {taps->fx.data() + rowStart, taps->fy.data() + rowStart};
+        } else {
+            float ndcY =
+                (static_cast<float>(j) + 0.5f) * 2.0f / static_cast<float>(h) - 1.0f + view.ndcShift.y;
+            Vector3 rowBase = view.forward + view.up * (ndcY * view.tanY) + view.right * x0;
+            RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, w, uOffset, src.width(),
+                           src.height(), scratch);
+            if (keep) {
+                std::memcpy(taps->fx.data() + rowStart, scratch.fx.data(), static_cast<size_t>(w) * 4);
+                std::memcpy(taps->fy.data() + rowStart, scratch.fy.data(), static_cast<size_t>(w) * 4);
+            }
+        }
         const int ty = viewport.y + j;
         if (fast) {
             const int oc = target.channels();
             uint8_t* out = target.Row8(ty) + static_cast<size_t>(viewport.x) * oc;
             const bool rgba = src.layout() == PixelLayout::RGBA8;
             if (oc == 4)
-                rgba ? SampleRow<4, 4>(src, scratch, w, out) : SampleRow<3, 4>(src, scratch, w, out);
+                rgba ? SampleRow<4, 4>(src, row, w, out) : SampleRow<3, 4>(src, row, w, out);
             else
-                rgba ? SampleRow<4, 3>(src, scratch, w, out) : SampleRow<3, 3>(src, scratch, w, out);
+                rgba ? SampleRow<4, 3>(src, row, w, out) : SampleRow<3, 3>(src, row, w, out);
             if (tinted) {
                 const float t[3] = {tint.r, tint.g, tint.b};
                 for (int i = 0; i < w; ++i)
@@ -421,6 +487,7 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
             target.Set(viewport.x + i, ty, c);
         }
     }
+    if (keep) taps->kept = true;
 }
 
 }  // namespace Engine

@@ -35,23 +35,21 @@ Observable<T> ObserveEveryValueChanged(const Object* owner, F getter) {
         };
         auto w = std::make_shared<Watch>(Watch{getter()});
         o.OnNext(w->last);
-        w->hook = detail::AddFrameHook([w, o, alive, getter]() {
-            // Locals only from here on: an observer that disposes the watch removes this hook
-            // while it runs.
-            auto watch = w;
-            auto observer = o;
-            auto get = getter;
-            if (watch->done) return;
+        // The hook owns the observer and the getter. A hook removed while it runs (an observer
+        // that disposes the watch) lives until the world's walk of its hooks is over, so it
+        // reads its own captures without copying them each frame.
+        w->hook = detail::AddFrameHook([w, o, alive, getter]() mutable {
+            if (w->done) return;
             if (!alive()) {
-                watch->done = true;
-                detail::RemoveFrameHook(watch->hook);
-                observer.OnCompleted();
+                w->done = true;
+                detail::RemoveFrameHook(w->hook);
+                o.OnCompleted();
                 return;
             }
-            T now = get();
-            if (now == watch->last) return;
-            watch->last = now;
-            observer.OnNext(watch->last);
+            T now = getter();
+            if (now == w->last) return;
+            w->last = now;
+            o.OnNext(w->last);
         });
         return Subscription::Create([w] {
             if (w->done) return;

@@ -10,7 +10,8 @@
 namespace Engine::Rx {
 
 inline Observable<Unit> UpdateAsObservable(const MonoBehaviour* owner) {
-    std::weak_ptr<ObjState> life = owner ? std::weak_ptr<ObjState>(owner->State()) : std::weak_ptr<ObjState>();
+    std::weak_ptr<ObjState> life =
+        owner ? std::weak_ptr<ObjState>(owner->State()) : std::weak_ptr<ObjState>();
     return Observable<Unit>([life, owner](const Observer<Unit>& o) -> Subscription {
         auto alive = [life] {
             auto s = life.lock();
@@ -25,17 +26,18 @@ inline Observable<Unit> UpdateAsObservable(const MonoBehaviour* owner) {
             int hook = -1;
         };
         auto w = std::make_shared<Watch>();
+        // The hook owns the observer. A hook removed while it runs (an observer that disposes
+        // the stream) lives until the world's walk of its hooks is over, so it reads its own
+        // captures without copying them each frame.
         w->hook = detail::AddFrameHook([w, o, alive, owner] {
-            auto watch = w;
-            auto observer = o;
-            if (watch->done) return;
+            if (w->done) return;
             if (!alive()) {
-                watch->done = true;
-                detail::RemoveFrameHook(watch->hook);
-                observer.OnCompleted();
+                w->done = true;
+                detail::RemoveFrameHook(w->hook);
+                o.OnCompleted();
                 return;
             }
-            if (owner->isActiveAndEnabled()) observer.OnNext(Unit{});
+            if (owner->isActiveAndEnabled()) o.OnNext(Unit{});
         });
         return Subscription::Create([w] {
             if (w->done) return;

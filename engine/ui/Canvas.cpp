@@ -103,6 +103,14 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
+int Canvas::sortingOrder() const {
+    if (m_overrideSorting) return m_sortingOrder;
+    for (const Transform* t = transform()->parent(); t; t = t->parent())
+        for (auto* c : t->gameObject()->GetComponents<Canvas>())
+            if (c->enabled()) return c->sortingOrder();
+    return m_sortingOrder;
+}
+
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (const Transform* t = transform()->parent(); t; t = t->parent())

@@ -27,7 +27,8 @@ public:
     // Null when none was set or the camera object is gone.
     IEventCamera* worldCamera() const;
     void SetWorldCamera(IEventCamera* camera);
-    int sortingOrder() const { return m_sortingOrder; }
+    // A nested canvas without overrideSorting sorts with the canvas it sits in.
+    int sortingOrder() const;
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     int sortingLayerID() const { return 0; }
     bool overrideSorting() const { return m_overrideSorting; }

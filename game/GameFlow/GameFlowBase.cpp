@@ -334,7 +334,12 @@ void GameFlowBase::StartAction(const ActionPtr& action) {
 }
 
 void GameFlowBase::ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode) {
-    Items::ItemRepository::I()->RemoveItem(action->Usings, mode);
+    // A node's Usings take only what is still held: the drop on its puzzle's target has usually
+    // used the item up already, and removing it again would raise its use events twice. The
+    // Usings stay in the data for the save replay, which rebuilds the held items from them.
+    Items::ItemRepository* items = Items::ItemRepository::I();
+    for (const Items::ItemFlowAction& use : action->Usings)
+        if (use.Mode == mode && items->HasItem(use.Key)) items->RemoveItem(use.Key);
     Items::ItemRepository::I()->AddItem(action->Gettings, mode);
     GameFlowAction::TriggerSystemDisplayEvent(action->Camera, mode, ActionType::CameraIcon);
     GameFlowAction::TriggerSystemDisplayEvent(action->ItemStorage, mode, ActionType::ItemStorage);

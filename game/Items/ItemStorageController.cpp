@@ -224,7 +224,8 @@ namespace {
 void ShowIngameMenu() {
     UI::UIManager* ui = UI::UIManager::I();
     UI::IngameUI_Middle* middle = ui ? ui->Ingame_Middle() : nullptr;
-    if (UI::IngameMenu* menu = middle ? middle->m_ingameMenu.get() : nullptr) menu->Show(true);
+    // Menu() is m_ingameMenu, or the menu among the middle part's children when it is unset.
+    if (UI::IngameMenu* menu = middle ? middle->Menu() : nullptr) menu->Show(true);
 }
 }  // namespace
 

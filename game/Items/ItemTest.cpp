@@ -4,6 +4,7 @@
 #include "game/GameFlow/MainScene.h"
 #include "game/Items/ItemRepository.h"
 #include "game/Items/ItemStorageController.h"
+#include "game/UI/UIManager.h"
 
 namespace Tarn::Items {
 
@@ -23,7 +24,10 @@ void ItemTest::OnGUI() {
     if (!Debug) return;
     using Engine::GUI;
     using Engine::Rect;
+    // Without a bar of its own (a panel in the main scene) it drives the loaded in-game root's.
     ItemStorageController* bar = BackpackController.get();
+    if (!bar && UI::UIManager::IsAwakened() && !UI::UIManager::IsDestroyed())
+        bar = UI::UIManager::I()->ItemStorage();
     m_newItemKey = GUI::TextField(Rect(20, 50, 100, 80), m_newItemKey);
     if (GUI::Button(Rect(150, 50, 100, 80), "Add Item")) {
         ItemRepository::I()->AddItem(m_newItemKey, false, ItemDetailType::DescPage, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // Debug panel for items: a key field and buttons to add, remove and clear items and to open and
-// close the backpack bar. Drawn only while Debug is set.
+// close the backpack bar (its own, else the loaded in-game root's). Drawn only while Debug is set.
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"

@@ -1,6 +1,7 @@
 #include "game/Panoramas/PanoramaBackHandle.h"
 
 #include "engine/core/Time.h"
+#include "engine/reflection/TypeNameChain.h"
 #include "game/Input/DomainEvents/RightStickEvent.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/TARNInputSettings.h"
@@ -11,6 +12,12 @@
 #include "game/View/ViewManager.h"
 
 namespace Tarn::Panoramas {
+
+namespace {
+// Named for the gamepad hints, which are keyed by the receiver's type.
+const Engine::RegisterTypeNames<PanoramaBackHandle> kPanoramaBackHandleNames(
+    {"PanoramaBackHandle", "IBackTarget", "IAdditionalButtonGamepadReciever", "IGamepadInputReciever"});
+}  // namespace
 
 Engine::Task<void> PanoramaBackHandle::OnEnter() {
     if (Basalt::MonoSingleton<ViewManager>::IsDestroyed()) co_return;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/Task.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Texture2D.h"
 #include "game/Photo/PhotoGameMeta.h"
@@ -44,7 +45,11 @@ public:
                                                         std::string chapter);
 
     void SetFileName(std::string fileName);
-    void Save(const Engine::Texture2D* texture) { _photoLinkHelper->Save(texture); }
+    // The picture's file, through the link handler: Save faults without a file name or when the
+    // write failed; Load faults with "Exception: Target photo path doesn't exist" when there is
+    // no file and yields none for a file that cannot be decoded.
+    Engine::Task<void> Save(const Engine::Texture2D* texture) { return _photoLinkHelper->Save(texture); }
+    Engine::Task<std::shared_ptr<Engine::Texture2D>> Load() { return _photoLinkHelper->Load(); }
     // Removes the picture's file when there is one.
     void Delete();
     // A new picture and new metadata for the same entry; an entry without a file yet (a seeded

@@ -34,7 +34,8 @@ void PhotoFactory::SavePhotoFile(Photo& photo, const Engine::Texture2D* texture)
         return;
     }
     photo.SetFileName(*name);
-    photo.Save(texture);
+    // Nobody waits for the picture: the save store checks that the file is there.
+    photo.Save(texture).Forget();
 }
 
 }  // namespace Tarn::PhotographySystem

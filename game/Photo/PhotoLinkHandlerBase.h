@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/async/Task.h"
 #include "engine/render/Texture2D.h"
 #include "game/Photo/PhotoLinkData.h"
 
@@ -20,8 +21,11 @@ public:
     virtual ~PhotoLinkHandlerBase() = default;
 
     virtual bool Exist() const { throw NotImplementedException("PhotoLinkHandlerBase.Exist"); }
-    virtual void Save(const Engine::Texture2D*) {
+    virtual Engine::Task<void> Save(const Engine::Texture2D*) {
         throw NotImplementedException("PhotoLinkHandlerBase.Save");
+    }
+    virtual Engine::Task<std::shared_ptr<Engine::Texture2D>> Load() {
+        throw NotImplementedException("PhotoLinkHandlerBase.Load");
     }
     virtual void UpdatePhoto(const Engine::Texture2D*) {
         throw NotImplementedException("PhotoLinkHandlerBase.UpdatePhoto");

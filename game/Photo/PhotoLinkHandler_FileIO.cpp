@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
 #include "engine/files/AtomicFile.h"
 #include "game/Photo/PhotoPathHelper.h"
@@ -22,16 +23,30 @@ bool PhotoLinkHandler_FileIO::Exist() const {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-void PhotoLinkHandler_FileIO::Save(const Engine::Texture2D* texture) {
+void PhotoLinkHandler_FileIO::LogRefusedName() const {
+    Engine::Debug::LogError("Photo file name refused (outside the photo folder): " + m_data->photoName);
+}
+
+Engine::Task<void> PhotoLinkHandler_FileIO::Save(const Engine::Texture2D* texture) {
     if (!m_data || m_data->photoName.empty())
         throw Engine::NullReferenceException("fileName is null or empty");
     std::string path = Path();
     if (path.empty()) {
-        Engine::Debug::LogError("Photo file name refused (outside the photo folder): " + m_data->photoName);
-        return;
+        LogRefusedName();
+        throw std::runtime_error("Photo file name refused: " + m_data->photoName);
     }
     Engine::Debug::Log("Save photo to disk: " + path);
-    Utilities::TextureIOHelper::SaveTex2DPNGAsync(texture, path);
+    co_await Utilities::TextureIOHelper::SaveTex2DPNGAsync(texture, path);
+}
+
+Engine::Task<std::shared_ptr<Engine::Texture2D>> PhotoLinkHandler_FileIO::Load() {
+    if (m_data && !m_data->photoName.empty() && Path().empty()) LogRefusedName();
+    if (!Exist()) throw Engine::FileNotFoundException("Exception: Target photo path doesn't exist");
+    co_return co_await Utilities::TextureIOHelper::LoadTex2DViaWebRequest_Async(Path());
+}
+
+void PhotoLinkHandler_FileIO::UpdatePhoto(const Engine::Texture2D* newPhoto) {
+    Save(newPhoto).Forget();
 }
 
 void PhotoLinkHandler_FileIO::Delete() {

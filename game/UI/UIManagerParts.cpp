@@ -12,6 +12,7 @@
 #include "game/UI/Cursor/CursorHandler.h"
 #include "game/UI/Gamepad/GamepadOverlayHandler.h"
 #include "game/UI/Ingame/IngameMenu.h"
+#include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/Ingame/LetterBoxHandler.h"
 #include "game/UI/Layer/UIBase.h"
 #include "game/UI/Outgame/HomeController.h"
@@ -56,7 +57,10 @@ LetterBoxHandler* UIManager::LetterBox() const {
     return Find<LetterBoxHandler>(Root(UIType::Ingame));
 }
 
+// The lower part's bar; its layer binding moves that part out from under the root.
 Items::ItemStorageController* UIManager::ItemStorage() const {
+    if (IngameUI_Lower* lower = Ingame_Lower(); lower && lower->m_itemStorage)
+        return lower->m_itemStorage.get();
     return Find<Items::ItemStorageController>(Root(UIType::Ingame));
 }
 

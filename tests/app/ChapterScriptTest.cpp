@@ -51,7 +51,8 @@ void ExpectNoErrorOrWarning(const Ran& r) {
 }
 
 // The chapter's first step from the home screen: the talk and its choice, the desk's close-up and
-// the drawer, the step's end and the walk to the Study, then the pause menu opened and closed.
+// the drawer, the key's card tapped into the backpack, the step's end and the walk to the Study
+// where the bar shows the key, then the pause menu opened and closed.
 const std::vector<std::string> kStepOne = {
     "[Home] New game",
     "[Flow] Talk Start Talk/Ch1/Intro",
@@ -71,9 +72,14 @@ const std::vector<std::string> kStepOne = {
     "[Save] record 10201",
     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
     "＃目前進行：10201：#01 Panorama－Panorama/Ch1/Study  (Auto)",
-    "Flag Flag/Ch1/DrawerOpened true",
     "Closeup exit CloseUp/Ch1/Desk",
+    "Flag Flag/Ch1/DrawerOpened true",
+    "Item card Item/Ch1/Key (ToStorage, over the blurred backdrop): Brass key - A small brass key from the "
+    "drawer. It looks like it fits a safe.",
     "Panorama Panorama/Ch1/Study",
+    "Clock NPO/Ch1/Clock at 2:30: hour hand -75°, minute hand -180°",
+    "Item card gone",
+    "Item bar Show: Item/Ch1/Key, -, -, -",
     "[Flow] Panorama_End End Panorama/Ch1/Study",
     "  10201：#02 Puzzle－Puzzle/Ch1/Lock",
     "[IngameMenu] open",
@@ -95,7 +101,8 @@ TEST(ChapterScriptTest, TheFirstStepPlaysFromTheScriptAndSavesTheNextStep) {
 }
 
 // Continue replays the save: the Study again, the key held, the drawer's flag set again by its
-// replayed result; the answer's flag is not saved and its not-necessary node is not replayed.
+// replayed result; the answer's flag is not saved and its not-necessary node is not replayed. The
+// items' debug panel, pressed by label, opens the bar with the key.
 TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
     TarnTest::TempFolder data;
     ASSERT_EQ(0, RunScript("step1.txt", data).rc);
@@ -105,9 +112,35 @@ TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(r.out, {"[Home] menu: New game, Continue", "[Home] Continue", "Panorama Panorama/Ch1/Study",
                           "[Flow] Flag End Flag/Ch1/DrawerOpened", "Item gained Item/Ch1/Key",
-                          "[Flow] Panorama_End End Panorama/Ch1/Study", "State: panorama Panorama/Ch1/Study",
+                          "[Flow] Panorama_End End Panorama/Ch1/Study",
+                          "Item bar Open: Item/Ch1/Key, -, -, -", "State: panorama Panorama/Ch1/Study",
                           "State: items Item/Ch1/Key", "State: flags set Flag/Ch1/DrawerOpened\n"});
     EXPECT_EQ(r.out.find("Flag Flag/Ch1/AnswerA true"), std::string::npos) << r.out;
     ExpectNoErrorOrWarning(r);
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10201},"PassGroups":[]})");
+}
+
+// The key from the saved first step into the safe: the bar's toggle opens it with the key, a drop
+// on empty space puts the key back, a drop on the dial uses it, opens the door and ends the puzzle.
+TEST(ChapterScriptTest, TheKeyGoesFromTheBackpackIntoTheSafesLock) {
+    TarnTest::TempFolder data;
+    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
+    Engine::World::Get().Reset();
+    Ran r = RunScript("lock.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(
+        r.out,
+        {"Item bar Show: -, -, -, -", "Tap (1130, 65): UIManager/Lower/Ingame/Lower/ItemStorage/Bar/Toggle",
+         "Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
+         "Text Lower OS: Four digits. The keeper liked dates.", "Item sound SFX/Items/Pickup",
+         "Item sound SFX/Items/Putback", "Item sound SFX/Items/Pickup", "Item interactvied: Item/Ch1/Key",
+         "Item bar Open: -, -, -, -", "Puzzle Puzzle/Ch1/Lock shows SafeOpen",
+         "Text Lower OS: There, the lock gives.", "[Flow] Puzzle End Puzzle/Ch1/Lock", "[Save] record 10201",
+         "State: items none\n"});
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+    // The opening cinema that follows has no view of its own in the demo yet; nothing else warns.
+    std::string err = r.err;
+    const std::string cinema = "warning: [CinemaManager] no cinema view: the view stays as it is";
+    if (size_t at = err.find(cinema); at != std::string::npos) err.erase(at, cinema.size());
+    EXPECT_EQ(err.find("warning:"), std::string::npos) << r.err;
 }

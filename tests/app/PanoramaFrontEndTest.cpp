@@ -56,6 +56,14 @@ TEST(PanoramaFrontEndTest, TheStudysLookLineComesTwoSecondsIn) {
         r.out, {"Panorama Panorama/Ch1/Study", "[  2.", "Action OS_Lower Start OS/Ch1/Study_Look", "Done."});
 }
 
+// The Study's wall clock shows the time of the puzzle-state table's clock rows (2:30 at first).
+TEST(PanoramaFrontEndTest, TheStudysClockShowsHalfPastTwo) {
+    Ran r = RunPanorama("Panorama/Ch1/Study");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"Panorama Panorama/Ch1/Study",
+                          "Clock NPO/Ch1/Clock at 2:30: hour hand -75°, minute hand -180°", "Done."});
+}
+
 TEST(PanoramaFrontEndTest, TheDeskOpensAndBackLeavesIt) {
     Ran r = RunPanorama("Panorama/Ch1/Hall", "panorama.txt");
     EXPECT_EQ(0, r.rc) << r.err;
@@ -118,6 +126,17 @@ TEST(PanoramaFrontEndTest, TheDeskBoxKeypadOpensOnTheRightSequence) {
     EXPECT_NEAR(at("Sound SFX/Ch1/DeskBoxUnlock") - at("Keypad Puzzle/Ch1/DeskBox unlocked"), 0.7, 0.05);
     EXPECT_EQ(r.out.find("Key Key2 pressed"), r.out.rfind("Key Key2 pressed")) << "one press of 2";
     EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+}
+
+// A turn past the hall's portrait raises its look and lets it fall again; turning back and staying
+// finishes it: its flag, then, once the finish animation has ended, its line.
+TEST(PanoramaFrontEndTest, LookingAtThePortraitFindsIt) {
+    Ran r = RunPanorama("Panorama/Ch1/Hall", "portrait.txt");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"Look Portrait 50%", "Look Portrait 0%", "Look Portrait 100%",
+                          "Action Flag End Flag/Ch1/PortraitSeen", "Look Portrait finished",
+                          "Action Flag End Flag/Ch1/PortraitFound",
+                          "Action OS_Lower Start OS/Ch1/Portrait_Found", "Done."});
 }
 
 TEST(PanoramaFrontEndTest, AKeyOutsideTheTableFails) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/PanoramaFrontEnd.h"
@@ -16,13 +18,14 @@ struct Ran {
     std::string err;
 };
 
-Ran RunStudy(const std::string& script) {
+Ran RunStudy(const std::string& script, std::vector<std::string> current = {}) {
     Tarn::App::Options options;
     TarnTest::TempFolder data;
     Engine::FileSystem::SetPersistentDataPath(data.Path());
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
     options.panorama = "Panorama/Ch1/Study";
     options.seconds = 1;
+    options.current = std::move(current);
     options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -51,3 +54,22 @@ TEST(PhotographyFrontEndTest, TheWindowIsFramedAndTheJudgementPrinted) {
 }
 
 }  // namespace
+
+// With the window's photo quest running, the shot goes through the HUD's shutter: the splash, the
+// preview over the blur and the window's easter-egg monologue; a tap on the preview stores the
+// picture, steps the easter-egg counter and ends the quest's puzzle. A pinch then zooms in: the
+// ruler's cursor moves and the view blurs while the lens travels.
+TEST(PhotographyFrontEndTest, TheShutterPreviewsAndKeepsTheWindowsPhotoAndEndsItsQuest) {
+    Ran r = RunStudy("photo.txt", {"Puzzle/Ch1/WindowPhoto"});
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(
+        r.out,
+        {"View Photography", "Photo counters landscapes 0/3, easter eggs 0",
+         "Snap NP_Contains : NPO/Ch1/Window", "Photo splash Splash_Show", "Back top PhotoPreviewController",
+         "Photo preview shown over the blur", "Photo splash Splash_Hide",
+         "Action OS_Upper Start OS/Ch1/Window_Photo", "Photo stored Photo/Photo_Ch1_Window.png",
+         "Photo counters landscapes 0/3, easter eggs 1", "Action Puzzle End Puzzle/Ch1/WindowPhoto",
+         "Action OS_Upper Start OS/Ch1/WindowPhoto_End", "Photo preview closed", "Photo ruler at 10%",
+         "Photo blur 0.1", "Photo ruler at 20%", "Done."});
+    EXPECT_EQ(r.out.find("(missing)"), std::string::npos) << r.out;
+}

@@ -87,11 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"Cinema",
                  "Cinema/Ch1/Open",
                  "",
-                 {"ShowText OS/Ch1/Open_01 at 1.00 s", "Sound SFX/Ch1/CinemaWaves",
+                 // The flow action's letter box slides in with the cinema and out after it.
+                 {"LetterBox_Cinema Start", "[LetterBox] show 60 from 0 over 1 s", "[LetterBox] shown at 60",
+                  "ShowText OS/Ch1/Open_01 at 1.00 s", "Sound SFX/Ch1/CinemaWaves",
                   "Audio event Cinema_Ch1_Open_Door", "ShowText OS/Ch1/Open_02 at 4.50 s",
                   "Dynamic text: picture Ch1_Open_en_0", "Dynamic text: picture Ch1_Open_en_1",
                   "Dynamic text: picture Ch1_Open_en_2", "Dynamic text: hidden", "Cinema End Cinema/Ch1/Open",
-                  "Done."},
+                  "LetterBox_Cinema End", "[LetterBox] hide from 60", "[LetterBox] hidden", "Done."},
                  ""}),
     [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflection/TypeNameChain.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -302,5 +303,13 @@ void IngameMenu::Reflect(Engine::TypeBuilder<IngameMenu>& t) {
     t.Field("m_fadeGroup", &IngameMenu::m_fadeGroup);
     t.Field("m_mask", &IngameMenu::m_mask);
 }
+
+namespace {
+// Named for the gamepad hints, which are keyed by the receiver's type.
+const Engine::RegisterTypeNames<IngameMenu> kIngameMenuNames({"IngameMenu", "MonoBehaviour", "Behaviour",
+                                                              "Component", "Object", "IBackTarget",
+                                                              "IAdditionalButtonGamepadReciever",
+                                                              "IGamepadInputReciever"});
+}  // namespace
 
 }  // namespace Tarn::UI

@@ -48,6 +48,8 @@ void PhotoCountUIHandler::Reflect(Engine::TypeBuilder<PhotoCountUIHandler>& t) {
     t.Field("fullAnim", &PhotoCountUIHandler::fullAnim);
     t.Field("countText", &PhotoCountUIHandler::countText);
     t.Field("m_capacityColorSettings", &PhotoCountUIHandler::m_capacityColorSettings);
+    // The add and full animations refresh the label at the moment the new number shows.
+    t.Method("UpdateText", &PhotoCountUIHandler::UpdateText);
 }
 
 namespace {

@@ -83,6 +83,20 @@ TEST(ListenerListTest, ChangesDuringAWalkFollowTheListsRule) {
            {"A1 B1 C1 ", "A2 B2 C2 D2 "},
            {"A1 B1 C1 ", "A2 B2 C2 D2 "},
            {"A1 B1 C1 D1 ", "A2 B2 C2 D2 "}}}},
+        {"a listener adds two, moving the entries",
+         "AB",
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) {
+                     c.Add('C');
+                     c.Add('D');
+                 }
+             };
+         },
+         {{{"A1 B1 ", "A2 B2 C2 D2 "},
+           {"A1 B1 ", "A2 B2 C2 D2 "},
+           {"A1 B1 ", "A2 B2 C2 D2 "},
+           {"A1 B1 C1 D1 ", "A2 B2 C2 D2 "}}}},
         {"a listener adds one, then walks again inside",
          "AB",
          [](Ctx& c) {

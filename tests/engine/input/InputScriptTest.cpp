@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Format.h"
+#include "engine/gui/GUI.h"
 #include "engine/input/Gyroscope.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -56,6 +57,8 @@ TEST(InputScriptTest, MalformedScriptsTable) {
         {"snap now", "line 1: snap takes 0 numbers"},
         {"dial ISODial", "line 1: dial takes a dial name and an item index of 0 or more"},
         {"dial ISODial 1.5", "line 1: dial takes a dial name and an item index of 0 or more"},
+        {"gui click Open", "line 1: gui takes press LABEL or type TEXT"},
+        {"gui press", "line 1: gui takes press LABEL or type TEXT"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -167,4 +170,21 @@ TEST(InputScriptTest, SnapAndDialAskTheFrontEndAFrameEach) {
     InputScript bare = MustParse("snap");
     Play(bare);
     EXPECT_EQ(bare.Error(), "line 1: snap: this run has no camera to snap with");
+}
+
+TEST(InputScriptTest, TheDebugGuiIsTypedIntoAndPressedByLabel) {
+    std::vector<std::string> seen;
+    std::string field;
+    static const int kDrawer = 0;
+    const Action drawer = Action::Make(&kDrawer, [&] {
+        field = GUI::TextField(Rect(20, 50, 100, 80), field);
+        if (GUI::Button(Rect(150, 50, 100, 80), "Add Item")) seen.push_back("Add Item with " + field);
+        if (GUI::Button(Rect(250, 50, 100, 80), "Open")) seen.push_back("Open");
+    });
+    GUI::AddDrawer(drawer);
+    InputScript s = MustParse("gui type Item/Ch1/Key\ngui press \"Add Item\"\nwait 0.1\ngui press Open\n");
+    Play(s);
+    GUI::RemoveDrawer(drawer);
+    EXPECT_FALSE(s.Failed()) << s.Error();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Add Item with Item/Ch1/Key", "Open"}));
 }

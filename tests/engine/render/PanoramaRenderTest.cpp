@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -212,5 +213,59 @@ TEST(PanoramaRenderTest, TheFastPathMatchesAPlainPerPixelReference) {
             EXPECT_LT(worst, 1.5f / 255) << "yaw " << k.yaw << " pitch " << k.pitch << " channels "
                                          << (format == TextureFormat::RGB24 ? 3 : 4);
         }
+    }
+}
+
+// A still view keeps its sample positions from its second frame on: kept frames are the same
+// bytes as computed ones, and a change of any input the positions depend on is drawn afresh.
+TEST(PanoramaRenderTest, AStillViewsKeptFramesMatchAndAnyChangeIsDrawnAfresh) {
+    auto pano = std::make_shared<Texture2D>(512, 256, TextureFormat::RGB24);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x)
+            pano->SetPixel(x, y, Color((x % 7) / 7.0f, (y % 5) / 5.0f, (x ^ y) % 3 / 3.0f, 1));
+    struct Draw {
+        PanoramaView view;
+        PixelRect viewport{0, 0, 40, 24};
+        float rotation = 0;
+    };
+    auto draw = [&](const Draw& d) {
+        PixelBuffer out(40, 24, PixelLayout::RGBA8);
+        PanoramaSampler::Draw(*pano, d.view, out, d.viewport, Color::white(), d.rotation);
+        return std::vector<uint8_t>(out.Row8(0), out.Row8(0) + 40 * 24 * 4);
+    };
+    Draw still;
+    still.view.forward = Vector3(0.6f, 0.1f, 0.79f).normalized();
+    still.view.right = Vector3::Cross(Vector3::up(), still.view.forward).normalized();
+    still.view.up = Vector3::Cross(still.view.forward, still.view.right);
+    Draw other = still;
+    other.view.tanX = 2;
+    struct Change {
+        const char* name;
+        void (*apply)(Draw&);
+    } changes[] = {
+        {"lens shift",
+         [](Draw& d) {
+             d.view.ndcShift = {0.1f, 0};
+         }},
+        {"rotation", [](Draw& d) { d.rotation = 30; }},
+        {"view angle", [](Draw& d) { d.view.tanY = 0.5f; }},
+        {"axis", [](Draw& d) { d.view.forward.y += 0.01f; }},
+        {"viewport",
+         [](Draw& d) {
+             d.viewport = {4, 2, 30, 20};
+         }},
+    };
+    const std::vector<uint8_t> first = draw(still);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(first, draw(still));  // the second frame keeps the positions
+        EXPECT_EQ(first, draw(still));  // the third reads them
+        Draw changed = still;
+        c.apply(changed);
+        const std::vector<uint8_t> afterKept = draw(changed);
+        EXPECT_NE(first, afterKept);
+        draw(other);
+        EXPECT_EQ(afterKept, draw(changed));  // the same frame, computed without anything kept
+        draw(still);
     }
 }

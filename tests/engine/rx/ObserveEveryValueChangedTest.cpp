@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/loop/World.h"
 #include "engine/rx/ObserveEveryValueChanged.h"
+#include "engine/rx/UpdateAsObservable.h"
 
 using namespace Engine;
 
@@ -55,6 +58,36 @@ TEST(ObserveEveryValueChangedTest, DisposingStopsTheWatch) {
     value = 2;
     World::Get().RunFrames(2);
     EXPECT_EQ((std::vector<int>{0, 1}), seen);
+    Object::Destroy(go);
+    World::Get().Tick();
+}
+
+// The per-frame streams call the observer they were given in place: one that disposes its
+// stream and drops the last handle to the subscription from inside its own call still runs to
+// its end on its captures, and is never called again.
+TEST(ObserveEveryValueChangedTest, AnObserverEndingItsStreamInsideItsCallFinishesOnItsCaptures) {
+    auto* go = GameObject::Create("Owner");
+    auto* owner = go->AddComponent<MonoBehaviour>();
+    int value = 0;
+    std::vector<std::string> log;
+    auto watch = std::make_shared<Rx::Subscription>();
+    const std::string watchName = "value watch, a name long enough to live on the heap";
+    *watch = Rx::ObserveEveryValueChanged(owner, [&] { return value; }).Subscribe([&, watchName](int v) {
+        if (v == 0) return;
+        watch->Dispose();
+        watch.reset();
+        log.push_back(watchName);
+    });
+    auto update = std::make_shared<Rx::Subscription>();
+    const std::string updateName = "update stream, a name long enough to live on the heap";
+    *update = Rx::UpdateAsObservable(owner).Subscribe([&, updateName](Rx::Unit) {
+        update->Dispose();
+        update.reset();
+        log.push_back(updateName);
+    });
+    value = 1;
+    World::Get().RunFrames(3);
+    EXPECT_EQ((std::vector<std::string>{watchName, updateName}), log);
     Object::Destroy(go);
     World::Get().Tick();
 }

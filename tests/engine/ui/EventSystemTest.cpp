@@ -103,6 +103,28 @@ TEST(EventSystemTest, RaycastAllSortsCanvasesThenDepth) {
     EXPECT_TRUE(hits.empty());
 }
 
+// A canvas nested without overrideSorting sorts with the canvas it sits in (a card with its own
+// raycaster over a backdrop of the same root), one with overrideSorting by its own order.
+TEST(EventSystemTest, ANestedCanvasSortsWithItsParentUnlessItOverrides) {
+    TwoCanvases f;
+    auto* nested = MakeRect("Card", f.upper->transform(), {0, 0, 400, 400})->AddComponent<Canvas>();
+    nested->gameObject()->AddComponent<GraphicRaycaster>();
+    MakeImage("card", nested->transform(), {150, 150, 50, 50});
+    PointerEventData data;
+    data.position = {160, 160};
+    std::vector<RaycastResult> hits;
+    auto names = [&] {
+        EventSystem::current()->RaycastAll(data, hits);
+        std::string out;
+        for (const RaycastResult& h : hits) out += h.gameObject->name() + " ";
+        return out;
+    };
+    EXPECT_EQ("card high low ", names()) << "order 5 from the upper canvas, drawn after its button";
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(2);
+    EXPECT_EQ("high card low ", names());
+}
+
 TEST(EventSystemTest, ClickBubblesToTheNearestHandlerAndReleaseElsewhereIsNoClick) {
     TwoCanvases f;
     // A label inside the high button has no click handler of its own.

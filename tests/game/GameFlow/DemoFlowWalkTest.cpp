@@ -6,8 +6,10 @@
 
 #include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
+#include "engine/loop/World.h"
 #include "game/Common/Datas/FlowData.h"
 #include "game/Items/ItemRepository.h"
+#include "game/Items/RemoveItemEvent.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"
 
 using namespace FlowTest;
@@ -74,4 +76,38 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
     EXPECT_NE(std::find(audio.begin(), audio.end(), "PlayBGM Music/Ch1/Hall"), audio.end());
     EXPECT_NE(std::find(audio.begin(), audio.end(), "PlaySFX SFX/Ch1/KeyGet"), audio.end());
     EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
+}
+
+// The lock's node lists the key in its Usings for the save replay; when the player's drop on the
+// dial has used it up already, the node's exit takes nothing more (one removal, one use event).
+TEST(DemoFlowWalkTest, TheLockNodeUsesTheKeyOnlyWhenTheDropHasNot) {
+    for (bool dropped : {false, true}) {
+        Engine::World::Get().Reset();
+        Branchs::BranchInfo* branch = LoadDemo();
+        ASSERT_NE(branch, nullptr);
+        GameFlowBase flow(Branchs::Branch::Production, branch->GameFlow);
+        RecordingDispatcher game(flow);
+        struct Items_ {
+            bool drop = false;
+            int removals = 0;
+            Engine::Lifetime life;
+            const Engine::Lifetime& GetLifetime() const { return life; }
+            void OnAction(const std::shared_ptr<ActionEvent>& m) {
+                if (drop && m->Type == ActionType::Puzzle && m->State == ActionState::Start &&
+                    m->Value == "Puzzle/Ch1/Lock")
+                    Items::ItemRepository::I()->RemoveItem("Item/Ch1/Key");
+            }
+            void OnRemove(const Items::RemoveItemEvent& e) { removals += e.ItemKey == "Item/Ch1/Key"; }
+        } items{dropped};
+        Utilities::DomainEvents::Register<&Items_::OnAction>(&items);
+        Utilities::DomainEvents::Register<&Items_::OnRemove>(&items);
+        flow.Init(std::make_shared<Common::FlowData>());
+        flow.NextFlow(0);
+        game.Play();
+        Utilities::DomainEvents::Unregister<&Items_::OnAction>(&items);
+        Utilities::DomainEvents::Unregister<&Items_::OnRemove>(&items);
+        EXPECT_EQ(game.gameOvers, 1) << dropped;
+        EXPECT_FALSE(Items::ItemRepository::I()->HasItem("Item/Ch1/Key")) << dropped;
+        EXPECT_EQ(items.removals, 1) << (dropped ? "the drop" : "the node's Usings");
+    }
 }

@@ -308,7 +308,7 @@ TEST(Replay, MidDemoReloadRebuildsFlagsItemsSwitchesAndMusic) {
     EXPECT_TRUE(HeldKeys().empty()) << "the key was used on the lock";
     EXPECT_TRUE(rig.bus.Saw("CameraIcon End "));
     EXPECT_TRUE(rig.bus.Saw("ItemStorage Start ")) << "the backpack bar is on from the first step";
-    EXPECT_TRUE(rig.bus.Saw("Overlay End "));
+    EXPECT_TRUE(rig.bus.Saw("Overlay Start ")) << "the gamepad hints are on from the first step";
     EXPECT_TRUE(rig.bus.Saw("LetterBox_Cinema End ")) << "the cinema left the letter box closed";
     EXPECT_EQ(audio, std::vector<std::string>{"PlayBGM Music/Ch1/Hall volume 0.8, fade 1"});
 }

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/Input/DomainEvents/InputDragEvent.h"
 #include "game/Input/InputManager.h"
 #include "game/Items/ItemDragEdgeDetector.h"
+#include "game/Items/ItemGlowEffect.h"
 #include "game/Items/ItemInteractivable.h"
 #include "game/Items/ItemInteractivableBasic.h"
 #include "game/Items/ItemInteractivableWithNP.h"
@@ -232,6 +235,31 @@ TEST_F(ItemDragTest, TheChipDeckPictureCountsTheHeldChips) {
     EXPECT_TRUE(log.Contains("碎片資料集圖片缺失:Deck, 請檢查ItemSetting"));
     EXPECT_EQ(ItemObject::GetChipDeckImage(kKey), nullptr) << "not a chip";
     branch->Item->ChipGroups.clear();
+}
+
+TEST_F(ItemDragTest, AGlowEffectLightsItsTargetOnlyWhileTheIconHovers) {
+    auto* dial = Target<Items::ItemInteractivableBasic>("Dial", {400, 300, 100, 100});
+    auto* sprite = dial->gameObject()->AddComponent<Engine::SpriteRenderer>();
+    auto normal = std::make_shared<Engine::Material>("Normal");
+    auto glow = std::make_shared<Engine::Material>("Glow");
+    sprite->SetSharedMaterial(normal);
+    auto* effect = dial->gameObject()->AddComponent<Items::ItemGlowEffect>();
+    effect->m_sprite = sprite;
+    effect->m_glowMat = glow;
+    Engine::Input::BeginTouch(0, {140, 140});
+    UiTest::Frames(1);
+    Engine::Input::MoveTouch(0, {450, 350});
+    UiTest::Frames(1);
+    EXPECT_EQ(sprite->sharedMaterial(), glow) << "hovered";
+    Engine::Input::MoveTouch(0, {460, 350});
+    UiTest::Frames(1);
+    EXPECT_EQ(sprite->sharedMaterial(), glow) << "still hovered";
+    Engine::Input::MoveTouch(0, {900, 700});
+    UiTest::Frames(1);
+    EXPECT_EQ(sprite->sharedMaterial(), normal) << "left";
+    Engine::Input::EndTouch(0, {900, 700});
+    UiTest::Frames(1);
+    EXPECT_EQ(sprite->sharedMaterial(), normal);
 }
 
 }  // namespace

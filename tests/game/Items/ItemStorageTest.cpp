@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gui/GUI.h"
 #include "engine/loop/World.h"
+#include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Common/GameEvent/GameFlowInitCompleteEvent.h"
 #include "game/Datatable/DatatableManager.h"
 #include "game/Input/BackSystem/BackManager.h"
@@ -26,12 +27,13 @@
 #include "game/Items/OnItemSlotClickedEvent.h"
 #include "game/Items/OnItemStorageStateChanged.h"
 #include "game/Items/SwitchItemUIEvent.h"
+#include "game/Puzzles/PuzzleManager.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"
 
 using namespace FlowTest;
 using Items::ItemDetailType;
 using Items::ItemStorageState;
-using View = Items::ItemStorageDisplayer::ViewState;
+using BarView = Items::ItemStorageDisplayer::ViewState;
 
 namespace {
 
@@ -110,35 +112,35 @@ protected:
     Items::ItemStorageController* bar = nullptr;
     Items::ItemStorageDisplayer* view = nullptr;
     Items::ItemDetailDisplayer* details = nullptr;
-    std::vector<View> states;
+    std::vector<BarView> states;
     int finished = 0;
     Engine::Lifetime life;
     Engine::LogCapture log;
 };
 
 TEST_F(ItemStorageTest, TheStateTable) {
-    EXPECT_EQ(view->CurrentState(), View::Close) << "the view starts closed";
+    EXPECT_EQ(view->CurrentState(), BarView::Close) << "the view starts closed";
     EXPECT_EQ(bar->StorageState(), ItemStorageState::Hide);
     bar->Show();
-    EXPECT_EQ(view->CurrentState(), View::Close) << "nothing held: Show does nothing";
+    EXPECT_EQ(view->CurrentState(), BarView::Close) << "nothing held: Show does nothing";
     EXPECT_EQ(bar->StorageState(), ItemStorageState::Hide);
     Items::ItemRepository::I()->AddItem(std::vector<std::string>{kKey});
     StoreCard();
     struct Step {
         const char* what;
         void (*op)(Items::ItemStorageController*);
-        View view;
+        BarView view;
         ItemStorageState state;
         bool onStack;
     };
     using C = Items::ItemStorageController;
     for (const Step& s :
-         {Step{"Show", [](C* b) { b->Show(); }, View::Show, ItemStorageState::Show, false},
-          Step{"Open", [](C* b) { b->Open(); }, View::Open, ItemStorageState::Open, true},
-          Step{"Close", [](C* b) { b->Close(); }, View::Close, ItemStorageState::Close, false},
-          Step{"Open", [](C* b) { b->Open(); }, View::Open, ItemStorageState::Open, true},
-          Step{"Hide", [](C* b) { b->Hide(); }, View::Hide, ItemStorageState::Hide, false},
-          Step{"Close", [](C* b) { b->Close(); }, View::Close, ItemStorageState::Close, false}}) {
+         {Step{"Show", [](C* b) { b->Show(); }, BarView::Show, ItemStorageState::Show, false},
+          Step{"Open", [](C* b) { b->Open(); }, BarView::Open, ItemStorageState::Open, true},
+          Step{"Close", [](C* b) { b->Close(); }, BarView::Close, ItemStorageState::Close, false},
+          Step{"Open", [](C* b) { b->Open(); }, BarView::Open, ItemStorageState::Open, true},
+          Step{"Hide", [](C* b) { b->Hide(); }, BarView::Hide, ItemStorageState::Hide, false},
+          Step{"Close", [](C* b) { b->Close(); }, BarView::Close, ItemStorageState::Close, false}}) {
         s.op(bar);
         Frames(1);
         EXPECT_EQ(view->CurrentState(), s.view) << s.what;
@@ -146,8 +148,8 @@ TEST_F(ItemStorageTest, TheStateTable) {
         EXPECT_EQ(OnBackStack(), s.onStack) << s.what;
     }
     EXPECT_FALSE(log.Contains("Try to pop back target")) << "closing a bar that is not on the stack is quiet";
-    EXPECT_EQ(states, (std::vector<View>{View::Close, View::Show, View::Open, View::Close, View::Open,
-                                         View::Hide, View::Close}));
+    EXPECT_EQ(states, (std::vector<BarView>{BarView::Close, BarView::Show, BarView::Open, BarView::Close,
+                                            BarView::Open, BarView::Hide, BarView::Close}));
 }
 
 TEST_F(ItemStorageTest, AddedItemsShowAfterTheirCardsAndFinishedComesOnceTheQueueIsEmpty) {
@@ -213,7 +215,7 @@ TEST_F(ItemStorageTest, GamepadSwitchRightStickAndTheGamepadFlag) {
     Items::ItemRepository::I()->AddItem(kKey, true, ItemDetailType::None, nullptr);
     bar->Hide();
     Utilities::DomainEvents::Raise(SwitchItemUIEvent{});
-    EXPECT_EQ(view->CurrentState(), View::Hide) << "a hidden bar ignores the switch";
+    EXPECT_EQ(view->CurrentState(), BarView::Hide) << "a hidden bar ignores the switch";
     Frames(1);
     EXPECT_FALSE(flag());
     bar->Show();
@@ -221,15 +223,15 @@ TEST_F(ItemStorageTest, GamepadSwitchRightStickAndTheGamepadFlag) {
     Frames(1);
     EXPECT_TRUE(flag());
     Utilities::DomainEvents::Raise(SwitchItemUIEvent{});
-    EXPECT_EQ(view->CurrentState(), View::Open);
+    EXPECT_EQ(view->CurrentState(), BarView::Open);
     Utilities::DomainEvents::Raise(Inputs::InputRightStickEvent{{0.05f, 0.05f}});
-    EXPECT_EQ(view->CurrentState(), View::Open) << "a short push keeps it open";
+    EXPECT_EQ(view->CurrentState(), BarView::Open) << "a short push keeps it open";
     Utilities::DomainEvents::Raise(Inputs::InputRightStickEvent{{0.1f, 0.05f}});
-    EXPECT_EQ(view->CurrentState(), View::Close) << "a longer one turns the view and closes the bar";
+    EXPECT_EQ(view->CurrentState(), BarView::Close) << "a longer one turns the view and closes the bar";
     bar->OnNorthButton();
-    EXPECT_EQ(view->CurrentState(), View::Open);
+    EXPECT_EQ(view->CurrentState(), BarView::Open);
     bar->OnSwitchButtonClicked();
-    EXPECT_EQ(view->CurrentState(), View::Close);
+    EXPECT_EQ(view->CurrentState(), BarView::Close);
 }
 
 TEST_F(ItemStorageTest, ASlotTapShowsTheFadeOnlyCardOnlyWhenNoCardIsUp) {
@@ -247,9 +249,12 @@ TEST_F(ItemStorageTest, ASlotTapShowsTheFadeOnlyCardOnlyWhenNoCardIsUp) {
 }
 
 TEST_F(ItemStorageTest, TheDebugPanelDrivesTheRepositoryAndTheBar) {
-    auto* panel = Engine::GameObject::Create("ItemTest")->AddComponent<Items::ItemTest>();
+    auto* panel = Engine::GameObject::Create("Panel")->AddComponent<Items::ItemTest>();
     panel->BackpackController = bar;
     Frames(1);
+    // Its start loads the main scene, whose own panel is switched off here.
+    if (Engine::GameObject* main = Engine::GameObject::Find("ItemTest"))
+        main->GetComponent<Items::ItemTest>()->Debug = false;
     EXPECT_TRUE(Engine::GUI::Controls().empty()) << "nothing without Debug";
     panel->Debug = true;
     Frames(1);
@@ -267,13 +272,68 @@ TEST_F(ItemStorageTest, TheDebugPanelDrivesTheRepositoryAndTheBar) {
     EXPECT_EQ(Slots()[0], kKey) << "refreshed";
     Engine::GUI::Press("Open");
     Frames(1);
-    EXPECT_EQ(view->CurrentState(), View::Open);
+    EXPECT_EQ(view->CurrentState(), BarView::Open);
     Engine::GUI::Press("Close");
     Engine::GUI::Press("Clear");
     Frames(1);
-    EXPECT_EQ(view->CurrentState(), View::Close);
+    EXPECT_EQ(view->CurrentState(), BarView::Close);
     EXPECT_FALSE(Items::ItemRepository::I()->HasItem(kKey));
     EXPECT_EQ(Slots()[0], "-");
+}
+
+TEST_F(ItemStorageTest, TheTargetSlotIsTheFirstEmptyOne) {
+    for (size_t i = 0; i < view->m_itemStorageSlots.size(); ++i)
+        view->m_itemStorageSlots[i]->transform()->SetPosition(
+            {100.0f + 120.0f * static_cast<float>(i), 50, 0});
+    auto* items = Items::ItemRepository::I();
+    for (const char* name : {"Coin", "Gem"}) items->AddItem(Key(name), true, ItemDetailType::None, nullptr);
+    bar->Refresh();
+    Engine::Vector2 target = bar->GetTargetSlotPosition();
+    EXPECT_EQ(target.x, 340);
+    EXPECT_EQ(target.y, 50);
+    for (const char* name : {"Map", "Key"}) items->AddItem(Key(name), true, ItemDetailType::None, nullptr);
+    bar->Refresh();
+    target = bar->GetTargetSlotPosition();
+    EXPECT_EQ(target.x, 0) << "a full bar";
+    EXPECT_EQ(target.y, 0);
+    EXPECT_TRUE(log.Contains("There is no empty slot in storage"));
+}
+
+// The first chip group whose pieces are all held and whose puzzle is current starts that puzzle.
+TEST_F(ItemStorageTest, AFullChipGroupStartsItsCurrentPuzzle) {
+    struct Bus {
+        std::vector<std::string> seen;
+        Engine::Lifetime life;
+        const Engine::Lifetime& GetLifetime() const { return life; }
+        void On(const std::shared_ptr<Common::ActionEvent>& e) {
+            seen.push_back(std::string(Engine::EnumName(e->Type).value_or("?")) + " " +
+                           std::string(Engine::EnumName(e->State).value_or("?")) + " " + e->Value);
+        }
+    } bus;
+    Utilities::DomainEvents::Register<&Bus::On>(&bus);
+    auto group = [](const char* puzzle, std::vector<std::string> keys) {
+        Items::ItemChipGroup g;
+        g.PuzzleKey = puzzle;
+        g.ItemKeys = std::move(keys);
+        return g;
+    };
+    branch->Item->ChipGroups = {group("Puzzle/Ch1/Pair", {Key("Coin"), Key("Gem")}),
+                                group("Puzzle/Ch1/Single", {Key("Map")})};
+    Puzzles::PuzzleManager* puzzles = Puzzles::PuzzleManager::I();
+    auto* items = Items::ItemRepository::I();
+    items->AddItem(Key("Coin"), true, ItemDetailType::None, nullptr);
+    items->AddItem(Key("Map"), true, ItemDetailType::None, nullptr);
+    puzzles->CurrentPuzzle("Puzzle/Ch1/Pair");
+    puzzles->PassPuzzle("Puzzle/Ch1/Single");
+    bar->CheckAutoEnterChipPuzzle();
+    EXPECT_TRUE(bus.seen.empty()) << "one piece short, the other puzzle passed";
+    items->AddItem(Key("Gem"), true, ItemDetailType::None, nullptr);
+    puzzles->CurrentPuzzle("Puzzle/Ch1/Single");
+    bar->CheckAutoEnterChipPuzzle();
+    EXPECT_EQ(bus.seen, std::vector<std::string>{"Puzzle Start Puzzle/Ch1/Pair"}) << "the first group only";
+    EXPECT_EQ(puzzles->GetState("Puzzle/Ch1/Pair"), Puzzles::PuzzleState::Current);
+    Utilities::DomainEvents::Unregister<&Bus::On>(&bus);
+    branch->Item->ChipGroups.clear();
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // Item-use puzzles: a drop on their target solves them, now or after the last pick-up.
 #include <gtest/gtest.h>
 
+#include "audio/VixAudioManager.h"
 #include "engine/ui/Screen.h"
 #include "game/Input/DomainEvents/InputDragEvent.h"
 #include "game/Items/ItemDragEdgeDetector.h"
 #include "game/Items/ItemInteractivable.h"
 #include "game/Items/ItemObject.h"
 #include "game/Items/ItemSceneObject.h"
+#include "game/Puzzles/Interaction/ItemInteractionEvent.h"
 #include "game/Puzzles/Interaction/ItemPickupListener.h"
+#include "game/Puzzles/Interaction/PuzzleInteractivableAction.h"
 #include "game/Puzzles/Interaction/PuzzleItemAnimateTrigger.h"
 #include "game/Puzzles/Interaction/PuzzleItemInteraction.h"
 #include "game/Puzzles/Interaction/PuzzleMultiItemInteraction.h"
@@ -184,6 +187,47 @@ TEST_F(ItemPuzzleTest, TheEdgesDoNotTurnTheViewWhileAPuzzleRuns) {
     Utilities::DomainEvents::Unregister<Inputs::InputDragEvent>(
         Utilities::DomainEvents::Handler<Inputs::InputDragEvent>::Make(&kTurn,
                                                                        [](const Inputs::InputDragEvent&) {}));
+}
+
+// The two scene routes of a target's callbacks: ItemInteractionEvent next to the target, and the
+// PuzzleInteractivableAction record a puzzle may hold (through a subclass: its CurrentPuzzle is
+// protected).
+TEST_F(ItemPuzzleTest, TheSceneRoutesOfATargetsCallbacks) {
+    struct Action : PuzzleInteractivableAction {
+        using PuzzleInteractivableAction::CurrentPuzzle;
+    } action;
+    auto* go = Engine::GameObject::Create("Box");
+    dial = go->AddComponent<Items::ItemInteractivable>();
+    dial->AllowItems = {kKey};
+    dial->m_interactivable = true;
+    auto* route = go->AddComponent<ItemInteractionEvent>();
+    route->ItemFailedOS = "OS/Ch1/Box_Failure";
+    std::vector<std::string> seen;
+    static const int kCollected = 0, kUsed = 0, kFailed = 0;
+    route->ItemCollected.AddListener(Engine::Callback<std::string>::Make(
+        &kCollected, [&seen](std::string key) { seen.push_back("collected " + key); }));
+    action.m_itemInteractivable = dial;
+    action.m_itemInteractivedSound = "SFX/Ch1/Box";
+    action.onItemInteracted.AddListener(
+        Engine::Callback<>::Make(&kUsed, [&seen] { seen.push_back("used"); }));
+    action.onItemInteractedFailed.AddListener(
+        Engine::Callback<>::Make(&kFailed, [&seen] { seen.push_back("failed"); }));
+    action.CurrentPuzzle();
+    FlowTest::BusLog events;
+    Vix::VixAudioManager::SetListener([&seen](const Vix::AudioInstruction& i) {
+        if (i.Operation == "PlayOneShot") seen.push_back("sound " + i.Key);
+    });
+    Drop("Item/Ch1/Coin");
+    EXPECT_EQ(seen, std::vector<std::string>{"failed"});
+    EXPECT_TRUE(events.Saw("OS_Lower Start OS/Ch1/Box_Failure")) << "the refusal's line";
+    seen.clear();
+    Drop(kKey);
+    EXPECT_EQ(seen, (std::vector<std::string>{"collected " + kKey, "sound SFX/Ch1/Box", "used"}));
+    EXPECT_TRUE(log.Contains("Item interactvied: " + kKey));
+    seen.clear();
+    action.HandleItemInteractived("");
+    EXPECT_TRUE(seen.empty()) << "an empty key does nothing";
+    Vix::VixAudioManager::SetListener({});
 }
 
 }  // namespace

@@ -12,15 +12,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Exceptions.h"
 #include "engine/files/FileFaults.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/time/Clock.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Photo/PhotoPathHelper.h"
+#include "game/Utilities/TextureIOHelper.h"
 #include "tests/game/Common/DeviceCacher/SaveFixture.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +100,36 @@ protected:
     Engine::Texture2D m_picture{4, 2};
     Engine::Texture2D m_otherPicture{8, 2};
 };
+
+}  // namespace
+
+namespace {
+
+// What loading a photo's picture gave: the picture, or the missing-file message.
+struct Loaded {
+    std::shared_ptr<Engine::Texture2D> texture;
+    std::string missing;
+};
+
+Loaded LoadOf(Photo& photo) {
+    auto task = photo.Load();
+    EXPECT_TRUE(task.IsCompleted());
+    try {
+        return {task.GetResult(), ""};
+    } catch (const Engine::FileNotFoundException& e) {
+        return {nullptr, e.what()};
+    }
+}
+
+// One record as the index stores it.
+std::string StoredRecord(int type, const std::string& key, const std::string& name,
+                         const std::string& chapter, const std::string& np, const std::string& timestamp) {
+    return R"({"Type":)" + std::to_string(type) + R"(,"m_key":")" + key +
+           R"(","photoDataLinkage":{"photoName":")" + name +
+           R"(","texture":{"instanceID":0}},"gameMeta":{"sceneName":"","chapter":")" + chapter +
+           R"(","npKey":")" + np + R"("},"miscMeta":{"timestamp":")" + timestamp +
+           R"(","gameVersion":"","platform":"LinuxPlayer"}})";
+}
 
 }  // namespace
 
@@ -234,6 +267,16 @@ TEST_F(PhotoIndexTest, StoredFileNamesThatLeaveThePhotoFolderAreIgnored) {
 
     Start(Chapter::Ch1);
     EXPECT_EQ(DeviceCacher::GetLandscapeCount(), 0);
+    // Loads and writes through such a name are refused: nothing outside is read or replaced.
+    const auto stored = Tarn::Common::DeviceRecordHelper::GetPhotoData(Branch::Production, Env::Release);
+    for (const auto& p : stored->photoes) {
+        Engine::LogCapture log;
+        EXPECT_EQ(LoadOf(*p).missing, "Exception: Target photo path doesn't exist")
+            << p->photoDataLinkage->photoName;
+        EXPECT_TRUE(p->Save(&m_picture).IsFaulted());
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "refused"));
+    }
     DeviceCacher::DeleteAllPhoto();
     EXPECT_EQ(ReadAll(m_temp.Path() / "outside.png"), "keep");
 
@@ -397,4 +440,100 @@ TEST_F(PhotoIndexTest, KillAtEveryWritePointLeavesNoEntryWithoutFileAndNoFileWit
         Restart();
     }
     EXPECT_TRUE(finished);
+}
+
+TEST_F(PhotoIndexTest, IndexReadBackGivesEqualRecordsAndTheExactStoredForm) {
+    Start(Chapter::Ch1);
+    DeviceCacher::SaveLandscape(&m_picture);
+    Engine::Clock::SetUtcNow(Engine::DateTime(2024, 5, 1, 13, 0, 0, 0, Engine::DateTimeKind::Utc));
+    DeviceCacher::SaveEasterEgg(&m_picture, "NPO/Ch1/Clock");
+
+    const std::string stored = *StoredJson("Production_Release_PhotoData");
+    EXPECT_EQ(
+        stored,
+        R"({"photoes":[)" + StoredRecord(10, "Photo/Ch1/Window", "", "Ch1", "NPO/Ch1/Window", "1714564800") +
+            "," +
+            StoredRecord(10, "Photo/Ch1/Clock", "Photo_Ch1_Clock", "Ch1", "NPO/Ch1/Clock", "1714568400") +
+            "," + StoredRecord(10, "Photo/Ch2/Boat", "", "Ch2", "NPO/Ch2/Boat", "1714564800") + "," +
+            StoredRecord(20, "photo/landscape/Ch1/0", "photo_landscape_Ch1_0", "Ch1", "", "1714564800") +
+            R"(],"lastLandscapeSerialNumber":1})");
+
+    // Whatever a stored texture reference holds is read over, and written back empty.
+    const auto before = Tarn::Common::DeviceRecordHelper::GetPhotoData(Branch::Production, Env::Release);
+    std::string withReference = stored;
+    withReference.replace(withReference.find(R"({"instanceID":0})"), 16, R"({"instanceID":4242})");
+    Tarn::Common::DeviceRecordHelper::GetStore(Branch::Production, Env::Release)
+        .SetString("Production_Release_PhotoData", Engine::Base64::Encode(withReference));
+    Restart();
+    const auto after = Tarn::Common::DeviceRecordHelper::GetPhotoData(Branch::Production, Env::Release);
+    ASSERT_EQ(after->photoes.size(), before->photoes.size());
+    for (size_t i = 0; i < after->photoes.size(); ++i) {
+        const Photo& a = *after->photoes[i];
+        const Photo& b = *before->photoes[i];
+        EXPECT_EQ(a.Type, b.Type);
+        EXPECT_EQ(a.key(), b.key());
+        EXPECT_EQ(a.photoDataLinkage->photoName, b.photoDataLinkage->photoName);
+        EXPECT_EQ(std::tie(a.gameMeta.sceneName, a.gameMeta.chapter, a.gameMeta.npKey),
+                  std::tie(b.gameMeta.sceneName, b.gameMeta.chapter, b.gameMeta.npKey));
+        EXPECT_EQ(std::tie(a.miscMeta.timestamp, a.miscMeta.gameVersion, a.miscMeta.platform),
+                  std::tie(b.miscMeta.timestamp, b.miscMeta.gameVersion, b.miscMeta.platform));
+    }
+    Tarn::Common::DeviceRecordHelper::SavePhotoData(Branch::Production, Env::Release, *after);
+    EXPECT_EQ(*StoredJson("Production_Release_PhotoData"), stored);
+
+    // The records' pictures load without further set-up.
+    EXPECT_FALSE(after->photoes[0]->IsExist());
+    EXPECT_EQ(LoadOf(*after->photoes[0]).missing, "Exception: Target photo path doesn't exist");
+    for (size_t i : {1u, 3u}) {
+        ASSERT_TRUE(after->photoes[i]->IsExist());
+        Loaded loaded = LoadOf(*after->photoes[i]);
+        ASSERT_TRUE(loaded.texture);
+        EXPECT_EQ(std::pair(loaded.texture->width(), loaded.texture->height()),
+                  std::pair(m_picture.width(), m_picture.height()));
+    }
+}
+
+TEST_F(PhotoIndexTest, PictureFilesLoadAtTheirSizeAndBadFilesLoadAsNone) {
+    namespace IO = Tarn::Utilities::TextureIOHelper;
+    Start(Chapter::Ch1);
+    DeviceCacher::SaveLandscape(&m_picture);
+    auto photo = DeviceCacher::GetAllLandscape().at(0);
+    for (int x = 0; x < m_picture.width(); ++x) m_picture.SetPixel(x, 1, Engine::Color(1, 0, 0, 1));
+
+    // A replacement whose write fails keeps the previous picture.
+    fs::create_directories(PhotoFile("photo_landscape_Ch1_0").string() + ".tmp");
+    {
+        Engine::LogCapture log;
+        photo->ReplacePhoto(&m_otherPicture, "", "Ch1");
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Failed to save"));
+    }
+    fs::remove(PhotoFile("photo_landscape_Ch1_0").string() + ".tmp");
+    Loaded kept = LoadOf(*photo);
+    ASSERT_TRUE(kept.texture);
+    EXPECT_EQ(kept.texture->width(), 4);
+    EXPECT_EQ(kept.texture->height(), 2);
+    photo->ReplacePhoto(&m_picture, "", "Ch1");
+    Loaded replaced = LoadOf(*photo);
+    ASSERT_TRUE(replaced.texture);
+    EXPECT_EQ(replaced.texture->GetPixels32(), m_picture.GetPixels32());
+
+    // A render target is written as a copy of its pixels.
+    auto target = std::make_shared<Engine::RenderTexture>(6, 3);
+    const std::string targetFile = (m_temp.Path() / "Photo" / "target.png").string();
+    ASSERT_TRUE(IO::SaveRenTex2DPNG(target, targetFile));
+    auto read = IO::LoadTex2D(targetFile);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::pair(read->width(), read->height()), std::pair(6, 3));
+    EXPECT_EQ(IO::LoadTex2DAsync(targetFile).GetResult()->width(), 6);
+
+    // A file that is no picture loads as none after the error line.
+    const std::string path = PhotoFile("photo_landscape_Ch1_0").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a picture";
+    Engine::LogCapture log;
+    EXPECT_TRUE(photo->IsExist());
+    EXPECT_EQ(LoadOf(*photo).texture, nullptr);
+    ASSERT_EQ(log.Messages(Engine::LogType::Error).size(), 1u);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error)[0].rfind(
+                  "Failed to load texture from " + path + ": not a PNG", 0),
+              0u);
 }

@@ -12,10 +12,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/Common/GameEvent/ActionEvent.h"
+#include "game/Common/GameEvent/GameFlowInitCompleteEvent.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputLock/InputLock.h"
+#include "game/Items/ItemStorageController.h"
+#include "game/Items/ItemStorageDisplayer.h"
 #include "game/Items/OnItemDetailShowing.h"
 #include "game/Items/OnItemStorageStateChanged.h"
+#include "game/Items/OpenIngameUIEvent.h"
 #include "game/Talk/TalkManager.h"
 #include "game/UI/Common/DialogUI.h"
 #include "game/UI/Gamepad/GamepadOverlayHandler.h"
@@ -212,6 +216,55 @@ TEST_F(IngameMenuTest, TheSettingsScreenKeepsTheMenuOpenUnderTheBlurUntilItClose
     menu->Return();
     world().RunFor(0.6f);
     EXPECT_FALSE(menu->IsOpen());
+}
+
+// The bar's two roads to the menu: its menu button closes the bar and opens the menu; the option
+// button's event opens the menu over a bar in any state but hidden, leaving the bar as it is.
+TEST_F(IngameMenuTest, TheBarOpensTheMenuFromItsButtonAndFromTheOptionEvent) {
+    auto* barObject = Engine::GameObject::Create("ItemStorage", root->Lower->transform());
+    barObject->SetActive(false);
+    auto* bar = barObject->AddComponent<Items::ItemStorageController>();
+    auto* view = Engine::GameObject::Create("Bar", barObject->transform())
+                     ->AddComponent<Items::ItemStorageDisplayer>();
+    bar->m_displayer = view;
+    bar->m_itemBarMenuBtn =
+        Engine::GameObject::Create("Menu", view->transform())->AddComponent<Engine::Button>();
+    barObject->SetActive(true);
+    world().Tick();
+    Utilities::DomainEvents::Raise(Common::GameFlowInitCompleteEvent{});
+
+    struct Case {
+        const char* what;
+        void (*put)(Items::ItemStorageDisplayer*);
+        bool button;  // the bar's menu button, else the option button's event
+        bool menuOpens;
+        State barAfter;
+    };
+    using D = Items::ItemStorageDisplayer;
+    const Case cases[] = {
+        {"menu button on the open bar", [](D* v) { v->PerformOpen(); }, true, true, State::Close},
+        {"option event over the open bar", [](D* v) { v->PerformOpen(); }, false, true, State::Open},
+        {"option event over the shown bar", [](D* v) { v->PerformShow(); }, false, true, State::Show},
+        {"option event over the closed bar", [](D* v) { v->PerformClose(); }, false, true, State::Close},
+        {"option event while the story hides the bar", [](D* v) { v->PerformHide(); }, false, false,
+         State::Hide},
+    };
+    for (const Case& c : cases) {
+        c.put(view);
+        world().Tick();  // the bar publishes its state
+        if (c.button)
+            bar->m_itemBarMenuBtn->Press();
+        else
+            Utilities::DomainEvents::Raise(OpenIngameUIEvent{});
+        world().RunFor(0.6f);
+        EXPECT_EQ(menu->IsOpen(), c.menuOpens) << c.what;
+        EXPECT_EQ(view->CurrentState(), c.barAfter) << c.what;
+        if (menu->IsOpen()) {
+            menu->Return();
+            world().RunFor(0.6f);
+            ASSERT_FALSE(menu->IsOpen()) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/UI/Photography/PhotographyBlur.h"
 #include "game/UI/Photography/PhotographyCamera.h"
 #include "game/UI/Photography/PhotographySnapButton.h"
+#include "game/UI/Photography/PhotographyUIController.h"
 #include "game/UI/SwitchPhotoCollectionUIEvent.h"
 #include "tests/game/UI/Ingame/HudFixture.h"
 
@@ -93,7 +94,9 @@ TEST_F(CameraModeTest, TheShoulderShutterIsHeldBackDuringAShotOrAnIconFade) {
     auto* snap = Engine::GameObject::Create("Snap")->AddComponent<PhotographySnapController>();
     auto* shutter =
         Engine::GameObject::Create("Shutter")->AddComponent<UI::Photography::PhotographySnapButton>();
-    snap->m_snapButton = shutter;
+    auto* hud = Engine::GameObject::Create("Hud")->AddComponent<UI::Photography::PhotographyUIController>();
+    hud->snapButtonUI = shutter;
+    snap->uiController = hud;
     cameraMode->photographySnap = snap;
     int presses = 0, releases = 0;
     shutter->rightButtonPressed.Subscribe([&](Engine::Rx::Unit) { ++presses; }).AddTo(shutter);
