@@ -264,7 +264,10 @@ public:
         Inputs::GamepadReceiverCollector* collector = pad ? pad->recieverCollector() : nullptr;
         if (collector) {
             std::string receivers;
-            for (Inputs::IGamepadInputReciever* r : collector->recievers()) {
+            // Through the handles: a receiver may be destroyed before the collector's next update.
+            for (const auto& handle : collector->recieverRefs()) {
+                Inputs::IGamepadInputReciever* r = handle.get();
+                if (!r) continue;
                 const std::vector<std::string>* names = Engine::TypeNameChains::Of(*r);
                 receivers +=
                     (receivers.empty() ? "" : ", ") + (names && !names->empty() ? names->front() : "?");

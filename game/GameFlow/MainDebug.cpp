@@ -175,7 +175,9 @@ std::string Main::GetGamepadDebugStr() {
     Inputs::GamepadReceiverCollector* collector = gamepad ? gamepad->recieverCollector() : nullptr;
     if (!collector) return {};
     std::vector<std::string> receivers;
-    for (Inputs::IGamepadInputReciever* receiver : collector->recievers()) {
+    // Through the handles: a receiver may be destroyed before the collector's next update.
+    for (const auto& handle : collector->recieverRefs()) {
+        Inputs::IGamepadInputReciever* receiver = handle.get();
         if (!receiver) continue;
         if (auto* component = dynamic_cast<Engine::MonoBehaviour*>(receiver)) {
             if (!component->isActiveAndEnabled()) continue;
