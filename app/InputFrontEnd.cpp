@@ -431,69 +431,104 @@ void PrintView(Printer& printer, Tarn::ViewManager* views) {
                                  cam->fieldOfView()));
 }
 
+}  // namespace
+
+struct Transcript::Parts {
+    Printer printer;
+    ChapterPrinter chapter{[this](const std::string& line) { Timed(line); }};
+    ItemPrinter items{[this](const std::string& line) { Timed(line); }};
+    int viewLog = -1;
+
+    void Timed(const std::string& line) {
+        printer.Print(Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line));
+    }
+};
+
+Transcript::Transcript() : m_parts(std::make_unique<Parts>()) {
+    // The view and transition lines of the log go to the player's output too.
+    m_parts->viewLog = Engine::Debug::AddListener([parts = m_parts.get()](const Engine::LogEntry& e) {
+        if (e.message.starts_with("[View] ") || e.message.starts_with("[TransitionKeyHandler] "))
+            parts->printer.Print(e.message);
+    });
+}
+
+Transcript::~Transcript() {
+    Finish();
+}
+
+void Transcript::Print(const std::string& line) {
+    m_parts->printer.Print(line);
+}
+
+bool Transcript::Printed(std::string_view text) const {
+    return m_parts->printer.Printed(text);
+}
+
+void Transcript::Watch() {
+    m_parts->printer.WatchLock();
+    m_parts->printer.WatchGamepad();
+    m_parts->printer.WatchMask();
+    m_parts->chapter.Watch();
+    m_parts->items.Watch();
+}
+
+void Transcript::Finish() {
+    m_parts->printer.FlushMotion();
+    m_parts->printer.FlushZoom();
+    if (m_parts->viewLog >= 0) Engine::Debug::RemoveListener(m_parts->viewLog);
+    m_parts->viewLog = -1;
+}
+
+void Transcript::PrintEnd() {
+    PrintView(m_parts->printer, Tarn::ViewManager::I());
+    m_parts->chapter.PrintState();
+}
+
+namespace {
+
 int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPath) {
     auto* script = &s;
     auto& world = Engine::World::Get();
-    Printer printer;
-    // The view and transition lines of the log go to the player's output too.
-    const int viewLog = Engine::Debug::AddListener([&printer](const Engine::LogEntry& e) {
-        if (e.message.starts_with("[View] ") || e.message.starts_with("[TransitionKeyHandler] "))
-            printer.Print(e.message);
-    });
     // The start-up sets the input manager, the views and the home screen up; the script plays at
     // the home screen.
-    ChapterPrinter chapter([&printer](const std::string& line) {
-        printer.Print(Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line));
-    });
-    ItemPrinter items([&printer](const std::string& line) {
-        printer.Print(Engine::Format("[{0:F2}] {1}", Engine::Time::time(), line));
-    });
+    Transcript transcript;
     if (!StartOnMain()) return 1;
     Inputs::InputManager* input = Inputs::InputManager::I();
     if (!input) return 1;
     if (run.motion) input->Init(true);
 
-    printer.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", scriptPath,
+    transcript.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", scriptPath,
                                  script->Commands().size(), input->IsMotionEnabled() ? "on" : "off"));
     script->frameTime = run.frameTime;
     script->Locate = Locate;
-    script->Printed = [&printer](std::string_view text) { return printer.Printed(text); };
+    script->Printed = [&transcript](std::string_view text) { return transcript.Printed(text); };
     while (true) {
         script->Step();
         if (script->Done()) break;
         world.Tick(run.frameTime);
-        printer.WatchLock();
-        printer.WatchGamepad();
-        printer.WatchMask();
-        chapter.Watch();
-        items.Watch();
+        transcript.Watch();
         // The game asked to quit (the menu's Exit): the run ends there, the rest of the script
         // unplayed, as the application would close.
         if (Engine::Application::quitRequested()) {
-            printer.FlushMotion();
-            printer.FlushZoom();
-            Engine::Debug::RemoveListener(viewLog);
-            printer.Print(Engine::Format("Quit: the run ends after {0} frames, exit code {1}.",
+            transcript.Finish();
+            transcript.Print(Engine::Format("Quit: the run ends after {0} frames, exit code {1}.",
                                          script->FrameCount(), Engine::Application::exitCode()));
             return Engine::Application::exitCode();
         }
     }
-    printer.FlushMotion();
-    printer.FlushZoom();
-    Engine::Debug::RemoveListener(viewLog);
+    transcript.Finish();
     if (script->Failed()) {
         std::fprintf(stderr, "tarn: %s: %s\n", scriptPath.c_str(), script->Error().c_str());
         return 1;
     }
-    printer.Print(Engine::Format("Script done after {0} frames.", script->FrameCount()));
-    PrintView(printer, Tarn::ViewManager::I());
-    chapter.PrintState();
+    transcript.Print(Engine::Format("Script done after {0} frames.", script->FrameCount()));
+    transcript.PrintEnd();
     if (!run.snapshot.empty()) {
         if (!Engine::ScreenCapture::CaptureScreenshot(run.snapshot.string())) {
             std::fprintf(stderr, "tarn: cannot write the snapshot %s\n", run.snapshot.string().c_str());
             return 1;
         }
-        printer.Print("Snapshot: " + run.snapshot.string());
+        transcript.Print("Snapshot: " + run.snapshot.string());
     }
     return 0;
 }

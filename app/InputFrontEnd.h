@@ -1,13 +1,39 @@
 #pragma once
 // The text front end of a scripted run: loads the first scene, makes the start-up calls the
 // input needs, plays an input script and prints what the input layer let through.
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/Options.h"
 #include "engine/math/Vector2.h"
 
 namespace Tarn::App {
+
+// What a run prints of the input that reached the game and of the story it played (views,
+// texts, choices, items, puzzles, flags, saves), one line each on standard output, kept for a
+// script's `until`. Made before the start-up (it listens from the first frame); Watch once a frame.
+class Transcript {
+public:
+    Transcript();
+    ~Transcript();
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
+
+    void Print(const std::string& line);
+    bool Printed(std::string_view text) const;
+    // After each frame: what changed in it.
+    void Watch();
+    // The gestures still open printed; the log no longer followed.
+    void Finish();
+    // The active view, its camera, and where the story stands.
+    void PrintEnd();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
 
 // Boots the platform on options.content and plays options.script at options.frameTime per
 // frame. Prints to standard output (logs to standard error); returns the process exit code (0

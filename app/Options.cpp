@@ -31,12 +31,13 @@ std::optional<float> ParseSeconds(const std::string& text) {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
-    bool sawSeconds = false;
+    bool sawSeconds = false, sawEvery = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
                                 a == "--script" || a == "--snapshot" || a == "--play" ||
-                                a == "--screenshot" || a == "--passed" || a == "--current";
+                                a == "--screenshot" || a == "--passed" || a == "--current" ||
+                                a == "--frames-dir" || a == "--every" || a == "--exit-at-frame";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
@@ -96,6 +97,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--screenshot") {
             if (v.empty()) return bad("a PNG file");
             o.screenshot = v;
+        } else if (a == "--frames-dir") {
+            if (v.empty()) return bad("a folder");
+            o.framesDir = v;
+        } else if (a == "--every") {
+            auto n = ParseCount(v);
+            if (!n || *n == 0) return bad("a whole number of frames (1 or more)");
+            o.every = *n;
+            sawEvery = true;
+        } else if (a == "--exit-at-frame") {
+            auto n = ParseCount(v);
+            if (!n || *n == 0) return bad("a frame number (1 or more)");
+            o.exitAtFrame = *n;
         } else if (a == "--passed") {
             if (v.rfind("Talk/", 0) != 0) return bad("a Talk/ key");
             o.passed.push_back(v);
@@ -124,6 +137,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "tarn: give --frames or --seconds, not both";
         return std::nullopt;
     }
+    if (sawEvery && o.framesDir.empty()) {
+        error = "tarn: --every needs --frames-dir";
+        return std::nullopt;
+    }
+    if (o.exitAtFrame && o.release) {
+        error = "tarn: --exit-at-frame is for debug builds, not with --release";
+        return std::nullopt;
+    }
     if (!o.snapshot.empty() && o.script.empty()) {
         error = "tarn: --snapshot needs --script";
         return std::nullopt;
@@ -139,7 +160,7 @@ float FrameStep(const Options& options) {
 std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
            "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--window | --headless]\n"
-           "            [--screenshot PNG]\n"
+           "            [--screenshot PNG] [--frames-dir DIR [--every N]]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
            "  --release      run as a release build (logo, home menu and saving always on)\n"
@@ -159,7 +180,11 @@ std::string UsageText() {
            "  --current KEY  with --panorama: the flow has reached the puzzle (repeatable)\n"
            "  --window       play in a window (the default on a desktop); mouse, keyboard and gamepad\n"
            "  --headless     run without a window (always so with --script)\n"
-           "  --screenshot PNG write the last presented frame as a PNG file after the run\n";
+           "  --screenshot PNG write the last presented frame as a PNG file after the run\n"
+           "  --frames-dir DIR write the run's frames as DIR/frame_NNNNNN.png (numbered by frame)\n"
+           "  --every N      with --frames-dir: every Nth frame, the first included (default 1)\n"
+           "  --exit-at-frame N end the process at once in the middle of frame N, as a crash would\n"
+           "                 (debug builds; for tests of what a sudden end leaves in --data)\n";
 }
 
 std::vector<std::filesystem::path> DefaultContentCandidates(const std::filesystem::path& executable) {

@@ -48,6 +48,14 @@ struct Options {
     std::optional<bool> window;
     // `--screenshot FILE`: the presented frame written as a PNG after the run; empty for none.
     std::filesystem::path screenshot;
+    // `--frames-dir DIR --every N`: every Nth frame of the run (the first one included) written
+    // as DIR/frame_NNNNNN.png, numbered by the frame; empty for none.
+    std::filesystem::path framesDir;
+    int every = 1;
+    // `--exit-at-frame N` (debug builds only): the process ends at once in the middle of frame N
+    // (after its update, before its render), as a crash or a killed app would, with nothing
+    // flushed or shut down. For tests of what a sudden end leaves on disk.
+    std::optional<int> exitAtFrame;
 };
 
 // Parses the arguments after the program name. On a usage fault returns nothing and sets `error` to

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
+#include "engine/loop/World.h"
 #include "engine/ui/Font.h"
 #include "game/Settings/StartupSettings.h"
 #include "game/Utilities/UpdateManager.h"
@@ -67,6 +69,14 @@ bool SetUpPlatform(const Options& options) {
     }
     Engine::FileSystem::SetPersistentDataPath(data);
     return true;
+}
+
+void ExitAtFrame(const Options& options) {
+    if (!options.exitAtFrame) return;
+    const int last = *options.exitAtFrame;
+    Engine::World::Get().AddHook(Engine::FramePhase::AfterUpdate, [last, frame = 0]() mutable {
+        if (++frame >= last) _exit(3);
+    });
 }
 
 }  // namespace Tarn::App

@@ -15,4 +15,8 @@ bool PrepareRun(const std::filesystem::path& content);
 // with the reason printed, when the folder cannot be made.
 bool SetUpPlatform(const Options& options);
 
+// With --exit-at-frame N: the process ends with exit code 3 in the middle of its Nth frame from
+// now (after the update, before the render), flushing and closing nothing, as a crash would.
+void ExitAtFrame(const Options& options);
+
 }  // namespace Tarn::App

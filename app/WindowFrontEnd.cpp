@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/InputFrontEnd.h"
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "engine/render/ImageConversion.h"
@@ -50,7 +52,8 @@ void ReadScreen(int& width, int& height, std::vector<uint8_t>& rgba) {
 
 #if TARN_HAVE_SDL
 // The game as a player starts it: the Boot scene loads _Main, whose start-up shows the pre-screen
-// and the home screen; from there on the player's clicks and keys play it, until quit.
+// and the home screen; from there on the player's clicks and keys play it, until quit. The
+// terminal gets the same transcript of the story as a scripted run.
 int PlayBoot(const Options& run) {
     if (!PrepareRun(run.content)) return 1;
     auto& world = Engine::World::Get();
@@ -59,10 +62,16 @@ int PlayBoot(const Options& run) {
         std::fprintf(stderr, "tarn: the content pack has no Boot scene\n");
         rc = 1;
     } else {
+        Transcript transcript;
         Engine::SceneManager::LoadScene("Boot");
         const float end = Engine::Time::time() + run.seconds;
-        while (!Engine::Application::quitRequested() && Engine::Time::time() < end)
+        while (!Engine::Application::quitRequested() && Engine::Time::time() < end) {
             world.Tick(FrameStep(run));
+            transcript.Watch();
+        }
+        transcript.Finish();
+        transcript.Print(Engine::Format("Window closed after {0} frames.", Engine::Time::frameCount()));
+        transcript.PrintEnd();
     }
     world.Shutdown();
     return rc;
@@ -114,6 +123,35 @@ ScreenshotKeeper::~ScreenshotKeeper() {
     if (m_file.empty()) return;
     Engine::World::Get().RemoveHook(m_hook);
     WriteFramePng(m_width, m_height, m_rgba, m_file);
+}
+
+FrameWriter::FrameWriter(std::filesystem::path folder, int every)
+    : m_folder(std::move(folder)), m_every(every > 0 ? every : 1) {
+    if (m_folder.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(m_folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "tarn: cannot make the frames folder %s\n", m_folder.string().c_str());
+        m_failed = true;
+        return;
+    }
+    m_hook = Engine::World::Get().AddHook(Engine::FramePhase::EndOfFrame, [this] { EndOfFrame(); });
+}
+
+FrameWriter::~FrameWriter() {
+    if (m_hook >= 0) Engine::World::Get().RemoveHook(m_hook);
+}
+
+void FrameWriter::EndOfFrame() {
+    const int frame = m_frame++;
+    if (m_failed || frame % m_every != 0) return;
+    ReadScreen(m_width, m_height, m_rgba);
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06d.png", frame);
+    if (WriteFramePng(m_width, m_height, m_rgba, m_folder / name))
+        ++m_written;
+    else
+        m_failed = true;  // one line for a full disk, not one a frame
 }
 
 #if TARN_HAVE_SDL

@@ -49,4 +49,29 @@ private:
     std::vector<uint8_t> m_rgba;
 };
 
+// With --frames-dir: writes every Nth frame of the run, at the end of the frame, as
+// DIR/frame_NNNNNN.png (the folder made when missing), N counted from the first frame after it
+// was made. Headless runs render the frames it keeps; a window's frames are already rendered.
+// Does nothing for an empty folder; a frame that cannot be written is reported once.
+class FrameWriter {
+public:
+    FrameWriter(std::filesystem::path folder, int every);
+    ~FrameWriter();
+    FrameWriter(const FrameWriter&) = delete;
+    FrameWriter& operator=(const FrameWriter&) = delete;
+
+    int written() const { return m_written; }
+
+private:
+    void EndOfFrame();
+
+    std::filesystem::path m_folder;
+    int m_every = 1;
+    int m_hook = -1;
+    int m_frame = 0, m_written = 0;
+    bool m_failed = false;
+    int m_width = 0, m_height = 0;
+    std::vector<uint8_t> m_rgba;
+};
+
 }  // namespace Tarn::App

@@ -1,4 +1,5 @@
-// tarn: parses the command line, then hands the options to a front end (today the headless run).
+// tarn: parses the command line, then hands the options to a front end (a window, a script, a tool
+// front end or the headless boot run).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     if (options->content.empty())
         options->content =
             Tarn::App::FindDefaultContentPack(Tarn::App::ExecutablePath(argc > 0 ? argv[0] : nullptr));
+    Tarn::App::ExitAtFrame(*options);
+    Tarn::App::FrameWriter frames(options->framesDir, options->every);
     if (Tarn::App::WantsWindow(*options))
         if (auto rc = Tarn::App::RunWindow(*options)) return *rc;
     Tarn::App::ScreenshotKeeper screenshot(options->screenshot);

@@ -45,6 +45,16 @@ TEST(OptionsTest, AcceptsWellFormedValues) {
     EXPECT_TRUE(o->release);
     EXPECT_FALSE(Parse({})->release);
 
+    o = Parse({"--frames-dir", "shots", "--every", "30", "--exit-at-frame", "120"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->framesDir, "shots");
+    EXPECT_EQ(o->every, 30);
+    EXPECT_EQ(o->exitAtFrame, 120);
+    o = Parse({"--frames-dir", "shots"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->every, 1);
+    EXPECT_FALSE(o->exitAtFrame);
+
     o = Parse({"--help"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->help);
@@ -83,6 +93,13 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
         {{"--screenshot", ""}, "--screenshot"},
         {{"--data"}, "--data"},
         {{"--data", ""}, "--data"},
+        {{"--frames-dir", ""}, "--frames-dir"},
+        {{"--frames-dir", "d", "--every", "0"}, "--every"},
+        {{"--frames-dir", "d", "--every", "x"}, "--every"},
+        {{"--every", "5"}, "--every"},
+        {{"--exit-at-frame", "0"}, "--exit-at-frame"},
+        {{"--exit-at-frame", "-2"}, "--exit-at-frame"},
+        {{"--exit-at-frame", "9", "--release"}, "--exit-at-frame"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -37,6 +37,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/events/PhysicsRaycaster.h"
+#include "game/CloseUp/CloseupManager.h"
+#include "game/Flags/FlagManager.h"
+#include "game/Items/ItemRepository.h"
+#include "game/Talk/TalkChoice.h"
 #include "game/UI/Outgame/HomeController.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
@@ -358,53 +362,137 @@ TEST_F(WindowFrontEndTest, AClickOpensTheDeskAndEscapeLeavesIt) {
     EXPECT_GT(window.framesPresented(), 250);
 }
 
-// Without --panorama or --play the window plays the game from its start-up, as a player does:
-// the home screen comes, and a click on the pre-screen and on "New game" enters the chapter.
-TEST_F(WindowFrontEndTest, TheWindowBootsToHomeAndANewGameClickStartsTheChapter) {
+// Without --panorama or --play the window plays the game from its start-up, as a player does,
+// here with pushed mouse events only: a click on the pre-screen and on "New game" enters the
+// chapter, a click answers the letter's choice, a drag looks round, a click opens the desk's
+// close-up and one on the drawer gives the key and ends the step. The terminal gets the same
+// transcript as a scripted run.
+TEST_F(WindowFrontEndTest, TheWindowPlaysTheFirstStepWithTheMouse) {
     SdlWindow window;
     ASSERT_TRUE(OpenWindow(window, kWidth, kHeight)) << window.error();
     window.SetKeepPresented(false);
     std::vector<std::string> log;
     const int listener = Debug::AddListener([&log](const LogEntry& e) { log.push_back(e.message); });
+    auto logged = [&log](std::string_view text) {
+        for (const std::string& line : log)
+            if (line.starts_with(text)) return true;
+        return false;
+    };
     auto home = []() -> Tarn::UI::HomeController* {
         if (!Tarn::UI::UIManager::IsAwakened() || Tarn::UI::UIManager::IsDestroyed()) return nullptr;
         Tarn::UI::OutgameUI* outgame = Tarn::UI::UIManager::I()->Outgame();
         return outgame ? outgame->Home() : nullptr;
     };
     auto shown = [](const Ref<Button>& b) { return b && b->gameObject()->activeInHierarchy(); };
-    auto entered = [&log] {
-        for (const std::string& line : log)
-            if (line.starts_with("[Start-up] InitGame: entered")) return true;
+    auto choiceShown = [] {
+        for (Tarn::TalkChoice* choice : FindObjectsOfType<Tarn::TalkChoice>(true))
+            if (choice->gameObject()->activeInHierarchy()) return true;
         return false;
     };
-    enum class Step { PreScreen, NewGame, Chapter, Done };
+    auto closeup = [] {
+        return Tarn::CloseUp::CloseupManager::IsDestroyed() ? std::string()
+                                                            : Tarn::CloseUp::CloseupManager::I()->focusCloseupKey();
+    };
+    enum class Step { PreScreen, NewGame, Choice, Look, Desk, Drawer, Saved, Done };
     Step step = Step::PreScreen;
-    int releaseAt = -1;
+    int releaseAt = -1, since = -1;
     Vector2 at;
-    auto press = [&](Button* b) {
-        at = WindowPoint(
-            Tarn::UI::UIElementHelper::GetScreenPosition(b->transform(), b->GetComponentInParent<Canvas>()));
+    std::string missed;
+    // A click: down now, up the next frame, where the player sees it.
+    auto click = [&](Vector2 screen) {
+        at = WindowPoint(screen);
         SdlEvents::MouseButton(at, 0, true);
         releaseAt = Time::frameCount() + 1;
     };
+    auto clickObject = [&](const char* path) {
+        std::optional<Vector2> p = Tarn::App::LocateOnScreen(path);
+        if (!p || p->x < 0 || p->y < 0 || p->x > kWidth || p->y > kHeight) {
+            missed = path;
+            SdlEvents::Quit();
+            return;
+        }
+        click(*p);
+    };
+    // The drag looking towards the desk: 30 frames from right to left across the middle.
+    const Vector2 dragFrom(kWidth * 0.76f, kHeight * 0.5f), dragTo(kWidth * 0.5f, kHeight * 0.5f);
+    int dragFrame = -1;
     window.beforeEvents = [&] {
-        if (Time::time() > 20.0f) SdlEvents::Quit();
-        if (releaseAt == Time::frameCount()) {
+        const int frame = Time::frameCount();
+        if (Time::time() > 60.0f) SdlEvents::Quit();
+        if (releaseAt == frame) {
             SdlEvents::MouseButton(at, 0, false);
             releaseAt = -1;
             return;
         }
         if (releaseAt >= 0) return;
         Tarn::UI::HomeController* h = home();
-        if (step == Step::PreScreen && h && shown(h->m_preScreen) && !h->IsMenuShown()) {
-            press(h->m_preScreen.get());
-            step = Step::NewGame;
-        } else if (step == Step::NewGame && h && h->IsMenuShown() && shown(h->m_newGame)) {
-            press(h->m_newGame.get());
-            step = Step::Chapter;
-        } else if (step == Step::Chapter && entered()) {
-            SdlEvents::Quit();
-            step = Step::Done;
+        switch (step) {
+            case Step::PreScreen:
+                if (h && shown(h->m_preScreen) && !h->IsMenuShown()) {
+                    click(Tarn::UI::UIElementHelper::GetScreenPosition(
+                        h->m_preScreen->transform(), h->m_preScreen->GetComponentInParent<Canvas>()));
+                    step = Step::NewGame;
+                }
+                break;
+            case Step::NewGame:
+                if (h && h->IsMenuShown() && shown(h->m_newGame)) {
+                    click(Tarn::UI::UIElementHelper::GetScreenPosition(
+                        h->m_newGame->transform(), h->m_newGame->GetComponentInParent<Canvas>()));
+                    step = Step::Choice;
+                }
+                break;
+            case Step::Choice:
+                // Once the camera has turned to the letter (a quarter second after it shows).
+                if (!choiceShown()) {
+                    since = -1;
+                } else if (since < 0) {
+                    since = frame;
+                } else if (frame == since + 15) {
+                    clickObject("Panorama_Ch1_Hall/Points/Letter/Choice/Root/Option_0");
+                    step = Step::Look;
+                    since = -1;
+                }
+                break;
+            case Step::Look:
+                if (dragFrame < 0 && !choiceShown() && Tarn::Flag::FlagManager::I()->IsTrue("Flag/Ch1/AnswerA")) {
+                    if (since < 0) since = frame;
+                    if (frame < since + 30) break;  // the talk's end
+                    dragFrame = 0;
+                    SdlEvents::MouseButton(WindowPoint(dragFrom), 0, true);
+                } else if (dragFrame >= 0 && dragFrame < 30) {
+                    ++dragFrame;
+                    SdlEvents::MouseMotion(WindowPoint(Vector2::Lerp(dragFrom, dragTo, dragFrame / 30.0f)));
+                } else if (dragFrame == 30) {
+                    ++dragFrame;
+                    SdlEvents::MouseButton(WindowPoint(dragTo), 0, false);
+                    since = frame;
+                } else if (dragFrame > 30 && frame == since + 30) {
+                    clickObject("Panorama_Ch1_Hall/Desk");
+                    step = Step::Desk;
+                }
+                break;
+            case Step::Desk:
+                if (closeup() == "CloseUp/Ch1/Desk") {
+                    since = frame;
+                    step = Step::Drawer;
+                }
+                break;
+            case Step::Drawer:
+                // The close-up's camera has come to rest.
+                if (frame == since + 60) {
+                    clickObject("Panorama_Ch1_Hall/Points/Drawer");
+                    step = Step::Saved;
+                }
+                break;
+            case Step::Saved:
+                if (logged("[Save] record 10201")) {
+                    since = frame;
+                    step = Step::Done;
+                }
+                break;
+            case Step::Done:
+                if (frame == since + 30) SdlEvents::Quit();
+                break;
         }
     };
     Tarn::App::Options options;
@@ -413,18 +501,30 @@ TEST_F(WindowFrontEndTest, TheWindowBootsToHomeAndANewGameClickStartsTheChapter)
     FileSystem::SetPersistentDataPath(data.Path());  // the new game saves
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
+    bool heldKey = false;
+    const int watch = World::Get().AddHook(FramePhase::EndOfFrame, [&heldKey] {
+        heldKey = heldKey || Tarn::Items::ItemRepository::I()->HasItem("Item/Ch1/Key");
+    });
     const int rc = Tarn::App::RunInWindow(options, window);
-    testing::internal::GetCapturedStdout();
+    World::Get().RemoveHook(watch);
+    const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     Debug::RemoveListener(listener);
     EXPECT_EQ(0, rc) << err;
-    EXPECT_EQ(Step::Done, step) << err;
+    EXPECT_EQ("", missed) << "not seen on the screen";
+    EXPECT_EQ(Step::Done, step) << err << out;
+    EXPECT_TRUE(heldKey);
     std::string lines;
     for (const std::string& line : log) lines += line + "\n";
     ExpectInOrder(lines, {"[MainSceneLoader] loading _Main", "[Start-up] LoadOutgame",
                           "[Home] pre-screen: tap to start", "[Home] menu: New game",
                           "[Start-up] StartNewGame(Ch1)", "[Start-up] InitGame: entered"});
+    ExpectInOrder(out, {"[Home] New game", "Choice: Option_0", "[Flow] Talk End Talk/Ch1/Intro", "Drag: yaw",
+                        "Closeup enter CloseUp/Ch1/Desk", "[Flow] NP_Click End NPO/Ch1/Drawer",
+                        "Item gained Item/Ch1/Key", "[Save] record 10201", "Window closed after",
+                        "State: items Item/Ch1/Key"});
     EXPECT_EQ(lines.find("error:"), std::string::npos) << lines;
+    EXPECT_EQ(err.find("error:"), std::string::npos) << err;
 }
 
 // A tap at "@Scene/Object" lands where the player sees the object: projected by the panorama

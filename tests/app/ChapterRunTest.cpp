@@ -1,0 +1,423 @@
+// The whole demo chapter from one script (content/demo/scripts/chapter1.txt): played on a fresh
+// data folder, stopped after a step and continued from the save by a new run, and the real
+// program ended suddenly at random frames, after which the save must still be whole.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/InputFrontEnd.h"
+#include "app/Options.h"
+#include "app/WindowFrontEnd.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/files/FileSystem.h"
+#include "engine/loop/World.h"
+#include "engine/prefs/FileBasedPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Screen.h"
+#include "engine/text/Base64.h"
+#include "game/Common/DeviceCacher/DeviceRecordHelper.h"
+#include "tests/TempFolder.h"
+#include "tests/app/ExpectInOrder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kPack = fs::path(TARN_SOURCE_DIR) / "content" / "demo";
+const fs::path kChapter = kPack / "scripts" / "chapter1.txt";
+
+struct Ran {
+    int rc = -1;
+    std::string out;
+    std::string err;
+};
+
+// tarn --script in this process, as a debug build saving into `data`; a fresh world first, as a
+// new process would have it (the data folder stays).
+Ran RunScript(const fs::path& script, const fs::path& data) {
+    Engine::World::Get().Reset();
+    Tarn::App::Options options;
+    options.content = kPack;
+    options.script = script;
+    Engine::Application::SetIsDebugBuild(true);
+    Engine::FileSystem::SetPersistentDataPath(data);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Ran r;
+    r.rc = Tarn::App::RunInputScript(options);
+    r.out = testing::internal::GetCapturedStdout();
+    r.err = testing::internal::GetCapturedStderr();
+    return r;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+fs::path WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+// The save file's flow record as JSON: nothing when there is no record; a parse fault fails the
+// test (a damaged save).
+std::optional<nlohmann::json> SavedFlowRecord(const fs::path& data) {
+    using Tarn::Common::DeviceRecordHelper;
+    Engine::FileSystem::SetPersistentDataPath(data);
+    Engine::FileBasedPrefs prefs(DeviceRecordHelper::GetSettings(Tarn::Branchs::Branch::Production,
+                                                                 Tarn::Common::BuildEnvironment::Develop));
+    std::optional<std::string> text = prefs.GetString("Production_Develop_FlowData");
+    if (!text) return std::nullopt;
+    nlohmann::json record = nlohmann::json::parse(Engine::Base64::Decode(*text), nullptr, false);
+    EXPECT_FALSE(record.is_discarded()) << *text;
+    EXPECT_TRUE(record.contains("RecordId")) << record.dump();
+    return record;
+}
+
+int RecordId(const nlohmann::json& record) {
+    return record.value("/RecordId/Id"_json_pointer, 0);
+}
+
+// What the home menu offers for it: a record past the first step's start can be continued.
+bool CanContinue(const nlohmann::json& record) {
+    const int step = RecordId(record) / 100 % 100, chapter = RecordId(record) / 10000;
+    return !(chapter == 1 && step == 1 && record.value("PassGroups", nlohmann::json::array()).empty());
+}
+
+void ExpectNoErrorOrWarning(const std::string& err) {
+    EXPECT_EQ(err.find("error:"), std::string::npos) << err;
+    EXPECT_EQ(err.find("warning:"), std::string::npos) << err;
+}
+
+// chapter1.txt cut at its "# == Step" lines: [0] is the way from the home screen into the
+// chapter, [n] the commands of step n.
+std::vector<std::string> ChapterParts() {
+    std::vector<std::string> parts(1);
+    std::istringstream in(ReadText(kChapter));
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("# == Step")) parts.emplace_back();
+        parts.back() += line + "\n";
+    }
+    return parts;
+}
+
+// From the home screen into the saved game, until the continued step shows `arrival`.
+std::string ContinueOpening(const std::string& arrival) {
+    return "until \"[Home] pre-screen: tap to start\" 10\n"
+           "tap 960 540\n"
+           "until \"[Home] menu: New game, Continue\" 2\n"
+           "tap 960 280\n"
+           "until \"" +
+           arrival +
+           "\" 15\n"
+           "wait 0.5\n";
+}
+
+// The transcript's lines of each step, in the order the player meets them.
+const std::vector<std::vector<std::string>> kSteps = {
+    // The letter's talk and its choice, the desk's close-up and the drawer, the key's card tapped
+    // into the backpack, the step's end and the walk to the Study where the bar shows the key.
+    {"[Home] New game", "[Flow] Talk Start Talk/Ch1/Intro",
+     "Text Upper DeiChat: If you are reading this, the storm kept you too.",
+     "Choice: Option_0 \"I will keep the lamp.\", Option_1 \"I only want to go home.\"",
+     "[Flow] Flag End Flag/Ch1/AnswerA", "[Flow] Talk End Talk/Ch1/Intro", "Closeup enter CloseUp/Ch1/Desk",
+     "[Flow] NP_Click End NPO/Ch1/Drawer", "Item gained Item/Ch1/Key", "[Save] record 10201",
+     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study", "Item card Item/Ch1/Key", "Item card gone",
+     "Item bar Show: Item/Ch1/Key, -, -, -", "[Flow] Panorama_End End Panorama/Ch1/Study"},
+    // The bar opened with the key, the safe's puzzle, the key dropped on the dial opening it.
+    {"Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
+     "Text Lower OS: Four digits. The keeper liked dates.", "Item interactvied: Item/Ch1/Key",
+     "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "[Flow] Puzzle End Puzzle/Ch1/Lock"},
+};
+
+// Where a continued run arrives after each step, the line that says so.
+const char* const kArrivals[] = {
+    "[Flow] Panorama_End End Panorama/Ch1/Study",  // after step 1
+    "[Flow] Panorama_End End Panorama/Ch1/Study",  // after step 2
+};
+
+// The "State:" lines a run ends with (the timestamps before them left off). The letter's answer
+// is a node that is not necessary: its flag is not rebuilt by a continue's replay, so it is left
+// out of the flags.
+std::vector<std::string> EndState(const std::string& out) {
+    std::vector<std::string> state;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find("State: ");
+        if (at == std::string::npos) continue;
+        line.erase(0, at);
+        for (const std::string answer : {"Flag/Ch1/AnswerA, ", ", Flag/Ch1/AnswerA", "Flag/Ch1/AnswerA"})
+            if (size_t a = line.find(answer); line.starts_with("State: flags") && a != std::string::npos)
+                line.erase(a, answer.size());
+        state.push_back(line);
+    }
+    return state;
+}
+
+// The opening cinema has no view of its own in the demo yet: its one warning is expected.
+std::string WithoutKnownWarnings(std::string err) {
+    const std::string cinema = "warning: [CinemaManager] no cinema view: the view stays as it is\n";
+    for (size_t at; (at = err.find(cinema)) != std::string::npos;) err.erase(at, cinema.size());
+    return err;
+}
+
+TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
+    ASSERT_EQ(ChapterParts().size(), kSteps.size() + 1) << "one \"# == Step\" section a step";
+    TarnTest::TempFolder data;
+    Ran r = RunScript(kChapter, data.Path());
+    ASSERT_EQ(0, r.rc) << r.err << r.out;
+    std::vector<std::string> all;
+    for (const auto& step : kSteps) all.insert(all.end(), step.begin(), step.end());
+    all.push_back("Script done");
+    ExpectInOrder(r.out, all);
+    ExpectNoErrorOrWarning(WithoutKnownWarnings(r.err));
+    std::optional<nlohmann::json> record = SavedFlowRecord(data.Path());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(10201, RecordId(*record)) << record->dump();
+}
+
+// Stopped after each step, the game continued by a new run from its save reaches the same end:
+// the same panorama, items and flags (rebuilt by the replay) and the same saved record.
+TEST(ChapterRunTest, ContinuingAfterEachStepReachesTheSameEnd) {
+    const std::vector<std::string> parts = ChapterParts();
+    ASSERT_EQ(parts.size(), kSteps.size() + 1);
+    TarnTest::TempFolder whole;
+    Ran full = RunScript(kChapter, whole.Path());
+    ASSERT_EQ(0, full.rc) << full.err;
+    const std::vector<std::string> end = EndState(full.out);
+    ASSERT_FALSE(end.empty()) << full.out;
+    const std::optional<nlohmann::json> endRecord = SavedFlowRecord(whole.Path());
+    ASSERT_TRUE(endRecord);
+
+    for (size_t after = 1; after < parts.size(); ++after) {
+        SCOPED_TRACE("stopped after step " + std::to_string(after));
+        TarnTest::TempFolder data, scripts;
+        std::string first, rest = ContinueOpening(kArrivals[after - 1]);
+        for (size_t i = 0; i < parts.size(); ++i) (i <= after ? first : rest) += parts[i];
+        Ran stopped = RunScript(WriteText(scripts.Path() / "first.txt", first), data.Path());
+        ASSERT_EQ(0, stopped.rc) << stopped.err;
+        Ran continued = RunScript(WriteText(scripts.Path() / "rest.txt", rest), data.Path());
+        ASSERT_EQ(0, continued.rc) << continued.err << continued.out;
+        ExpectInOrder(continued.out, {"[Home] Continue"});
+        for (size_t step = after; step < kSteps.size(); ++step) ExpectInOrder(continued.out, kSteps[step]);
+        EXPECT_EQ(end, EndState(continued.out));
+        EXPECT_EQ(endRecord, SavedFlowRecord(data.Path()));
+        ExpectNoErrorOrWarning(WithoutKnownWarnings(continued.err));
+    }
+}
+
+// ---- the real program ended suddenly
+
+struct Child {
+    int rc = -1;  // the exit code, or 128 + the signal that ended it
+    std::string out;
+    // When it was killed: standard output before the line that had it killed.
+    std::optional<std::string> outBeforeKill;
+};
+
+// Runs tarn with the arguments (no shell), standard error into `errFile`. `killWhen` sees each
+// line of standard output as it comes; the first one it holds for has the child killed.
+Child Spawn(const std::vector<std::string>& args, const fs::path& errFile,
+            const std::function<bool(const std::string&)>& killWhen = {}) {
+    Child child;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return child;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> argv = {TARN_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargs;
+    for (std::string& a : argv) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, TARN_BINARY, &actions, nullptr, cargs.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        close(pipeFds[0]);
+        ADD_FAILURE() << "cannot start " << TARN_BINARY;
+        return child;
+    }
+    bool killed = false;
+    std::string pending;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        child.out.append(buffer, static_cast<size_t>(n));
+        pending.append(buffer, static_cast<size_t>(n));
+        for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1))
+            if (!killed && killWhen && killWhen(pending.substr(0, eol))) {
+                kill(pid, SIGKILL);
+                killed = true;
+                child.outBeforeKill = child.out.substr(0, child.out.size() - pending.size());
+            }
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    child.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return child;
+}
+
+// The last record a "[Save] record N" line of the transcript reported as kept; 0 for none.
+int LastSavedRecord(const std::string& out) {
+    int last = 0;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find("[Save] record ");
+        if (at != std::string::npos && line.find("(not kept)") == std::string::npos)
+            last = std::stoi(line.substr(at + 14));
+    }
+    return last;
+}
+
+// A save folder after a sudden end: nothing kept aside as damaged, the record parseable and at
+// least as far as the last save the transcript reported, and a new run continues from it. The
+// "[Save]" line is printed as the save begins, so a kill on reading it may come before the write:
+// then the save before it is the one that must be there.
+void ExpectSaveSurvives(const fs::path& data, const Child& ended, const fs::path& scripts) {
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+    const int saved = LastSavedRecord(ended.outBeforeKill.value_or(ended.out));
+    std::optional<nlohmann::json> record = SavedFlowRecord(data);
+    if (saved > 0) {
+        ASSERT_TRUE(record) << "the record saved as " << saved << " is gone";
+        EXPECT_GE(RecordId(*record), saved);
+    }
+    std::string script = "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\nuntil \"[Home] menu: New game\" 2\n";
+    const bool resume = record && CanContinue(*record);
+    if (resume) script = ContinueOpening("Panorama Panorama/Ch1/") + "wait 2\n";
+    const fs::path err = scripts / "continue.err";
+    Child next = Spawn({"--data", data.string(), "--script", WriteText(scripts / "continue.txt", script).string()},
+                       err);
+    EXPECT_EQ(0, next.rc) << ReadText(err) << next.out;
+    if (resume) ExpectInOrder(next.out, {"[Home] Continue", "Panorama Panorama/Ch1/"});
+    EXPECT_EQ(ReadText(err).find("error:"), std::string::npos) << ReadText(err);
+    if (record) {
+        std::optional<nlohmann::json> after = SavedFlowRecord(data);
+        ASSERT_TRUE(after);
+        EXPECT_GE(RecordId(*after), RecordId(*record));
+    }
+}
+
+TEST(ChapterRunTest, ASuddenEndAtAnyFrameLeavesTheSaveWhole) {
+    TarnTest::TempFolder scripts;
+    const fs::path err = scripts.Path() / "run.err";
+    // The whole run first: how many frames there are to end in.
+    TarnTest::TempFolder probe;
+    Child whole = Spawn({"--data", probe.Path().string(), "--script", kChapter.string()}, err);
+    ASSERT_EQ(0, whole.rc) << ReadText(err);
+    const size_t at = whole.out.find("Script done after ");
+    ASSERT_NE(at, std::string::npos) << whole.out;
+    const int frames = std::stoi(whole.out.substr(at + 18));
+    ASSERT_GT(frames, 10);
+
+    struct Case {
+        unsigned seed;       // picks the frame --exit-at-frame ends in
+        int killAtSaveLine;  // or: SIGKILL as the Nth "[Save]" line is read
+    };
+    const Case cases[] = {{11, 0}, {23, 0}, {37, 0}, {41, 0}, {59, 0}, {0, 1}, {0, 2}};
+    for (const Case& c : cases) {
+        TarnTest::TempFolder data;
+        std::vector<std::string> args = {"--data", data.Path().string(), "--script", kChapter.string()};
+        Child ended;
+        if (c.killAtSaveLine == 0) {
+            std::mt19937 random(c.seed);
+            const int frame = 1 + static_cast<int>(random() % static_cast<unsigned>(frames - 1));
+            SCOPED_TRACE("ended at frame " + std::to_string(frame));
+            args.insert(args.end(), {"--exit-at-frame", std::to_string(frame)});
+            ended = Spawn(args, err);
+            EXPECT_EQ(3, ended.rc) << ReadText(err);
+            ExpectSaveSurvives(data.Path(), ended, scripts.Path());
+        } else {
+            SCOPED_TRACE("killed at save line " + std::to_string(c.killAtSaveLine));
+            int seen = 0;
+            ended = Spawn(args, err, [&](const std::string& line) {
+                return line.find("[Save] record") != std::string::npos && ++seen == c.killAtSaveLine;
+            });
+            ExpectSaveSurvives(data.Path(), ended, scripts.Path());
+        }
+    }
+}
+
+// Every third frame of a run as a picture of what the screen showed, numbered by the frame.
+TEST(ChapterRunTest, FramesAreWrittenAsPicturesEveryNthFrame) {
+    TarnTest::TempFolder folder;
+    auto* cam = Engine::GameObject::Create("cam")->AddComponent<Engine::Camera>();
+    cam->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor({0.2f, 0.4f, 0.6f, 1});
+    {
+        Tarn::App::FrameWriter frames(folder.Path() / "shots", 3);
+        Engine::World::Get().RunFrames(7);
+        EXPECT_EQ(3, frames.written());
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path() / "shots"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"frame_000000.png", "frame_000003.png", "frame_000006.png"}), names);
+    const std::string png = ReadText(folder.Path() / "shots" / "frame_000003.png");
+    Engine::Texture2D picture(1, 1);
+    ASSERT_TRUE(Engine::ImageConversion::LoadImage(picture, reinterpret_cast<const uint8_t*>(png.data()),
+                                                   png.size()));
+    EXPECT_EQ(Engine::Screen::width(), picture.width());
+    EXPECT_EQ(Engine::Screen::height(), picture.height());
+    const Engine::Color32 c = picture.GetPixels32()[static_cast<size_t>(picture.width()) + 1];
+    EXPECT_NEAR(51, c.r, 1);
+    EXPECT_NEAR(102, c.g, 1);
+    EXPECT_NEAR(153, c.b, 1);
+
+    // A folder that cannot be made (a file stands there): said once, and the run goes on.
+    WriteText(folder.Path() / "taken", "");
+    testing::internal::CaptureStderr();
+    {
+        Tarn::App::FrameWriter frames(folder.Path() / "taken" / "shots", 1);
+        Engine::World::Get().RunFrames(2);
+        EXPECT_EQ(0, frames.written());
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot make the frames folder"), std::string::npos) << err;
+}
+
+// The option reaches a script run of the real program.
+TEST(ChapterRunTest, TheProgramWritesAScriptRunsFramesOnRequest) {
+    TarnTest::TempFolder data, folder;
+    const fs::path err = folder.Path() / "run.err";
+    const fs::path script = WriteText(folder.Path() / "wait.txt", "frames 10\n");
+    Child run = Spawn({"--data", data.Path().string(), "--script", script.string(), "--frames-dir",
+                       (folder.Path() / "shots").string(), "--every", "5"},
+                      err);
+    ASSERT_EQ(0, run.rc) << ReadText(err);
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / "shots" / "frame_000000.png"));
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / "shots" / "frame_000005.png"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "shots" / "frame_000001.png"));
+}
+
+}  // namespace
