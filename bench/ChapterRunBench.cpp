@@ -1,8 +1,9 @@
 // The whole demo chapter (content/demo/scripts/chapter1.txt) played headless by the scripted front
 // end as fast as the loop goes: game time advances by the frame time, never by the clock. Each run
 // reports the frames per second it reached and its time per frame as a share of the 30 fps budget
-// ("x_budget", 1 = the whole budget), for game logic alone and with every frame rendered, and
-// the process's peak resident memory. Each repetition plays the chapter afresh, on a fresh data
+// ("x_budget", 1 = the whole budget; "x_budget_cpu" in CPU time), for game logic alone and with
+// every frame rendered, and the process's peak resident memory. The run's start-up (mounting the
+// pack, the home screen) counts in its time. Each repetition plays the chapter afresh, on a fresh data
 // folder; the transcript goes to /dev/null.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -58,7 +60,7 @@ private:
 struct Played {
     int rc = 1;
     long frames = 0;
-    double seconds = 0;
+    double seconds = 0, cpuSeconds = 0;
 };
 
 Played PlayChapter(bool renderEveryFrame) {
@@ -78,7 +80,9 @@ Played PlayChapter(bool renderEveryFrame) {
     {
         Silenced quiet;
         const auto t0 = std::chrono::steady_clock::now();
+        const std::clock_t c0 = std::clock();
         played.rc = Tarn::App::RunInputScript(options);
+        played.cpuSeconds = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
         played.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     Engine::RenderPipeline::SetRenderEveryFrame(false);
@@ -94,6 +98,9 @@ void Report(benchmark::State& state, const Played& p) {
     state.counters["fps"] = frameSeconds > 0 ? 1.0 / frameSeconds : 0;
     state.counters["x_budget"] = frameSeconds / kBudgetSeconds;
     state.counters["met"] = frameSeconds <= kBudgetSeconds ? 1 : 0;
+    // The same in CPU time: on a loaded machine the wall clock also counts other programs' turns.
+    const double cpuFrame = p.frames > 0 ? p.cpuSeconds / static_cast<double>(p.frames) : 0;
+    state.counters["x_budget_cpu"] = cpuFrame / kBudgetSeconds;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

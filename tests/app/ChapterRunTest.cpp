@@ -197,7 +197,8 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
     ExpectNoErrorOrWarning(WithoutKnownWarnings(r.err));
     std::optional<nlohmann::json> record = SavedFlowRecord(data.Path());
     ASSERT_TRUE(record);
-    EXPECT_EQ(10201, RecordId(*record)) << record->dump();
+    // At the Study's step, its lock's group passed.
+    EXPECT_EQ(record->dump(), R"({"PassGroups":[10201],"RecordId":{"Id":10201}})");
 }
 
 // Stopped after each step, the game continued by a new run from its save reaches the same end:
