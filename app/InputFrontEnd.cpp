@@ -458,6 +458,7 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     script->frameTime = run.frameTime;
     script->Locate = Locate;
     script->Printed = [&printer](std::string_view text) { return printer.Printed(text); };
+    chapter.AttachPhotography(*script);
     while (true) {
         script->Step();
         if (script->Done()) break;
