@@ -22,13 +22,13 @@
 #include "game/Panoramas/PanoramaSwitchedEvent.h"
 #include "game/Talk/TalkChoice.h"
 #include "game/UI/Ingame/CameraIcon.h"
-#include "game/UI/Ingame/IngameUIBase.h"
-#include "game/UI/LayerType.h"
-#include "game/UI/MaskHandler.h"
 #include "game/UI/Ingame/CameraIconHandler.h"
+#include "game/UI/Ingame/IngameUIBase.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Ingame/IngameUI_Upper.h"
+#include "game/UI/LayerType.h"
+#include "game/UI/MaskHandler.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
@@ -111,7 +111,8 @@ void ChapterPrinter::WatchCameraMode() {
     if (on == m_cameraMode) return;
     m_cameraMode = on;
     if (on) ++m_cameraModeVisits;
-    m_print(on ? Engine::Format("Camera mode on (visit {0})", m_cameraModeVisits) : std::string("Camera mode off"));
+    m_print(on ? Engine::Format("Camera mode on (visit {0})", m_cameraModeVisits)
+               : std::string("Camera mode off"));
 }
 
 // The in-game layers' colour masks (a transfer's fades): where a fade starts and where it ends.

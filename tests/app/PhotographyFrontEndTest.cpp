@@ -86,12 +86,12 @@ TEST(PhotographyFrontEndTest, TheShutterPreviewsAndKeepsTheWindowsPhotoAndEndsIt
         ExpectInOrder(
             r.out,
             {"View Photography", "Photo counters landscapes 0/3, easter eggs 0",
-             "Snap NP_Contains : NPO/Ch1/Window", "Photo splash Splash_Show", "Back top PhotoPreviewController",
-             "Photo preview shown over the blur", "Photo splash Splash_Hide",
-             "Action OS_Upper Start OS/Ch1/Window_Photo", "Photo stored Photo/Photo_Ch1_Window.png",
-             "Photo counters landscapes 0/3, easter eggs 1", "Action Puzzle End Puzzle/Ch1/WindowPhoto",
-             "Action OS_Upper Start OS/Ch1/WindowPhoto_End", "Photo preview closed", "Photo ruler at 10%",
-             "Photo blur 0.1", "Photo ruler at 20%", "Done."});
+             "Snap NP_Contains : NPO/Ch1/Window", "Photo splash Splash_Show",
+             "Back top PhotoPreviewController", "Photo preview shown over the blur",
+             "Photo splash Splash_Hide", "Action OS_Upper Start OS/Ch1/Window_Photo",
+             "Photo stored Photo/Photo_Ch1_Window.png", "Photo counters landscapes 0/3, easter eggs 1",
+             "Action Puzzle End Puzzle/Ch1/WindowPhoto", "Action OS_Upper Start OS/Ch1/WindowPhoto_End",
+             "Photo preview closed", "Photo ruler at 10%", "Photo blur 0.1", "Photo ruler at 20%", "Done."});
         EXPECT_EQ(r.out.find("(missing)"), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("Back top IngameMenu"), std::string::npos) << r.out;
         Engine::World::Get().Reset();  // as a new process would start
