@@ -21,9 +21,14 @@
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/Panoramas/PanoramaSwitchedEvent.h"
 #include "game/Talk/TalkChoice.h"
+#include "game/UI/Ingame/CameraIcon.h"
+#include "game/UI/Ingame/CameraIconHandler.h"
+#include "game/UI/Ingame/IngameUIBase.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Ingame/IngameUI_Upper.h"
+#include "game/UI/LayerType.h"
+#include "game/UI/MaskHandler.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
@@ -40,6 +45,13 @@ bool IsStoryLine(std::string_view line) {
         if (line.starts_with(prefix)) return true;
     return false;
 }
+// Log lines of the story's end: the credits over the Common root, their achievement and the way
+// home.
+bool IsEndingLine(std::string_view line) {
+    for (std::string_view prefix : {"[CommonUI]", "[Credit]", "[Achievement]", "GoHome"})
+        if (line.starts_with(prefix)) return true;
+    return false;
+}
 }  // namespace
 
 ChapterPrinter::ChapterPrinter(PrintFn print) : m_print(std::move(print)) {
@@ -47,7 +59,8 @@ ChapterPrinter::ChapterPrinter(PrintFn print) : m_print(std::move(print)) {
     DomainEvents::Register<&ChapterPrinter::OnItem>(this);
     DomainEvents::Register<&ChapterPrinter::OnSwitched>(this);
     m_log = Engine::Debug::AddListener([this](const Engine::LogEntry& e) {
-        if (e.type == Engine::LogType::Log && IsStoryLine(e.message)) m_print(e.message);
+        if (e.type == Engine::LogType::Log && (IsStoryLine(e.message) || IsEndingLine(e.message)))
+            m_print(e.message);
     });
 }
 
@@ -78,6 +91,60 @@ void ChapterPrinter::Watch() {
     WatchFlow();
     WatchTexts();
     WatchFlags();
+    WatchCameraIcon();
+    WatchCameraMode();
+    WatchPhotography();
+    WatchIngameMasks();
+}
+
+void ChapterPrinter::AttachPhotography(Engine::InputScript& script) {
+    m_photography.Attach(script);
+}
+
+void ChapterPrinter::WatchPhotography() {
+    m_photography.Watch();
+}
+
+// Each entry into camera mode is numbered, so a script can wait for the second visit.
+void ChapterPrinter::WatchCameraMode() {
+    const bool on = PhotographyFrontEnd::IsCameraModeShown();
+    if (on == m_cameraMode) return;
+    m_cameraMode = on;
+    if (on) ++m_cameraModeVisits;
+    m_print(on ? Engine::Format("Camera mode on (visit {0})", m_cameraModeVisits)
+               : std::string("Camera mode off"));
+}
+
+// The in-game layers' colour masks (a transfer's fades): where a fade starts and where it ends.
+void ChapterPrinter::WatchIngameMasks() {
+    UI::UIManager* ui =
+        UI::UIManager::IsAwakened() && !UI::UIManager::IsDestroyed() ? UI::UIManager::I() : nullptr;
+    const std::pair<UI::LayerType, const char*> layers[] = {
+        {UI::LayerType::Lower, "Lower"}, {UI::LayerType::Middle, "Middle"}, {UI::LayerType::Upper, "Upper"}};
+    for (int i = 0; i < 3; ++i) {
+        UI::IngameUIBase* part = ui ? ui->GetOSUIBase(layers[i].first) : nullptr;
+        UI::MaskHandler* mask = part ? part->Mask.get() : nullptr;
+        const bool fading = mask && mask->IsTweening();
+        if (fading == m_maskFading[i]) continue;
+        m_maskFading[i] = fading;
+        const float alpha = mask && mask->IsActive() ? mask->Alpha() : 0;
+        m_print(Engine::Format(fading ? "Mask {0}: fading from {1:F2}" : "Mask {0}: {1:F2}", layers[i].second,
+                               alpha));
+    }
+}
+
+// The HUD's camera icon, once its fade in or out has ended: whether a tap would reach it.
+void ChapterPrinter::WatchCameraIcon() {
+    UI::UIManager* ui =
+        UI::UIManager::IsAwakened() && !UI::UIManager::IsDestroyed() ? UI::UIManager::I() : nullptr;
+    UI::IngameUI_Lower* lower = ui ? ui->Ingame_Lower() : nullptr;
+    UI::CameraIconHandler* handler = lower ? lower->CameraIcon() : nullptr;
+    UI::CameraIcon* icon = handler ? handler->iconView() : nullptr;
+    if (icon && icon->isLock()) return;
+    const bool shown = icon && icon->isShow();
+    if (shown == m_cameraIconShown) return;
+    m_cameraIconShown = shown;
+    m_print(shown ? "Camera icon shown" : "Camera icon hidden");
 }
 
 // The overlay's flow block (the node being entered, the action following it, one line per open

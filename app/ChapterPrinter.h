@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/PhotographyFrontEnd.h"
 #include "app/TextPrinter.h"
 #include "engine/core/Lifetime.h"
 
+namespace Engine {
+class InputScript;
+}
 namespace Tarn::Common {
 class ActionEvent;
 struct PanoramaSwitchedEvent;
@@ -40,6 +44,10 @@ public:
     // Where the story stands: the current panorama, the items held and the flags set.
     void PrintState();
 
+    // Gives the script camera mode's `snap` and `dial` commands; camera mode's news (the
+    // counters, the judgement, the preview, the photos stored) is printed while it is on screen.
+    void AttachPhotography(Engine::InputScript& script);
+
     // The answers of a choice as shown: `Option_0 "text", Option_1 "text"`.
     static std::string DescribeChoice(const TalkChoice& choice);
 
@@ -50,6 +58,10 @@ private:
     void WatchFlow();
     void WatchTexts();
     void WatchFlags();
+    void WatchPhotography();
+    void WatchCameraIcon();
+    void WatchCameraMode();
+    void WatchIngameMasks();
 
     PrintFn m_print;
     int m_log = 0;
@@ -58,6 +70,12 @@ private:
     const TalkChoice* m_choice = nullptr;  // compared only, never followed
     std::string m_closeup;
     std::map<std::string, bool, std::less<>> m_flags;
+    PhotographyFrontEnd m_photography{[this](const std::string& line) { m_print(line); }};
+    bool m_cameraIconShown = false;
+    bool m_cameraMode = false;
+    int m_cameraModeVisits = 0;
+    // Per in-game layer (lower, middle, upper): a mask fade is under way.
+    bool m_maskFading[3] = {false, false, false};
     Engine::Lifetime m_life;
 };
 

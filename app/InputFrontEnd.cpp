@@ -479,6 +479,10 @@ void Transcript::Finish() {
     m_parts->viewLog = -1;
 }
 
+void Transcript::AttachPhotography(Engine::InputScript& script) {
+    m_parts->chapter.AttachPhotography(script);
+}
+
 void Transcript::PrintEnd() {
     PrintView(m_parts->printer, Tarn::ViewManager::I());
     m_parts->chapter.PrintState();
@@ -502,6 +506,7 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     script->frameTime = run.frameTime;
     script->Locate = Locate;
     script->Printed = [&transcript](std::string_view text) { return transcript.Printed(text); };
+    transcript.AttachPhotography(*script);
     while (true) {
         script->Step();
         if (script->Done()) break;

@@ -9,6 +9,10 @@
 #include "app/Options.h"
 #include "engine/math/Vector2.h"
 
+namespace Engine {
+class InputScript;
+}
+
 namespace Tarn::App {
 
 // What a run prints of the input that reached the game and of the story it played (views,
@@ -27,6 +31,8 @@ public:
     void Watch();
     // The gestures still open printed; the log no longer followed.
     void Finish();
+    // The script's camera-mode commands (`snap`, `dial`) and camera mode's news.
+    void AttachPhotography(Engine::InputScript& script);
     // The active view, its camera, and where the story stands.
     void PrintEnd();
 

@@ -83,12 +83,27 @@ void PhotographyFrontEnd::Attach(Engine::InputScript& script) {
     script.Dial = [this](std::string_view dial, int index) { return Dial(dial, index); };
 }
 
-Engine::GameObject* PhotographyFrontEnd::Camera() {
-    ViewManager* views = Basalt::MonoSingleton<ViewManager>::IsDestroyed() ? nullptr : ViewManager::I();
+namespace {
+// The photography view's camera instance, shown or not; null without the view.
+ViewCamera* PhotographyInstance(ViewManager*& views, View*& photography) {
+    views = Basalt::MonoSingleton<ViewManager>::IsDestroyed() ? nullptr : ViewManager::I();
     if (!views || !views->m_viewSetup) return nullptr;
-    View* photography = views->m_viewSetup->Find("Photography").get();
-    if (!photography) return nullptr;
-    ViewCamera* instance = photography->currentViewCamera();
+    photography = views->m_viewSetup->Find("Photography").get();
+    return photography ? photography->currentViewCamera() : nullptr;
+}
+}  // namespace
+
+bool PhotographyFrontEnd::IsCameraModeShown() {
+    ViewManager* views = nullptr;
+    View* photography = nullptr;
+    ViewCamera* instance = PhotographyInstance(views, photography);
+    return instance && instance->isVisible;
+}
+
+Engine::GameObject* PhotographyFrontEnd::Camera() {
+    ViewManager* views = nullptr;
+    View* photography = nullptr;
+    ViewCamera* instance = PhotographyInstance(views, photography);
     if (!instance) return nullptr;
     if (!instance->isVisible) {
         View* active = views->activeView();
@@ -99,7 +114,6 @@ Engine::GameObject* PhotographyFrontEnd::Camera() {
         // Camera mode is the active view from now on, as after the camera icon's switch.
         if (views->activeView() != photography) views->TransitionTo(photography).Forget();
     }
-    m_shown = true;
     return instance->gameObject();
 }
 
@@ -131,7 +145,10 @@ void PhotographyFrontEnd::Snap() {
 
 void PhotographyFrontEnd::Watch() {
     using namespace PhotographySystem;
-    Engine::GameObject* go = m_shown ? Camera() : nullptr;
+    // Camera mode entered through the HUD's icon is watched as well as one this front end showed;
+    // once it is left, nothing is.
+    if (!IsCameraModeShown()) return;
+    Engine::GameObject* go = Camera();
     auto* snap = go ? go->GetComponent<PhotographySnapController>() : nullptr;
     UI::Photography::PhotographyUIController* hud = snap ? snap->uiController.get() : nullptr;
     if (!hud) return;

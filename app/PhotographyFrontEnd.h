@@ -2,8 +2,9 @@
 // The camera mode of a scripted run: `snap` presses and releases the HUD's shutter (as the
 // gamepad's shoulder does) and prints the check lines and the judgement; `dial NAME INDEX`
 // settles one of the exposure dials on an item and prints the optical state. Once a frame the
-// HUD's news is printed: the splash, the preview, the counters and each photo stored. The first
-// use shows the photography camera with the active view's pose, as entering camera mode would.
+// HUD's news is printed while camera mode is on screen: the splash, the preview, the counters and
+// each photo stored. A command used outside camera mode shows the photography camera with the
+// active view's pose, as entering camera mode would.
 #include <functional>
 #include <set>
 #include <string>
@@ -30,13 +31,15 @@ public:
     // Prints what changed on the HUD since the last frame (nothing before the first use).
     void Watch();
 
+    // The photography view's camera is shown (camera mode is on screen).
+    static bool IsCameraModeShown();
+
 private:
     // The photography view's camera object, shown on first use; null without the view.
     Engine::GameObject* Camera();
     void PrintState(Engine::GameObject* camera);
 
     Printer m_print;
-    bool m_shown = false;
     bool m_previewShown = false;
     std::string m_splash;
     std::string m_counters;

@@ -67,13 +67,15 @@ template <class T>
 struct NoContentFields {
     static void Reflect(TypeBuilder<T>&) {}
 };
-// A camera's content fields are its physical lens; the rest keeps the defaults.
+// A camera's content fields are its physical lens and the layers it draws; the rest keeps the
+// defaults.
 template <>
 struct Reflection<Camera> {
     static void Reflect(TypeBuilder<Camera>& t) {
         t.Field("usePhysicalProperties", &Camera::m_usePhysicalProperties);
         t.Field("focalLength", &Camera::m_focalLength);
         t.Field("sensorSize", &Camera::m_sensorSize);
+        t.Field("cullingMask", &Camera::m_cullingMask);
     }
 };
 template <>

@@ -457,6 +457,12 @@ void GameFlowController::GameOver_Demo() {
 
 void GameFlowController::GameOver() {
     Engine::Debug::Log("遊戲結束啦！！！！！");
+    // The chapter the story ends in is finished too; a story shorter than the full game (the
+    // demo's one chapter) would otherwise never record it. Unknown would clear the list.
+    const Common::Chapter ending =
+        m_flowData && m_flowData->RecordId ? m_flowData->Chapter() : Common::Chapter::Unknown;
+    if (ending != Common::Chapter::Unknown && ending != Common::Chapter::Ch10)
+        Common::DeviceCacher::SavePassChapter(m_flowManager->Mode, ending);
     Common::DeviceCacher::SavePassChapter(m_flowManager->Mode, Common::Chapter::Ch10);
     Analytics::PublisherHooks::Track(
         Analytics::PublisherAction::GameCompleted,

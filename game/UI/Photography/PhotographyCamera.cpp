@@ -172,7 +172,10 @@ void PhotographyCamera::InsertUICamera() {
     auto& stack = base->cameraStack();
     bool held = std::any_of(stack.begin(), stack.end(),
                             [ui](const Engine::Ref<Engine::Camera>& c) { return c.get() == ui; });
-    if (!held) stack.insert(stack.begin(), Engine::Ref<Engine::Camera>(ui));
+    if (held) return;
+    // A stacked camera draws into the base camera's picture, never on its own.
+    ui->SetRenderType(Engine::CameraRenderType::Overlay);
+    stack.insert(stack.begin(), Engine::Ref<Engine::Camera>(ui));
 }
 
 void PhotographyCamera::Reflect(Engine::TypeBuilder<PhotographyCamera>& t) {

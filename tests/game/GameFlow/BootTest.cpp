@@ -367,6 +367,8 @@ TEST_F(BootTest, TheEndOfTheStoryResetsTheRecordBeforeTheHomeScreen) {
     ExpectInOrder({"[CommonUI] the credits end", "GoHome", "[Home] pre-screen: tap to start"});
     const auto chapters = Common::DeviceCacher::GetPassChapters();
     EXPECT_NE(std::find(chapters.begin(), chapters.end(), Common::Chapter::Ch10), chapters.end());
+    // The chapter the story ended in is passed as well.
+    EXPECT_NE(std::find(chapters.begin(), chapters.end(), Common::Chapter::Ch1), chapters.end());
     EXPECT_EQ(Common::DeviceCacher::GetBranchData(Branchs::Branch::Production)->FlowData->RecordId->Id,
               10101);
     EXPECT_FLOAT_EQ(Common::DeviceCacher::GetSavedGameTime(), 0.0f);

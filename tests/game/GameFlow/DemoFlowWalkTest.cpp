@@ -42,7 +42,7 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
                                 "Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
                                 "Puzzle Start Puzzle/Ch1/Lock",
                                 "Cinema Start Cinema/Ch1/Open",
-                                "Puzzle Start Puzzle/Ch1/Photo",
+                                "Puzzle Start Puzzle/Ch1/WindowPhoto",
                                 "Transfer Start Transfer/Ch1/Ending",
                             }));
     // Each passed node saves with its own IsRecord, each step change with the node that led to it.

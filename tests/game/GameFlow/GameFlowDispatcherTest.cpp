@@ -20,7 +20,7 @@ namespace {
 
 const std::string kFlagA = "Flag/Ch1/AnswerA";
 const std::string kLock = "Puzzle/Ch1/Lock";
-const std::string kPhoto = "Puzzle/Ch1/Photo";
+const std::string kPhoto = "Puzzle/Ch1/WindowPhoto";
 // Points of the demo pack: the interactive points report keys they do not know.
 const std::string kN1 = "NPO/Ch1/Letter";
 const std::string kN2 = "NPO/Ch1/Drawer";

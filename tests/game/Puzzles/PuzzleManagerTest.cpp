@@ -22,10 +22,10 @@ TEST_F(PuzzleManagerTest, ResetListsEveryRowBeforeAndOnlyCurrentCanBeSkipped) {
     manager()->PassPuzzle("Puzzle/Other/Gone");
     manager()->Init(true);
     EXPECT_EQ(PuzzleState::Before, manager()->GetState("Puzzle/Ch1/Lock"));
-    EXPECT_EQ(PuzzleState::Before, manager()->GetState("Puzzle/Ch1/Photo"));
+    EXPECT_EQ(PuzzleState::Before, manager()->GetState("Puzzle/Ch1/WindowPhoto"));
     EXPECT_EQ(PuzzleState::Unknown, manager()->GetState("Puzzle/Other/Gone"));
-    ASSERT_NE(nullptr, manager()->GetInfo("Puzzle/Ch1/Photo"));
-    EXPECT_EQ(Tarn::Puzzles::PuzzleType::Photography, manager()->GetInfo("Puzzle/Ch1/Photo")->puzzleType);
+    ASSERT_NE(nullptr, manager()->GetInfo("Puzzle/Ch1/WindowPhoto"));
+    EXPECT_EQ(Tarn::Puzzles::PuzzleType::Photography, manager()->GetInfo("Puzzle/Ch1/WindowPhoto")->puzzleType);
     EXPECT_EQ(nullptr, manager()->GetInfo("Puzzle/Ch1/Nowhere"));
 
     manager()->SkipPuzzle("Puzzle/Ch1/Lock");  // Before: stays

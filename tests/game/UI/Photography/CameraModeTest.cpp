@@ -146,6 +146,7 @@ TEST_F(CameraModeTest, TheUICameraStaysFirstInTheBaseCameraStack) {
     Tick();
     ASSERT_EQ(base->cameraStack().size(), 2u);
     EXPECT_EQ(base->cameraStack()[0].get(), ui);
+    EXPECT_EQ(ui->renderType(), Engine::CameraRenderType::Overlay) << "drawn only through the stack";
     Tick();
     EXPECT_EQ(base->cameraStack().size(), 2u) << "inserted once";
 }
