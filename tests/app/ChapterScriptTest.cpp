@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/InputFrontEnd.h"
@@ -22,17 +25,23 @@ struct Ran {
     std::string err;
 };
 
+const std::string kScripts = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/";
+
 // tarn --script on the demo pack, as a debug build, saving into `data`.
-Ran RunScript(const std::string& script, const TarnTest::TempFolder& data) {
+Ran RunScriptAt(const std::filesystem::path& script, const TarnTest::TempFolder& data) {
     Tarn::App::Options options;
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-    options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
+    options.script = script;
     Engine::Application::SetIsDebugBuild(true);
     Engine::FileSystem::SetPersistentDataPath(data.Path());
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const int rc = Tarn::App::RunInputScript(options);
     return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+Ran RunScript(const std::string& script, const TarnTest::TempFolder& data) {
+    return RunScriptAt(kScripts + script, data);
 }
 
 // The flow record the run saved, as the JSON it encodes.
@@ -122,7 +131,9 @@ TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
 
 // The key from the saved first step into the safe: the bar's toggle opens it with the key, a drop
 // on empty space puts the key back, a drop on the dial uses it, opens the door and ends the puzzle.
-TEST(ChapterScriptTest, TheKeyGoesFromTheBackpackIntoTheSafesLock) {
+// The hint talk is withdrawn with the puzzle's end; the opening cinema plays in the letter box with
+// its subtitles to its clip's end, and the third step starts with the photo node open.
+TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheOpeningCinemaLeadsToTheThirdStep) {
     TarnTest::TempFolder data;
     ASSERT_EQ(0, RunScript("step1.txt", data).rc);
     Engine::World::Get().Reset();
@@ -132,15 +143,23 @@ TEST(ChapterScriptTest, TheKeyGoesFromTheBackpackIntoTheSafesLock) {
         r.out,
         {"Item bar Show: -, -, -, -", "Tap (1130, 65): UIManager/Lower/Ingame/Lower/ItemStorage/Bar/Toggle",
          "Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
-         "Text Lower OS: Four digits. The keeper liked dates.", "Item sound SFX/Items/Pickup",
-         "Item sound SFX/Items/Putback", "Item sound SFX/Items/Pickup", "Item interactvied: Item/Ch1/Key",
-         "Item bar Open: -, -, -, -", "Puzzle Puzzle/Ch1/Lock shows SafeOpen",
-         "Text Lower OS: There, the lock gives.", "[Flow] Puzzle End Puzzle/Ch1/Lock", "[Save] record 10201",
-         "State: items none\n"});
-    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
-    // The opening cinema that follows has no view of its own in the demo yet; nothing else warns.
-    std::string err = r.err;
-    const std::string cinema = "warning: [CinemaManager] no cinema view: the view stays as it is";
-    if (size_t at = err.find(cinema); at != std::string::npos) err.erase(at, cinema.size());
-    EXPECT_EQ(err.find("warning:"), std::string::npos) << r.err;
+         "  10202：#01 Talk－Talk/Ch1/Hint", "Text Lower OS: Four digits. The keeper liked dates.",
+         "Item sound SFX/Items/Pickup", "Item sound SFX/Items/Putback", "Item sound SFX/Items/Pickup",
+         "Item interactvied: Item/Ch1/Key", "Item bar Open: -, -, -, -", "Puzzle Puzzle/Ch1/Lock shows SafeOpen",
+         "Text Lower OS: There, the lock gives.", "[Flow] Puzzle End Puzzle/Ch1/Lock", "移除 10202",
+         "[Save] record 10201", "[Flow] Cinema Start Cinema/Ch1/Open", "[Flow] LetterBox_Cinema Start",
+         "[View] Puzzle -> Cinema", "Cinema Play Cinema/Ch1/Open: 10.00 s at 30 fps", "Letter box on (cinema)",
+         "Cinema ShowText OS/Ch1/Open_01 at 1.00 s",
+         "Text Lower OS: The boat is gone. I'll have to wait out the storm here.",
+         "Cinema ShowText OS/Ch1/Open_02 at 4.50 s",
+         "Text Lower OS: The keeper's house, then. Someone left the lamp burning.",
+         "Cinema ShowDynamicText at 6.00 s", "Cinema End Cinema/Ch1/Open at 10.00 s",
+         "[Flow] Cinema End Cinema/Ch1/Open", "[View] Cinema -> Panorama", "[Flow] LetterBox_Cinema End",
+         "[Save] record 10301", "  10301：#01 Puzzle－Puzzle/Ch1/Photo", "Letter box off (cinema)",
+         "State: panorama Panorama/Ch1/Study", "State: items none\n"});
+    const size_t withdrawn = r.out.find("移除 10202");
+    ASSERT_NE(withdrawn, std::string::npos);
+    EXPECT_EQ(r.out.find("10202：", withdrawn), std::string::npos) << "the hint stays withdrawn";
+    ExpectNoErrorOrWarning(r);
+    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
 }
