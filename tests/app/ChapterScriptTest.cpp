@@ -129,6 +129,30 @@ TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10201},"PassGroups":[]})");
 }
 
+// The first step with back pressed on the key's card as the walk to the Study starts: the card goes
+// into the backpack as with a tap, and the desk's close-up, left when the card came, stays closed.
+TEST(ChapterScriptTest, BackOnTheKeysCardDuringTheWalkLeavesTheCloseupClosed) {
+    std::ifstream in(kScripts + "step1.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string script = text.str();
+    const std::string tap = "until \"Item card Item/Ch1/Key\" 2\ntap 960 540\n";
+    const size_t at = script.find(tap);
+    ASSERT_NE(at, std::string::npos);
+    script.replace(at, tap.size(), "until \"Item card Item/Ch1/Key\" 2\nkey back\n");
+    TarnTest::TempFolder folder, data;
+    std::ofstream(folder.Path() / "cardback.txt") << script;
+    Ran r = RunScriptAt(folder.Path() / "cardback.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"Closeup enter CloseUp/Ch1/Desk", "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
+                          "Closeup exit CloseUp/Ch1/Desk", "Item card Item/Ch1/Key", "Back key: the top went back",
+                          "Item card gone", "Item bar Show: Item/Ch1/Key", "[Flow] Panorama_End End Panorama/Ch1/Study",
+                          "State: items Item/Ch1/Key"});
+    const size_t enter = r.out.find("Closeup enter");
+    EXPECT_EQ(r.out.find("Closeup enter", enter + 1), std::string::npos) << r.out;
+    ExpectNoErrorOrWarning(r);
+}
+
 // The key from the saved first step into the safe: the bar's toggle opens it with the key, a drop
 // on empty space puts the key back, a drop on the dial uses it, opens the door and ends the puzzle.
 // The hint talk is withdrawn with the puzzle's end; the opening cinema plays in the letter box with
