@@ -129,13 +129,18 @@ TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10201},"PassGroups":[]})");
 }
 
+// A script of the demo pack as text.
+std::string ScriptText(const std::string& name) {
+    std::ifstream in(kScripts + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The first step with back pressed on the key's card as the walk to the Study starts: the card goes
 // into the backpack as with a tap, and the desk's close-up, left when the card came, stays closed.
 TEST(ChapterScriptTest, BackOnTheKeysCardDuringTheWalkLeavesTheCloseupClosed) {
-    std::ifstream in(kScripts + "step1.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string script = text.str();
+    std::string script = ScriptText("step1.txt");
     const std::string tap = "until \"Item card Item/Ch1/Key\" 2\ntap 960 540\n";
     const size_t at = script.find(tap);
     ASSERT_NE(at, std::string::npos);
@@ -184,6 +189,31 @@ TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheOpeningCinemaLeadsToTheThirdStep
     const size_t withdrawn = r.out.find("移除 10202");
     ASSERT_NE(withdrawn, std::string::npos);
     EXPECT_EQ(r.out.find("10202：", withdrawn), std::string::npos) << "the hint stays withdrawn";
+    ExpectNoErrorOrWarning(r);
+    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
+}
+
+// The process ends as the cinema starts, after the lock's node was saved; continuing plays the
+// cinema again from the saved step, with the hint talk still withdrawn, to the third step.
+TEST(ChapterScriptTest, ContinueDuringTheCinemaPlaysItAgainToTheThirdStep) {
+    TarnTest::TempFolder folder, data;
+    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
+    Engine::World::Get().Reset();
+    std::string lock = ScriptText("lock.txt");
+    const size_t cut = lock.find("until \"[Flow] Cinema End");
+    ASSERT_NE(cut, std::string::npos);
+    std::ofstream(folder.Path() / "lock-cut.txt") << lock.substr(0, cut);
+    ASSERT_EQ(0, RunScriptAt(folder.Path() / "lock-cut.txt", data).rc);
+    Engine::World::Get().Reset();
+    std::ofstream(folder.Path() / "continue.txt") << "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
+                                                     "until \"[Home] menu: New game, Continue\" 2\ntap 960 280\n"
+                                                     "until \"[Save] record 10301\" 20\n";
+    Ran r = RunScriptAt(folder.Path() / "continue.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"[Home] Continue", "Panorama Panorama/Ch1/Study", "[Flow] Cinema Start Cinema/Ch1/Open",
+                          "Cinema Play Cinema/Ch1/Open", "Text Lower OS: The boat is gone.",
+                          "[Flow] Cinema End Cinema/Ch1/Open", "[Save] record 10301"});
+    EXPECT_EQ(r.out.find("10202："), std::string::npos) << r.out;
     ExpectNoErrorOrWarning(r);
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
 }
