@@ -112,9 +112,10 @@ void BM_PanoramaView(benchmark::State& state) {
         render();
     };
     state.counters["x_base_turning"] = Bench::Measure(turning, remap, 5).Ratio();
+    bool low = false;
     auto tilting = [&] {
-        frame ^= 1;
-        cam->transform()->SetRotation(Quaternion::Euler(frame ? -20.5f : -20.0f, 35, 0));
+        low = !low;
+        cam->transform()->SetRotation(Quaternion::Euler(low ? -20.5f : -20.0f, 35, 0));
         render();
     };
     state.counters["x_base_tilting"] = Bench::Measure(tilting, remap, 5).Ratio();
