@@ -120,6 +120,7 @@ constexpr float kFixedOne = static_cast<float>(1 << kFixedBits);
 
 struct RowScratch {
     std::vector<float> startU, startV, midU, midV, u, v;
+    std::vector<int32_t> spanX, spanY, spanDX, spanDY, spanOk;  // per span: start, step, interpolated
     std::vector<int32_t> fx, fy;
     explicit RowScratch(int w)
         : startU(static_cast<size_t>(w) / kSpan + 8),
@@ -128,6 +129,11 @@ struct RowScratch {
           midV(startU.size()),
           u(kSpan + 4),
           v(kSpan + 4),
+          spanX(startU.size()),
+          spanY(startU.size()),
+          spanDX(startU.size()),
+          spanDY(startU.size()),
+          spanOk(startU.size()),
           fx(static_cast<size_t>(w) + kSpan),
           fy(static_cast<size_t>(w) + kSpan) {}
 };
@@ -227,15 +233,58 @@ void RowCoordinates(float bx, float by, float bz, float sx, float sy, float sz, 
         x += x < 0 ? wrap : 0;
         return x >= wrap ? x - wrap : x;
     };
-    for (int s = 0; s < spans; ++s) {
+    // Each span's start and step, and whether its middle lies within tolerance of them.
+    int s = 0;
+#if defined(__SSE2__)
+    {
+        const __m128 halfv = _mm_set1_ps(0.5f), minusHalf = _mm_set1_ps(-0.5f), onev = _mm_set1_ps(1.0f);
+        const __m128 fwv = _mm_set1_ps(fw), fhv = _mm_set1_ps(fh), fixedOne = _mm_set1_ps(kFixedOne);
+        const __m128 perPixel = _mm_set1_ps(1.0f / kSpan), signMask = _mm_set1_ps(-0.0f);
+        const __m128 tolUv = _mm_set1_ps(tolU), tolVv = _mm_set1_ps(tolV);
+        auto unwrapv = [&](__m128 ref, __m128 u) {  // unwrap, four at a time
+            const __m128 d = _mm_sub_ps(u, ref);
+            u = _mm_sub_ps(u, _mm_and_ps(_mm_cmpgt_ps(d, halfv), onev));
+            return _mm_add_ps(u, _mm_and_ps(_mm_cmplt_ps(d, minusHalf), onev));
+        };
+        auto toFixed = [&](__m128 texels) {  // ToFixed, four at a time
+            const __m128 f = _mm_mul_ps(texels, fixedOne);
+            return _mm_cvttps_epi32(_mm_add_ps(f, _mm_or_ps(_mm_and_ps(f, signMask), halfv)));
+        };
+        auto store = [](std::vector<int32_t>& to, int at, __m128i v) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to.data() + at), v);
+        };
+        for (; s + 4 <= spans; s += 4) {
+            const __m128 u0 = _mm_loadu_ps(r.startU.data() + s), v0 = _mm_loadu_ps(r.startV.data() + s);
+            const __m128 u1 = unwrapv(u0, _mm_loadu_ps(r.startU.data() + s + 1));
+            const __m128 v1 = _mm_loadu_ps(r.startV.data() + s + 1);
+            const __m128 um = unwrapv(u0, _mm_loadu_ps(r.midU.data() + s)), vm = _mm_loadu_ps(r.midV.data() + s);
+            const __m128 offU = _mm_andnot_ps(signMask, _mm_sub_ps(_mm_mul_ps(_mm_add_ps(u0, u1), halfv), um));
+            const __m128 offV = _mm_andnot_ps(signMask, _mm_sub_ps(_mm_mul_ps(_mm_add_ps(v0, v1), halfv), vm));
+            store(r.spanOk, s,
+                  _mm_castps_si128(_mm_and_ps(_mm_cmple_ps(offU, tolUv), _mm_cmple_ps(offV, tolVv))));
+            store(r.spanX, s, toFixed(_mm_sub_ps(_mm_mul_ps(u0, fwv), halfv)));
+            store(r.spanY, s, toFixed(_mm_sub_ps(_mm_mul_ps(v0, fhv), halfv)));
+            store(r.spanDX, s, toFixed(_mm_mul_ps(_mm_mul_ps(_mm_sub_ps(u1, u0), fwv), perPixel)));
+            store(r.spanDY, s, toFixed(_mm_mul_ps(_mm_mul_ps(_mm_sub_ps(v1, v0), fhv), perPixel)));
+        }
+    }
+#endif
+    for (; s < spans; ++s) {
+        const float u0 = r.startU[s], v0 = r.startV[s];
+        const float um = unwrap(u0, r.midU[s]), u1 = unwrap(u0, r.startU[s + 1]);
+        const float vm = r.midV[s], v1 = r.startV[s + 1];
+        r.spanOk[s] = std::fabs((u0 + u1) * 0.5f - um) <= tolU && std::fabs((v0 + v1) * 0.5f - vm) <= tolV;
+        r.spanX[s] = ToFixed(u0 * fw - 0.5f);
+        r.spanY[s] = ToFixed(v0 * fh - 0.5f);
+        r.spanDX[s] = ToFixed((u1 - u0) * fw / kSpan);
+        r.spanDY[s] = ToFixed((v1 - v0) * fh / kSpan);
+    }
+    for (s = 0; s < spans; ++s) {
         const int a = s * kSpan, end = std::min(a + kSpan, count);
         if (s < interpolated) {
-            float u0 = r.startU[s], v0 = r.startV[s];
-            float um = unwrap(u0, r.midU[s]), u1 = unwrap(u0, r.startU[s + 1]);
-            float vm = r.midV[s], v1 = r.startV[s + 1];
-            if (std::fabs((u0 + u1) * 0.5f - um) <= tolU && std::fabs((v0 + v1) * 0.5f - vm) <= tolV) {
-                int32_t x = ToFixed(u0 * fw - 0.5f), y = ToFixed(v0 * fh - 0.5f);
-                const int32_t dx = ToFixed((u1 - u0) * fw / kSpan), dy = ToFixed((v1 - v0) * fh / kSpan);
+            if (r.spanOk[s] != 0) {
+                int32_t x = r.spanX[s], y = r.spanY[s];
+                const int32_t dx = r.spanDX[s], dy = r.spanDY[s];
 #if defined(__SSE2__)
                 const __m128i vwrap = _mm_set1_epi32(wrap), zero = _mm_setzero_si128();
                 const __m128i dx4 = _mm_set1_epi32(4 * dx), dy4 = _mm_set1_epi32(4 * dy);
