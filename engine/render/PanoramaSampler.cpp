@@ -117,6 +117,7 @@ constexpr int kSpan = 8;
 constexpr float kSpanTolerance = 1.0f / 64.0f;
 constexpr int kFixedBits = 12;
 constexpr float kFixedOne = static_cast<float>(1 << kFixedBits);
+constexpr int kMaxWidth = 1 << 18;
 
 struct RowScratch {
     std::vector<float> startU, startV, midU, midV, u, v;
@@ -487,7 +488,9 @@ Vector2 PanoramaSampler::DirectionToUV(Vector3 d) {
 void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, PixelBuffer& target,
                            PixelRect viewport, Color tint, float rotationDegrees) {
     viewport = viewport.Intersect({0, 0, target.width(), target.height()});
-    if (viewport.empty() || panorama.width() <= 0 || panorama.height() <= 0) return;
+    // Positions are fixed-point (kFixedBits): wider images leave the view as it was.
+    if (viewport.empty() || panorama.width() <= 0 || panorama.height() <= 0 || panorama.width() > kMaxWidth)
+        return;
     const int w = viewport.width, h = viewport.height;
     const PixelBuffer& src = panorama.pixelBuffer();
     const bool fast = src.is8Bit() && target.is8Bit();
@@ -506,7 +509,8 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
 
     RowScratch scratch(w);
     // The 8-bit path keeps a still or turning view's sample positions (FrameTaps); they depend on
-    // the level view and the sizes only, so a kept frame samples exactly as a new one.
+    // the level view and the sizes only, so a kept frame samples exactly as a new one of the view
+    // it was kept for.
     FrameTaps* taps = nullptr;
     bool reuse = false, keep = false;
     if (fast) {

@@ -323,3 +323,13 @@ TEST(PanoramaRenderTest, ATurningViewReadsItsKeptPositionsMovedAlongTheRows) {
         }
     }
 }
+
+// Sample positions are fixed-point: a picture too wide for them (a malformed file, say) leaves
+// the view as it was rather than reading outside the image.
+TEST(PanoramaRenderTest, APictureTooWideForTheSamplerIsNotDrawn) {
+    Texture2D wide(1 << 19, 1, TextureFormat::RGB24);
+    PixelBuffer out(8, 8, PixelLayout::RGBA8);
+    out.Set(3, 3, Color::blue());
+    PanoramaSampler::Draw(wide, PanoramaView{}, out, {0, 0, 8, 8});
+    EXPECT_EQ(Color::blue(), out.Get(3, 3));
+}
