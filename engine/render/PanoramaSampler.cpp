@@ -546,6 +546,13 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
     // tanY).
     const Vector3 step = right * (2.0f * level.tanX / static_cast<float>(w));
     const float x0 = (-1.0f + 1.0f / static_cast<float>(w) + level.ndcShift.x) * level.tanX;
+    // A level view without roll or sideways lens shift is its own mirror image across the middle
+    // column (longitude changes sign, latitude stays): the right half of each row mirrors the left.
+    constexpr float kLevel = 4e-6f;
+    const bool mirrored = std::fabs(forward.x) <= kLevel && std::fabs(up.x) <= kLevel &&
+                          std::fabs(right.y) <= kLevel && std::fabs(right.z) <= kLevel && level.ndcShift.x == 0.0f;
+    const int computed = mirrored ? (w + 1) / 2 : w;
+    const int32_t lastColumn = (src.width() - 1) << kFixedBits;
     for (int j = 0; j < h; ++j) {
         const size_t rowStart = static_cast<size_t>(j) * static_cast<size_t>(w);
         RowTaps row{scratch.fx.data(), scratch.fy.data(), shift, wrap};
@@ -556,8 +563,13 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
             float ndcY =
                 (static_cast<float>(j) + 0.5f) * 2.0f / static_cast<float>(h) - 1.0f + level.ndcShift.y;
             Vector3 rowBase = forward + up * (ndcY * level.tanY) + right * x0;
-            RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, w, src.width(), src.height(),
-                           scratch);
+            RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, computed, src.width(),
+                           src.height(), scratch);
+            for (int i = computed; i < w; ++i) {  // x' = width - 1 - x
+                const int32_t x = lastColumn - scratch.fx[w - 1 - i];
+                scratch.fx[i] = x < 0 ? x + wrap : x;
+                scratch.fy[i] = scratch.fy[w - 1 - i];
+            }
             if (keep) {
                 std::memcpy(taps->fx.data() + rowStart, scratch.fx.data(), static_cast<size_t>(w) * 4);
                 std::memcpy(taps->fy.data() + rowStart, scratch.fy.data(), static_cast<size_t>(w) * 4);
