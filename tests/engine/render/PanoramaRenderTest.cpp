@@ -183,16 +183,19 @@ TEST(PanoramaRenderTest, TheFastPathMatchesAPlainPerPixelReference) {
         };
         RenderSettings::SetSkybox(RenderSettings::CreatePanoramaMaterial(pano));
         auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
-        cam->SetTargetTexture(std::make_shared<RenderTexture>(96, 64));
+        // Views without roll draw each row's right half as the left's mirror image, so an odd
+        // width (a middle column of its own) too.
         struct Case {
             float yaw, pitch, fov;
             bool physical;
-        } cases[] = {{10, -89, 90, false},
-                     {180, 0, 60, false},
-                     {-60, 45, 30, false},
-                     {0, 88, 120, false},
-                     {75, -20, 0, true}};
+            int width;
+        } cases[] = {{10, -89, 90, false, 96},
+                     {180, 0, 60, false, 97},
+                     {-60, 45, 30, false, 96},
+                     {0, 88, 120, false, 97},
+                     {75, -20, 0, true, 96}};
         for (const Case& k : cases) {
+            cam->SetTargetTexture(std::make_shared<RenderTexture>(k.width, 64));
             cam->transform()->SetRotation(Quaternion::Euler(k.pitch, k.yaw, 0));
             cam->SetUsePhysicalProperties(k.physical);
             if (k.physical) {
@@ -204,8 +207,9 @@ TEST(PanoramaRenderTest, TheFastPathMatchesAPlainPerPixelReference) {
             cam->Render();
             float worst = 0;
             for (int y = 0; y < 64; ++y)
-                for (int x = 0; x < 96; ++x) {
-                    Vector3 d = cam->ViewportPointToRay({(x + 0.5f) / 96, (y + 0.5f) / 64, 0}).direction();
+                for (int x = 0; x < k.width; ++x) {
+                    Vector3 d =
+                        cam->ViewportPointToRay({(x + 0.5f) / k.width, (y + 0.5f) / 64, 0}).direction();
                     Color e = reference(d), a = cam->targetTexture()->pixelBuffer().Get(x, y);
                     worst =
                         std::max({worst, std::fabs(e.r - a.r), std::fabs(e.g - a.g), std::fabs(e.b - a.b)});
