@@ -145,11 +145,13 @@ void BM_SaveStore_WritePhotoIndex(benchmark::State& state) {
     state.counters["x_no_folder_flush"] = Bench::Measure(subject, withoutFolderFlush, 9, 2e-2).Ratio();
     state.counters["x_cpu_no_folder_flush"] =
         Bench::Measure<Bench::Detail::CpuClock>(subject, withoutFolderFlush, 9, 2e-2).Ratio();
-    Engine::FileBasedPrefs::SetWriter([](const std::filesystem::path&, std::string_view written, std::string*) {
-        benchmark::DoNotOptimize(written.data());
-        return true;
-    });
-    state.counters["x_cpu_encoding"] = Bench::Measure<Bench::Detail::CpuClock>(subject, baseline, 9, 2e-2).Ratio();
+    Engine::FileBasedPrefs::SetWriter(
+        [](const std::filesystem::path&, std::string_view written, std::string*) {
+            benchmark::DoNotOptimize(written.data());
+            return true;
+        });
+    state.counters["x_cpu_encoding"] =
+        Bench::Measure<Bench::Detail::CpuClock>(subject, baseline, 9, 2e-2).Ratio();
     Engine::FileBasedPrefs::SetWriter(nullptr);
 }
 BENCHMARK(BM_SaveStore_WritePhotoIndex)->Unit(benchmark::kMicrosecond);
