@@ -52,6 +52,17 @@ bool IsEndingLine(std::string_view line) {
         if (line.starts_with(prefix)) return true;
     return false;
 }
+
+// The cinema's trace: the clip it plays, its texts and dynamic texts at their video times, the
+// video time it ends at.
+bool IsCinemaLine(std::string_view line) {
+    return line.starts_with("[CinemaManager] ");
+}
+
+// The flow engine withdrawing an open node that another node's end relocks.
+bool IsRelockLine(std::string_view line) {
+    return line.starts_with("移除 ");
+}
 }  // namespace
 
 ChapterPrinter::ChapterPrinter(PrintFn print) : m_print(std::move(print)) {
@@ -59,8 +70,10 @@ ChapterPrinter::ChapterPrinter(PrintFn print) : m_print(std::move(print)) {
     DomainEvents::Register<&ChapterPrinter::OnItem>(this);
     DomainEvents::Register<&ChapterPrinter::OnSwitched>(this);
     m_log = Engine::Debug::AddListener([this](const Engine::LogEntry& e) {
-        if (e.type == Engine::LogType::Log && (IsStoryLine(e.message) || IsEndingLine(e.message)))
-            m_print(e.message);
+        if (e.type != Engine::LogType::Log) return;
+        if (IsStoryLine(e.message) || IsEndingLine(e.message) || IsRelockLine(e.message)) m_print(e.message);
+        if (IsCinemaLine(e.message)) m_print("Cinema " + e.message.substr(16));
+        OnLetterBoxLog(e.message);
     });
 }
 
@@ -76,6 +89,20 @@ void ChapterPrinter::OnAction(const std::shared_ptr<Common::ActionEvent>& m) {
                                       Engine::EnumToString(m->State), m->Value);
     if (!m->PrevNP.empty()) line += " (from " + m->PrevNP + ")";
     m_print(line);
+    NoteLetterBox(*m);
+}
+
+void ChapterPrinter::NoteLetterBox(const Common::ActionEvent& m) {
+    if (m.Type == Common::ActionType::LetterBox_Cinema) m_letterBox = "cinema";
+    if (m.Type == Common::ActionType::LetterBox_Common) m_letterBox = "common";
+}
+
+// The bars fully in, or fully out again (a hide of bars that never showed included).
+void ChapterPrinter::OnLetterBoxLog(std::string_view line) {
+    if (line.starts_with("[LetterBox] shown"))
+        m_print("Letter box on (" + m_letterBox + ")");
+    else if (line.starts_with("[LetterBox] hidden"))
+        m_print("Letter box off (" + m_letterBox + ")");
 }
 
 void ChapterPrinter::OnItem(const Items::AddItemEvent& e) {

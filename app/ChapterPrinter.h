@@ -1,7 +1,8 @@
 #pragma once
 // What a scripted run prints of the story as it plays: the flow messages the bus carries, the
 // open nodes each time they change (as the flow overlay words them), the in-game texts, a shown
-// choice's answers, items gained, flags changed, panorama and close-up changes and saves. Every
+// choice's answers, items gained, flags changed, panorama and close-up changes, saves, the cinema
+// (its clip, its timed texts), the letter box coming on and going off and withdrawn nodes. Every
 // line goes through the front end's own printer, so a script's `until` sees it.
 #include <functional>
 #include <map>
@@ -62,6 +63,9 @@ private:
     void WatchCameraIcon();
     void WatchCameraMode();
     void WatchIngameMasks();
+    // The letter box's slides, named by the flow action that asked for them.
+    void NoteLetterBox(const Common::ActionEvent& m);
+    void OnLetterBoxLog(std::string_view line);
 
     PrintFn m_print;
     int m_log = 0;
@@ -76,6 +80,7 @@ private:
     int m_cameraModeVisits = 0;
     // Per in-game layer (lower, middle, upper): a mask fade is under way.
     bool m_maskFading[3] = {false, false, false};
+    std::string m_letterBox = "common";  // who asked for the letter box last: common or cinema
     Engine::Lifetime m_life;
 };
 

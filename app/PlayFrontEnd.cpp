@@ -49,8 +49,6 @@
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/Utilities/VixAudios/AudioEventSenderBase.h"
-#include "game/View/ViewManager.h"
-#include "game/View/ViewSetup.h"
 
 namespace Tarn::App {
 
@@ -261,11 +259,9 @@ private:
 int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
     // The start-up sets the input, the views and the audio up; the run leaves the home screen
-    // for the in-game root. The cinema plays in the view named Cinema.
+    // for the in-game root.
     if (!StartOnMain()) return 1;
     LeaveHomeForIngame();
-    if (ViewManager* views = ViewManager::I())
-        if (views->m_viewSetup) Cinemas::CinemaManager::I()->SetView(views->m_viewSetup->Find("Cinema"));
     world.Tick(FrameStep(run));
     Puzzles::PuzzleManager::I()->Init(true);
     NPManager::I()->Init(Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Controller() : nullptr);

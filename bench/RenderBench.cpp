@@ -102,15 +102,23 @@ void BM_PanoramaView(benchmark::State& state) {
 #if TARN_HAVE_OPENCV
     Remap remap(cam, *panorama);
     Bench::ReportTimeRatio(state, Bench::Measure(render, remap, 5), 1.0);
-    // A view that turns every frame (two headings in turns) keeps no sample positions: what a
-    // frame costs while the player looks around, against the same remap.
-    bool flip = false;
+    // A view whose heading changes every frame (a full turn in 720 frames): what a frame costs
+    // while the player looks around, against the same remap. And one whose pitch changes every
+    // frame (two pitches in turns), which keeps no sample positions.
+    int frame = 0;
     auto turning = [&] {
-        flip = !flip;
-        cam->transform()->SetRotation(Quaternion::Euler(-20, flip ? 35.5f : 35.0f, 0));
+        frame = (frame + 1) % 720;
+        cam->transform()->SetRotation(Quaternion::Euler(-20, 35.0f + 0.5f * static_cast<float>(frame), 0));
         render();
     };
     state.counters["x_base_turning"] = Bench::Measure(turning, remap, 5).Ratio();
+    bool low = false;
+    auto tilting = [&] {
+        low = !low;
+        cam->transform()->SetRotation(Quaternion::Euler(low ? -20.5f : -20.0f, 35, 0));
+        render();
+    };
+    state.counters["x_base_tilting"] = Bench::Measure(tilting, remap, 5).Ratio();
     cam->transform()->SetRotation(Quaternion::Euler(-20, 35, 0));
 #endif
 }

@@ -6,8 +6,10 @@
 // of the durability can be told apart. The write case also prints x_base, its wall time against
 // a durable replace of the same bytes timed in the same run (write, flush, rename, flush of the
 // folder so that the rename itself survives a crash; limit 1.5), x_cpu, the same in CPU time,
-// kernel time included (limit 3), and x_no_folder_flush, the wall time against the replace
-// without the folder's flush (for comparison only: a save without it is not durable).
+// kernel time included (limit 3), x_no_folder_flush and x_cpu_no_folder_flush, the wall and CPU
+// time against the replace without the folder's flush (for comparison only: a save without it
+// is not durable), and x_cpu_encoding, the CPU time of the same save with the file write left
+// out (the records' encoding and the file's bytes) against the durable replace's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,10 +18,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "bench/PairedRatio.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
+#include "engine/prefs/FileBasedPrefs.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "game/Common/DeviceCacher/FileBaseDeviceCache.h"
 
@@ -139,6 +143,16 @@ void BM_SaveStore_WritePhotoIndex(benchmark::State& state) {
     Bench::ReportTimeRatio(state, Bench::Measure(subject, baseline, 9, 2e-2), 1.5);
     Bench::ReportCpuRatio(state, Bench::Measure<Bench::Detail::CpuClock>(subject, baseline, 9, 2e-2), 3.0);
     state.counters["x_no_folder_flush"] = Bench::Measure(subject, withoutFolderFlush, 9, 2e-2).Ratio();
+    state.counters["x_cpu_no_folder_flush"] =
+        Bench::Measure<Bench::Detail::CpuClock>(subject, withoutFolderFlush, 9, 2e-2).Ratio();
+    Engine::FileBasedPrefs::SetWriter(
+        [](const std::filesystem::path&, std::string_view written, std::string*) {
+            benchmark::DoNotOptimize(written.data());
+            return true;
+        });
+    state.counters["x_cpu_encoding"] =
+        Bench::Measure<Bench::Detail::CpuClock>(subject, baseline, 9, 2e-2).Ratio();
+    Engine::FileBasedPrefs::SetWriter(nullptr);
 }
 BENCHMARK(BM_SaveStore_WritePhotoIndex)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,9 @@
 #include "engine/prefs/FileBasedPrefs.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -28,12 +30,26 @@ FileBasedPrefs::Writer& CurrentWriter() {
     return writer;
 }
 
-// A position-dependent XOR: its own inverse, no key.
+// A position-dependent XOR: its own inverse, no key. The byte at position n is XORed with
+// 0xA7 + n * 0x1F (mod 256), a pattern that repeats every 256 bytes, so it is applied eight
+// bytes at a time from one period of it (and the start of the next).
+constexpr std::array<uint8_t, 256 + 8> MakeScramblePattern() {
+    std::array<uint8_t, 256 + 8> t{};
+    for (size_t n = 0; n < t.size(); ++n) t[n] = static_cast<uint8_t>(0xA7 + n * 0x1F);
+    return t;
+}
+constexpr auto kScramblePattern = MakeScramblePattern();
+
 void Scramble(char* bytes, size_t size, size_t offset) {
-    for (size_t i = 0; i < size; ++i) {
-        size_t n = offset + i;
-        bytes[i] = static_cast<char>(static_cast<uint8_t>(bytes[i]) ^ static_cast<uint8_t>(0xA7 + n * 0x1F));
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word, mask;
+        std::memcpy(&word, bytes + i, 8);
+        std::memcpy(&mask, kScramblePattern.data() + ((offset + i) & 255), 8);
+        word ^= mask;
+        std::memcpy(bytes + i, &word, 8);
     }
+    for (; i < size; ++i) bytes[i] = static_cast<char>(bytes[i] ^ kScramblePattern[(offset + i) & 255]);
 }
 void Scramble(std::string& bytes, size_t offset) {
     Scramble(bytes.data(), bytes.size(), offset);
@@ -88,6 +104,28 @@ void Parse(std::string_view body,
             throw std::runtime_error("bad integer for key " + key);
         entries.insert_or_assign(std::move(key), number);
     }
+}
+
+// The file's bytes for these entries, in place of `out`'s contents.
+void SerializeEntries(const std::map<std::string, std::variant<std::string, int>, std::less<>>& entries,
+                      bool scramble, std::string& out) {
+    size_t bytes = kMagic.size() + 2;
+    for (const auto& [key, value] : entries)
+        bytes +=
+            key.size() + 32 + (std::holds_alternative<std::string>(value) ? std::get<0>(value).size() : 0);
+    out.clear();
+    out.reserve(bytes);
+    out += kMagic;
+    out += scramble ? kScrambled : kPlain;
+    out += '\n';
+    const size_t bodyStart = out.size();
+    for (const auto& [key, value] : entries) {
+        if (auto s = std::get_if<std::string>(&value))
+            Append(out, 's', key, *s);
+        else
+            Append(out, 'i', key, std::to_string(std::get<int>(value)));
+    }
+    if (scramble) Scramble(out.data() + bodyStart, out.size() - bodyStart, 0);
 }
 
 }  // namespace
@@ -168,6 +206,8 @@ bool FileBasedPrefs::SetString(std::string_view key, std::string_view value) {
     auto it = m_entries.find(key);
     if (it == m_entries.end())
         m_entries.emplace(std::string(key), std::string(value));
+    else if (auto text = std::get_if<std::string>(&it->second))
+        text->assign(value);  // keeps the text's storage: a record is rewritten at about its size
     else
         it->second = std::string(value);
     return Changed();
@@ -204,23 +244,8 @@ bool FileBasedPrefs::Changed() {
 }
 
 std::string FileBasedPrefs::Serialize() const {
-    size_t bytes = kMagic.size() + 2;
-    for (const auto& [key, value] : m_entries)
-        bytes +=
-            key.size() + 32 + (std::holds_alternative<std::string>(value) ? std::get<0>(value).size() : 0);
     std::string out;
-    out.reserve(bytes);
-    out += kMagic;
-    out += m_settings.scramble ? kScrambled : kPlain;
-    out += '\n';
-    const size_t bodyStart = out.size();
-    for (const auto& [key, value] : m_entries) {
-        if (auto s = std::get_if<std::string>(&value))
-            Append(out, 's', key, *s);
-        else
-            Append(out, 'i', key, std::to_string(std::get<int>(value)));
-    }
-    if (m_settings.scramble) Scramble(out.data() + bodyStart, out.size() - bodyStart, 0);
+    SerializeEntries(m_entries, m_settings.scramble, out);
     return out;
 }
 
@@ -231,7 +256,10 @@ bool FileBasedPrefs::Save() {
     std::error_code ec;
     fs::create_directories(m_settings.folder, ec);
     std::string error;
-    const std::string bytes = Serialize();
+    // Built in storage kept from the last save: a save of a large file allocates nothing.
+    static std::string fileBytes;
+    SerializeEntries(m_entries, m_settings.scramble, fileBytes);
+    const std::string_view bytes = fileBytes;
     const Writer& writer = CurrentWriter();
     bool ok = writer ? writer(path, bytes, &error) : AtomicFile::Write(path, bytes, &error);
     if (!ok)

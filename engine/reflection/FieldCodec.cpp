@@ -1,5 +1,6 @@
 #include "engine/reflection/FieldCodec.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -94,19 +95,34 @@ void JsonSetFloat(Json& out, float v) {
     std::from_chars(buf, r.ptr, d);
     out = d;
 }
+namespace {
+// What a byte of a text needs in compact JSON: nothing, an escape, or (beyond ASCII) the
+// library's writer.
+enum : uint8_t { kPlainByte, kEscapedByte, kWideByte };
+constexpr std::array<uint8_t, 256> MakeByteClasses() {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = c >= 0x80 ? kWideByte : (c < 0x20 || c == '"' || c == '\\') ? kEscapedByte : kPlainByte;
+    return t;
+}
+constexpr auto kByteClasses = MakeByteClasses();
+}  // namespace
+
 void AppendJsonString(std::string& out, std::string_view v) {
-    // Texts beyond ASCII go through the library's writer, which also replaces invalid UTF-8.
-    for (unsigned char c : v)
-        if (c >= 0x80) {
-            out += JsonUtility::Dump(Json(std::string(v)));
-            return;
-        }
     static constexpr char kHex[] = "0123456789abcdef";
+    const size_t start = out.size();
     out += '"';
     size_t run = 0;  // start of the bytes not yet copied
     for (size_t i = 0; i < v.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(v[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        const uint8_t kind = kByteClasses[c];
+        if (kind == kPlainByte) continue;
+        if (kind == kWideByte) {
+            // Texts beyond ASCII go through the library's writer, which also replaces invalid UTF-8.
+            out.resize(start);
+            out += JsonUtility::Dump(Json(std::string(v)));
+            return;
+        }
         out.append(v.data() + run, i - run);
         run = i + 1;
         switch (c) {

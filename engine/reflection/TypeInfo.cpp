@@ -48,7 +48,9 @@ void TypeInfo::Finish() {
     if (m_base) FinishBase();
     m_keyTexts.clear();
     for (size_t i = 0; i < m_serialized.size(); ++i) {
-        std::string key;
+        // The key between its comma and its colon (",\"name\":"); the first member of an
+        // object is written without the comma.
+        std::string key = ",";
         detail::AppendJsonString(key, m_serialized[i].Name());
         key += ':';
         m_keyTexts.push_back(std::move(key));
@@ -103,16 +105,16 @@ void TypeInfo::AppendJson(const void* obj, std::string& out, bool withTypeName) 
     }
     if (m_beforeSerialize) m_beforeSerialize(obj);
     out += '{';
-    bool first = true;
+    size_t skipComma = 1;
     if (withTypeName) {
         out += "\"$type\":";
         detail::AppendJsonString(out, m_name);
-        first = false;
+        skipComma = 0;
     }
     for (size_t i = 0; i < m_serialized.size(); ++i) {
-        if (!first) out += ',';
-        first = false;
-        out += m_keyTexts[i];
+        const std::string& key = m_keyTexts[i];
+        out.append(key.data() + skipComma, key.size() - skipComma);
+        skipComma = 0;
         m_serialized[i].AppendJson(obj, out);
     }
     out += '}';

@@ -44,17 +44,16 @@ inline float Atan2Fast(float y, float x) {
 }
 
 // u and v of `count` pixels along a row whose direction at pixel i is
-// (bx + sx i, by + sy i, bz + sz i); `uOffset` lies in [0, 1) and u ends in [0, 1).
-void RowUV(float bx, float by, float bz, float sx, float sy, float sz, int count, float uOffset, float* us,
-           float* vs) {
+// (bx + sx i, by + sy i, bz + sz i); u lies in [0, 1].
+void RowUV(float bx, float by, float bz, float sx, float sy, float sz, int count, float* us, float* vs) {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128 signMask = _mm_set1_ps(-0.0f), zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 signMask = _mm_set1_ps(-0.0f), zero = _mm_setzero_ps();
     const __m128 c0 = _mm_set1_ps(0.99997726f), c1 = _mm_set1_ps(-0.33262347f), c2 = _mm_set1_ps(0.19354346f);
     const __m128 c3 = _mm_set1_ps(-0.11643287f), c4 = _mm_set1_ps(0.05265332f),
                  c5 = _mm_set1_ps(-0.01172120f);
     const __m128 halfPi = _mm_set1_ps(kHalfPi), pi = _mm_set1_ps(kPi);
-    const __m128 uBase = _mm_set1_ps(0.5f + uOffset), half = _mm_set1_ps(0.5f);
+    const __m128 uBase = _mm_set1_ps(0.5f), half = _mm_set1_ps(0.5f);
     const __m128 invTwoPi = _mm_set1_ps(kInvTwoPi), invPi = _mm_set1_ps(kInvPi);
     auto select = [](__m128 mask, __m128 a, __m128 b) {
         return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
@@ -84,8 +83,6 @@ void RowUV(float bx, float by, float bz, float sx, float sy, float sz, int count
         __m128 lon = atan2v(dx, dz);
         __m128 lat = atan2v(dy, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dz, dz))));
         __m128 u = _mm_add_ps(uBase, _mm_mul_ps(lon, invTwoPi));
-        u = select(_mm_cmpge_ps(u, one), _mm_sub_ps(u, one), u);
-        u = select(_mm_cmplt_ps(u, zero), _mm_add_ps(u, one), u);
         _mm_storeu_ps(us + i, u);
         _mm_storeu_ps(vs + i, _mm_add_ps(half, _mm_mul_ps(lat, invPi)));
     }
@@ -93,10 +90,7 @@ void RowUV(float bx, float by, float bz, float sx, float sy, float sz, int count
     for (; i < count; ++i) {
         float fi = static_cast<float>(i);
         float dx = bx + sx * fi, dy = by + sy * fi, dz = bz + sz * fi;
-        float u = 0.5f + uOffset + Atan2Fast(dx, dz) * kInvTwoPi;
-        u = u >= 1.0f ? u - 1.0f : u;
-        u = u < 0.0f ? u + 1.0f : u;
-        us[i] = u;
+        us[i] = 0.5f + Atan2Fast(dx, dz) * kInvTwoPi;
         vs[i] = 0.5f + Atan2Fast(dy, std::sqrt(dx * dx + dz * dz)) * kInvPi;
     }
 }
@@ -114,45 +108,71 @@ inline uint32_t LoadTexel(const uint8_t* p) {
     }
 }
 
-// Texel coordinates of each pixel of a row, in 1/4096 texel (images up to 2^19 texels wide): x = u * width -
+// Texel coordinates of each pixel of a row, in 1/4096 texel (images up to 2^18 texels wide): x = u * width -
 // 0.5 and y = v * height - 0.5, so the integer part is the first of the two texels a bilinear read takes.
-// Computed exactly every half span and interpolated in between wherever the exact middle of a
-// span lies within kSpanTolerance texels of the interpolation; close to the poles, where the
-// angles bend fast, spans are computed exactly. Interpolated x may leave [0, width) by one wrap.
+// Computed exactly at each span's ends and interpolated in between wherever the exact middle of
+// the span lies within kSpanTolerance texels of the interpolation; close to the poles, where the
+// angles bend fast, spans are computed exactly. x ends wrapped into [0, width).
 constexpr int kSpan = 8;
 constexpr float kSpanTolerance = 1.0f / 64.0f;
 constexpr int kFixedBits = 12;
 constexpr float kFixedOne = static_cast<float>(1 << kFixedBits);
+constexpr int kMaxWidth = 1 << 18;
 
 struct RowScratch {
-    std::vector<float> coarseU, coarseV, u, v;
+    std::vector<float> startU, startV, midU, midV, u, v;
+    std::vector<int32_t> spanX, spanY, spanDX, spanDY, spanOk;  // per span: start, step, interpolated
     std::vector<int32_t> fx, fy;
     explicit RowScratch(int w)
-        : coarseU(static_cast<size_t>(w) / (kSpan / 2) + 8),
-          coarseV(coarseU.size()),
+        : startU(static_cast<size_t>(w) / kSpan + 8),
+          startV(startU.size()),
+          midU(startU.size()),
+          midV(startU.size()),
           u(kSpan + 4),
           v(kSpan + 4),
-          fx(static_cast<size_t>(w) + 4),
-          fy(static_cast<size_t>(w) + 4) {}
+          spanX(startU.size()),
+          spanY(startU.size()),
+          spanDX(startU.size()),
+          spanDY(startU.size()),
+          spanOk(startU.size()),
+          fx(static_cast<size_t>(w) + kSpan),
+          fy(static_cast<size_t>(w) + kSpan) {}
 };
 
-// One row's fixed-point sample positions, as the samplers read them.
+// One row's fixed-point sample positions, as the samplers read them: x in [0, wrap) moved
+// along the row by `shift` (the heading and the image's rotation, in [0, wrap)).
 struct RowTaps {
     const int32_t* fx;
     const int32_t* fy;
+    int32_t shift, wrap;
+    int32_t X(int i) const {
+        const int32_t x = fx[i] + shift;
+        return x >= wrap ? x - wrap : x;
+    }
 };
 
 // The sample positions of a whole frame, kept while a view stays the same: a panorama view
-// is mostly still, and then a frame only samples. They are kept from the second frame of one
-// view on (a turning view costs only the comparison), for the last view drawn.
+// is mostly still or turning about the up axis, and then a frame only samples. They are kept
+// from the second frame of one view on (a view that changes every other way costs only the
+// comparison), for the last view drawn.
 struct FrameTaps {
     struct Key {
-        float view[13];  // axes, tangents and lens shift
-        float uOffset;
+        float axes[9];  // the level view's right, up and forward
+        float lens[4];  // tangents and lens shift
         int w, h, srcW, srcH;
-        bool operator==(const Key& o) const { return std::memcmp(this, &o, sizeof(Key)) == 0; }
+        // The axes of two headings of one view differ in their last bits: within kAxisTolerance
+        // they are the same view (a direction moves by at most ~1e-5 rad, under 1/100 texel of
+        // a 4096-wide panorama).
+        bool Matches(const Key& o) const {
+            for (int i = 0; i < 9; ++i)
+                if (!(std::fabs(axes[i] - o.axes[i]) <= kAxisTolerance)) return false;
+            return std::memcmp(lens, o.lens, sizeof(lens)) == 0 && w == o.w && h == o.h && srcW == o.srcW &&
+                   srcH == o.srcH;
+        }
+        static constexpr float kAxisTolerance = 4e-6f;
     };
     Key last{};         // the view of the last frame drawn
+    bool drawn = false;  // `last` holds a view
     bool kept = false;  // fx / fy hold the frame of `last`
     std::vector<int32_t> fx, fy;
 
@@ -163,47 +183,135 @@ struct FrameTaps {
     }
 };
 
-// Rounded to the nearest step; callers stay within +-2^19 texels.
+// A view turned about the world's up axis sees the same picture moved along the image's rows:
+// the view is split into its heading (in turns) and the view turned back to heading 0, whose
+// sample positions do not change while the camera only turns.
+struct HeadingSplit {
+    PanoramaView level;
+    double turns = 0;
+};
+HeadingSplit SplitHeading(const PanoramaView& v) {
+    double hx = v.forward.x, hz = v.forward.z;
+    if (hx * hx + hz * hz < 1e-12) {  // straight up or down: the right axis shows the heading
+        hx = -v.right.z;
+        hz = v.right.x;
+    }
+    const double heading = std::atan2(hx, hz), c = std::cos(heading), s = std::sin(heading);
+    auto back = [&](Vector3 a) {
+        return Vector3(static_cast<float>(a.x * c - a.z * s), a.y, static_cast<float>(a.x * s + a.z * c));
+    };
+    HeadingSplit split;
+    split.level = v;
+    split.level.right = back(v.right);
+    split.level.up = back(v.up);
+    split.level.forward = back(v.forward);
+    split.turns = heading * (0.5 / 3.14159265358979323846);
+    return split;
+}
+
+// Rounded to the nearest step, halves away from zero; callers stay within +-2^18 texels.
 inline int32_t ToFixed(float texels) {
     float f = texels * kFixedOne;
     return static_cast<int32_t>(f >= 0.0f ? f + 0.5f : f - 0.5f);
 }
 
-void RowCoordinates(float bx, float by, float bz, float sx, float sy, float sz, int count, float uOffset,
-                    int w, int h, RowScratch& r) {
+void RowCoordinates(float bx, float by, float bz, float sx, float sy, float sz, int count, int w, int h,
+                    RowScratch& r) {
     constexpr int half = kSpan / 2;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const int samples = (count - 1) / half + 2;  // every half span, plus the last pixel
-    RowUV(bx, by, bz, sx * half, sy * half, sz * half, samples - 1, uOffset, r.coarseU.data(),
-          r.coarseV.data());
-    const float last = static_cast<float>(count - 1);
-    RowUV(bx + sx * last, by + sy * last, bz + sz * last, 0, 0, 0, 1, uOffset, r.coarseU.data() + samples - 1,
-          r.coarseV.data() + samples - 1);
+    const int32_t wrap = w << kFixedBits;
+    // Exact samples at each span's first pixel and its middle; a span is interpolated when the
+    // next span's first pixel lies in the row.
+    const int spans = (count + kSpan - 1) / kSpan, interpolated = (count - 1) / kSpan;
+    RowUV(bx, by, bz, sx * kSpan, sy * kSpan, sz * kSpan, spans + 1, r.startU.data(), r.startV.data());
+    RowUV(bx + sx * half, by + sy * half, bz + sz * half, sx * kSpan, sy * kSpan, sz * kSpan, spans, r.midU.data(),
+          r.midV.data());
     const float tolU = kSpanTolerance / fw, tolV = kSpanTolerance / fh;
     auto unwrap = [](float ref, float u) {
         return u - ref > 0.5f ? u - 1.0f : (ref - u > 0.5f ? u + 1.0f : u);
     };
-    for (int a = 0; a < count; a += kSpan) {
-        const int end = std::min(a + kSpan, count);
-        const int k = a / half;
-        if (end - a == kSpan && a + kSpan < count) {
-            float u0 = r.coarseU[k], v0 = r.coarseV[k];
-            float um = unwrap(u0, r.coarseU[k + 1]), u1 = unwrap(u0, r.coarseU[k + 2]);
-            float vm = r.coarseV[k + 1], v1 = r.coarseV[k + 2];
-            if (std::fabs((u0 + u1) * 0.5f - um) <= tolU && std::fabs((v0 + v1) * 0.5f - vm) <= tolV) {
-                int32_t x = ToFixed(u0 * fw - 0.5f), y = ToFixed(v0 * fh - 0.5f);
-                int32_t dx = ToFixed((u1 - u0) * fw / kSpan), dy = ToFixed((v1 - v0) * fh / kSpan);
+    auto wrapX = [wrap](int32_t x) {  // interpolated x may leave [0, width) by half a turn
+        x += x < 0 ? wrap : 0;
+        return x >= wrap ? x - wrap : x;
+    };
+    // Each span's start and step, and whether its middle lies within tolerance of them.
+    int s = 0;
+#if defined(__SSE2__)
+    {
+        const __m128 halfv = _mm_set1_ps(0.5f), minusHalf = _mm_set1_ps(-0.5f), onev = _mm_set1_ps(1.0f);
+        const __m128 fwv = _mm_set1_ps(fw), fhv = _mm_set1_ps(fh), fixedOne = _mm_set1_ps(kFixedOne);
+        const __m128 perPixel = _mm_set1_ps(1.0f / kSpan), signMask = _mm_set1_ps(-0.0f);
+        const __m128 tolUv = _mm_set1_ps(tolU), tolVv = _mm_set1_ps(tolV);
+        auto unwrapv = [&](__m128 ref, __m128 u) {  // unwrap, four at a time
+            const __m128 d = _mm_sub_ps(u, ref);
+            u = _mm_sub_ps(u, _mm_and_ps(_mm_cmpgt_ps(d, halfv), onev));
+            return _mm_add_ps(u, _mm_and_ps(_mm_cmplt_ps(d, minusHalf), onev));
+        };
+        auto toFixed = [&](__m128 texels) {  // ToFixed, four at a time
+            const __m128 f = _mm_mul_ps(texels, fixedOne);
+            return _mm_cvttps_epi32(_mm_add_ps(f, _mm_or_ps(_mm_and_ps(f, signMask), halfv)));
+        };
+        auto store = [](std::vector<int32_t>& to, int at, __m128i v) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to.data() + at), v);
+        };
+        for (; s + 4 <= spans; s += 4) {
+            const __m128 u0 = _mm_loadu_ps(r.startU.data() + s), v0 = _mm_loadu_ps(r.startV.data() + s);
+            const __m128 u1 = unwrapv(u0, _mm_loadu_ps(r.startU.data() + s + 1));
+            const __m128 v1 = _mm_loadu_ps(r.startV.data() + s + 1);
+            const __m128 um = unwrapv(u0, _mm_loadu_ps(r.midU.data() + s)), vm = _mm_loadu_ps(r.midV.data() + s);
+            const __m128 offU = _mm_andnot_ps(signMask, _mm_sub_ps(_mm_mul_ps(_mm_add_ps(u0, u1), halfv), um));
+            const __m128 offV = _mm_andnot_ps(signMask, _mm_sub_ps(_mm_mul_ps(_mm_add_ps(v0, v1), halfv), vm));
+            store(r.spanOk, s,
+                  _mm_castps_si128(_mm_and_ps(_mm_cmple_ps(offU, tolUv), _mm_cmple_ps(offV, tolVv))));
+            store(r.spanX, s, toFixed(_mm_sub_ps(_mm_mul_ps(u0, fwv), halfv)));
+            store(r.spanY, s, toFixed(_mm_sub_ps(_mm_mul_ps(v0, fhv), halfv)));
+            store(r.spanDX, s, toFixed(_mm_mul_ps(_mm_mul_ps(_mm_sub_ps(u1, u0), fwv), perPixel)));
+            store(r.spanDY, s, toFixed(_mm_mul_ps(_mm_mul_ps(_mm_sub_ps(v1, v0), fhv), perPixel)));
+        }
+    }
+#endif
+    for (; s < spans; ++s) {
+        const float u0 = r.startU[s], v0 = r.startV[s];
+        const float um = unwrap(u0, r.midU[s]), u1 = unwrap(u0, r.startU[s + 1]);
+        const float vm = r.midV[s], v1 = r.startV[s + 1];
+        r.spanOk[s] = std::fabs((u0 + u1) * 0.5f - um) <= tolU && std::fabs((v0 + v1) * 0.5f - vm) <= tolV;
+        r.spanX[s] = ToFixed(u0 * fw - 0.5f);
+        r.spanY[s] = ToFixed(v0 * fh - 0.5f);
+        r.spanDX[s] = ToFixed((u1 - u0) * fw / kSpan);
+        r.spanDY[s] = ToFixed((v1 - v0) * fh / kSpan);
+    }
+    for (s = 0; s < spans; ++s) {
+        const int a = s * kSpan, end = std::min(a + kSpan, count);
+        if (s < interpolated) {
+            if (r.spanOk[s] != 0) {
+                int32_t x = r.spanX[s], y = r.spanY[s];
+                const int32_t dx = r.spanDX[s], dy = r.spanDY[s];
+#if defined(__SSE2__)
+                const __m128i vwrap = _mm_set1_epi32(wrap), zero = _mm_setzero_si128();
+                const __m128i dx4 = _mm_set1_epi32(4 * dx), dy4 = _mm_set1_epi32(4 * dy);
+                __m128i xs = _mm_setr_epi32(x, x + dx, x + 2 * dx, x + 3 * dx);
+                __m128i ys = _mm_setr_epi32(y, y + dy, y + 2 * dy, y + 3 * dy);
+                for (int i = a; i < end; i += 4) {
+                    __m128i wx = _mm_add_epi32(xs, _mm_and_si128(_mm_cmplt_epi32(xs, zero), vwrap));
+                    wx = _mm_sub_epi32(wx, _mm_andnot_si128(_mm_cmpgt_epi32(vwrap, wx), vwrap));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(r.fx.data() + i), wx);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(r.fy.data() + i), ys);
+                    xs = _mm_add_epi32(xs, dx4);
+                    ys = _mm_add_epi32(ys, dy4);
+                }
+#else
                 for (int i = a; i < end; ++i, x += dx, y += dy) {
-                    r.fx[i] = x;
+                    r.fx[i] = wrapX(x);
                     r.fy[i] = y;
                 }
+#endif
                 continue;
             }
         }
         const float fa = static_cast<float>(a);
-        RowUV(bx + sx * fa, by + sy * fa, bz + sz * fa, sx, sy, sz, end - a, uOffset, r.u.data(), r.v.data());
+        RowUV(bx + sx * fa, by + sy * fa, bz + sz * fa, sx, sy, sz, end - a, r.u.data(), r.v.data());
         for (int i = a; i < end; ++i) {
-            r.fx[i] = ToFixed(r.u[i - a] * fw - 0.5f);
+            r.fx[i] = wrapX(ToFixed(r.u[i - a] * fw - 0.5f));
             r.fy[i] = ToFixed(r.v[i - a] * fh - 0.5f);
         }
     }
@@ -275,83 +383,65 @@ inline uint32_t SamplePixel(const uint8_t* base, size_t stride, int w, int h, in
 }
 
 #if defined(__SSE2__)
-// Four pixels at a time: their taps in vectors, then each pixel's two rows from two 8-byte loads
-// with the same arithmetic as SamplePixel, so the same pixels. Returns how many pixels it drew
-// (a multiple of four; a group with a texel on the seam or a row's end goes through SamplePixel).
+// Four pixels at a time: their taps in vectors, then per pixel both texels of each row from one
+// 8-byte load and the four bilinear weights (products of the column and row weights, at most
+// 128 * 128) in two pmaddwd steps: the same integer sum as SamplePixel, so the same pixels.
+// Returns how many pixels it drew (a multiple of four; a group with a texel on the seam, a row's
+// end or a pole's clamped row goes through SamplePixel).
 template <int C, int OutChannels>
 int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowTaps& r, int count,
                     uint8_t* out) {
-    if (static_cast<uint64_t>(h) * stride > 0x7FFFFFFFu) return 0;  // offsets must fit 32 bits
-    const __m128i zero = _mm_setzero_si128(), vw = _mm_set1_epi32(w), lastRow = _mm_set1_epi32(h - 1);
+    if (h < 2 || static_cast<uint64_t>(h) * stride > 0x7FFFFFFFu) return 0;  // offsets must fit 32 bits
+    const __m128i zero = _mm_setzero_si128(), lastPair = _mm_set1_epi32(h - 2);
     const __m128i lastAdjacent = _mm_set1_epi32(w - (C == 3 ? 3 : 2)), wmask = _mm_set1_epi32(kWeightOne - 1);
     const __m128i wone = _mm_set1_epi32(kWeightOne), vstride = _mm_set1_epi32(static_cast<int>(stride));
     const __m128i round = _mm_set1_epi32(1 << (2 * kWeightBits - 1)), opaque = _mm_set1_epi32(-0x1000000);
-    auto clampRow = [&](__m128i y) {
-        y = _mm_andnot_si128(_mm_cmplt_epi32(y, zero), y);
-        const __m128i over = _mm_cmpgt_epi32(y, lastRow);
-        return _mm_or_si128(_mm_and_si128(over, lastRow), _mm_andnot_si128(over, y));
-    };
-    auto rowOffset = [&](__m128i y) {  // y * stride, in 32 bits
-        const __m128i even = _mm_mul_epu32(y, vstride), odd = _mm_mul_epu32(_mm_srli_si128(y, 4), vstride);
-        return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
-                                  _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
-    };
-    alignas(16) int32_t ox[4], oy0[4], oy1[4];
+    const __m128i shift = _mm_set1_epi32(r.shift), wrap = _mm_set1_epi32(r.wrap);
+    const uint8_t* below = base + stride;
+    alignas(16) int32_t offset[4];
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        const __m128i fx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.fx + i));
+        __m128i fx = _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r.fx + i)), shift);
+        fx = _mm_sub_epi32(fx, _mm_andnot_si128(_mm_cmpgt_epi32(wrap, fx), wrap));
         const __m128i fy = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.fy + i));
-        __m128i x0 = _mm_srai_epi32(fx, kFixedBits);
-        x0 = _mm_add_epi32(x0, _mm_and_si128(_mm_cmplt_epi32(x0, zero), vw));
-        x0 = _mm_sub_epi32(x0, _mm_andnot_si128(_mm_cmplt_epi32(x0, vw), vw));
-        if (_mm_movemask_epi8(_mm_cmpgt_epi32(x0, lastAdjacent)) != 0) {
+        const __m128i x0 = _mm_srai_epi32(fx, kFixedBits), y0 = _mm_srai_epi32(fy, kFixedBits);
+        const __m128i edge = _mm_or_si128(_mm_cmpgt_epi32(x0, lastAdjacent),
+                                          _mm_or_si128(_mm_cmplt_epi32(y0, zero), _mm_cmpgt_epi32(y0, lastPair)));
+        if (_mm_movemask_epi8(edge) != 0) {
             for (int k = i; k < i + 4; ++k) {
-                const uint32_t px = SamplePixel<C>(base, stride, w, h, r.fx[k], r.fy[k]);
+                const uint32_t px = SamplePixel<C>(base, stride, w, h, r.X(k), r.fy[k]);
                 std::memcpy(out + static_cast<size_t>(k) * OutChannels, &px, OutChannels);
             }
             continue;
         }
-        const __m128i y0 = _mm_srai_epi32(fy, kFixedBits);
         const __m128i wx = _mm_and_si128(_mm_srli_epi32(fx, kFixedBits - kWeightBits), wmask);
         const __m128i wy = _mm_and_si128(_mm_srli_epi32(fy, kFixedBits - kWeightBits), wmask);
-        // Per lane (weight << 16) | (128 - weight): the pairs pmaddwd takes.
+        // Per lane the 16-bit pairs pmaddwd takes: (left, right) weights times the row's weight.
         const __m128i hw = _mm_or_si128(_mm_slli_epi32(wx, 16), _mm_sub_epi32(wone, wx));
-        const __m128i vwt = _mm_or_si128(_mm_slli_epi32(wy, 16), _mm_sub_epi32(wone, wy));
-        _mm_store_si128(reinterpret_cast<__m128i*>(ox),
-                        C == 4 ? _mm_slli_epi32(x0, 2) : _mm_add_epi32(_mm_slli_epi32(x0, 1), x0));
-        _mm_store_si128(reinterpret_cast<__m128i*>(oy0), rowOffset(clampRow(y0)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(oy1),
-                        rowOffset(clampRow(_mm_add_epi32(y0, _mm_set1_epi32(1)))));
-        // Rows first: per channel top * (128 - wy) + bottom * wy (at most 255 * 128, so it fits
-        // 16 bits again), left texel in `l`, right in `rt`. Then the columns, two pixels per
-        // step. The same integer sums as SamplePixel's columns-then-rows, so the same pixels.
-        auto rows = [&](int k, __m128i vwk, __m128i& l, __m128i& rt) {
-            auto texels = [&](const uint8_t* p) {  // left in bytes 0-3, right in 4-7
-                const __m128i q = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-                if constexpr (C == 3) return _mm_unpacklo_epi32(q, _mm_srli_si128(q, 3));
-                return q;
-            };
-            const __m128i tb =
-                _mm_unpacklo_epi8(texels(base + oy0[k] + ox[k]), texels(base + oy1[k] + ox[k]));
-            l = _mm_madd_epi16(_mm_unpacklo_epi8(tb, zero), vwk);
-            rt = _mm_madd_epi16(_mm_unpackhi_epi8(tb, zero), vwk);
+        const __m128i iy = _mm_sub_epi32(wone, wy);
+        const __m128i topW = _mm_mullo_epi16(hw, _mm_or_si128(_mm_slli_epi32(iy, 16), iy));
+        const __m128i bottomW = _mm_mullo_epi16(hw, _mm_or_si128(_mm_slli_epi32(wy, 16), wy));
+        const __m128i even = _mm_mul_epu32(y0, vstride), odd = _mm_mul_epu32(_mm_srli_si128(y0, 4), vstride);
+        const __m128i rowOffset = _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                                                     _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+        const __m128i column = C == 4 ? _mm_slli_epi32(x0, 2) : _mm_add_epi32(_mm_slli_epi32(x0, 1), x0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(offset), _mm_add_epi32(rowOffset, column));
+        // Rows y0 and y0 + 1 in one register, each row's bytes paired with those one texel on,
+        // so each channel's (left, right) sits next to its pair of weights.
+        auto pixel = [&](int k, __m128i tw, __m128i bw) {
+            const __m128i rows =
+                _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + offset[k])),
+                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(below + offset[k])));
+            const __m128i next = _mm_srli_epi64(rows, 8 * C);
+            const __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi8(rows, next), zero);
+            const __m128i bottom = _mm_unpacklo_epi8(_mm_unpackhi_epi8(rows, next), zero);
+            const __m128i sum = _mm_add_epi32(_mm_madd_epi16(top, tw), _mm_madd_epi16(bottom, bw));
+            return _mm_srli_epi32(_mm_add_epi32(sum, round), 2 * kWeightBits);
         };
-        auto columns = [&](int k, __m128i vwa, __m128i vwb, __m128i hwa, __m128i hwb, __m128i& a,
-                           __m128i& b) {
-            __m128i la, ra, lb, rb;  // pixels k and k + 1
-            rows(k, vwa, la, ra);
-            rows(k + 1, vwb, lb, rb);
-            const __m128i lab = _mm_packs_epi32(la, lb), rab = _mm_packs_epi32(ra, rb);
-            a = _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(lab, rab), hwa), round),
-                               2 * kWeightBits);
-            b = _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(lab, rab), hwb), round),
-                               2 * kWeightBits);
-        };
-        __m128i p0, p1, p2, p3;
-        columns(0, _mm_shuffle_epi32(vwt, 0x00), _mm_shuffle_epi32(vwt, 0x55), _mm_shuffle_epi32(hw, 0x00),
-                _mm_shuffle_epi32(hw, 0x55), p0, p1);
-        columns(2, _mm_shuffle_epi32(vwt, 0xAA), _mm_shuffle_epi32(vwt, 0xFF), _mm_shuffle_epi32(hw, 0xAA),
-                _mm_shuffle_epi32(hw, 0xFF), p2, p3);
+        const __m128i p0 = pixel(0, _mm_shuffle_epi32(topW, 0x00), _mm_shuffle_epi32(bottomW, 0x00));
+        const __m128i p1 = pixel(1, _mm_shuffle_epi32(topW, 0x55), _mm_shuffle_epi32(bottomW, 0x55));
+        const __m128i p2 = pixel(2, _mm_shuffle_epi32(topW, 0xAA), _mm_shuffle_epi32(bottomW, 0xAA));
+        const __m128i p3 = pixel(3, _mm_shuffle_epi32(topW, 0xFF), _mm_shuffle_epi32(bottomW, 0xFF));
         const __m128i four =
             _mm_or_si128(_mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3)), opaque);
         uint8_t* dst = out + static_cast<size_t>(i) * OutChannels;
@@ -378,7 +468,7 @@ void SampleRow(const PixelBuffer& src, const RowTaps& r, int count, uint8_t* out
     i = SampleRowByFour<C, OutChannels>(base, stride, w, h, r, count, out);
 #endif
     for (; i < count; ++i) {
-        const uint32_t px = SamplePixel<C>(base, stride, w, h, r.fx[i], r.fy[i]);
+        const uint32_t px = SamplePixel<C>(base, stride, w, h, r.X(i), r.fy[i]);
         std::memcpy(out + static_cast<size_t>(i) * OutChannels, &px, OutChannels);
     }
 }
@@ -398,34 +488,46 @@ Vector2 PanoramaSampler::DirectionToUV(Vector3 d) {
 void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, PixelBuffer& target,
                            PixelRect viewport, Color tint, float rotationDegrees) {
     viewport = viewport.Intersect({0, 0, target.width(), target.height()});
-    if (viewport.empty() || panorama.width() <= 0 || panorama.height() <= 0) return;
+    // Positions are fixed-point (kFixedBits): wider images leave the view as it was.
+    if (viewport.empty() || panorama.width() <= 0 || panorama.height() <= 0 || panorama.width() > kMaxWidth)
+        return;
     const int w = viewport.width, h = viewport.height;
     const PixelBuffer& src = panorama.pixelBuffer();
     const bool fast = src.is8Bit() && target.is8Bit();
     const bool tinted = !(tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f);
-    float uOffset = -rotationDegrees / 360.0f;
-    uOffset -= std::floor(uOffset);
-    if (!(uOffset >= 0.0f && uOffset < 1.0f)) uOffset = 0.0f;
+
+    // Positions come from the level view; the heading and the rotation move them along the
+    // image's rows as one fixed-point shift.
+    const HeadingSplit split = SplitHeading(view);
+    const PanoramaView& level = split.level;
+    const int32_t wrap = src.width() << kFixedBits;
+    double turns = split.turns - static_cast<double>(rotationDegrees) / 360.0;
+    turns -= std::floor(turns);
+    if (!(turns >= 0.0 && turns < 1.0)) turns = 0.0;
+    int32_t shift = static_cast<int32_t>(std::llround(turns * static_cast<double>(wrap)));
+    if (shift >= wrap) shift -= wrap;
 
     RowScratch scratch(w);
-    // The 8-bit path keeps a still view's sample positions (FrameTaps); the positions depend on
-    // the view, the sizes and the rotation only, so a kept frame samples exactly as a new one.
+    // The 8-bit path keeps a still or turning view's sample positions (FrameTaps); they depend on
+    // the level view and the sizes only, so a kept frame samples exactly as a new one of the view
+    // it was kept for.
     FrameTaps* taps = nullptr;
     bool reuse = false, keep = false;
     if (fast) {
-        const FrameTaps::Key key{
-            {view.right.x, view.right.y, view.right.z, view.up.x, view.up.y, view.up.z, view.forward.x,
-             view.forward.y, view.forward.z, view.tanX, view.tanY, view.ndcShift.x, view.ndcShift.y},
-            uOffset,
-            w,
-            h,
-            src.width(),
-            src.height()};
+        const FrameTaps::Key key{{level.right.x, level.right.y, level.right.z, level.up.x, level.up.y,
+                                  level.up.z, level.forward.x, level.forward.y, level.forward.z},
+                                 {level.tanX, level.tanY, level.ndcShift.x, level.ndcShift.y},
+                                 w,
+                                 h,
+                                 src.width(),
+                                 src.height()};
         taps = &FrameTaps::Get();
-        reuse = taps->kept && taps->last == key;
-        keep = !reuse && taps->last == key;  // the second frame of this view
-        if (!reuse && !keep) {
+        const bool same = taps->drawn && taps->last.Matches(key);
+        reuse = same && taps->kept;
+        keep = same && !taps->kept;  // the second frame of this view
+        if (!same) {
             taps->last = key;
+            taps->drawn = true;
             taps->kept = false;
         }
         if (keep) {
@@ -434,21 +536,40 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
             taps->fy.resize(n);
         }
     }
+    // The view the positions are computed for: a matching view reads as the one first drawn, so
+    // that every frame of it samples alike.
+    const float* axes = taps ? taps->last.axes : nullptr;
+    const Vector3 right = axes ? Vector3(axes[0], axes[1], axes[2]) : level.right;
+    const Vector3 up = axes ? Vector3(axes[3], axes[4], axes[5]) : level.up;
+    const Vector3 forward = axes ? Vector3(axes[6], axes[7], axes[8]) : level.forward;
     // Direction of pixel (i, j): forward + right * ((ndcX + shift.x) * tanX) + up * ((ndcY + shift.y) *
     // tanY).
-    const Vector3 step = view.right * (2.0f * view.tanX / static_cast<float>(w));
-    const float x0 = (-1.0f + 1.0f / static_cast<float>(w) + view.ndcShift.x) * view.tanX;
+    const Vector3 step = right * (2.0f * level.tanX / static_cast<float>(w));
+    const float x0 = (-1.0f + 1.0f / static_cast<float>(w) + level.ndcShift.x) * level.tanX;
+    // A level view without roll or sideways lens shift is its own mirror image across the middle
+    // column (longitude changes sign, latitude stays): the right half of each row mirrors the left.
+    constexpr float kLevel = 4e-6f;
+    const bool mirrored = std::fabs(forward.x) <= kLevel && std::fabs(up.x) <= kLevel &&
+                          std::fabs(right.y) <= kLevel && std::fabs(right.z) <= kLevel && level.ndcShift.x == 0.0f;
+    const int computed = mirrored ? (w + 1) / 2 : w;
+    const int32_t lastColumn = (src.width() - 1) << kFixedBits;
     for (int j = 0; j < h; ++j) {
         const size_t rowStart = static_cast<size_t>(j) * static_cast<size_t>(w);
-        RowTaps row{scratch.fx.data(), scratch.fy.data()};
+        RowTaps row{scratch.fx.data(), scratch.fy.data(), shift, wrap};
         if (reuse) {
-            row = {taps->fx.data() + rowStart, taps->fy.data() + rowStart};
+            row.fx = taps->fx.data() + rowStart;
+            row.fy = taps->fy.data() + rowStart;
         } else {
             float ndcY =
-                (static_cast<float>(j) + 0.5f) * 2.0f / static_cast<float>(h) - 1.0f + view.ndcShift.y;
-            Vector3 rowBase = view.forward + view.up * (ndcY * view.tanY) + view.right * x0;
-            RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, w, uOffset, src.width(),
+                (static_cast<float>(j) + 0.5f) * 2.0f / static_cast<float>(h) - 1.0f + level.ndcShift.y;
+            Vector3 rowBase = forward + up * (ndcY * level.tanY) + right * x0;
+            RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, computed, src.width(),
                            src.height(), scratch);
+            for (int i = computed; i < w; ++i) {  // x' = width - 1 - x
+                const int32_t x = lastColumn - scratch.fx[w - 1 - i];
+                scratch.fx[i] = x < 0 ? x + wrap : x;
+                scratch.fy[i] = scratch.fy[w - 1 - i];
+            }
             if (keep) {
                 std::memcpy(taps->fx.data() + rowStart, scratch.fx.data(), static_cast<size_t>(w) * 4);
                 std::memcpy(taps->fy.data() + rowStart, scratch.fy.data(), static_cast<size_t>(w) * 4);
@@ -476,7 +597,7 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
         }
         // Float images or targets: the same taps, read in floats.
         for (int i = 0; i < w; ++i) {
-            const Tap t = TapAt(scratch.fx[i], scratch.fy[i], src.width(), src.height());
+            const Tap t = TapAt(row.X(i), row.fy[i], src.width(), src.height());
             const float wx = static_cast<float>(t.wx) / kWeightOne,
                         wy = static_cast<float>(t.wy) / kWeightOne;
             Color c =

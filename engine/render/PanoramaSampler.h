@@ -4,7 +4,9 @@
 // the image that wraps around horizontally and clamps at the poles. Directions are linear in
 // the pixel position, so each row starts from one base vector and steps along the camera's
 // right axis; the angles come from a polynomial arctangent (error below 2e-6 rad, a small
-// fraction of a texel of any panorama we load).
+// fraction of a texel of any panorama we load). A turn about the world's up axis only moves the
+// picture along the image's rows, so positions are computed for the view turned to heading 0 and
+// kept while the camera is still or only turns; the heading and the rotation shift them.
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

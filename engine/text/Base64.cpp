@@ -27,8 +27,8 @@ constexpr std::array<char, 8192> MakePairs() {
 }
 constexpr auto kPairs = MakePairs();
 
-std::string EncodeRaw(const unsigned char* p, size_t n) {
-    std::string out((n + 2) / 3 * 4, '=');
+void EncodeRaw(const unsigned char* p, size_t n, std::string& out) {
+    out.assign((n + 2) / 3 * 4, '=');
     char* o = out.data();
     size_t i = 0;
     for (; i + 2 < n; i += 3, o += 4) {
@@ -46,7 +46,6 @@ std::string EncodeRaw(const unsigned char* p, size_t n) {
         o[1] = kAlphabet[(v >> 12) & 63];
         o[2] = kAlphabet[(v >> 6) & 63];
     }
-    return out;
 }
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -56,11 +55,19 @@ std::string EncodeRaw(const unsigned char* p, size_t n) {
 }  // namespace
 
 std::string Encode(std::string_view bytes) {
-    return EncodeRaw(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    std::string out;
+    EncodeInto(bytes, out);
+    return out;
 }
 
 std::string Encode(const std::vector<uint8_t>& bytes) {
-    return EncodeRaw(bytes.data(), bytes.size());
+    std::string out;
+    EncodeRaw(bytes.data(), bytes.size(), out);
+    return out;
+}
+
+void EncodeInto(std::string_view bytes, std::string& out) {
+    EncodeRaw(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
 }
 
 std::string Decode(std::string_view text) {

@@ -17,6 +17,8 @@ namespace Base64 {
 
 std::string Encode(std::string_view bytes);
 std::string Encode(const std::vector<uint8_t>& bytes);
+// Encode's text in place of `out`'s contents, reusing its storage.
+void EncodeInto(std::string_view bytes, std::string& out);
 
 // Rejects text whose length is not a multiple of four, characters outside the alphabet,
 // misplaced padding and non-zero bits after the last character (Base64FormatException).

@@ -280,8 +280,10 @@ Engine::Task<void> CinemaManager::Prepare_Async(std::string key) {
 
 void CinemaManager::ShowCinema() {
     if (Engine::RawImage* image = m_rawImage.get()) image->gameObject()->SetActive(true);
-    if (Engine::Canvas* canvas = m_canvas.get()) canvas->SetEnabled(true);
-    // The canvas draws with the cinema view's camera once views carry cameras.
+    if (Engine::Canvas* canvas = m_canvas.get()) {
+        canvas->SetEnabled(true);
+        if (m_view) canvas->SetWorldCamera(m_view->camera());
+    }
 }
 
 void CinemaManager::HideCinema() {
@@ -336,6 +338,7 @@ void CinemaManager::ShowDynamicText(const DynamicTextInfo& info) {
 
 void CinemaManager::Reflect(Engine::TypeBuilder<CinemaManager>& t) {
     t.Field("IS_DEBUG", &CinemaManager::IS_DEBUG);
+    t.Field("m_view", &CinemaManager::m_view);
     t.Field("m_canvas", &CinemaManager::m_canvas);
     t.Field("m_videoPlayer", &CinemaManager::m_videoPlayer);
     t.Field("m_rawImage", &CinemaManager::m_rawImage);

@@ -72,9 +72,6 @@ public:
     const std::shared_ptr<Engine::RenderTexture>& RenderTexture() const { return m_renderTexture; }
     bool IsShown() const;
 
-    // The cinema view, set where the views are made.
-    void SetView(std::shared_ptr<View> view) { m_view = std::move(view); }
-
     void Start() override;
     void Update() override;
 

@@ -69,6 +69,10 @@ void CinemaManager::StartPlayer(const std::shared_ptr<Playback>& playback) {
     player->SetClip(it->second->Clip);
     player->Play();
     playback->started = true;
+    // The headless runs' trace of the clip: what plays, and below, the video time it ends at.
+    Engine::Debug::Log(Engine::Format("[CinemaManager] Play {0}: {1:F2} s at {2} fps", playback->key,
+                                      player->length(), it->second->Clip->frameRate()),
+                       this);
     RegisterFadeOutPoint(playback);
 }
 
@@ -128,6 +132,10 @@ void CinemaManager::RegisterCinemaTimeEvents(const std::shared_ptr<Playback>& pl
     m_onVideoEnd.Add(Engine::Callback<>::Make(this, &kEndKey, [self, playback] {
         if (CinemaManager* m = self.get()) {
             playback->over = true;
+            const Engine::VideoPlayer* player = m->m_videoPlayer.get();
+            Engine::Debug::Log(Engine::Format("[CinemaManager] End {0} at {1:F2} s", playback->key,
+                                              player ? player->time() : 0.0),
+                               m);
             if (playback->fadeOutDuration <= 0) m->OnCinemaEnd(playback);
             m->HideCinema();
             if (m->m_playback == playback) m->m_playback.reset();

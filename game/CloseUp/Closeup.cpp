@@ -1,6 +1,7 @@
 #include "game/CloseUp/Closeup.h"
 
 #include "audio/VixAudioManager.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflection/Registration.h"
@@ -100,8 +101,15 @@ Engine::Task<void> Closeup::OnBackStart() {
 
 Engine::Task<void> Closeup::StartCloseup() {
     m_showBackBtn = true;
+    CloseupManager* manager = Manager();
+    // The walk out of this panorama has begun: a card or menu that was pushed over the close-up
+    // pops without opening it again.
+    if (manager && manager->IsLeaving(this)) {
+        Engine::Debug::Log("[CloseupManager] " + key + " stays closed: the walk leaves its panorama");
+        co_return;
+    }
     if (Engine::VirtualCamera* camera = virtualCamera()) camera->SetEnabled(true);
-    if (CloseupManager* manager = Manager()) co_await manager->Enter(this);
+    if (manager) co_await manager->Enter(this);
 }
 
 Engine::Task<void> Closeup::EndCloseup() {

@@ -10,13 +10,16 @@
 #include "game/Branchs/BranchInfo.h"
 #include "game/CloseUp/CloseUpSetting.h"
 #include "game/CloseUp/Closeup.h"
+#include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Controller/Camera/Animations/CameraMove/NPCameraMove.h"
 #include "game/Input/InputLock/InputLock.h"
 #include "game/Input/InputManager.h"
 #include "game/NPs/NPHandlerBase.h"
 #include "game/NPs/NPManager.h"
 #include "game/NPs/NPResponseBase.h"
+#include "game/Panoramas/PanoramaSwitchedEvent.h"
 #include "game/Settings/SettingManager.h"
+#include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/View/View.h"
 #include "game/View/ViewManager.h"
 #include "game/View/VirtualCameraHandler.h"
@@ -51,7 +54,26 @@ void CloseupManager::Init() {
                           ViewManager* views = Views();
                           return views ? views->activeView() : nullptr;
                       }).Subscribe([this](View*) { CheckColliders(); }));
+    m_leaving.clear();
+    m_watch.push_back(Utilities::DomainEvents::RegisterAsObservable<Common::ActionEvent>().Subscribe(
+        [this](const std::shared_ptr<Common::ActionEvent>& e) {
+            using Common::ActionType;
+            if (!e || e->State != Common::ActionState::Start ||
+                (e->Type != ActionType::Panorama_Enter_Walk &&
+                 e->Type != ActionType::Panorama_Enter_NormalFade))
+                return;
+            m_leaving.clear();
+            for (auto& [key, ref] : m_activeCloseups) m_leaving.push_back(ref);
+        }));
+    m_watch.push_back(
+        Utilities::DomainEvents::RegisterAsObservable<Common::PanoramaSwitchedEvent>().Subscribe(
+            [this](const Common::PanoramaSwitchedEvent&) { m_leaving.clear(); }));
     for (auto& s : m_watch) s.AddTo(this);
+}
+
+bool CloseupManager::IsLeaving(const Closeup* target) const {
+    return target && std::any_of(m_leaving.begin(), m_leaving.end(),
+                                 [target](const Engine::Ref<Closeup>& c) { return c.get() == target; });
 }
 
 void CloseupManager::CheckColliders() {

@@ -35,7 +35,9 @@ public:
     std::shared_ptr<::Tarn::View> m_view;
 
     // (Re)starts the collider watch: whenever the open close-up or the active view changes, every
-    // close-up's collider is on only in the panorama with nothing open.
+    // close-up's collider is on only in the panorama with nothing open. Also starts the walk
+    // watch: from a walk's start until the next panorama has switched in, the close-ups that
+    // were registered at its start are not entered (IsLeaving).
     void Init();
     void Register(Closeup* target);
     void Unregister(Closeup* target);
@@ -49,6 +51,9 @@ public:
     std::vector<std::string> GetRelatedNPKeys(std::optional<std::string_view> closeupKey);
     bool IsContainsInCloseup(std::string_view npKey);
     bool IsBlockByCloseupRule(std::string_view npKey);
+    // target belongs to the panorama a walk is leaving: the back stack must not open it again
+    // when a card or menu pushed over it pops during the walk.
+    bool IsLeaving(const Closeup* target) const;
     void HandleCollider(Closeup* target, bool enabledCloseupCollider);
     void PlayClickNPResponse(Closeup* closeup);
     Engine::Task<void> TransitionTo(const CloseupSceneData& targetData);
@@ -69,6 +74,7 @@ private:
     std::map<std::string, Engine::Ref<Closeup>, std::less<>> m_activeCloseups;
     std::vector<Engine::Rx::Subscription> m_watch;
     std::set<std::string, std::less<>> m_missingRows;  // keys whose missing row was logged
+    std::vector<Engine::Ref<Closeup>> m_leaving;       // the close-ups a walk is leaving
 };
 
 }  // namespace Tarn::CloseUp

@@ -180,13 +180,27 @@ GameFlowState GameFlowBase::GetState(int32_t id, const std::vector<int32_t>& unl
     return GameFlowState::Running;
 }
 
+bool GameFlowBase::IsRelocked(const GameFlowInfo& info, const std::vector<int32_t>& passedIds) {
+    for (int32_t relocker : info.RelockIds) {
+        auto at = std::find(passedIds.begin(), passedIds.end(), relocker);
+        if (at == passedIds.end()) continue;
+        // Open when the relocker ended: unlocked by nodes passed before it (a node it unlocks
+        // itself opens after its relock).
+        if (std::all_of(info.UnlockIds.begin(), info.UnlockIds.end(),
+                        [&](int32_t unlock) { return std::find(passedIds.begin(), at, unlock) != at; }))
+            return true;
+    }
+    return false;
+}
+
 GameFlowBase::IdList GameFlowBase::GetFlows(Common::Chapter chapter, int32_t step) {
     IdList flows;
     auto it = m_byStep.find(
         static_cast<int32_t>(chapter) * (GameFlowId::OFFSET_CHAPTER / GameFlowId::OFFSET_STEP) + step);
     if (it == m_byStep.end() || !m_data) return flows;
     for (const auto& info : it->second)
-        if (GetState(info->GameFlowId->Id, info->UnlockIds, m_data->PassGroups) == GameFlowState::Running)
+        if (GetState(info->GameFlowId->Id, info->UnlockIds, m_data->PassGroups) == GameFlowState::Running &&
+            !IsRelocked(*info, m_data->PassGroups))
             flows.push_back(info->GameFlowId);
     std::stable_sort(flows.begin(), flows.end(),
                      [](const IdPtr& a, const IdPtr& b) { return a->Id < b->Id; });

@@ -103,7 +103,11 @@ public:
     // ---- graph queries
     static GameFlowState GetState(int32_t id, const std::vector<int32_t>& unlockIds,
                                   const std::vector<int32_t>& passedIds);
-    // The open nodes of a step against the record's passed nodes, by ascending Id.
+    // A node that a passed node's end withdrew while it was open: one of its RelockIds was
+    // passed after every node that unlocks it (passedIds in the order they passed).
+    static bool IsRelocked(const GameFlowInfo& info, const std::vector<int32_t>& passedIds);
+    // The open nodes of a step against the record's passed nodes, by ascending Id. A node the
+    // record's passed nodes relocked stays withdrawn, as it was when the record was saved.
     IdList GetFlows(Common::Chapter chapter, int32_t step);
     IdList GetNextFlows();
     // The first id (not ignoreId) whose current action is automatic; else the first id scanned

@@ -38,5 +38,10 @@ struct Engine::FieldCodec<Tarn::PhotographySystem::EmptyTextureReference> {
         static const Tarn::PhotographySystem::EngineObjectReference none;
         detail::WriteObjectJson(TypeOf<Tarn::PhotographySystem::EngineObjectReference>(), &none, out);
     }
+    // The same text without building a tree: every photo of the index writes one.
+    static void AppendJson(const Tarn::PhotographySystem::EmptyTextureReference&, std::string& out) {
+        static const Tarn::PhotographySystem::EngineObjectReference none;
+        detail::AppendObjectJson(TypeOf<Tarn::PhotographySystem::EngineObjectReference>(), &none, out);
+    }
     static void FromJson(Tarn::PhotographySystem::EmptyTextureReference&, const Json&) {}
 };

@@ -119,13 +119,7 @@ TEST(ChapterEndingTest, ThePhotoStepAndTheEndingPlayToTheCreditsAndHome) {
                              "Script done",
                          });
     EXPECT_EQ(r.out.find("[IngameMenu] open"), std::string::npos) << r.out;
-    // The one error line is the template-less photo puzzle's at its start.
-    std::string err = r.err;
-    const std::string unloaded =
-        "error: Puzzle : Puzzle/Ch1/WindowPhoto is not loaded, please call Load() first";
-    if (size_t at = err.find(unloaded); at != std::string::npos) err.erase(at, unloaded.size());
-    EXPECT_EQ(err.find("error:"), std::string::npos) << r.err;
-    EXPECT_EQ(err.find("warning:"), std::string::npos) << r.err;
+    ExpectNoErrorOrWarning(r.err);
 
     // The save as the next start reads it.
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10101},"PassGroups":[]})");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/InputFrontEnd.h"
@@ -22,17 +25,23 @@ struct Ran {
     std::string err;
 };
 
+const std::string kScripts = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/";
+
 // tarn --script on the demo pack, as a debug build, saving into `data`.
-Ran RunScript(const std::string& script, const TarnTest::TempFolder& data) {
+Ran RunScriptAt(const std::filesystem::path& script, const TarnTest::TempFolder& data) {
     Tarn::App::Options options;
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-    options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
+    options.script = script;
     Engine::Application::SetIsDebugBuild(true);
     Engine::FileSystem::SetPersistentDataPath(data.Path());
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const int rc = Tarn::App::RunInputScript(options);
     return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+Ran RunScript(const std::string& script, const TarnTest::TempFolder& data) {
+    return RunScriptAt(kScripts + script, data);
 }
 
 // The flow record the run saved, as the JSON it encodes.
@@ -45,10 +54,7 @@ std::optional<std::string> SavedFlowRecord() {
     return Engine::Base64::Decode(*text);
 }
 
-void ExpectNoErrorOrWarning(const Ran& r) {
-    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
-}
+void ExpectNoErrorOrWarning(const Ran& r) { ::ExpectNoErrorOrWarning(r.err); }
 
 // The chapter's first step from the home screen: the talk and its choice, the desk's close-up and
 // the drawer, the key's card tapped into the backpack, the step's end and the walk to the Study
@@ -120,9 +126,40 @@ TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10201},"PassGroups":[]})");
 }
 
+// A script of the demo pack as text.
+std::string ScriptText(const std::string& name) {
+    std::ifstream in(kScripts + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The first step with back pressed on the key's card as the walk to the Study starts: the card goes
+// into the backpack as with a tap, and the desk's close-up, left when the card came, stays closed.
+TEST(ChapterScriptTest, BackOnTheKeysCardDuringTheWalkLeavesTheCloseupClosed) {
+    std::string script = ScriptText("step1.txt");
+    const std::string tap = "until \"Item card Item/Ch1/Key\" 2\ntap 960 540\n";
+    const size_t at = script.find(tap);
+    ASSERT_NE(at, std::string::npos);
+    script.replace(at, tap.size(), "until \"Item card Item/Ch1/Key\" 2\nkey back\n");
+    TarnTest::TempFolder folder, data;
+    std::ofstream(folder.Path() / "cardback.txt") << script;
+    Ran r = RunScriptAt(folder.Path() / "cardback.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"Closeup enter CloseUp/Ch1/Desk", "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
+                          "Closeup exit CloseUp/Ch1/Desk", "Item card Item/Ch1/Key", "Back key: the top went back",
+                          "Item card gone", "Item bar Show: Item/Ch1/Key", "[Flow] Panorama_End End Panorama/Ch1/Study",
+                          "State: items Item/Ch1/Key"});
+    const size_t enter = r.out.find("Closeup enter");
+    EXPECT_EQ(r.out.find("Closeup enter", enter + 1), std::string::npos) << r.out;
+    ExpectNoErrorOrWarning(r);
+}
+
 // The key from the saved first step into the safe: the bar's toggle opens it with the key, a drop
 // on empty space puts the key back, a drop on the dial uses it, opens the door and ends the puzzle.
-TEST(ChapterScriptTest, TheKeyGoesFromTheBackpackIntoTheSafesLock) {
+// The hint talk is withdrawn with the puzzle's end; the opening cinema plays in the letter box with
+// its subtitles to its clip's end, and the third step starts with the photo node open.
+TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheOpeningCinemaLeadsToTheThirdStep) {
     TarnTest::TempFolder data;
     ASSERT_EQ(0, RunScript("step1.txt", data).rc);
     Engine::World::Get().Reset();
@@ -132,15 +169,48 @@ TEST(ChapterScriptTest, TheKeyGoesFromTheBackpackIntoTheSafesLock) {
         r.out,
         {"Item bar Show: -, -, -, -", "Tap (1130, 65): UIManager/Lower/Ingame/Lower/ItemStorage/Bar/Toggle",
          "Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
-         "Text Lower OS: Four digits. The keeper liked dates.", "Item sound SFX/Items/Pickup",
-         "Item sound SFX/Items/Putback", "Item sound SFX/Items/Pickup", "Item interactvied: Item/Ch1/Key",
-         "Item bar Open: -, -, -, -", "Puzzle Puzzle/Ch1/Lock shows SafeOpen",
-         "Text Lower OS: There, the lock gives.", "[Flow] Puzzle End Puzzle/Ch1/Lock", "[Save] record 10201",
-         "State: items none\n"});
-    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
-    // The opening cinema that follows has no view of its own in the demo yet; nothing else warns.
-    std::string err = r.err;
-    const std::string cinema = "warning: [CinemaManager] no cinema view: the view stays as it is";
-    if (size_t at = err.find(cinema); at != std::string::npos) err.erase(at, cinema.size());
-    EXPECT_EQ(err.find("warning:"), std::string::npos) << r.err;
+         "  10202：#01 Talk－Talk/Ch1/Hint", "Text Lower OS: Four digits. The keeper liked dates.",
+         "Item sound SFX/Items/Pickup", "Item sound SFX/Items/Putback", "Item sound SFX/Items/Pickup",
+         "Item interactvied: Item/Ch1/Key", "Item bar Open: -, -, -, -", "Puzzle Puzzle/Ch1/Lock shows SafeOpen",
+         "Text Lower OS: There, the lock gives.", "[Flow] Puzzle End Puzzle/Ch1/Lock", "移除 10202",
+         "[Save] record 10201", "[Flow] Cinema Start Cinema/Ch1/Open", "[Flow] LetterBox_Cinema Start",
+         "[View] Puzzle -> Cinema", "Cinema Play Cinema/Ch1/Open: 10.00 s at 30 fps", "Letter box on (cinema)",
+         "Cinema ShowText OS/Ch1/Open_01 at 1.00 s",
+         "Text Lower OS: The boat is gone. I'll have to wait out the storm here.",
+         "Cinema ShowText OS/Ch1/Open_02 at 4.50 s",
+         "Text Lower OS: The keeper's house, then. Someone left the lamp burning.",
+         "Cinema ShowDynamicText at 6.00 s", "Cinema End Cinema/Ch1/Open at 10.00 s",
+         "[Flow] Cinema End Cinema/Ch1/Open", "[View] Cinema -> Panorama", "[Flow] LetterBox_Cinema End",
+         "[Save] record 10301", "  10301：#01 Puzzle－Puzzle/Ch1/WindowPhoto  (Auto)", "Letter box off (cinema)",
+         "State: panorama Panorama/Ch1/Study", "State: items none\n"});
+    const size_t withdrawn = r.out.find("移除 10202");
+    ASSERT_NE(withdrawn, std::string::npos);
+    EXPECT_EQ(r.out.find("10202：", withdrawn), std::string::npos) << "the hint stays withdrawn";
+    ExpectNoErrorOrWarning(r);
+    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
+}
+
+// The process ends as the cinema starts, after the lock's node was saved; continuing plays the
+// cinema again from the saved step, with the hint talk still withdrawn, to the third step.
+TEST(ChapterScriptTest, ContinueDuringTheCinemaPlaysItAgainToTheThirdStep) {
+    TarnTest::TempFolder folder, data;
+    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
+    Engine::World::Get().Reset();
+    std::string lock = ScriptText("lock.txt");
+    const size_t cut = lock.find("until \"[Flow] Cinema End");
+    ASSERT_NE(cut, std::string::npos);
+    std::ofstream(folder.Path() / "lock-cut.txt") << lock.substr(0, cut);
+    ASSERT_EQ(0, RunScriptAt(folder.Path() / "lock-cut.txt", data).rc);
+    Engine::World::Get().Reset();
+    std::ofstream(folder.Path() / "continue.txt") << "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
+                                                     "until \"[Home] menu: New game, Continue\" 2\ntap 960 280\n"
+                                                     "until \"[Save] record 10301\" 20\n";
+    Ran r = RunScriptAt(folder.Path() / "continue.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"[Home] Continue", "Panorama Panorama/Ch1/Study", "[Flow] Cinema Start Cinema/Ch1/Open",
+                          "Cinema Play Cinema/Ch1/Open", "Text Lower OS: The boat is gone.",
+                          "[Flow] Cinema End Cinema/Ch1/Open", "[Save] record 10301"});
+    EXPECT_EQ(r.out.find("10202："), std::string::npos) << r.out;
+    ExpectNoErrorOrWarning(r);
+    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
 }

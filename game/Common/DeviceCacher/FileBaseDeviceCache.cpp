@@ -61,6 +61,28 @@ std::string FileBaseDeviceCache::Encode(const Engine::TypeInfo& type, const void
     return Engine::Base64::Encode(Engine::JsonUtility::ToJson(type, obj));
 }
 
+bool FileBaseDeviceCache::Write(Store& store, std::string_view key, const Engine::TypeInfo& type,
+                                const void* obj) {
+    // The texts of a record are built in storage kept from the last write, so that rewriting
+    // a large record (the photo index) allocates nothing. A record written while another is
+    // being encoded (from a serialization hook) gets storage of its own.
+    struct Scratch {
+        std::string json, text;
+        bool busy = false;
+    };
+    static Scratch scratch;
+    if (scratch.busy) return store.SetString(key, Encode(type, obj));
+    struct Busy {
+        bool& flag;
+        explicit Busy(bool& f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    } busy(scratch.busy);
+    scratch.json.clear();
+    type.AppendJson(obj, scratch.json);
+    Engine::Base64::EncodeInto(scratch.json, scratch.text);
+    return store.SetString(key, scratch.text);
+}
+
 bool FileBaseDeviceCache::Decode(std::string_view text, const Engine::TypeInfo& type, void* obj,
                                  std::string* error) {
     std::string json;

@@ -65,7 +65,7 @@ public:
     // False when the value could not be written (logged by the store).
     template <class T>
     static bool Set(Store& store, std::string_view key, const T& obj) {
-        return store.SetString(key, Encode(Engine::TypeOf<T>(), &obj));
+        return Write(store, key, Engine::TypeOf<T>(), &obj);
     }
 
     static void SetInt(std::string_view key, int value) { Current().SetInt(key, value); }
@@ -83,6 +83,7 @@ public:
 
 private:
     static bool Read(Store& store, std::string_view key, const Engine::TypeInfo& type, void* obj);
+    static bool Write(Store& store, std::string_view key, const Engine::TypeInfo& type, const void* obj);
 };
 
 }  // namespace Tarn::Common

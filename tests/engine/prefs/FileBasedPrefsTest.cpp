@@ -71,6 +71,26 @@ TEST_F(FileBasedPrefsTest, EveryWriteSavesTheWholeFileAndAReopenReadsIt) {
     EXPECT_EQ(FileBasedPrefs(Settings()).GetInt("MazeA_Count"), 4);
 }
 
+TEST_F(FileBasedPrefsTest, ScrambledBodyIsThePlainBodyUnderAPositionPattern) {
+    // Saves already on players' devices are read with this pattern: the byte at body position n
+    // is XORed with 0xA7 + 31 n (mod 256). Long enough for the pattern to repeat, with a tail
+    // that fills no whole word.
+    const std::string text(301, 'x');
+    const fs::path file = Settings().folder / Settings().fileName;
+    for (bool scramble : {false, true}) {
+        FileBasedPrefs prefs(Settings(scramble));
+        prefs.SetString("Long", text);
+        prefs.SetInt("MazeA_Count", -7);
+    }
+    const std::string scrambled = ReadAll(file);
+    const std::string plainBody = "s4:Long301:" + text + "\ni11:MazeA_Count2:-7\n";
+    ASSERT_EQ(scrambled.size(), std::string("TARNPREFS 1 S\n").size() + plainBody.size());
+    EXPECT_EQ(scrambled.substr(0, 14), "TARNPREFS 1 S\n");
+    std::string body = scrambled.substr(14);
+    for (size_t n = 0; n < body.size(); ++n) body[n] = static_cast<char>(body[n] ^ (0xA7 + n * 0x1F));
+    EXPECT_EQ(body, plainBody);
+}
+
 TEST_F(FileBasedPrefsTest, UnreadableFileIsKeptAsideLoggedOnceAndReadAsEmpty) {
     const std::string damaged[] = {
         "TARNPREFS 1 P\ns10:DeviceData12:eyJ",  // truncated

@@ -183,16 +183,19 @@ TEST(PanoramaRenderTest, TheFastPathMatchesAPlainPerPixelReference) {
         };
         RenderSettings::SetSkybox(RenderSettings::CreatePanoramaMaterial(pano));
         auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
-        cam->SetTargetTexture(std::make_shared<RenderTexture>(96, 64));
+        // Views without roll draw each row's right half as the left's mirror image, so an odd
+        // width (a middle column of its own) too.
         struct Case {
             float yaw, pitch, fov;
             bool physical;
-        } cases[] = {{10, -89, 90, false},
-                     {180, 0, 60, false},
-                     {-60, 45, 30, false},
-                     {0, 88, 120, false},
-                     {75, -20, 0, true}};
+            int width;
+        } cases[] = {{10, -89, 90, false, 96},
+                     {180, 0, 60, false, 97},
+                     {-60, 45, 30, false, 96},
+                     {0, 88, 120, false, 97},
+                     {75, -20, 0, true, 96}};
         for (const Case& k : cases) {
+            cam->SetTargetTexture(std::make_shared<RenderTexture>(k.width, 64));
             cam->transform()->SetRotation(Quaternion::Euler(k.pitch, k.yaw, 0));
             cam->SetUsePhysicalProperties(k.physical);
             if (k.physical) {
@@ -204,8 +207,9 @@ TEST(PanoramaRenderTest, TheFastPathMatchesAPlainPerPixelReference) {
             cam->Render();
             float worst = 0;
             for (int y = 0; y < 64; ++y)
-                for (int x = 0; x < 96; ++x) {
-                    Vector3 d = cam->ViewportPointToRay({(x + 0.5f) / 96, (y + 0.5f) / 64, 0}).direction();
+                for (int x = 0; x < k.width; ++x) {
+                    Vector3 d =
+                        cam->ViewportPointToRay({(x + 0.5f) / k.width, (y + 0.5f) / 64, 0}).direction();
                     Color e = reference(d), a = cam->targetTexture()->pixelBuffer().Get(x, y);
                     worst =
                         std::max({worst, std::fabs(e.r - a.r), std::fabs(e.g - a.g), std::fabs(e.b - a.b)});
@@ -217,7 +221,7 @@ TEST(PanoramaRenderTest, TheFastPathMatchesAPlainPerPixelReference) {
 }
 
 // A still view keeps its sample positions from its second frame on: kept frames are the same
-// bytes as computed ones, and a change of any input the positions depend on is drawn afresh.
+// bytes as computed ones, and a change of any input is drawn as it would be afresh.
 TEST(PanoramaRenderTest, AStillViewsKeptFramesMatchAndAnyChangeIsDrawnAfresh) {
     auto pano = std::make_shared<Texture2D>(512, 256, TextureFormat::RGB24);
     for (int y = 0; y < 256; ++y)
@@ -268,4 +272,68 @@ TEST(PanoramaRenderTest, AStillViewsKeptFramesMatchAndAnyChangeIsDrawnAfresh) {
         EXPECT_EQ(afterKept, draw(changed));  // the same frame, computed without anything kept
         draw(still);
     }
+}
+
+// A view that only turns about the up axis reads the positions kept for its first heading,
+// moved along the image's rows: each heading, across the seam and at the poles too, draws as it
+// would afresh. The turned axes differ from the kept ones in their last bits, which may move a
+// position by a weight step or tip a span between interpolated and exact (1/64 texel); on this
+// image (at most 25 levels from one texel to the next) that is one level at most, a texel's
+// error up to 25.
+TEST(PanoramaRenderTest, ATurningViewReadsItsKeptPositionsMovedAlongTheRows) {
+    for (TextureFormat format : {TextureFormat::RGB24, TextureFormat::RGBA32}) {
+        auto pano = std::make_shared<Texture2D>(512, 256, format);
+        const float turn = 2 * Mathf::PI;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 512; ++x)
+                pano->SetPixel(x, y,
+                               Color(0.5f + 0.5f * std::sin(x * turn / 64), 0.5f + 0.5f * std::cos(y * turn / 32),
+                                     0.5f + 0.5f * std::sin((x + y) * turn / 48), 1));
+        auto view = [](float yaw, float pitch, float roll) {
+            const Quaternion q = Quaternion::Euler(pitch, yaw, roll);
+            PanoramaView v;
+            v.right = q * Vector3::right();
+            v.up = q * Vector3::up();
+            v.forward = q * Vector3::forward();
+            v.tanX = 0.9f;
+            v.tanY = 0.5f;
+            return v;
+        };
+        auto draw = [&](const PanoramaView& v, float rotation = 0) {
+            PixelBuffer out(40, 24, PixelLayout::RGBA8);
+            PanoramaSampler::Draw(*pano, v, out, {0, 0, 40, 24}, Color::white(), rotation);
+            return std::vector<uint8_t>(out.Row8(0), out.Row8(0) + 40 * 24 * 4);
+        };
+        auto worstDifference = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+            int worst = 0;
+            for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
+            return worst;
+        };
+        const PanoramaView other = view(0, 60, 0);
+        struct Turn {
+            float pitch, roll, from, to;
+        } turns[] = {{-20, 0, 35, 36.5f}, {-20, 0, 35, 200}, {10, 0, 170, 190},      {-85, 0, 10, -100},
+                     {-90, 0, 10, 100},    {30, 15, 0, 120},  {0, 0, -179.5f, 179.5f}};
+        for (const Turn& t : turns) {
+            SCOPED_TRACE(testing::Message() << "pitch " << t.pitch << " roll " << t.roll << " from " << t.from
+                                            << " to " << t.to << " channels " << (format == TextureFormat::RGB24 ? 3 : 4));
+            draw(other);
+            const std::vector<uint8_t> from = draw(view(t.from, t.pitch, t.roll));
+            EXPECT_EQ(from, draw(view(t.from, t.pitch, t.roll)));  // kept
+            const std::vector<uint8_t> turned = draw(view(t.to, t.pitch, t.roll));
+            EXPECT_NE(from, turned);
+            draw(other);
+            EXPECT_LE(worstDifference(turned, draw(view(t.to, t.pitch, t.roll))), 1);
+        }
+    }
+}
+
+// Sample positions are fixed-point: a picture too wide for them (a malformed file, say) leaves
+// the view as it was rather than reading outside the image.
+TEST(PanoramaRenderTest, APictureTooWideForTheSamplerIsNotDrawn) {
+    Texture2D wide(1 << 19, 1, TextureFormat::RGB24);
+    PixelBuffer out(8, 8, PixelLayout::RGBA8);
+    out.Set(3, 3, Color::blue());
+    PanoramaSampler::Draw(wide, PanoramaView{}, out, {0, 0, 8, 8});
+    EXPECT_EQ(Color::blue(), out.Get(3, 3));
 }

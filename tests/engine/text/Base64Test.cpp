@@ -17,6 +17,9 @@ TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
     };
     for (auto [plain, encoded] : cases) {
         EXPECT_EQ(Base64::Encode(std::string_view(plain)), encoded) << plain;
+        std::string into = "an earlier, longer text";
+        Base64::EncodeInto(plain, into);
+        EXPECT_EQ(into, encoded) << plain;
         EXPECT_EQ(Base64::Decode(encoded), plain) << encoded;
     }
 }

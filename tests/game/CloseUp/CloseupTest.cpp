@@ -7,10 +7,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/CloseUp/CloseUpSetting.h"
 #include "game/CloseUp/Closeup.h"
 #include "game/CloseUp/CloseupManager.h"
+#include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Flags/FlagManager.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputManager.h"
@@ -21,8 +23,10 @@
 #include "game/NPs/NPOHandler.h"
 #include "game/NPs/NPResponseBase.h"
 #include "game/NPs/NPShakeTarget.h"
+#include "game/Panoramas/PanoramaSwitchedEvent.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "tests/game/Input/BackSystem/FakeBackTarget.h"
 #include "tests/game/View/ViewFixture.h"
 
 using namespace Tarn;
@@ -147,6 +151,57 @@ TEST_F(CloseupTest, TapEntersAfterTheDelayUnderALockAndBackLeaves) {
     EXPECT_EQ("", closeups->focusCloseupKey());
     EXPECT_FALSE(desk->virtualCamera()->enabled());
     EXPECT_FALSE(desk->ShowBackBtn()) << "hidden until entered again";
+}
+
+// The drawer's card is pushed over the open desk close-up as the step's walk to the next
+// panorama starts: back on the card pops it without opening the desk again; once the next
+// panorama has switched in, close-ups open as before.
+TEST_F(CloseupTest, AWalkOutOfThePanoramaKeepsALeftCloseupClosedUntilTheNextSwitch) {
+    using Common::ActionState;
+    using Common::ActionType;
+    auto raise = [](ActionType type, ActionState state) {
+        Utilities::DomainEvents::Raise(
+            std::make_shared<Common::ActionEvent>(type, state, "Panorama/Ch1/Study"));
+    };
+    Tick(2);
+    const struct {
+        ActionType type;
+        ActionState state;
+        bool leaving;
+    } kMessages[] = {{ActionType::Panorama_Enter_Walk, ActionState::Start, true},
+                     {ActionType::Panorama_Enter_NormalFade, ActionState::Start, true},
+                     {ActionType::Panorama_End, ActionState::End, false},
+                     {ActionType::Puzzle, ActionState::Start, false}};
+    for (const auto& m : kMessages) {
+        closeups->Init();
+        raise(m.type, m.state);
+        EXPECT_EQ(m.leaving, closeups->IsLeaving(desk)) << Engine::EnumToString(m.type);
+    }
+
+    closeups->Init();
+    desk->OnClick();
+    Engine::World::Get().RunFrames(40, 0.02f);
+    Inputs::BackManager* back = Inputs::BackManager::I();
+    ASSERT_EQ(desk, back->PeekRaw());
+    TarnTest::FakeBackTarget card("card", Inputs::BackPriority::Item, nullptr);
+    back->Push(&card);
+    Tick(2);
+    ASSERT_EQ(&card, back->PeekRaw());
+    EXPECT_FALSE(closeups->hasFocusingCloseup()) << "the card over the close-up leaves it";
+    raise(ActionType::Panorama_Enter_NormalFade, ActionState::Start);
+    Engine::LogCapture log;
+    back->TryBack().Forget();
+    Tick(3);
+    EXPECT_EQ(desk, back->PeekRaw()) << "it stays on the stack until its panorama unloads";
+    EXPECT_FALSE(closeups->hasFocusingCloseup());
+    EXPECT_FALSE(desk->virtualCamera()->enabled());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, kDesk + " stays closed: the walk leaves its panorama"));
+
+    Utilities::DomainEvents::Raise(Common::PanoramaSwitchedEvent{nullptr});
+    EXPECT_FALSE(closeups->IsLeaving(desk));
+    desk->OnEnter().Forget();
+    Engine::World::Get().RunFrames(40, 0.02f);
+    EXPECT_EQ(kDesk, closeups->focusCloseupKey()) << "opens again after the switch";
 }
 
 class ControlledCloseupTest : public CloseupTest {

@@ -124,10 +124,13 @@ const FlowCase kCases[] = {
          EXPECT_EQ(r.game.saves.front(), (std::pair<int32_t, bool>{10101, true}));
          EXPECT_EQ(r.game.saves.size(), 2u) << "the skipped node is not recorded";
      }},
-    {"RelockedNodeIsNotRecordedAndOpensAgainAfterAReload",
+    // A reload keeps the withdrawn node withdrawn; a node its relocker could not withdraw (not yet
+    // unlocked when the relocker ended) opens as its unlock says.
+    {"RelockedNodeIsNotRecordedAndStaysWithdrawnAfterAReload",
      {{10101, {{Type::NP_Click, "A"}}},
       {10102, {{Type::Talk, "H", false, false}}, {}, {10101}},
-      {10103, {{Type::NP_Click, "B"}}}},
+      {10103, {{Type::NP_Click, "B"}}},
+      {10104, {{Type::Talk, "Late", false, false}}, {10103}, {10101}}},
      [](Walk& r) {
          r.game.playerPlays = false;
          r.flow.NextFlow(0);
@@ -136,12 +139,19 @@ const FlowCase kCases[] = {
          EXPECT_TRUE(r.log.Contains("移除 10102"));
          EXPECT_FALSE(r.Open(10102));
          EXPECT_FALSE(r.Passed(10102));
-         GameFlowBase reloaded(Branchs::Branch::Production, r.flow.Setting());
-         auto stored = std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(10101));
-         stored->PassGroups = {10101};
-         reloaded.Init(stored);
-         ASSERT_EQ(reloaded.CurrentFlows.size(), 2u);
-         EXPECT_EQ(reloaded.CurrentFlows[0]->Id, 10102);
+         auto reload = [&r](std::vector<int32_t> passed) {
+             GameFlowBase reloaded(Branchs::Branch::Production, r.flow.Setting());
+             auto stored = std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(10101));
+             stored->PassGroups = std::move(passed);
+             reloaded.Init(stored);
+             std::vector<int32_t> open;
+             for (const auto& id : reloaded.CurrentFlows) open.push_back(id->Id);
+             return open;
+         };
+         EXPECT_EQ(reload({10101}), std::vector<int32_t>{10103});
+         EXPECT_EQ(reload({10101, 10103}), std::vector<int32_t>{10104});
+         EXPECT_EQ(reload({}), (std::vector<int32_t>{10101, 10102, 10103}))
+             << "nothing relocks before its end";
      }},
     {"LastStepOfAChapterSavesTheNextChapterBeforeChanging",
      {{10101, {{Type::NP_Click, "A"}}}, {20101, {{Type::Talk, "Ch2", true}}}},

@@ -38,6 +38,18 @@ protected:
     ~DeviceCacherTest() override { Engine::FileFaults::Clear(); }
 };
 
+// A record whose serialization hook writes another record into the same store.
+Engine::FileBasedPrefs* g_hookStore = nullptr;
+struct HookedRecord {
+    int value = 0;
+    void OnBeforeSerialize() const {
+        Tarn::Common::GameData inner;
+        inner.GameTime = 2.5f;
+        if (g_hookStore) FileBaseDeviceCache::Set(*g_hookStore, "Inner", inner);
+    }
+    static void Reflect(Engine::TypeBuilder<HookedRecord>& t) { t.Field("value", &HookedRecord::value); }
+};
+
 }  // namespace
 
 TEST_F(DeviceCacherTest, FirstStartCreatesTheFileWithDefaults) {
@@ -281,6 +293,23 @@ TEST_F(DeviceCacherTest, WriterStoppedBeforeTheRenameLeavesAReadableSave) {
     DeviceCacher::Init(Branch::Production, Env::Release, true);
     EXPECT_EQ(DeviceCacher::IngameChapter(), Chapter::Ch2);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(DeviceCacherTest, RecordWrittenWhileAnotherIsEncodedKeepsBoth) {
+    auto& store = Tarn::Common::DeviceRecordHelper::GetStore(Branch::Production, Env::Release);
+    g_hookStore = &store;
+    HookedRecord outer;
+    outer.value = 5;
+    EXPECT_TRUE(FileBaseDeviceCache::Set(store, "Outer", outer));
+    g_hookStore = nullptr;
+
+    Restart();
+    auto& reopened = Tarn::Common::DeviceRecordHelper::GetStore(Branch::Production, Env::Release);
+    auto readOuter = FileBaseDeviceCache::Get<HookedRecord>(reopened, "Outer");
+    auto readInner = FileBaseDeviceCache::Get<Tarn::Common::GameData>(reopened, "Inner");
+    ASSERT_TRUE(readOuter && readInner);
+    EXPECT_EQ(readOuter->value, 5);
+    EXPECT_EQ(readInner->GameTime, 2.5f);
 }
 
 TEST_F(DeviceCacherTest, NonFiniteNumbersNeverDamageTheRecords) {
