@@ -111,11 +111,6 @@ bool CanContinue(const nlohmann::json& record) {
     return !(chapter == 1 && step == 1 && record.value("PassGroups", nlohmann::json::array()).empty());
 }
 
-void ExpectNoErrorOrWarning(const std::string& err) {
-    EXPECT_EQ(err.find("error:"), std::string::npos) << err;
-    EXPECT_EQ(err.find("warning:"), std::string::npos) << err;
-}
-
 // chapter1.txt cut at its "# == Step" lines: [0] is the way from the home screen into the
 // chapter, [n] the commands of step n.
 std::vector<std::string> ChapterParts() {
@@ -214,19 +209,6 @@ std::vector<std::string> EndState(const std::string& out) {
     return state;
 }
 
-// Lines the demo still logs on this road, each to go with its fault: the opening cinema has no
-// view of its own yet (and the lock's exit transition waits for it in vain), and the photo
-// puzzle has no template to load.
-std::string WithoutKnownWarnings(std::string err) {
-    for (const std::string known :
-         {"warning: [CinemaManager] no cinema view: the view stays as it is\n",
-          "warning: [PuzzleManager] Puzzle/Ch1/Lock: no view transition ended within 5 s of the exit; the puzzle "
-          "leaves without it\n",
-          "error: Puzzle : Puzzle/Ch1/WindowPhoto is not loaded, please call Load() first\n"})
-        for (size_t at; (at = err.find(known)) != std::string::npos;) err.erase(at, known.size());
-    return err;
-}
-
 TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
     ASSERT_EQ(ChapterParts().size(), kSteps.size() + 1) << "one \"# == Step\" section a step";
     TarnTest::TempFolder data;
@@ -236,7 +218,7 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
     for (const auto& step : kSteps) all.insert(all.end(), step.begin(), step.end());
     all.push_back("Script done");
     ExpectInOrder(r.out, all);
-    ExpectNoErrorOrWarning(WithoutKnownWarnings(r.err));
+    ExpectNoErrorOrWarning(r.err);
     ExpectTheChaptersEnd(data.Path());
 }
 
@@ -265,7 +247,7 @@ TEST(ChapterRunTest, ContinuingAfterEachStepReachesTheSameEnd) {
         for (size_t step = after; step < kSteps.size(); ++step) ExpectInOrder(continued.out, kSteps[step]);
         EXPECT_EQ(end, EndState(continued.out));
         ExpectTheChaptersEnd(data.Path());
-        ExpectNoErrorOrWarning(WithoutKnownWarnings(continued.err));
+        ExpectNoErrorOrWarning(continued.err);
     }
 }
 
@@ -366,7 +348,7 @@ void ExpectSaveSurvives(const fs::path& data, const Child& ended, const fs::path
                        err);
     EXPECT_EQ(0, next.rc) << ReadText(err) << next.out;
     if (resume) ExpectInOrder(next.out, {"[Home] Continue", "Panorama Panorama/Ch1/"});
-    EXPECT_EQ(WithoutKnownWarnings(ReadText(err)).find("error:"), std::string::npos) << ReadText(err);
+    ExpectNoErrorOrWarning(ReadText(err));
     if (record) {
         std::optional<nlohmann::json> after = SavedFlowRecord(data);
         ASSERT_TRUE(after);
