@@ -6,10 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/AnimatedProperty.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
 #include "engine/reflection/TypeInfo.h"
@@ -74,6 +78,17 @@ struct Animator::Runtime {
             size_t receiverSlot;
         };
         std::vector<EventStep> eventSteps;
+        // A curve and the component it writes, found from `path` as of a hierarchy version.
+        struct Curve {
+            AnimationCurve curve;
+            std::string path;
+            std::string label;  // "type.property", for the log
+            const AnimatedProperty* property;
+            Ref<Component> target;
+            uint64_t version = 0;
+            bool warned = false;
+        };
+        std::vector<Curve> curves;
     };
     struct Layer {
         // The playhead first: a frame's step reads these and the transitions only.
@@ -88,6 +103,7 @@ struct Animator::Runtime {
         float speed = 1;
         bool loop = false;
         bool hasEvents = false;
+        bool hasCurves = false;
         // The current state's event when it has exactly one (else null), kept beside the playhead
         // so that a step sends it without reaching into the state.
         const AnimationEvent* loneEvent = nullptr;
@@ -138,6 +154,7 @@ struct Animator::Runtime {
 
     std::vector<Layer> layers;
     std::vector<Parameter> parameters;
+    std::string asset;  // the controller's name, for the log
     std::vector<Hit> hits;  // scratch of SendEvents, kept for its capacity
 
     static void Enter(Layer& layer, int state, double normalized) {
@@ -149,6 +166,7 @@ struct Animator::Runtime {
         layer.speed = s.speed;
         layer.loop = s.loop;
         layer.hasEvents = !s.events.empty();
+        layer.hasCurves = !s.curves.empty();
         // The state's vectors keep their buffers for the runtime's life.
         State& mutableState = layer.states[state];
         const bool lone = mutableState.eventSteps.size() == 1;
@@ -201,6 +219,7 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) 
 static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Object* context) {
     auto rt = std::make_shared<Runtime>();
     const std::string asset = c.name().empty() ? std::string("AnimatorController") : c.name();
+    rt->asset = asset;
     for (const auto& p : c.parameters) {
         Runtime::Parameter v{p.name, p.type};
         v.f = p.defaultFloat;
@@ -238,6 +257,7 @@ static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Objec
                                  s.loop,
                                  std::isfinite(s.speed) ? s.speed : 1.0f,
                                  s.events,
+                                 {},
                                  {}};
             for (auto& e : state.events)
                 if (!(e.time >= 0 && e.time <= length)) {
@@ -251,6 +271,18 @@ static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Objec
             for (const auto& e : state.events)
                 state.eventSteps.push_back(
                     {state.length > 0 ? e.time / state.length : 0.0, std::string::npos});
+            for (const auto& c : s.curves) {
+                const AnimatedProperty* property = FindAnimatedProperty(c.type, c.property);
+                if (!property) {
+                    Debug::LogWarning(Format("{0}: state '{1}' has a curve for the unknown property "
+                                             "'{2}.{3}'; it is ignored.",
+                                             asset, s.name, c.type, c.property),
+                                      context);
+                    continue;
+                }
+                state.curves.push_back(
+                    {AnimationCurve(c.keys), c.path, c.type + "." + c.property, property, {}, 0, false});
+            }
             layer.states.push_back(std::move(state));
         }
         if (!layer.states.empty()) {
@@ -488,8 +520,11 @@ void Animator::Update(float deltaTime) {
     const unsigned generation = m_generation;
     m_evaluating = true;
     try {
-        for (size_t i = 0; m_generation == generation && i < m_runtime->layers.size(); ++i)
+        for (size_t i = 0; m_generation == generation && i < m_runtime->layers.size(); ++i) {
             StepLayer(static_cast<int>(i), deltaTime, generation);
+            if (m_generation == generation && m_runtime->layers[i].hasCurves)
+                ApplyCurves(static_cast<int>(i), generation);
+        }
     } catch (...) {
         m_evaluating = false;
         m_retired.clear();
@@ -797,6 +832,38 @@ void Runtime::SendLoneEvent(Animator& a, Layer& layer) {
     layer.loneLife = only.life;
     layer.loneTarget = only.target;
     layer.loneMethod = only.method;
+}
+
+void Animator::ApplyCurves(int layerIndex, unsigned generation) {
+    GameObject* go = gameObject();
+    if (!go || !IsAlive()) return;
+    // A write that runs OnEnable may assign another controller: this one lives until Update ends.
+    Runtime* rt = m_runtime.get();
+    const Runtime::Layer& l = rt->layers[layerIndex];
+    if (l.current < 0) return;
+    auto& state = rt->layers[layerIndex].states[l.current];
+    const double n = l.normalized;
+    const double run = state.loop ? n - std::floor(n) : std::clamp(n, 0.0, 1.0);
+    const float time = static_cast<float>(run * state.length);
+    World& world = World::Get();
+    for (auto& c : state.curves) {
+        if (c.version != world.HierarchyVersion()) {
+            c.version = world.HierarchyVersion();
+            Transform* at = c.path.empty() ? go->transform() : go->transform()->Find(c.path);
+            c.target = at ? c.property->find(at->gameObject()) : nullptr;
+            if (!c.target && !c.warned) {
+                c.warned = true;
+                Debug::LogWarning(Format("{0}: state '{1}' animates '{2}' of '{3}', which is not there; the "
+                                         "curve is skipped.",
+                                         rt->asset, state.name, c.label, c.path),
+                                  this);
+            }
+        }
+        Component* target = c.target.get();
+        if (!target) continue;
+        c.property->apply(target, c.curve.Evaluate(time));
+        if (m_generation != generation || !IsAlive()) return;
+    }
 }
 
 bool Animator::TryTransition(int layerIndex, double from, double to, bool includeStart) {
