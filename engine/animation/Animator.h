@@ -107,6 +107,10 @@ private:
     unsigned m_generation = 0;  // bumped by every controller assignment
     float m_speed = 1;
     bool m_evaluating = false;
+    // Set once this evaluation has run code outside the animator (a receiver, a log listener, a
+    // property write), which may have destroyed it; it was alive when the evaluation began.
+    bool m_calledOut = false;
+    bool StillAlive() const { return !m_calledOut || IsAlive(); }
     int m_listIndex = -1;
 };
 
