@@ -96,7 +96,10 @@ public:
         } else {
             const uint64_t stamp = ++m_clock;
             for (auto& e : m_entries)
-                if (e.removed == kNever) Mark(e, stamp);
+                if (e.removed == kNever) {
+                    e.removed = stamp;
+                    ++m_holes;
+                }
         }
         m_count = 0;
         ++m_removals;
@@ -129,18 +132,19 @@ public:
 
 private:
     // The outermost walk, the common case: every entry is reached (none is marked yet, since
-    // marks are compacted away when an outermost walk ends), and the one test per entry is its
-    // target's flag: an entry the live rule removes meanwhile reads as gone (see RemoveAt), one
-    // a nested walk found gone still is.
+    // marks are compacted away when an outermost walk ends), and only the live rule looks at
+    // removals made during it.
     template <class F>
     void WalkOutermost(F& call) {
         m_outerStart = m_clock;
         m_depth = 1;
         Leave leave{*this};
         const size_t n = m_entries.size();
+        const bool live = m_rule == WalkRule::Live;
         for (size_t i = 0; i < n; ++i) {
-            Entry& e = m_entries[i];  // the vector may grow during a call: indexed afresh
-            if (!e.listener.TargetAlive()) [[unlikely]] {
+            Entry& e = m_entries[i];
+            if (live && e.removed != kNever) continue;
+            if (!e.listener.TargetAlive()) {
                 MarkDead(e);
                 continue;
             }
@@ -191,8 +195,7 @@ private:
     struct Leave {
         ListenerList& list;
         ~Leave() {
-            if (--list.m_depth == 0 && list.m_holes > 0) [[unlikely]]
-                list.Compact();
+            if (--list.m_depth == 0 && list.m_holes > 0) list.Compact();
         }
     };
 
@@ -205,17 +208,10 @@ private:
         if (m_depth == 0) {
             m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
-            Mark(m_entries[i], ++m_clock);
+            m_entries[i].removed = ++m_clock;
+            ++m_holes;
         }
         return true;
-    }
-    // Marks an entry removed during a walk. Under the live rule it is not called again, so its
-    // callback reads as gone from now on: the walks then need one test per entry. The copy keeps
-    // the callable, which may be the one running.
-    void Mark(Entry& e, uint64_t stamp) {
-        e.removed = stamp;
-        ++m_holes;
-        if (m_rule == WalkRule::Live) e.listener = e.listener.Expired();
     }
     void MarkDead(Entry& e) {
         // One removed during a walk has already left the count and become a hole.
@@ -253,8 +249,7 @@ private:
             call(e.listener);
         }
     }
-    // Kept out of line so that every walk's ending stays small.
-    [[gnu::noinline]] void Compact() {
+    void Compact() {
         size_t kept = 0;
         for (size_t i = 0; i < m_entries.size(); ++i) {
             Entry& e = m_entries[i];
