@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <utility>
 #include <vector>
 
+#include "engine/animation/AnimatedProperty.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
 #include "engine/reflection/TypeInfo.h"
@@ -22,6 +27,16 @@ namespace {
 constexpr int kMaxWrapsPerStep = 100;
 
 constexpr std::string_view kNoController = "Animator is not playing an AnimatorController";
+
+// std::floor of the small values a playhead holds, without the library call a step would make.
+double Floor(double x) {
+    if (!(std::fabs(x) < 4.0e15)) return std::floor(x);
+    const double t = static_cast<double>(static_cast<int64_t>(x));
+    return t > x ? t - 1 : t;
+}
+double Ceil(double x) {
+    return -Floor(-x);
+}
 
 uint32_t Crc32(std::string_view text) {
     uint32_t crc = 0xFFFFFFFFu;
@@ -74,6 +89,17 @@ struct Animator::Runtime {
             size_t receiverSlot;
         };
         std::vector<EventStep> eventSteps;
+        // A curve and the component it writes, found from `path` as of a hierarchy version.
+        struct Curve {
+            AnimationCurve curve;
+            std::string path;
+            std::string label;  // "type.property", for the log
+            const AnimatedProperty* property;
+            Ref<Component> target;
+            uint64_t version = 0;
+            bool warned = false;
+        };
+        std::vector<Curve> curves;
     };
     struct Layer {
         // The playhead first: a frame's step reads these and the transitions only.
@@ -88,11 +114,16 @@ struct Animator::Runtime {
         float speed = 1;
         bool loop = false;
         bool hasEvents = false;
+        bool hasCurves = false;
         // The current state's event when it has exactly one (else null), kept beside the playhead
         // so that a step sends it without reaching into the state.
         const AnimationEvent* loneEvent = nullptr;
         size_t* loneSlot = nullptr;  // its receiver slot
         double loneAt = 0;           // its normalised time
+        // Of a looping state stepped forward: the run whose hit of the lone event comes next
+        // (loneAt + loneNext lies past the playhead), while loneNextKnown.
+        double loneNext = 0;
+        bool loneNextKnown = false;
         // That event's receiver while its object had exactly one, as of loneVersion (the
         // hierarchy version; loneLife null: nothing kept): the receivers list's one entry.
         uint64_t loneVersion = 0;
@@ -101,6 +132,7 @@ struct Animator::Runtime {
         const ObjState* loneLife = nullptr;
         void* loneTarget = nullptr;
         const MethodInfo* loneMethod = nullptr;
+        MethodArg loneArg;  // the event's parameter of the kind loneMethod takes
         std::vector<Transition> transitions;
         std::vector<State> states;
         std::string name;
@@ -138,6 +170,7 @@ struct Animator::Runtime {
 
     std::vector<Layer> layers;
     std::vector<Parameter> parameters;
+    std::string asset;  // the controller's name, for the log
     std::vector<Hit> hits;  // scratch of SendEvents, kept for its capacity
 
     static void Enter(Layer& layer, int state, double normalized) {
@@ -149,12 +182,14 @@ struct Animator::Runtime {
         layer.speed = s.speed;
         layer.loop = s.loop;
         layer.hasEvents = !s.events.empty();
+        layer.hasCurves = !s.curves.empty();
         // The state's vectors keep their buffers for the runtime's life.
         State& mutableState = layer.states[state];
         const bool lone = mutableState.eventSteps.size() == 1;
         layer.loneEvent = lone ? &mutableState.events[0] : nullptr;
         layer.loneSlot = lone ? &mutableState.eventSteps[0].receiverSlot : nullptr;
         layer.loneAt = lone ? mutableState.eventSteps[0].at : 0;
+        layer.loneNextKnown = false;
         layer.loneLife = nullptr;
     }
 
@@ -201,6 +236,7 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) 
 static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Object* context) {
     auto rt = std::make_shared<Runtime>();
     const std::string asset = c.name().empty() ? std::string("AnimatorController") : c.name();
+    rt->asset = asset;
     for (const auto& p : c.parameters) {
         Runtime::Parameter v{p.name, p.type};
         v.f = p.defaultFloat;
@@ -238,6 +274,7 @@ static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Objec
                                  s.loop,
                                  std::isfinite(s.speed) ? s.speed : 1.0f,
                                  s.events,
+                                 {},
                                  {}};
             for (auto& e : state.events)
                 if (!(e.time >= 0 && e.time <= length)) {
@@ -251,6 +288,18 @@ static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Objec
             for (const auto& e : state.events)
                 state.eventSteps.push_back(
                     {state.length > 0 ? e.time / state.length : 0.0, std::string::npos});
+            for (const auto& c : s.curves) {
+                const AnimatedProperty* property = FindAnimatedProperty(c.type, c.property);
+                if (!property) {
+                    Debug::LogWarning(Format("{0}: state '{1}' has a curve for the unknown property "
+                                             "'{2}.{3}'; it is ignored.",
+                                             asset, s.name, c.type, c.property),
+                                      context);
+                    continue;
+                }
+                state.curves.push_back(
+                    {AnimationCurve(c.keys), c.path, c.type + "." + c.property, property, {}, 0, false});
+            }
             layer.states.push_back(std::move(state));
         }
         if (!layer.states.empty()) {
@@ -487,9 +536,13 @@ void Animator::Update(float deltaTime) {
     if (!std::isfinite(deltaTime)) deltaTime = 0;
     const unsigned generation = m_generation;
     m_evaluating = true;
+    m_calledOut = false;
     try {
-        for (size_t i = 0; m_generation == generation && i < m_runtime->layers.size(); ++i)
+        for (size_t i = 0; m_generation == generation && i < m_runtime->layers.size(); ++i) {
             StepLayer(static_cast<int>(i), deltaTime, generation);
+            if (m_generation == generation && m_runtime->layers[i].hasCurves)
+                ApplyCurves(static_cast<int>(i), generation);
+        }
     } catch (...) {
         m_evaluating = false;
         m_retired.clear();
@@ -555,7 +608,7 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
         const AnimationEvent& event = state.events[0];
         const double p = only.at;
         if (!state.loop) {
-            if (inWindow(p) && m_generation == generation && IsAlive()) SendEvent(event, only.receiverSlot);
+            if (inWindow(p) && m_generation == generation && StillAlive()) SendEvent(event, only.receiverSlot);
             return;
         }
         double kMin = std::max(0.0, std::ceil(lo - p));
@@ -568,7 +621,7 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
         }
         for (double k = forward ? kMin : kMax; forward ? k <= kMax : k >= kMin; k += forward ? 1 : -1) {
             if (!inWindow(p + k)) continue;
-            if (m_generation != generation || !IsAlive()) return;
+            if (m_generation != generation || !StillAlive()) return;
             SendEvent(event, only.receiverSlot);
         }
         return;
@@ -598,16 +651,16 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
             return a.index < b.index;
         });
     for (const auto& h : hits) {
-        if (m_generation != generation || !IsAlive()) return;
+        if (m_generation != generation || !StillAlive()) return;
         SendEvent(state.events[h.index], state.eventSteps[h.index].receiverSlot);
     }
 }
 
 namespace {
-// Calls one receiver with the event's argument of the kind its method takes.
-void Deliver(const AnimationEvent& event, Component* c, void* target, const MethodInfo* method) {
+// The event's parameter of the kind a method takes.
+MethodArg ArgFor(const AnimationEvent& event, MethodArgKind kind) {
     MethodArg arg;
-    switch (method->ArgKind()) {
+    switch (kind) {
         case MethodArgKind::String:
             arg = event.stringParameter;
             break;
@@ -627,11 +680,20 @@ void Deliver(const AnimationEvent& event, Component* c, void* target, const Meth
         case MethodArgKind::None:
             break;
     }
+    return arg;
+}
+
+// Calls one receiver; what it throws is logged.
+void Call(const MethodArg& arg, Component* c, void* target, const MethodInfo* method) {
     try {
         method->Invoke(target, arg);
     } catch (const std::exception& e) {
         Debug::LogException(e, c);
     }
+}
+
+void Deliver(const AnimationEvent& event, Component* c, void* target, const MethodInfo* method) {
+    Call(ArgFor(event, method->ArgKind()), c, target, method);
 }
 
 const MethodInfo* ReceiverMethod(Component* c, std::string_view functionName) {
@@ -648,6 +710,7 @@ void WarnNoReceiver(const Animator& a, const AnimationEvent& event) {
 void Animator::SendEvent(const AnimationEvent& event, size_t& receiverSlot) {
     GameObject* go = gameObject();
     if (!go) return;
+    m_calledOut = true;
     World& world = World::Get();
     bool received = false;
     auto warnNoReceiver = [&] {
@@ -723,30 +786,42 @@ void Runtime::SendLoneEvents(Animator& a, Layer& layer, double from, double to, 
     };
     const double p = layer.loneAt;
     if (!layer.loop) {
-        if (inWindow(p) && a.m_generation == generation && a.IsAlive()) SendLoneEvent(a, layer);
+        if (inWindow(p) && a.m_generation == generation && a.StillAlive()) SendLoneEvent(a, layer);
         return;
-    }
-    double kMax = std::floor(hi - p);
-    if (kMax < 0) return;  // no run of the state reaches the event yet
-    double kMin = std::max(0.0, std::ceil(lo - p));
-    if (kMax - kMin > kMaxWrapsPerStep) {
-        if (forward)
-            kMin = kMax - kMaxWrapsPerStep;
-        else
-            kMax = kMin + kMaxWrapsPerStep;
     }
     if (forward) {
-        for (double k = kMin; k <= kMax; k += 1) {
-            const double x = p + k;
-            if (!((includeStart ? x >= from : x > from) && x <= to)) continue;
-            if (a.m_generation != generation || !a.IsAlive()) return;
+        // The playhead moves on from where the last step left it, so the next run to hit is kept
+        // and most steps end at one comparison.
+        auto started = [&](double k) { return includeStart ? p + k >= from : p + k > from; };
+        if (!layer.loneNextKnown) {
+            double k = std::max(0.0, Ceil(from - p));
+            if (k > 0 && started(k - 1)) k -= 1;
+            if (!started(k)) k += 1;
+            layer.loneNext = k;
+            layer.loneNextKnown = true;
+        }
+        double k = layer.loneNext;
+        if (p + k > to) return;
+        if (to - p - k > kMaxWrapsPerStep) {  // a long step: the last runs only
+            const double kMax = Floor(to - p);
+            if (kMax - k > kMaxWrapsPerStep) k = kMax - kMaxWrapsPerStep;
+        }
+        for (; p + k <= to; k += 1) {
+            layer.loneNext = k + 1;
+            if (a.m_generation != generation || !a.StillAlive()) return;
             SendLoneEvent(a, layer);
         }
+        layer.loneNext = k;
         return;
     }
+    layer.loneNextKnown = false;  // a step back: found again when it goes forward
+    double kMax = Floor(hi - p);
+    if (kMax < 0) return;  // no run of the state reaches the event yet
+    double kMin = std::max(0.0, Ceil(lo - p));
+    if (kMax - kMin > kMaxWrapsPerStep) kMax = kMin + kMaxWrapsPerStep;
     for (double k = kMax; k >= kMin; k -= 1) {
         if (!inWindow(p + k)) continue;
-        if (a.m_generation != generation || !a.IsAlive()) return;
+        if (a.m_generation != generation || !a.StillAlive()) return;
         SendLoneEvent(a, layer);
     }
 }
@@ -755,23 +830,23 @@ void Runtime::SendLoneEvents(Animator& a, Layer& layer, double from, double to, 
 // one receiver is called straight from the layer; otherwise SendEvent runs and the layer keeps
 // what it found, when that is one receiver.
 void Runtime::SendLoneEvent(Animator& a, Layer& layer) {
-    GameObject* go = a.gameObject();
-    if (!go) return;
     World& world = World::Get();
     const uint64_t version = world.HierarchyVersion();
-    const AnimationEvent& event = *layer.loneEvent;
+    // A receiver is kept only once found on the animator's object, which a component keeps.
     if (layer.loneLife && layer.loneVersion == version && a.m_runtime) {
+        a.m_calledOut = true;
         bool received = false;
         if (layer.loneLife->alive) {
             received = true;
-            Deliver(event, layer.loneComponent, layer.loneTarget, layer.loneMethod);
+            Call(layer.loneArg, layer.loneComponent, layer.loneTarget, layer.loneMethod);
         }
+        const AnimationEvent& event = *layer.loneEvent;
         if (world.HierarchyVersion() == version) {
             if (!received) WarnNoReceiver(a, event);
             return;
         }
         // A receiver added or removed components: the rest the slow way, as SendEvent does.
-        const auto& components = go->Components();
+        const auto& components = a.gameObject()->Components();
         for (size_t i = layer.loneIndex + 1; i < components.size(); ++i) {
             Component* c = components[i].get();
             if (!c->IsAlive()) continue;
@@ -783,6 +858,9 @@ void Runtime::SendLoneEvent(Animator& a, Layer& layer) {
         if (!received) WarnNoReceiver(a, event);
         return;
     }
+    if (!a.gameObject()) return;
+    a.m_calledOut = true;
+    const AnimationEvent& event = *layer.loneEvent;
     size_t& slot = *layer.loneSlot;
     a.SendEvent(event, slot);
     // Keep the receiver when the list SendEvent used still stands and holds exactly one.
@@ -797,6 +875,40 @@ void Runtime::SendLoneEvent(Animator& a, Layer& layer) {
     layer.loneLife = only.life;
     layer.loneTarget = only.target;
     layer.loneMethod = only.method;
+    layer.loneArg = ArgFor(event, only.method->ArgKind());
+}
+
+void Animator::ApplyCurves(int layerIndex, unsigned generation) {
+    GameObject* go = gameObject();
+    if (!go || !StillAlive()) return;
+    m_calledOut = true;
+    // A write that runs OnEnable may assign another controller: this one lives until Update ends.
+    Runtime* rt = m_runtime.get();
+    const Runtime::Layer& l = rt->layers[layerIndex];
+    if (l.current < 0) return;
+    auto& state = rt->layers[layerIndex].states[l.current];
+    const double n = l.normalized;
+    const double run = state.loop ? n - std::floor(n) : std::clamp(n, 0.0, 1.0);
+    const float time = static_cast<float>(run * state.length);
+    World& world = World::Get();
+    for (auto& c : state.curves) {
+        if (c.version != world.HierarchyVersion()) {
+            c.version = world.HierarchyVersion();
+            Transform* at = c.path.empty() ? go->transform() : go->transform()->Find(c.path);
+            c.target = at ? c.property->find(at->gameObject()) : nullptr;
+            if (!c.target && !c.warned) {
+                c.warned = true;
+                Debug::LogWarning(Format("{0}: state '{1}' animates '{2}' of '{3}', which is not there; the "
+                                         "curve is skipped.",
+                                         rt->asset, state.name, c.label, c.path),
+                                  this);
+            }
+        }
+        Component* target = c.target.get();
+        if (!target) continue;
+        c.property->apply(target, c.curve.Evaluate(time));
+        if (m_generation != generation || !StillAlive()) return;
+    }
 }
 
 bool Animator::TryTransition(int layerIndex, double from, double to, bool includeStart) {

@@ -9,7 +9,12 @@
 //      otherwise the playhead advances by deltaTime x speed x the state's speed and the
 //      animation events it crosses are sent, loop wraps included;
 //   2. the first transition that can fire (any-state transitions first, then the current
-//      state's, each in listed order) switches to its target state at time 0.
+//      state's, each in listed order) switches to its target state at time 0;
+//   3. the curves of the state the layer is then in are written at its playhead (a looping
+//      state at its place in the current run, another held at its end), layer by layer, so a
+//      later layer's write of a property wins. Transitions do not blend: the target state's
+//      curves hold from the frame it is entered. A curve whose object or component is missing
+//      is skipped with one warning.
 // An event calls the registered method `functionName` (reflection method table, see
 // TypeBuilder::Method) on every component of the animator's object whose registered type has
 // it, with the event's parameter of the kind the method takes (its type must be registered by
@@ -92,6 +97,8 @@ private:
                     unsigned generation);
     void SendEvent(const AnimationEvent& event, size_t& receiverSlot);
     bool TryTransition(int layerIndex, double from, double to, bool includeStart);
+    // Writes the current state's curves at the layer's playhead.
+    void ApplyCurves(int layerIndex, unsigned generation);
 
     std::shared_ptr<AnimatorController> m_controller;
     std::shared_ptr<Runtime> m_runtime;
@@ -100,6 +107,10 @@ private:
     unsigned m_generation = 0;  // bumped by every controller assignment
     float m_speed = 1;
     bool m_evaluating = false;
+    // Set once this evaluation has run code outside the animator (a receiver, a log listener, a
+    // property write), which may have destroyed it; it was alive when the evaluation began.
+    bool m_calledOut = false;
+    bool StillAlive() const { return !m_calledOut || IsAlive(); }
     int m_listIndex = -1;
 };
 

@@ -16,12 +16,20 @@ void AnimatorCondition::Reflect(TypeBuilder<AnimatorCondition>& t) {
     t.Field("threshold", &AnimatorCondition::threshold);
 }
 
+void AnimatorStateCurve::Reflect(TypeBuilder<AnimatorStateCurve>& t) {
+    t.Field("path", &AnimatorStateCurve::path);
+    t.Field("type", &AnimatorStateCurve::type);
+    t.Field("property", &AnimatorStateCurve::property);
+    t.Field("keys", &AnimatorStateCurve::keys);
+}
+
 void AnimatorState::Reflect(TypeBuilder<AnimatorState>& t) {
     t.Field("name", &AnimatorState::name);
     t.Field("length", &AnimatorState::length);
     t.Field("loop", &AnimatorState::loop);
     t.Field("speed", &AnimatorState::speed);
     t.Field("events", &AnimatorState::events);
+    t.Field("curves", &AnimatorState::curves);
 }
 
 void AnimatorStateTransition::Reflect(TypeBuilder<AnimatorStateTransition>& t) {

@@ -6,7 +6,9 @@
 //    "layers": [{"name": "Base Layer", "defaultState": "Close",
 //                "states": [{"name": "Close", "length": 0.5},
 //                           {"name": "Open", "length": 0.5, "loop": true,
-//                            "events": [{"time": 0.25, "functionName": "OnEvent", "stringParameter": "k"}]}],
+//                            "events": [{"time": 0.25, "functionName": "OnEvent", "stringParameter": "k"}],
+//                            "curves": [{"path": "Panel", "type": "CanvasGroup", "property": "alpha",
+//                                        "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1}]}]}],
 //                "transitions": [{"from": "Close", "to": "Open",
 //                                 "conditions": [{"parameter": "Open", "mode": "If"}]},
 //                                {"from": "Any State", "to": "Close", "hasExitTime": true, "exitTime": 2}]}]}
@@ -15,10 +17,14 @@
 // (no blending). A transition fires when all its conditions hold and, with `hasExitTime`, once the
 // state's normalised time has reached `exitTime` (every run for a looping state and an exit time
 // below 1). Triggers that a transition used are reset when it fires.
+//
+// A state's curves write properties of the objects below the animator while it is the current
+// state (see AnimatedProperty.h for what can be driven).
 #include <string>
 #include <vector>
 
 #include "engine/animation/AnimationEvent.h"
+#include "engine/animation/Keyframe.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -67,12 +73,25 @@ struct AnimatorCondition {
     static void Reflect(TypeBuilder<AnimatorCondition>& t);
 };
 
+// A curve over the seconds of one run of a state (held at its end keys outside them), written to
+// one property of a component: `type` and `property` name a row of AnimatedProperty.h, `path`
+// the object from the animator's ("" the animator's own, "Bar/Label" a descendant).
+struct AnimatorStateCurve {
+    std::string path;
+    std::string type;
+    std::string property;
+    std::vector<Keyframe> keys;
+
+    static void Reflect(TypeBuilder<AnimatorStateCurve>& t);
+};
+
 struct AnimatorState {
     std::string name;
     float length = 1;  // seconds of one run
     bool loop = false;
     float speed = 1;
     std::vector<AnimationEvent> events;
+    std::vector<AnimatorStateCurve> curves;
 
     static void Reflect(TypeBuilder<AnimatorState>& t);
 };

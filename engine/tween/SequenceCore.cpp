@@ -36,6 +36,7 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
     if (!CanEdit() || !Accepts(tween)) return false;
     if (at < 0) at = 0;
     tween->parent = this;
+    tween->plainRunning = false;
     ++s_listChanges;
     if (tween->loops < 0) {
         Debug::LogWarning("[Tween] Infinite loops inside a sequence play once.");

@@ -11,7 +11,10 @@
 namespace Engine {
 
 detail::TweenCore* Tween::Live() const {
-    return m_core && m_core->active ? m_core.get() : nullptr;
+    if (!m_core || !m_core->active) return nullptr;
+    // Whatever the caller changes, the manager's next frame looks at the core afresh.
+    m_core->plainRunning = false;
+    return m_core.get();
 }
 
 bool Tween::Controllable(const char* operation) const {
@@ -25,13 +28,14 @@ bool Tween::Controllable(const char* operation) const {
     return true;
 }
 
+// The queries read the core without Live(), which is for changing it.
 bool Tween::IsActive() const {
-    return Live() != nullptr;
+    return m_core && m_core->active;
 }
 
 bool Tween::IsPlaying() const {
-    detail::TweenCore* core = Live();
-    if (!core || core->complete) return false;
+    if (!IsActive() || m_core->complete) return false;
+    const detail::TweenCore* core = m_core.get();
     return core->Root()->playing;
 }
 

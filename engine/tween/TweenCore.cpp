@@ -1,5 +1,6 @@
 #include "engine/tween/TweenCore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,23 @@ void TweenCore::Invoke(std::function<void()>& slot) {
         }
     } restore{slot, fn};
     fn();
+}
+
+void TweenCore::UpdateLoopSpan() {
+    m_span.loop = completedLoops;
+    m_span.loops = loops;
+    m_span.duration = duration;
+    m_span.start = static_cast<double>(duration) * completedLoops;
+    // A step happens only with a duration: the loop would have ended otherwise.
+    m_span.perSecond = duration > 0 ? 1.0 / duration : 0;
+    // Inside the loop: below its end, less the tolerance GotoForward allows.
+    m_span.stepBelow = m_span.start + duration - kTimeTolerance;
+    // The last loop (or one past a loop count lowered meanwhile) also stops at the full duration:
+    // a step may reach no further than FullDuration() - kTimeTolerance, that value included.
+    if (const int n = EffectiveLoops(); n >= 0 && completedLoops + 1 >= n)
+        m_span.stepBelow = std::min(m_span.stepBelow,
+                                    std::nextafter(FullDuration() - kTimeTolerance,
+                                                   std::numeric_limits<double>::infinity()));
 }
 
 void TweenCore::Advance(float dt) {
@@ -158,6 +176,7 @@ void TweenCore::KillNow() {
     if (!active) return;
     active = false;
     playing = false;
+    plainRunning = false;
     ++s_listChanges;
     if (m_isSequence) static_cast<SequenceCore*>(this)->KillNested();
     InvokeRare(&Callbacks::onKill);

@@ -52,6 +52,9 @@ public:
     bool complete = false;
     bool ignoreTimeScale = false;
     bool hasEaseParams = false;
+    // Set by the manager after a frame that left the core running plainly (CanRunPlainly);
+    // anything that changes the core from outside clears it (a handle, a kill, a sequence).
+    bool plainRunning = false;
     Ease ease = Ease::Unset;
     LoopType loopType = LoopType::Restart;
 
@@ -139,10 +142,32 @@ public:
     // The same frame for a running tween that stays inside its loop (most frames of most tweens),
     // in one call; false, with nothing done, when the frame needs Advance.
     virtual bool StepRunning(float dt) {
-        return StepInLoop(dt, [this](int loopIndex, double loopPosition) {
-            ApplyLoopPosition(loopIndex, loopPosition, true);
-        });
+        return StepInLoop(dt, [this](int loopIndex, float) { ApplyLoopPosition(loopIndex, position, true); });
     }
+    // The frame of a core left plainly running (see plainRunning) comes in two halves: the
+    // manager works out every such core's step in one pass (PlanPlain: no side effects), then
+    // shows each in turn (ShowPlain), so the long arithmetic of many cores overlaps.
+    struct PlainStep {
+        double fullPosition;
+        double position;
+        float eased;
+        bool inLoop;  // false: the step leaves the loop and needs the full path
+    };
+    void PlanPlain(float dt, PlainStep& step) const {
+        step.fullPosition = fullPosition + dt;
+        step.inLoop = step.fullPosition < m_span.stepBelow;
+        if (!step.inLoop) return;
+        step.position = step.fullPosition - m_span.start;
+        if (step.position < 0) step.position = 0;
+        float t = static_cast<float>(step.position * m_span.perSecond);
+        if (t > 1) t = 1;
+        step.eased = Easing::Evaluate(ease, t, Easing::kDefaultOvershoot, 0);
+    }
+    // StepRunning with the planned step (the core is still plainly running, the step in its loop).
+    virtual void ShowPlain(const PlainStep& /*step*/) {}
+    // Whether the core's state lets the next frame take the plain path (only cores with a
+    // ShowPlain say yes).
+    virtual bool CanRunPlainly() { return false; }
     // Forward to a full position (clamped to the end), firing callbacks when asked.
     void GotoForward(double newFullPosition, bool callbacks);
     // To any full position; backwards moves fire no callbacks.
@@ -176,7 +201,7 @@ protected:
     void EnsureStarted(bool callbacks);
     // Frame deltas are floats: a sum of them may fall a hair short of a duration it should reach.
     static constexpr double kTimeTolerance = 1e-5;
-    // StepRunning's body, showing the loop position through `show(loopIndex, loopPosition)`:
+    // StepRunning's body, showing the loop through `show(loopIndex, normalisedTime)`:
     // GotoForward's steps for a step that stays inside the current loop.
     template <class Show>
     bool StepInLoop(float dt, Show&& show) {
@@ -184,25 +209,39 @@ protected:
         if (!(active & playing & !complete & delayComplete & startFired & playFired & startupDone))
             return false;
         const double newFullPosition = fullPosition + dt;
-        const double loopStart = static_cast<double>(duration) * completedLoops;
-        if (!(newFullPosition < loopStart + duration - kTimeTolerance)) return false;
-        // Only the last loop can end the tween (earlier loops end before it, exactly: a float
-        // duration times a loop count is exact in a double).
-        if (const int n = EffectiveLoops();
-            n >= 0 && completedLoops + 1 >= n && newFullPosition > FullDuration() - kTimeTolerance)
-            return false;
+        const LoopSpan& span = CurrentLoopSpan();
+        if (!(newFullPosition < span.stepBelow)) return false;
         everMoved = true;
-        position = newFullPosition - loopStart;
+        position = newFullPosition - span.start;
         if (position < 0) position = 0;
-        show(completedLoops, position);
+        // A product instead of Progress's quotient: the step's one long latency otherwise.
+        show(completedLoops, static_cast<float>(position * span.perSecond));
         if (!active) return true;
         fullPosition = newFullPosition;
         onUpdate.Call();
         return true;
     }
+    // The current loop's start and the full position a step must stay below to remain inside
+    // it without ending the tween (GotoForward's tests, worked out once per loop).
+    struct LoopSpan {
+        double start = 0;
+        double stepBelow = 0;
+        double perSecond = 0;  // 1 / duration
+        float duration = -1;
+        int loop = -1;
+        int loops = 0;
+    };
+    const LoopSpan& CurrentLoopSpan() {
+        if (m_span.loop != completedLoops || m_span.loops != loops || m_span.duration != duration) [[unlikely]]
+            UpdateLoopSpan();
+        return m_span;
+    }
     // The eased progress of a loop at normalised time t, mirrored on the way back of a yoyo.
     float Progress(int loopIndex, double loopPosition) const {
-        float t = duration > 0 ? static_cast<float>(loopPosition / duration) : 1.0f;
+        return ProgressAt(loopIndex, duration > 0 ? static_cast<float>(loopPosition / duration) : 1.0f);
+    }
+    // The same at a normalised time already worked out.
+    float ProgressAt(int loopIndex, float t) const {
         if (t > 1) t = 1;
         if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) t = 1 - t;
         if (curve) return curve->Evaluate(t);
@@ -214,8 +253,19 @@ protected:
     }
     void ResolveWaiters();
     void ResetPositionState();
+    // The part of CanRunPlainly every core shares: running inside a loop, as a root, with a
+    // named ease that needs no parameters.
+    bool RunsPlainly() {
+        if (!(active & playing & !complete & delayComplete & startFired & playFired & startupDone)) return false;
+        if (parent || curve || hasEaseParams || loopType != LoopType::Restart || !(duration > 0)) return false;
+        if (ease >= Ease::InElastic && ease <= Ease::InOutElastic) return false;
+        CurrentLoopSpan();
+        return true;
+    }
 
 private:
+    void UpdateLoopSpan();
+    LoopSpan m_span;
     struct Waiter {
         TaskCompletionSource<void> source;
         CancellationToken token;

@@ -39,14 +39,52 @@ void TweenManager::Add(std::shared_ptr<TweenCore> core) {
     m_roots.push_back(std::move(core));
 }
 
+namespace {
+float TimeStep(const TweenCore& core, float deltaTime, float unscaledDeltaTime) {
+    return core.ignoreTimeScale ? unscaledDeltaTime : deltaTime;
+}
+
+// Runs one core's step; what it throws is logged and kills that core alone (reported as done).
+template <class F>
+bool Guarded(TweenCore* core, F&& step) {
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+    core->KillNow();
+    return true;
+}
+}  // namespace
+
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     if (m_updating) return;
     m_updating = true;
     int frame = Time::frameCount();
     // Roots added during the pass wait for the next frame.
     size_t n = m_roots.size();
+    if (m_plain.size() < n) m_plain.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const TweenCore* core = m_roots[i].get();
+        if (core->plainRunning)
+            core->PlanPlain(TimeStep(*core, deltaTime, unscaledDeltaTime), m_plain[i]);
+        else
+            m_plain[i].inLoop = false;
+    }
     for (size_t i = 0; i < n; ++i) {
         TweenCore* core = m_roots[i].get();
+        // A plainly running core is an active root tween, playing, past its first frame: of the
+        // tests below only its target's is left. One that a callback of this pass changed reads
+        // as not plainly running any more, and its plan is dropped.
+        if (core->plainRunning && m_plain[i].inLoop && core->TargetAlive()) {
+            Guarded(core, [&] {
+                core->ShowPlain(m_plain[i]);
+                return true;
+            });
+            continue;
+        }
         if (!core->active || core->IsNested()) continue;
         // Only a sequence looks past its own target.
         if (core->IsSequence() ? !core->TreeTargetsAlive() : !core->TargetAlive()) {
@@ -54,16 +92,13 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
             continue;
         }
         if (!core->playing || core->createdFrame >= frame) continue;
-        try {
-            const float dt = core->ignoreTimeScale ? unscaledDeltaTime : deltaTime;
+        Guarded(core, [&] {
+            const float dt = TimeStep(*core, deltaTime, unscaledDeltaTime);
+            core->plainRunning = false;
             if (!core->StepRunning(dt)) core->Advance(dt);
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-            core->KillNow();
-        } catch (...) {
-            Debug::LogException(std::current_exception());
-            core->KillNow();
-        }
+            core->plainRunning = core->CanRunPlainly();
+            return true;
+        });
     }
     m_updating = false;
     Compact();

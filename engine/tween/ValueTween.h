@@ -61,11 +61,20 @@ protected:
     }
 
     bool StepRunning(float dt) override {
-        return StepInLoop(dt, [this](int loopIndex, double loopPosition) { Show(loopIndex, loopPosition); });
+        return StepInLoop(dt, [this](int loopIndex, float t) { ShowEased(loopIndex, ProgressAt(loopIndex, t)); });
     }
 
-    void Show(int loopIndex, double loopPosition) {
-        float e = Progress(loopIndex, loopPosition);
+    bool CanRunPlainly() override { return RunsPlainly(); }
+    void ShowPlain(const PlainStep& step) override {
+        position = step.position;
+        m_setter(ValueAt(0, step.eased));
+        if (!active) return;
+        fullPosition = step.fullPosition;
+        onUpdate.Call();
+    }
+
+    void Show(int loopIndex, double loopPosition) { ShowEased(loopIndex, Progress(loopIndex, loopPosition)); }
+    void ShowEased(int loopIndex, float e) {
         int k = loopType == LoopType::Incremental ? loopIndex : 0;
         m_setter(ValueAt(k, e));
     }

@@ -105,6 +105,18 @@ TEST(AnimationEventTest, ALoneEventIsSentOnEveryRunALongStepCrossesEitherWay) {
     a->SetSpeed(-1);
     a->Update(2.0f);  // 2.5 -> 0.5 backwards: 2.25, 1.25
     EXPECT_EQ(5u, g_calls.size());
+    // Forward again, then in small steps, then from a time a Play jumped to.
+    a->SetSpeed(1);
+    a->Update(1.0f);  // 0.5 -> 1.5: 1.25
+    EXPECT_EQ(6u, g_calls.size());
+    for (int i = 0; i < 8; ++i) a->Update(0.125f);  // 1.5 -> 2.5: 2.25
+    EXPECT_EQ(7u, g_calls.size());
+    a->Play("Spin", 0, 0.25f);
+    a->Update(0);  // starts at 0.25: sent at its start
+    a->Update(0.5f);
+    EXPECT_EQ(8u, g_calls.size());
+    a->Update(1000.0f);  // a very long step sends the last runs only
+    EXPECT_EQ(8u + 101u, g_calls.size());
 }
 
 TEST(AnimationEventTest, ALoneEventFollowsReceiversAddedAndRemovedBetweenAndDuringItsSends) {

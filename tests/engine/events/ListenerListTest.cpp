@@ -2,6 +2,7 @@
 // listeners run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -160,6 +161,8 @@ TEST(ListenerListTest, ChangesDuringAWalkFollowTheListsRule) {
             c.log.clear();
             c.Walk(2);
             EXPECT_EQ(tc.expected[r].second, c.log);
+            // Each registration left counts once, however the walk met it.
+            EXPECT_EQ(static_cast<size_t>(std::count(c.log.begin(), c.log.end(), ' ')), c.list.Count());
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -456,4 +457,42 @@ TEST_F(TweenTest, CallbacksMayKillOrReplaceTheirOwnTween) {
     Frame(0.1f);
     EXPECT_EQ(updates, 101);
     EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, ChangesReachARunningTweenAtItsNextStep) {
+    // `b` runs 0 -> 1 linearly over 1 s and has moved twice (0.5); the change comes between two
+    // frames or from the update of `a`, which runs before `b` in the same frame.
+    struct Case {
+        const char* name;
+        bool fromEarlierTween;
+        float timeScale;  // of the third frame
+        std::function<void(Tween& b)> change;
+        float expected;  // b after the third frame
+    };
+    const Case cases[] = {
+        {"another ease", false, 1, [](Tween& b) { b.SetEase(Ease::InQuad); }, 0.5625f},
+        {"another ease", true, 1, [](Tween& b) { b.SetEase(Ease::InQuad); }, 0.5625f},
+        {"a kill", true, 1, [](Tween& b) { b.Kill(); }, 0.5f},
+        {"a pause", true, 1, [](Tween& b) { b.Pause(); }, 0.5f},
+        {"a jump back, playing on", true, 1, [](Tween& b) { b.Goto(0.1f, true); }, 0.35f},
+        {"real time at half speed", false, 0.5f, [](Tween& b) { b.SetUpdate(true); }, 0.75f},
+        {"real time at half speed", true, 0.5f, [](Tween& b) { b.SetUpdate(true); }, 0.75f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.fromEarlierTween ? ", from an earlier tween" : ", between frames"));
+        float va = 0, vb = 0;
+        Tween a = FloatTo(va, 1, 1).SetEase(Ease::Linear);
+        Tween b = FloatTo(vb, 1, 1).SetEase(Ease::Linear);
+        Frames(2, 0.25f);
+        ASSERT_NEAR(vb, 0.5f, 1e-5f);
+        Time::SetTimeScale(c.timeScale);
+        if (c.fromEarlierTween)
+            a.OnUpdate([&] { c.change(b); });
+        else
+            c.change(b);
+        Frame(0.25f);
+        EXPECT_NEAR(vb, c.expected, 1e-5f);
+        Tweens::KillAll();
+        Time::SetTimeScale(1);
+    }
 }
