@@ -1,14 +1,9 @@
 #include "game/Puzzles/Layout/LayoutObject.h"
 
-#include <limits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/ui/IEventCamera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/events/RaycastResult.h"
 #include "game/Common/GameEvent/ActionEvent.h"
@@ -16,6 +11,7 @@
 #include "game/Input/Raycasting/TarnRaycastHandler.h"
 #include "game/Items/ItemInteractivableBasic.h"
 #include "game/Puzzles/Common/PuzzleSoundExt.h"
+#include "game/Puzzles/Layout/DragFollow.h"
 #include "game/Puzzles/Layout/LayoutPosition.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
@@ -69,14 +65,7 @@ void LayoutObject::OnBeginDrag(Engine::PointerEventData&) {
 
 void LayoutObject::OnDrag(Engine::PointerEventData& eventData) {
     if (!m_draggable) return;
-    auto* rect = GetComponent<Engine::RectTransform>();
-    Engine::Vector3 worldPoint;
-    if (!rect || !Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-                     rect, eventData.position, eventData.pressEventCamera(), worldPoint))
-        return;
-    transform()->SetPosition(Engine::Vector3::SmoothDamp(transform()->position(), worldPoint, currentVelocity,
-                                                         kSmoothTime, std::numeric_limits<float>::infinity(),
-                                                         Engine::Time::deltaTime()));
+    FollowPointer(*this, eventData, currentVelocity, kSmoothTime);
 }
 
 void LayoutObject::OnEndDrag(Engine::PointerEventData& eventData) {

@@ -1,22 +1,19 @@
 #include "game/Puzzles/Layout/StakedLayoutSlotItem.h"
 
-#include <limits>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/IEventCamera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UITweens.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/events/RaycastResult.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/Raycasting/TarnRaycastHandler.h"
 #include "game/Puzzles/Common/PuzzleSoundExt.h"
+#include "game/Puzzles/Layout/DragFollow.h"
 #include "game/Puzzles/Layout/StakedLayoutSlot.h"
 
 namespace Tarn::Puzzles {
@@ -73,14 +70,7 @@ void StakedLayoutSlotItem::OnBeginDrag(Engine::PointerEventData& eventData) {
 
 void StakedLayoutSlotItem::OnDrag(Engine::PointerEventData& eventData) {
     if (eventData.pointerId != m_draggingPointerId || !m_draggable) return;
-    auto* rect = GetComponent<Engine::RectTransform>();
-    Engine::Vector3 worldPoint;
-    if (!rect || !Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-                     rect, eventData.position, eventData.pressEventCamera(), worldPoint))
-        return;
-    transform()->SetPosition(Engine::Vector3::SmoothDamp(transform()->position(), worldPoint, currentVelocity,
-                                                         kSmoothTime, std::numeric_limits<float>::infinity(),
-                                                         Engine::Time::deltaTime()));
+    FollowPointer(*this, eventData, currentVelocity, kSmoothTime);
 }
 
 void StakedLayoutSlotItem::OnEndDrag(Engine::PointerEventData& eventData) {
