@@ -2,7 +2,7 @@
 // to test, against the limit of 1 % of a 60 fps frame (167 us). A second case sends one animation
 // event per animator per frame to a registered receiver; its x_base is the time of stepping the
 // 1,000 animators with events over the same step without events, timed in the same run (limit
-// 1.5). A third case writes two property curves per animator every frame (a canvas group's alpha
+// 1.5; us_subject and us_base are the two medians in microseconds). A third case writes two property curves per animator every frame (a canvas group's alpha
 // over the run, a rectangle's place held); x_quiet is its step against the quiet one. The counters
 // report heap allocations per frame; the quiet and the curve cases must stay at zero.
 #include <benchmark/benchmark.h>
@@ -100,6 +100,8 @@ void RunFrames(benchmark::State& state, Extra extra) {
             for (auto* a : list) a->Update(1.0f / 60.0f);
         };
         const Bench::Paired p = Bench::Measure([&] { step(animators); }, [&] { step(quiet); });
+        state.counters["us_subject"] = p.subjectSeconds * 1e6;
+        state.counters["us_base"] = p.baselineSeconds * 1e6;
         if (extra == Extra::Event)
             Bench::ReportTimeRatio(state, p, 1.5);
         else

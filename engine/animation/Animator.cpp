@@ -170,7 +170,7 @@ struct Animator::Runtime {
 
     std::vector<Layer> layers;
     std::vector<Parameter> parameters;
-    std::string asset;  // the controller's name, for the log
+    std::string asset;      // the controller's name, for the log
     std::vector<Hit> hits;  // scratch of SendEvents, kept for its capacity
 
     static void Enter(Layer& layer, int state, double normalized) {
@@ -196,6 +196,9 @@ struct Animator::Runtime {
     static void SendLoneEvents(Animator& a, Layer& layer, double from, double to, bool includeStart,
                                unsigned generation);
     static void SendLoneEvent(Animator& a, Layer& layer);
+    static bool SendLoneEventOnce(Animator& a, Layer& layer, double from, double to, unsigned generation);
+    static void SendToKept(Animator& a, Layer& layer, World& world);
+    [[gnu::noinline]] static void SendPastKept(Animator& a, const Layer& layer, bool received);
 
     int FindState(const Layer& layer, int hash) const {
         for (size_t s = 0; s < layer.states.size(); ++s)
@@ -577,9 +580,10 @@ void Animator::StepLayer(int layerIndex, float deltaTime, unsigned generation) {
             if (to != from) {
                 l->includeStart = false;
                 if (l->hasEvents) {
-                    if (l->loneEvent)
-                        Runtime::SendLoneEvents(*this, *l, from, to, includeStart, generation);
-                    else
+                    if (l->loneEvent) {
+                        if (!Runtime::SendLoneEventOnce(*this, *l, from, to, generation))
+                            Runtime::SendLoneEvents(*this, *l, from, to, includeStart, generation);
+                    } else
                         SendEvents(layerIndex, l->current, from, to, includeStart, generation);
                     if (m_generation != generation) return;
                     l = &m_runtime->layers[layerIndex];
@@ -608,7 +612,8 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
         const AnimationEvent& event = state.events[0];
         const double p = only.at;
         if (!state.loop) {
-            if (inWindow(p) && m_generation == generation && StillAlive()) SendEvent(event, only.receiverSlot);
+            if (inWindow(p) && m_generation == generation && StillAlive())
+                SendEvent(event, only.receiverSlot);
             return;
         }
         double kMin = std::max(0.0, std::ceil(lo - p));
@@ -657,6 +662,12 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
 }
 
 namespace {
+// The world, which lives as long as the process: read without a call per event.
+[[gnu::always_inline]] inline World& TheWorld() {
+    static World& world = World::Get();
+    return world;
+}
+
 // The event's parameter of the kind a method takes.
 MethodArg ArgFor(const AnimationEvent& event, MethodArgKind kind) {
     MethodArg arg;
@@ -826,36 +837,62 @@ void Runtime::SendLoneEvents(Animator& a, Layer& layer, double from, double to, 
     }
 }
 
+// The lone event to the receiver the layer keeps, while the hierarchy version it was kept at stands.
+inline void Runtime::SendToKept(Animator& a, Layer& layer, World& world) {
+    const uint64_t version = layer.loneVersion;
+    a.m_calledOut = true;
+    bool received = false;
+    if (layer.loneLife->alive) {
+        received = true;
+        Call(layer.loneArg, layer.loneComponent, layer.loneTarget, layer.loneMethod);
+    }
+    if (world.HierarchyVersion() != version) [[unlikely]]
+        SendPastKept(a, layer, received);
+    else if (!received)
+        WarnNoReceiver(a, *layer.loneEvent);
+}
+
+// After the kept receiver added or removed components: the rest the slow way, as SendEvent does.
+void Runtime::SendPastKept(Animator& a, const Layer& layer, bool received) {
+    const AnimationEvent& event = *layer.loneEvent;
+    const auto& components = a.gameObject()->Components();
+    for (size_t i = layer.loneIndex + 1; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->IsAlive()) continue;
+        const MethodInfo* method = ReceiverMethod(c, event.functionName);
+        if (!method) continue;
+        received = true;
+        Deliver(event, c, dynamic_cast<void*>(c), method);
+    }
+    if (!received) WarnNoReceiver(a, event);
+}
+
+// The step a frame takes most: a looping state stepped forward from where the last step left it,
+// over at most one hit of its lone event, whose receiver the layer keeps. It does what
+// SendLoneEvents does then, in fewer steps; false (and nothing done) in any other case.
+bool Runtime::SendLoneEventOnce(Animator& a, Layer& layer, double from, double to, unsigned generation) {
+    if (!layer.loop || !layer.loneNextKnown || !(to > from) || !layer.loneLife) return false;
+    const double p = layer.loneAt;
+    const double k = layer.loneNext;
+    if (p + k > to) return true;          // the next hit lies past this step
+    if (p + (k + 1) <= to) return false;  // more than one
+    World& world = TheWorld();
+    if (layer.loneVersion != world.HierarchyVersion()) return false;
+    layer.loneNext = k + 1;
+    if (a.m_generation != generation || !a.StillAlive()) return true;
+    SendToKept(a, layer, world);
+    return true;
+}
+
 // SendEvent for the layer's lone event. While the hierarchy version the layer kept stands, its
 // one receiver is called straight from the layer; otherwise SendEvent runs and the layer keeps
 // what it found, when that is one receiver.
 void Runtime::SendLoneEvent(Animator& a, Layer& layer) {
-    World& world = World::Get();
+    World& world = TheWorld();
     const uint64_t version = world.HierarchyVersion();
     // A receiver is kept only once found on the animator's object, which a component keeps.
     if (layer.loneLife && layer.loneVersion == version && a.m_runtime) {
-        a.m_calledOut = true;
-        bool received = false;
-        if (layer.loneLife->alive) {
-            received = true;
-            Call(layer.loneArg, layer.loneComponent, layer.loneTarget, layer.loneMethod);
-        }
-        const AnimationEvent& event = *layer.loneEvent;
-        if (world.HierarchyVersion() == version) {
-            if (!received) WarnNoReceiver(a, event);
-            return;
-        }
-        // A receiver added or removed components: the rest the slow way, as SendEvent does.
-        const auto& components = a.gameObject()->Components();
-        for (size_t i = layer.loneIndex + 1; i < components.size(); ++i) {
-            Component* c = components[i].get();
-            if (!c->IsAlive()) continue;
-            const MethodInfo* method = ReceiverMethod(c, event.functionName);
-            if (!method) continue;
-            received = true;
-            Deliver(event, c, dynamic_cast<void*>(c), method);
-        }
-        if (!received) WarnNoReceiver(a, event);
+        SendToKept(a, layer, world);
         return;
     }
     if (!a.gameObject()) return;

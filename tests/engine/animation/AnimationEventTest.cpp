@@ -67,6 +67,17 @@ struct Grower : MonoBehaviour {
 };
 inline const AutoRegister<Grower> kGrowerType;
 
+// A receiver that steps its animator once more while it is being destroyed.
+struct LastWord : MonoBehaviour {
+    Ref<Animator> animator;
+    void OnPing() { g_calls.push_back("last word"); }
+    void OnDestroy() override {
+        if (animator) animator->Update(1);
+    }
+    static void Reflect(TypeBuilder<LastWord>& t) { t.Method("OnPing", &LastWord::OnPing); }
+};
+inline const AutoRegister<LastWord> kLastWordType;
+
 }  // namespace
 
 TEST(AnimationEventTest, LoopingStateSendsItsEventsOnEveryRunAcrossWraps) {
@@ -143,6 +154,60 @@ TEST(AnimationEventTest, ALoneEventFollowsReceiversAddedAndRemovedBetweenAndDuri
     b->Update(1);
     EXPECT_EQ((std::vector<std::string>{"ping", "ping"}), g_calls);
     EXPECT_EQ(1u, log.Count(LogType::Warning));
+}
+
+TEST(AnimationEventTest, ALoneLoopingEventInFrameStepsIsSentOncePerRunAtItsBoundaries) {
+    struct Case {
+        float at;
+        std::vector<float> sends;  // seconds into the run of frames
+    };
+    const Case cases[] = {
+        {0, {0.125f, 1, 2}},         // the start of the first step is included
+        {0.5f, {0.5f, 1.5f, 2.5f}},  // a step ending on the event sends it
+        {1, {1, 2}},                 // at the length: the end of each run
+    };
+    for (const Case& c : cases) {
+        g_calls.clear();
+        auto* go = GameObject::Create("npc");
+        go->AddComponent<Receiver>();
+        AddAnimator(go,
+                    Controller({Layer("Base Layer", {State("Spin", 1, true, {Event(c.at, "OnKey", "e")})})}));
+        const float start = Time::time();
+        World::Get().RunFrames(20, kFrame);  // 2.5 s
+        std::vector<std::string> expected;
+        for (float t : c.sends) expected.push_back(Format("key e @{0}", start + t));
+        EXPECT_EQ(expected, g_calls) << "event at " << c.at;
+        Object::Destroy(go);
+        World::Get().Tick(0);
+    }
+}
+
+TEST(AnimationEventTest, ALoneEventWhoseReceiverThrowsIsLoggedOnEveryRun) {
+    auto* go = GameObject::Create("npc");
+    go->AddComponent<Receiver>();
+    auto* a =
+        AddAnimator(go, Controller({Layer("Base Layer", {State("Spin", 1, true, {Event(0.5f, "Fail")})})}));
+    LogCapture log;
+    World::Get().RunFrames(24, kFrame);  // 3 s
+    EXPECT_EQ(3u, log.Count(LogType::Exception));
+    EXPECT_FLOAT_EQ(3, a->GetCurrentAnimatorStateInfo(0).normalizedTime);
+}
+
+TEST(AnimationEventTest, AReceiverThatStepsItsAnimatorWhileDestroyedIsNotReachedAfterwards) {
+    g_calls.clear();
+    auto* go = GameObject::Create("npc");
+    auto* last = go->AddComponent<LastWord>();
+    auto* a =
+        AddAnimator(go, Controller({Layer("Base Layer", {State("Spin", 1, true, {Event(0.5f, "OnPing")})})}));
+    last->animator = a;
+    a->Update(1);
+    Object::Destroy(last);
+    World::Get().Tick(0);  // its OnDestroy still hears the event
+    LogCapture log;
+    a->Update(1);
+    a->Update(1);
+    EXPECT_EQ((std::vector<std::string>{"last word", "last word"}), g_calls);
+    EXPECT_EQ(2u, log.Count(LogType::Warning));
 }
 
 TEST(AnimationEventTest, NonLoopingStateSendsItsEventsOnceAndAnEventAtTheEnd) {
