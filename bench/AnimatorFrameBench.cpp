@@ -2,9 +2,10 @@
 // to test, against the limit of 1 % of a 60 fps frame (167 us). A second case sends one animation
 // event per animator per frame to a registered receiver; its x_base is the time of stepping the
 // 1,000 animators with events over the same step without events, timed in the same run (limit
-// 1.5; us_subject and us_base are the two medians in microseconds). A third case writes two property curves per animator every frame (a canvas group's alpha
-// over the run, a rectangle's place held); x_quiet is its step against the quiet one. The counters
-// report heap allocations per frame; the quiet and the curve cases must stay at zero.
+// 1.5; us_subject and us_base are the two medians in microseconds). A third case writes two
+// property curves per animator every frame (a canvas group's alpha over the run, a rectangle's
+// place held); x_quiet is its step against the quiet one. The counters report heap allocations
+// per frame; the quiet and the curve cases must stay at zero.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -196,7 +196,8 @@ struct Animator::Runtime {
     static void SendLoneEvents(Animator& a, Layer& layer, double from, double to, bool includeStart,
                                unsigned generation);
     static void SendLoneEvent(Animator& a, Layer& layer);
-    static bool SendLoneEventOnce(Animator& a, Layer& layer, double from, double to, unsigned generation);
+    [[gnu::always_inline]] static inline bool SendLoneEventOnce(Animator& a, Layer& layer, double from,
+                                                                double to, unsigned generation);
     static void SendToKept(Animator& a, Layer& layer, World& world);
     [[gnu::noinline]] static void SendPastKept(Animator& a, const Layer& layer, bool received);
 
@@ -870,7 +871,7 @@ void Runtime::SendPastKept(Animator& a, const Layer& layer, bool received) {
 // The step a frame takes most: a looping state stepped forward from where the last step left it,
 // over at most one hit of its lone event, whose receiver the layer keeps. It does what
 // SendLoneEvents does then, in fewer steps; false (and nothing done) in any other case.
-bool Runtime::SendLoneEventOnce(Animator& a, Layer& layer, double from, double to, unsigned generation) {
+inline bool Runtime::SendLoneEventOnce(Animator& a, Layer& layer, double from, double to, unsigned generation) {
     if (!layer.loop || !layer.loneNextKnown || !(to > from) || !layer.loneLife) return false;
     const double p = layer.loneAt;
     const double k = layer.loneNext;

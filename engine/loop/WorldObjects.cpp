@@ -308,6 +308,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
         }
         g->MarkDead();
     }
+    ++m_hierarchyVersion;  // again: what the handlers cached lists the tree alive
     for (GameObject* g : tree) m_objects.erase(g);
 }
 
@@ -325,6 +326,7 @@ void World::DestroyComponentNow(Component* c) {
         RemoveFromList(m_lateUpdaters, mb->m_lateUpdateIndex, m_lateUpdaterHoles);
     }
     c->MarkDead();
+    ++m_hierarchyVersion;  // again: what the handlers cached lists it alive
     auto& list = go->m_components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
