@@ -170,7 +170,7 @@ struct Animator::Runtime {
 
     std::vector<Layer> layers;
     std::vector<Parameter> parameters;
-    std::string asset;      // the controller's name, for the log
+    std::string asset;  // the controller's name, for the log
     std::vector<Hit> hits;  // scratch of SendEvents, kept for its capacity
 
     static void Enter(Layer& layer, int state, double normalized) {
@@ -613,8 +613,7 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
         const AnimationEvent& event = state.events[0];
         const double p = only.at;
         if (!state.loop) {
-            if (inWindow(p) && m_generation == generation && StillAlive())
-                SendEvent(event, only.receiverSlot);
+            if (inWindow(p) && m_generation == generation && StillAlive()) SendEvent(event, only.receiverSlot);
             return;
         }
         double kMin = std::max(0.0, std::ceil(lo - p));
@@ -871,7 +870,8 @@ void Runtime::SendPastKept(Animator& a, const Layer& layer, bool received) {
 // The step a frame takes most: a looping state stepped forward from where the last step left it,
 // over at most one hit of its lone event, whose receiver the layer keeps. It does what
 // SendLoneEvents does then, in fewer steps; false (and nothing done) in any other case.
-inline bool Runtime::SendLoneEventOnce(Animator& a, Layer& layer, double from, double to, unsigned generation) {
+inline bool Runtime::SendLoneEventOnce(Animator& a, Layer& layer, double from, double to,
+                                       unsigned generation) {
     if (!layer.loop || !layer.loneNextKnown || !(to > from) || !layer.loneLife) return false;
     const double p = layer.loneAt;
     const double k = layer.loneNext;
