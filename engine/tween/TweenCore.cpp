@@ -54,6 +54,9 @@ void TweenCore::UpdateLoopSpan() {
                                                    std::numeric_limits<double>::infinity()));
 }
 
+// Out of line: only cores that say CanRunPlainly are shown this way.
+void TweenCore::ShowPlain(const PlainStep& /*step*/) {}
+
 void TweenCore::Advance(float dt) {
     if (!active || !playing || complete) return;
     if (StepRunning(dt)) return;

@@ -148,12 +148,14 @@ public:
     // manager works out every such core's step in one pass (PlanPlain: no side effects), then
     // shows each in turn (ShowPlain), so the long arithmetic of many cores overlaps.
     struct PlainStep {
+        TweenCore* core;  // the planned core, so that showing it need not read the list again
         double fullPosition;
         double position;
         float eased;
         bool inLoop;  // false: the step leaves the loop and needs the full path
     };
-    void PlanPlain(float dt, PlainStep& step) const {
+    void PlanPlain(float dt, PlainStep& step) {
+        step.core = this;
         step.fullPosition = fullPosition + dt;
         step.inLoop = step.fullPosition < m_span.stepBelow;
         if (!step.inLoop) return;
@@ -161,10 +163,10 @@ public:
         if (step.position < 0) step.position = 0;
         float t = static_cast<float>(step.position * m_span.perSecond);
         if (t > 1) t = 1;
-        step.eased = Easing::Evaluate(ease, t, Easing::kDefaultOvershoot, 0);
+        step.eased = Easing::FunctionOf(ease)(t);
     }
     // StepRunning with the planned step (the core is still plainly running, the step in its loop).
-    virtual void ShowPlain(const PlainStep& /*step*/) {}
+    virtual void ShowPlain(const PlainStep& step);
     // Whether the core's state lets the next frame take the plain path (only cores with a
     // ShowPlain say yes).
     virtual bool CanRunPlainly() { return false; }
@@ -254,11 +256,11 @@ protected:
     void ResolveWaiters();
     void ResetPositionState();
     // The part of CanRunPlainly every core shares: running inside a loop, as a root, with a
-    // named ease that needs no parameters.
+    // named ease at its default parameters.
     bool RunsPlainly() {
         if (!(active & playing & !complete & delayComplete & startFired & playFired & startupDone)) return false;
         if (parent || curve || hasEaseParams || loopType != LoopType::Restart || !(duration > 0)) return false;
-        if (ease >= Ease::InElastic && ease <= Ease::InOutElastic) return false;
+        if (static_cast<size_t>(ease) >= Easing::kEaseCount) return false;
         CurrentLoopSpan();
         return true;
     }

@@ -66,25 +66,34 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     // Roots added during the pass wait for the next frame.
     size_t n = m_roots.size();
     if (m_plain.size() < n) m_plain.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const TweenCore* core = m_roots[i].get();
-        if (core->plainRunning)
-            core->PlanPlain(TimeStep(*core, deltaTime, unscaledDeltaTime), m_plain[i]);
-        else
-            m_plain[i].inLoop = false;
+    // Nothing below resizes the plans; the roots may grow from a callback, but not before the
+    // second loop.
+    TweenCore::PlainStep* const plan = m_plain.data();
+    {
+        const std::shared_ptr<TweenCore>* roots = m_roots.data();
+        for (size_t i = 0; i < n; ++i) {
+            TweenCore* core = roots[i].get();
+            if (core->plainRunning)
+                core->PlanPlain(TimeStep(*core, deltaTime, unscaledDeltaTime), plan[i]);
+            else
+                plan[i].inLoop = false;
+        }
     }
     for (size_t i = 0; i < n; ++i) {
-        TweenCore* core = m_roots[i].get();
         // A plainly running core is an active root tween, playing, past its first frame: of the
         // tests below only its target's is left. One that a callback of this pass changed reads
         // as not plainly running any more, and its plan is dropped.
-        if (core->plainRunning && m_plain[i].inLoop && core->TargetAlive()) {
-            Guarded(core, [&] {
-                core->ShowPlain(m_plain[i]);
-                return true;
-            });
-            continue;
+        if (plan[i].inLoop) {
+            TweenCore* core = plan[i].core;
+            if (core->plainRunning && core->TargetAlive()) {
+                Guarded(core, [&] {
+                    core->ShowPlain(plan[i]);
+                    return true;
+                });
+                continue;
+            }
         }
+        TweenCore* core = m_roots[i].get();
         if (!core->active || core->IsNested()) continue;
         // Only a sequence looks past its own target.
         if (core->IsSequence() ? !core->TreeTargetsAlive() : !core->TargetAlive()) {
