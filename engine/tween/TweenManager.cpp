@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
+#include "engine/tween/ValueTween.h"
 
 namespace Engine::detail {
 
@@ -71,10 +72,11 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     TweenCore::PlainStep* const plan = m_plain.data();
     {
         const std::shared_ptr<TweenCore>* roots = m_roots.data();
+        const float steps[2] = {deltaTime, unscaledDeltaTime};  // by ignoreTimeScale
         for (size_t i = 0; i < n; ++i) {
             TweenCore* core = roots[i].get();
             if (core->plainRunning)
-                core->PlanPlain(TimeStep(*core, deltaTime, unscaledDeltaTime), plan[i]);
+                core->PlanPlain(steps[core->ignoreTimeScale], plan[i]);
             else
                 plan[i].inLoop = false;
         }
@@ -87,7 +89,10 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
             TweenCore* core = plan[i].core;
             if (core->plainRunning && core->TargetAlive()) {
                 Guarded(core, [&] {
-                    core->ShowPlain(plan[i]);
+                    if (core->IsFloatValue())
+                        static_cast<ValueTween<float>*>(core)->ValueTween<float>::ShowPlain(plan[i]);
+                    else
+                        core->ShowPlain(plan[i]);
                     return true;
                 });
                 continue;

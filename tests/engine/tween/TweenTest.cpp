@@ -102,6 +102,28 @@ TEST_F(TweenTest, MadeDuringAFrameItFirstMovesInTheNext) {
     EXPECT_NEAR(f->alpha, 0.75f, 1e-5f);
 }
 
+TEST_F(TweenTest, TweensMadeByAnUpdateWaitForTheNextFrameAndTheRestOfThePassRunsOn) {
+    // Enough new tweens to move the list of running ones while the pass walks it.
+    float a = 0, b = 0;
+    std::vector<float> made(300, 0.0f);
+    bool make = false;
+    FloatTo(a, 1, 1).SetEase(Ease::Linear).OnUpdate([&] {
+        if (!make) return;
+        make = false;
+        for (float& m : made) FloatTo(m, 1, 1).SetEase(Ease::Linear);
+    });
+    FloatTo(b, 1, 1).SetEase(Ease::Linear);
+    Frames(2, 0.25f);
+    make = true;
+    Frame(0.25f);
+    EXPECT_NEAR(b, 0.75f, 1e-5f);
+    EXPECT_FLOAT_EQ(made.back(), 0);
+    Frame(0.25f);
+    EXPECT_NEAR(a, 1, 1e-5f);
+    EXPECT_NEAR(made.front(), 0.25f, 1e-5f);
+    EXPECT_NEAR(made.back(), 0.25f, 1e-5f);
+}
+
 TEST_F(TweenTest, DelayHoldsTheStartUntilItHasPassed) {
     float v = 0;
     std::vector<std::string> events;
