@@ -103,25 +103,23 @@ public:
     virtual bool StepRunning(float dt) {
         return StepInLoop(dt, [this](int loopIndex, float) { ApplyLoopPosition(loopIndex, position, true); });
     }
-    // The frame of a core left plainly running (see plainRunning) comes in two halves: the
-    // manager works out every such core's step in one pass (PlanPlain: no side effects), then
-    // shows each in turn (ShowPlain), so the long arithmetic of many cores overlaps.
+    // The frame of a core left plainly running (see plainRunning), in two halves: PlanPlain works
+    // out the step without side effects (false: the step leaves the loop and needs the full
+    // path), ShowPlain shows it.
     struct PlainStep {
-        TweenCore* core;  // the planned core, so that showing it need not read the list again
         double fullPosition;
         double position;
         float eased;
-        bool inLoop;  // false: the step leaves the loop and needs the full path
     };
-    void PlanPlain(float dt, PlainStep& step) {
-        step.core = this;
+    bool PlanPlain(double dt, PlainStep& step) const {
         step.fullPosition = fullPosition + dt;
-        step.inLoop = step.fullPosition < m_span.stepBelow;
-        if (!step.inLoop) return;
+        if (!(step.fullPosition < m_span.stepBelow)) return false;
         step.position = std::max(step.fullPosition - m_span.start, 0.0);
+        // Below 1 and not below 0 without a clamp: inside the loop the position stays short of
+        // the duration by the time tolerance, far more than the product's rounding.
         float t = static_cast<float>(step.position * m_span.perSecond);
-        if (t > 1) t = 1;
         step.eased = Easing::FunctionOf(ease)(t);
+        return true;
     }
     // StepRunning with the planned step (the core is still plainly running, the step in its loop).
     virtual void ShowPlain(const PlainStep& step);

@@ -66,39 +66,25 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     int frame = Time::frameCount();
     // Roots added during the pass wait for the next frame.
     size_t n = m_roots.size();
-    if (m_plain.size() < n) m_plain.resize(n);
-    // Nothing below resizes the plans; the roots may grow from a callback, but not before the
-    // second loop.
-    TweenCore::PlainStep* const plan = m_plain.data();
-    {
-        const std::shared_ptr<TweenCore>* roots = m_roots.data();
-        const float steps[2] = {deltaTime, unscaledDeltaTime};  // by ignoreTimeScale
-        for (size_t i = 0; i < n; ++i) {
-            TweenCore* core = roots[i].get();
-            if (core->plainRunning)
-                core->PlanPlain(steps[core->ignoreTimeScale], plan[i]);
-            else
-                plan[i].inLoop = false;
-        }
-    }
+    const double steps[2] = {deltaTime, unscaledDeltaTime};  // by ignoreTimeScale
     for (size_t i = 0; i < n; ++i) {
+        TweenCore* core = m_roots[i].get();
         // A plainly running core is an active root tween, playing, past its first frame: of the
-        // tests below only its target's is left. One that a callback of this pass changed reads
-        // as not plainly running any more, and its plan is dropped.
-        if (plan[i].inLoop) {
-            TweenCore* core = plan[i].core;
-            if (core->plainRunning && core->TargetAlive()) {
+        // tests below only its target's is left. One that a callback changed, earlier in this
+        // pass too, reads as not plainly running any more.
+        if (core->plainRunning && core->TargetAlive()) [[likely]] {
+            TweenCore::PlainStep step;
+            if (core->PlanPlain(steps[core->ignoreTimeScale], step)) [[likely]] {
                 Guarded(core, [&] {
                     if (core->IsFloatValue())
-                        static_cast<ValueTween<float>*>(core)->ValueTween<float>::ShowPlain(plan[i]);
+                        static_cast<ValueTween<float>*>(core)->ValueTween<float>::ShowPlain(step);
                     else
-                        core->ShowPlain(plan[i]);
+                        core->ShowPlain(step);
                     return true;
                 });
                 continue;
             }
         }
-        TweenCore* core = m_roots[i].get();
         if (!core->active || core->IsNested()) continue;
         // Only a sequence looks past its own target.
         if (core->IsSequence() ? !core->TreeTargetsAlive() : !core->TargetAlive()) {
