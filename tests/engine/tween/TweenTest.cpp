@@ -90,6 +90,22 @@ TEST_F(TweenTest, EaseShapesTheProgressAndTheDefaultIsOutQuad) {
     EXPECT_NEAR(c, 0.15625f, 1e-5f);
 }
 
+TEST_F(TweenTest, EveryFrameShowsTheEaseAtItsDefaults) {
+    // The first frame starts a tween, the later ones take the running path.
+    for (Ease ease : {Ease::Linear, Ease::InOutSine, Ease::OutQuad, Ease::InOutElastic, Ease::OutBack,
+                      Ease::InOutBounce}) {
+        SCOPED_TRACE("ease " + std::to_string(static_cast<int>(ease)));
+        float v = 0;
+        FloatTo(v, 2, 1).SetEase(ease);
+        for (int frame = 1; frame <= 3; ++frame) {
+            Frame(0.25f);
+            EXPECT_NEAR(v, 2 * Easing::Evaluate(ease, 0.25f * static_cast<float>(frame)), 1e-5f)
+                << "frame " << frame;
+        }
+        Tweens::KillAll();
+    }
+}
+
 TEST_F(TweenTest, MadeDuringAFrameItFirstMovesInTheNext) {
     GameObject* go = GameObject::Create("fader");
     Fader* f = go->AddComponent<Fader>();
