@@ -168,7 +168,8 @@ constexpr std::array<Function, kEaseCount> MakeFunctions(std::index_sequence<I..
 }  // namespace
 
 namespace detail {
-const std::array<Function, kEaseCount> kFunctions = MakeFunctions(std::make_index_sequence<kEaseCount>());
+constinit const std::array<Function, kEaseCount> kFunctions =
+    MakeFunctions(std::make_index_sequence<kEaseCount>());
 }  // namespace detail
 
 float Evaluate(Ease ease, float t) {

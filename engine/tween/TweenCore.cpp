@@ -54,7 +54,7 @@ void TweenCore::UpdateLoopSpan() {
                                                    std::numeric_limits<double>::infinity()));
 }
 
-// Out of line: only cores that say CanRunPlainly are shown this way.
+// Only cores that say CanRunPlainly come here, and they override it.
 void TweenCore::ShowPlain(const PlainStep& /*step*/) {}
 
 void TweenCore::Advance(float dt) {
