@@ -53,15 +53,20 @@ public:
                 CallbackSlot& slot;
                 ~Done() {
                     slot.m_running = false;
-                    if (!slot.m_next) return;
-                    std::unique_ptr<std::function<void()>> next = std::move(slot.m_next);
-                    if (*next) slot.m_fn = std::move(*next);
+                    if (slot.m_next) [[unlikely]]
+                        slot.TakeNext();
                 }
             } done{*this};
             m_fn();
         }
 
     private:
+        // Out of line: a running frame rarely reassigns its own callback.
+        [[gnu::noinline]] void TakeNext() {
+            std::unique_ptr<std::function<void()>> next = std::move(m_next);
+            if (*next) m_fn = std::move(*next);
+        }
+
         std::function<void()> m_fn;
         std::unique_ptr<std::function<void()>> m_next;  // assigned during the call
         bool m_running = false;
