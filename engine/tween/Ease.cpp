@@ -1,7 +1,9 @@
 #include "engine/tween/Ease.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Engine::Easing {
 
@@ -33,14 +35,14 @@ float ElasticPhase(float& a, float p) {
     if (a < 1) a = 1;
     return p / kTwoPi * std::asin(1 / a);
 }
-}  // namespace
 
-float Evaluate(Ease ease, float t) {
-    bool elastic = ease == Ease::InElastic || ease == Ease::OutElastic || ease == Ease::InOutElastic;
-    return Evaluate(ease, t, elastic ? 1.0f : kDefaultOvershoot, 0);
+constexpr bool IsElastic(Ease ease) {
+    return ease == Ease::InElastic || ease == Ease::OutElastic || ease == Ease::InOutElastic;
 }
 
-float Evaluate(Ease ease, float t, float s, float period) {
+// The one body of every ease: inlined into Evaluate, and into each ease's own function, where
+// the switch folds away.
+[[gnu::always_inline]] inline float EvaluateInline(Ease ease, float t, float s, float period) {
     switch (ease) {
         case Ease::Linear:
             return t;
@@ -152,6 +154,30 @@ float Evaluate(Ease ease, float t, float s, float period) {
             return OutBounce(t * 2 - 1) * 0.5f + 0.5f;
     }
     return t;
+}
+
+template <Ease E>
+float WithDefaults(float t) {
+    return EvaluateInline(E, t, IsElastic(E) ? 1.0f : kDefaultOvershoot, 0);
+}
+
+template <size_t... I>
+constexpr std::array<Function, kEaseCount> MakeFunctions(std::index_sequence<I...>) {
+    return {&WithDefaults<static_cast<Ease>(I)>...};
+}
+}  // namespace
+
+namespace detail {
+constinit const std::array<Function, kEaseCount> kFunctions =
+    MakeFunctions(std::make_index_sequence<kEaseCount>());
+}  // namespace detail
+
+float Evaluate(Ease ease, float t) {
+    return Evaluate(ease, t, IsElastic(ease) ? 1.0f : kDefaultOvershoot, 0);
+}
+
+float Evaluate(Ease ease, float t, float s, float period) {
+    return EvaluateInline(ease, t, s, period);
 }
 
 }  // namespace Engine::Easing

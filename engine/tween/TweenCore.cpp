@@ -54,6 +54,9 @@ void TweenCore::UpdateLoopSpan() {
                                                    std::numeric_limits<double>::infinity()));
 }
 
+// Only cores that say CanRunPlainly come here, and they override it.
+void TweenCore::ShowPlain(const PlainStep& /*step*/) {}
+
 void TweenCore::Advance(float dt) {
     if (!active || !playing || complete) return;
     if (StepRunning(dt)) return;

@@ -6,6 +6,7 @@
 // Times: the full position runs over all loops (0 .. duration x loops), the loop position over
 // the current loop. A root core is driven by Advance (the manager, once per frame); a nested one
 // by its sequence through GotoForward / Seek with positions in its own time.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -30,44 +31,6 @@ public:
     TweenCore& operator=(const TweenCore&) = delete;
     virtual ~TweenCore();
 
-    // The fields are ordered by use: what a running tween's frame reads comes first, then its
-    // onUpdate, then the rest; the rarely set callbacks live apart (see Callbacks), so that a
-    // core stays small and a frame over many of them stays in cache.
-
-    // ---- state a frame reads
-    double fullPosition = 0;
-    double position = 0;
-    float duration = 0;
-    int completedLoops = 0;
-    int loops = 1;  // -1: infinite
-    int createdFrame = 0;
-    SequenceCore* parent = nullptr;
-    bool active = true;  // false once killed
-    bool playing = true;
-    bool startupDone = false;  // start and end values captured
-    bool everMoved = false;    // advanced or sent somewhere at least once
-    bool startFired = false;
-    bool playFired = false;
-    bool delayComplete = false;
-    bool complete = false;
-    bool ignoreTimeScale = false;
-    bool hasEaseParams = false;
-    // Set by the manager after a frame that left the core running plainly (CanRunPlainly);
-    // anything that changes the core from outside clears it (a handle, a kill, a sequence).
-    bool plainRunning = false;
-    Ease ease = Ease::Unset;
-    LoopType loopType = LoopType::Restart;
-
-private:
-    bool m_isSequence = false;
-
-public:
-    // ---- settings
-    bool autoKill = true;
-    bool relative = false;
-    std::shared_ptr<ObjState> targetLife;         // set when the target is an engine object
-    std::shared_ptr<const AnimationCurve> curve;  // replaces ease when set
-
     // A callback called in place, so a running tween's frame moves no callable. Inside its own
     // call the slot reads empty and does not run again; a callable assigned meanwhile replaces it
     // once the call returns (assigning nothing keeps it).
@@ -90,26 +53,24 @@ public:
                 CallbackSlot& slot;
                 ~Done() {
                     slot.m_running = false;
-                    if (!slot.m_next) return;
-                    std::unique_ptr<std::function<void()>> next = std::move(slot.m_next);
-                    if (*next) slot.m_fn = std::move(*next);
+                    if (slot.m_next) [[unlikely]]
+                        slot.TakeNext();
                 }
             } done{*this};
             m_fn();
         }
 
     private:
+        // Out of line: a running frame rarely reassigns its own callback.
+        [[gnu::noinline]] void TakeNext() {
+            std::unique_ptr<std::function<void()>> next = std::move(m_next);
+            if (*next) m_fn = std::move(*next);
+        }
+
         std::function<void()> m_fn;
         std::unique_ptr<std::function<void()>> m_next;  // assigned during the call
         bool m_running = false;
     };
-
-    CallbackSlot onUpdate;
-    float overshootOrAmplitude = Easing::kDefaultOvershoot;
-    float period = 0;
-    float delay = 0;
-    float elapsedDelay = 0;
-    const void* target = nullptr;
 
     // The callbacks a tween rarely has, made on first use and kept for the core's life.
     struct Callbacks {
@@ -122,6 +83,9 @@ public:
 
     bool IsNested() const { return parent != nullptr; }
     bool IsSequence() const { return m_isSequence; }
+    // A tween of a float (ValueTween<float>), whose plain frame the manager shows without a
+    // virtual call.
+    bool IsFloatValue() const { return m_isFloatValue; }
     int EffectiveLoops() const {  // -1 for infinite
         if (loops < 0) return duration > 0 && !IsNested() ? -1 : 1;
         return loops < 1 ? 1 : loops;
@@ -144,27 +108,26 @@ public:
     virtual bool StepRunning(float dt) {
         return StepInLoop(dt, [this](int loopIndex, float) { ApplyLoopPosition(loopIndex, position, true); });
     }
-    // The frame of a core left plainly running (see plainRunning) comes in two halves: the
-    // manager works out every such core's step in one pass (PlanPlain: no side effects), then
-    // shows each in turn (ShowPlain), so the long arithmetic of many cores overlaps.
+    // The frame of a core left plainly running (see plainRunning), in two halves: PlanPlain works
+    // out the step without side effects (false: the step leaves the loop and needs the full
+    // path), ShowPlain shows it.
     struct PlainStep {
         double fullPosition;
         double position;
         float eased;
-        bool inLoop;  // false: the step leaves the loop and needs the full path
     };
-    void PlanPlain(float dt, PlainStep& step) const {
+    bool PlanPlain(double dt, PlainStep& step) const {
         step.fullPosition = fullPosition + dt;
-        step.inLoop = step.fullPosition < m_span.stepBelow;
-        if (!step.inLoop) return;
-        step.position = step.fullPosition - m_span.start;
-        if (step.position < 0) step.position = 0;
+        if (!(step.fullPosition < m_span.stepBelow)) return false;
+        step.position = std::max(step.fullPosition - m_span.start, 0.0);
+        // Below 1 and not below 0 without a clamp: inside the loop the position stays short of
+        // the duration by the time tolerance, far more than the product's rounding.
         float t = static_cast<float>(step.position * m_span.perSecond);
-        if (t > 1) t = 1;
-        step.eased = Easing::Evaluate(ease, t, Easing::kDefaultOvershoot, 0);
+        step.eased = Easing::FunctionOf(ease)(t);
+        return true;
     }
     // StepRunning with the planned step (the core is still plainly running, the step in its loop).
-    virtual void ShowPlain(const PlainStep& /*step*/) {}
+    virtual void ShowPlain(const PlainStep& step);
     // Whether the core's state lets the next frame take the plain path (only cores with a
     // ShowPlain say yes).
     virtual bool CanRunPlainly() { return false; }
@@ -254,18 +217,17 @@ protected:
     void ResolveWaiters();
     void ResetPositionState();
     // The part of CanRunPlainly every core shares: running inside a loop, as a root, with a
-    // named ease that needs no parameters.
+    // named ease at its default parameters.
     bool RunsPlainly() {
         if (!(active & playing & !complete & delayComplete & startFired & playFired & startupDone)) return false;
         if (parent || curve || hasEaseParams || loopType != LoopType::Restart || !(duration > 0)) return false;
-        if (ease >= Ease::InElastic && ease <= Ease::InOutElastic) return false;
+        if (static_cast<size_t>(ease) >= Easing::kEaseCount) return false;
         CurrentLoopSpan();
         return true;
     }
 
 private:
     void UpdateLoopSpan();
-    LoopSpan m_span;
     struct Waiter {
         TaskCompletionSource<void> source;
         CancellationToken token;
@@ -284,7 +246,60 @@ private:
     void InvokeRare(std::function<void()> Callbacks::*slot) {
         if (m_rare) Invoke((*m_rare).*slot);
     }
+
+    // ---- fields. A plainly running core's frame reads only the block at the end, and a value
+    // tween's setter and values follow it: the rest comes first, so that the frame's data of a
+    // core lies on few cache lines.
+public:
+    SequenceCore* parent = nullptr;
+    float duration = 0;
+    int completedLoops = 0;
+    int loops = 1;  // -1: infinite
+    int createdFrame = 0;
+    bool playing = true;
+    bool startupDone = false;  // start and end values captured
+    bool everMoved = false;    // advanced or sent somewhere at least once
+    bool startFired = false;
+    bool playFired = false;
+    bool delayComplete = false;
+    bool complete = false;
+    bool hasEaseParams = false;
+    LoopType loopType = LoopType::Restart;
+    bool autoKill = true;
+    bool relative = false;
+    float overshootOrAmplitude = Easing::kDefaultOvershoot;
+    float period = 0;
+    float delay = 0;
+    float elapsedDelay = 0;
+    const void* target = nullptr;
+    std::shared_ptr<const AnimationCurve> curve;  // replaces ease when set
+
+private:
+    bool m_isSequence = false;
     std::unique_ptr<Rare> m_rare;
+
+public:
+    // ---- what the plain frame reads
+    bool active = true;  // false once killed
+    // Set by the manager after a frame that left the core running plainly (CanRunPlainly);
+    // anything that changes the core from outside clears it (a handle, a kill, a sequence).
+    bool plainRunning = false;
+    bool ignoreTimeScale = false;
+    Ease ease = Ease::Unset;
+
+protected:
+    bool m_isFloatValue = false;  // set by ValueTween<float> alone
+
+public:
+    double fullPosition = 0;
+    double position = 0;
+
+private:
+    LoopSpan m_span;
+
+public:
+    std::shared_ptr<ObjState> targetLife;  // set when the target is an engine object
+    CallbackSlot onUpdate;
 };
 
 }  // namespace Engine::detail

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
+#include "engine/tween/ValueTween.h"
 
 namespace Engine::detail {
 
@@ -65,25 +66,24 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     int frame = Time::frameCount();
     // Roots added during the pass wait for the next frame.
     size_t n = m_roots.size();
-    if (m_plain.size() < n) m_plain.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const TweenCore* core = m_roots[i].get();
-        if (core->plainRunning)
-            core->PlanPlain(TimeStep(*core, deltaTime, unscaledDeltaTime), m_plain[i]);
-        else
-            m_plain[i].inLoop = false;
-    }
+    const double steps[2] = {deltaTime, unscaledDeltaTime};  // by ignoreTimeScale
     for (size_t i = 0; i < n; ++i) {
         TweenCore* core = m_roots[i].get();
         // A plainly running core is an active root tween, playing, past its first frame: of the
-        // tests below only its target's is left. One that a callback of this pass changed reads
-        // as not plainly running any more, and its plan is dropped.
-        if (core->plainRunning && m_plain[i].inLoop && core->TargetAlive()) {
-            Guarded(core, [&] {
-                core->ShowPlain(m_plain[i]);
-                return true;
-            });
-            continue;
+        // tests below only its target's is left. One that a callback changed, earlier in this
+        // pass too, reads as not plainly running any more.
+        if (core->plainRunning && core->TargetAlive()) [[likely]] {
+            TweenCore::PlainStep step;
+            if (core->PlanPlain(steps[core->ignoreTimeScale], step)) [[likely]] {
+                Guarded(core, [&] {
+                    if (core->IsFloatValue())
+                        static_cast<ValueTween<float>*>(core)->ValueTween<float>::ShowPlain(step);
+                    else
+                        core->ShowPlain(step);
+                    return true;
+                });
+                continue;
+            }
         }
         if (!core->active || core->IsNested()) continue;
         // Only a sequence looks past its own target.

@@ -32,7 +32,6 @@ private:
 
     std::vector<std::shared_ptr<TweenCore>> m_roots;
     std::vector<std::shared_ptr<TweenCore>> m_released;  // reused scratch list
-    std::vector<TweenCore::PlainStep> m_plain;            // the pass's plans, by root index
     // Killed roots stay listed until the end of the next pass: a kill may come from inside a
     // setter or callback of the very tween it ends.
     unsigned m_seenChanges = 0;

@@ -21,6 +21,7 @@ public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T endValue, float seconds)
         : m_setter(std::move(setter)), m_getter(std::move(getter)), m_end(endValue) {
         duration = seconds > 0 ? seconds : 0;
+        m_isFloatValue = std::is_same_v<T, float>;
     }
 
     // The tween runs from the end value (relative: current + end) to the current value, which is
@@ -64,14 +65,18 @@ protected:
         return StepInLoop(dt, [this](int loopIndex, float t) { ShowEased(loopIndex, ProgressAt(loopIndex, t)); });
     }
 
-    bool CanRunPlainly() override { return RunsPlainly(); }
-    void ShowPlain(const PlainStep& step) override {
+public:
+    // Public for the manager, which calls it directly for a float (see IsFloatValue).
+    void ShowPlain(const PlainStep& step) final {
         position = step.position;
         m_setter(ValueAt(0, step.eased));
         if (!active) return;
         fullPosition = step.fullPosition;
         onUpdate.Call();
     }
+
+protected:
+    bool CanRunPlainly() override { return RunsPlainly(); }
 
     void Show(int loopIndex, double loopPosition) { ShowEased(loopIndex, Progress(loopIndex, loopPosition)); }
     void ShowEased(int loopIndex, float e) {

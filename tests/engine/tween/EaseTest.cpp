@@ -64,3 +64,11 @@ TEST(EaseTest, BackAndElasticTakeTheirParameters) {
     EXPECT_NEAR(Easing::Evaluate(Ease::OutElastic, 0.2f), narrow, 1e-6f)
         << "defaults: amplitude 1, period 0.3";
 }
+
+TEST(EaseTest, EachEaseAsAFunctionGivesTheTwoArgumentResults) {
+    for (size_t e = 0; e < Easing::kEaseCount; ++e) {
+        Ease ease = static_cast<Ease>(e);
+        for (float t : {0.0f, 0.1f, 0.25f, 0.3f, 0.5f, 0.7f, 0.999f, 1.0f})
+            EXPECT_EQ(Easing::FunctionOf(ease)(t), Easing::Evaluate(ease, t)) << "ease " << e << " at " << t;
+    }
+}

@@ -90,6 +90,22 @@ TEST_F(TweenTest, EaseShapesTheProgressAndTheDefaultIsOutQuad) {
     EXPECT_NEAR(c, 0.15625f, 1e-5f);
 }
 
+TEST_F(TweenTest, EveryFrameShowsTheEaseAtItsDefaults) {
+    // The first frame starts a tween, the later ones take the running path.
+    for (Ease ease : {Ease::Linear, Ease::InOutSine, Ease::OutQuad, Ease::InOutElastic, Ease::OutBack,
+                      Ease::InOutBounce}) {
+        SCOPED_TRACE("ease " + std::to_string(static_cast<int>(ease)));
+        float v = 0;
+        FloatTo(v, 2, 1).SetEase(ease);
+        for (int frame = 1; frame <= 3; ++frame) {
+            Frame(0.25f);
+            EXPECT_NEAR(v, 2 * Easing::Evaluate(ease, 0.25f * static_cast<float>(frame)), 1e-5f)
+                << "frame " << frame;
+        }
+        Tweens::KillAll();
+    }
+}
+
 TEST_F(TweenTest, MadeDuringAFrameItFirstMovesInTheNext) {
     GameObject* go = GameObject::Create("fader");
     Fader* f = go->AddComponent<Fader>();
@@ -100,6 +116,28 @@ TEST_F(TweenTest, MadeDuringAFrameItFirstMovesInTheNext) {
     EXPECT_FLOAT_EQ(f->alpha, 1);
     Frame(0.25f);
     EXPECT_NEAR(f->alpha, 0.75f, 1e-5f);
+}
+
+TEST_F(TweenTest, TweensMadeByAnUpdateWaitForTheNextFrameAndTheRestOfThePassRunsOn) {
+    // Enough new tweens to move the list of running ones while the pass walks it.
+    float a = 0, b = 0;
+    std::vector<float> made(300, 0.0f);
+    bool make = false;
+    FloatTo(a, 1, 1).SetEase(Ease::Linear).OnUpdate([&] {
+        if (!make) return;
+        make = false;
+        for (float& m : made) FloatTo(m, 1, 1).SetEase(Ease::Linear);
+    });
+    FloatTo(b, 1, 1).SetEase(Ease::Linear);
+    Frames(2, 0.25f);
+    make = true;
+    Frame(0.25f);
+    EXPECT_NEAR(b, 0.75f, 1e-5f);
+    EXPECT_FLOAT_EQ(made.back(), 0);
+    Frame(0.25f);
+    EXPECT_NEAR(a, 1, 1e-5f);
+    EXPECT_NEAR(made.front(), 0.25f, 1e-5f);
+    EXPECT_NEAR(made.back(), 0.25f, 1e-5f);
 }
 
 TEST_F(TweenTest, DelayHoldsTheStartUntilItHasPassed) {
