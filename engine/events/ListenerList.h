@@ -181,8 +181,8 @@ private:
     }
     // The outermost walk, the common case: every entry is reached (none is marked yet, since
     // marks are compacted away when an outermost walk ends), and only the live rule looks at
-    // removals made during it. A listener may add entries, which can move both vectors: they
-    // are indexed afresh after every call.
+    // removals made during it. A listener may add entries, which can move the vectors: the
+    // walk finds its place afresh after every call.
     template <class F>
     void WalkOutermost(const F& call) {
         const size_t n = m_calls.size();

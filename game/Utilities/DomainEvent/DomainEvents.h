@@ -1,8 +1,9 @@
 #pragma once
 // The game's typed event bus. Each exact event type T has one handler list, chosen when the
 // code is built by the kind T declares (IDomainEvent.h):
-//   value events  HolderValue<T>: handlers held strongly; each gets the raised value (const&,
-//                 so no handler can change what the next one sees); changes made to the list
+//   value events  HolderValue<T>: handlers held strongly; each gets the raiser's own value
+//                 (const&, not a copy: no handler can change what the next one sees, and the
+//                 raiser leaves it as it is until Raise returns); changes made to the list
 //                 while a raise of T runs take effect, in order, when the outermost raise of
 //                 T ends, also when a handler throws;
 //   class events  Holder<T>: targets held weakly (see WeakDelegate); each raise calls a
@@ -207,8 +208,8 @@ private:
 
         static void Add(const Callback& cb) {
             if (!s_resetRegistered) {
-                s_resetRegistered = true;
                 Engine::WorldReset::Register([] { s_actions.list.Clear(); });
+                s_resetRegistered = true;
             }
             s_actions.list.Add(cb);
         }
