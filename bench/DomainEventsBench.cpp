@@ -4,7 +4,8 @@
 // a chain that sets the pace; the "OwnCounts" cases count into each listener's own member, so
 // the dispatch shows. Every case prints x_base against its std::function loop timed in the same
 // run (limits: value events 1.2 at 8 and 64 handlers and 1.8 at one, class events 2.5 at one and
-// 2 at 8 and 64). The counters report heap allocations per raise, which must stay at zero.
+// 2 at 8 and 64). The counters report heap allocations per raise, which must stay at zero, and
+// for the "OwnCounts" cases the two times compared (ns per raise, ns per loop).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -79,8 +80,10 @@ void BM_RaiseValueEventOwnCounts(benchmark::State& state) {
     for (auto _ : state) DomainEvents::Raise(e);
     state.counters["allocs/raise"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
-    Bench::ReportTimeRatio(state, PairWithStdFunctions<&Listener::OnDragCount>(listeners, e),
-                           ValueLimit(state.range(0)));
+    const Bench::Paired paired = PairWithStdFunctions<&Listener::OnDragCount>(listeners, e);
+    Bench::ReportTimeRatio(state, paired, ValueLimit(state.range(0)));
+    state.counters["ns_raise"] = paired.subjectSeconds * 1e9;
+    state.counters["ns_loop"] = paired.baselineSeconds * 1e9;
     for (auto& l : listeners) {
         DomainEvents::Unregister<&Listener::OnDragCount>(&l);
         benchmark::DoNotOptimize(l.count);

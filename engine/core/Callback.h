@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+template <class... Args>
+class ListenerList;
+
 namespace detail {
 template <auto M>
 struct OperationTag {
@@ -38,8 +41,11 @@ public:
     static Callback Bind(C* target) {
         Callback cb;
         cb.m_target = target;
+        cb.m_context = target;
         cb.m_operation = &detail::OperationTag<Method>::id;
-        cb.m_thunk = [](void* t, const void*, Args... args) { (static_cast<C*>(t)->*Method)(args...); };
+        cb.m_thunk = [](const void* t, Args... args) {
+            (static_cast<C*>(const_cast<void*>(t))->*Method)(args...);
+        };
         cb.SetLife(detail::LifeOf(target));
         return cb;
     }
@@ -49,7 +55,7 @@ public:
     static Callback Static() {
         Callback cb;
         cb.m_operation = &detail::OperationTag<Fn>::id;
-        cb.m_thunk = [](void*, const void*, Args... args) { Fn(args...); };
+        cb.m_thunk = [](const void*, Args... args) { Fn(args...); };
         return cb;
     }
 
@@ -61,9 +67,9 @@ public:
         cb.m_target = const_cast<std::remove_const_t<C>*>(target);
         cb.m_operation = key;
         auto holder = std::make_shared<std::function<void(Args...)>>(std::forward<F>(fn));
-        cb.m_fn = holder;
-        cb.m_fnRaw = holder.get();
-        cb.m_thunk = [](void*, const void* f, Args... args) {
+        cb.m_context = holder.get();
+        cb.m_fn = std::move(holder);
+        cb.m_thunk = [](const void* f, Args... args) {
             (*static_cast<const std::function<void(Args...)>*>(f))(args...);
         };
         if constexpr (!std::is_void_v<C>) {
@@ -79,7 +85,7 @@ public:
     }
 
     void operator()(Args... args) const {
-        if (m_thunk) m_thunk(m_target, m_fnRaw, args...);
+        if (m_thunk) m_thunk(m_context, args...);
     }
     explicit operator bool() const { return m_thunk != nullptr; }
 
@@ -88,8 +94,8 @@ public:
     Callback Identity() const {
         Callback id = *this;
         id.m_fn.reset();
-        id.m_fnRaw = nullptr;
-        id.m_thunk = [](void*, const void*, Args...) {};
+        id.m_context = nullptr;
+        id.m_thunk = [](const void*, Args...) {};
         return id;
     }
 
@@ -117,6 +123,9 @@ public:
     }
 
 private:
+    friend class ListenerList<Args...>;
+    using Thunk = void (*)(const void*, Args...);
+
     // The state blocks callbacks point at when their target has no lifetime, or none any more.
     static const ObjState* AlwaysAlive() {
         static const ObjState state{nullptr, true};
@@ -132,11 +141,12 @@ private:
         m_alive = life ? life.get() : AlwaysAlive();
     }
 
-    // What a call reads first, side by side.
-    void (*m_thunk)(void*, const void*, Args...) = nullptr;
-    void* m_target = nullptr;
-    const void* m_fnRaw = nullptr;            // m_fn.get()
+    // What a call reads first, side by side. The thunk gets one pointer: the target of a bound
+    // member, the callable of a lambda.
+    Thunk m_thunk = nullptr;
+    const void* m_context = nullptr;
     const ObjState* m_alive = AlwaysAlive();  // the target's flag (kept by m_life)
+    void* m_target = nullptr;
     const void* m_operation = nullptr;
     std::shared_ptr<const void> m_fn;
     // Holds the target's small state block (not the target) so that its flag can be read

@@ -67,37 +67,47 @@ public:
     ListenerId Add(Listener listener) {
         if (!listener) return {};
         const uint64_t stamp = ++m_clock;
-        m_entries.push_back(Entry{std::move(listener), stamp, kNever});
+        const Call call{listener.m_thunk, listener.m_context, listener.m_alive, kNever};
+        m_entries.push_back(Entry{std::move(listener), stamp});
+        try {
+            m_calls.push_back(call);
+        } catch (...) {
+            m_entries.pop_back();
+            throw;
+        }
         ++m_count;
         return ListenerId{stamp};
     }
     // Removes the earliest live registration equal to `listener`; false when there is none.
     bool Remove(const Listener& listener) {
         for (size_t i = 0; i < m_entries.size(); ++i)
-            if (Matches(m_entries[i], listener)) return RemoveAt(i);
+            if (Matches(i, listener)) return RemoveAt(i);
         return false;
     }
     // Removes the latest live registration equal to `listener`.
     bool RemoveLast(const Listener& listener) {
         for (size_t i = m_entries.size(); i-- > 0;)
-            if (Matches(m_entries[i], listener)) return RemoveAt(i);
+            if (Matches(i, listener)) return RemoveAt(i);
         return false;
     }
     bool Remove(ListenerId id) {
         auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id.value,
                                    [](const Entry& e, uint64_t v) { return e.added < v; });
-        if (it == m_entries.end() || it->added != id.value || it->removed != kNever) return false;
-        return RemoveAt(static_cast<size_t>(it - m_entries.begin()));
+        if (it == m_entries.end() || it->added != id.value) return false;
+        const auto i = static_cast<size_t>(it - m_entries.begin());
+        if (m_calls[i].removed != kNever) return false;
+        return RemoveAt(i);
     }
     void Clear() {
         if (m_depth == 0) {
             m_entries.clear();
+            m_calls.clear();
             m_holes = 0;
         } else {
             const uint64_t stamp = ++m_clock;
-            for (auto& e : m_entries)
-                if (e.removed == kNever) {
-                    e.removed = stamp;
+            for (auto& c : m_calls)
+                if (c.removed == kNever) {
+                    c.removed = stamp;
                     ++m_holes;
                 }
         }
@@ -105,8 +115,8 @@ public:
         ++m_removals;
     }
     bool Contains(const Listener& listener) const {
-        for (const auto& e : m_entries)
-            if (Matches(e, listener)) return true;
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            if (Matches(i, listener)) return true;
         return false;
     }
 
@@ -118,79 +128,32 @@ public:
     WalkRule Rule() const { return m_rule; }
 
     void Invoke(Args... args) {
-        Walk([&](const Listener& l) { l(args...); });
+        // Never empty: Add refuses an empty callback.
+        Run([&](const Call& c) { c.thunk(c.context, args...); });
     }
     // Calls `call(listener)` for each listener the walk reaches, so a caller can wrap each call
     // (log what it throws, say). The reference is good until the listener has been called.
     template <class F>
     void Walk(F&& call) {
-        if (m_depth == 0 && m_rule != WalkRule::ByIndex)
-            WalkOutermost(call);
-        else
-            WalkNested(call);
+        Run([&](const Call& c) { call(m_entries[static_cast<size_t>(&c - m_calls.data())].listener); });
     }
 
 private:
-    // The outermost walk, the common case: every entry is reached (none is marked yet, since
-    // marks are compacted away when an outermost walk ends), and only the live rule looks at
-    // removals made during it.
-    template <class F>
-    void WalkOutermost(F& call) {
-        m_outerStart = m_clock;
-        m_depth = 1;
-        Leave leave{*this};
-        const size_t n = m_entries.size();
-        const bool live = m_rule == WalkRule::Live;
-        for (size_t i = 0; i < n; ++i) {
-            Entry& e = m_entries[i];
-            if (live && e.removed != kNever) continue;
-            if (!e.listener.TargetAlive()) {
-                MarkDead(e);
-                continue;
-            }
-            call(e.listener);  // may add entries: `e` is not touched again
-        }
-    }
-    template <class F>
-    void WalkNested(F& call) {
-        // Stamps advance on changes only: every entry added before this walk has a stamp up
-        // to `start`, every change made during it a later one.
-        const uint64_t start = m_clock;
-        if (m_depth == 0) m_outerStart = start;
-        ++m_depth;
-        Leave leave{*this};
-        if (m_rule == WalkRule::ByIndex) {
-            WalkByIndex(call);
-            return;
-        }
-        // The outermost walk of a deferred list sees what this walk sees.
-        const uint64_t view = m_rule == WalkRule::Deferred && m_depth > 1 ? m_outerStart : start;
-        // Entries stay in the order they were added: the walk reaches those up to `view`, and of
-        // those the ones removed after `threshold` (under the live rule: the ones not removed).
-        size_t n = m_entries.size();
-        if (view != start)
-            n = static_cast<size_t>(std::upper_bound(m_entries.begin(), m_entries.end(), view,
-                                                     [](uint64_t v, const Entry& e) { return v < e.added; }) -
-                                    m_entries.begin());
-        const uint64_t threshold = m_rule == WalkRule::Live ? kNever - 1 : view;
-        for (size_t i = 0; i < n; ++i) {
-            Entry& e = m_entries[i];
-            if (e.removed <= threshold) continue;
-            if (!e.listener.TargetAlive()) {
-                MarkDead(e);
-                continue;
-            }
-            call(e.listener);  // may add entries: `e` is not touched again
-        }
-    }
-
     static constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
-    // `removed` is kNever while registered, the stamp of the removal after it, and 0 once a
-    // walk found its target gone.
+    // What a walk reads of an entry, kept apart from the rest so that a walk touches 32 bytes
+    // per listener. `removed` is kNever while registered, the stamp of the removal after it,
+    // and 0 once a walk found its target gone.
+    struct Call {
+        typename Listener::Thunk thunk;
+        const void* context;
+        const ObjState* alive;
+        uint64_t removed;
+    };
+    // The rest, at the same index: the callback itself (identity, and what keeps the callable
+    // and the target's flag alive) and the stamp of its registration.
     struct Entry {
         Listener listener;
         uint64_t added;
-        uint64_t removed;
     };
     struct Leave {
         ListenerList& list;
@@ -198,31 +161,115 @@ private:
             if (--list.m_depth == 0 && list.m_holes > 0) list.Compact();
         }
     };
+    // The outermost walk's: nested walks have restored the depth to 1 by the time it ends.
+    struct LeaveOutermost {
+        ListenerList& list;
+        ~LeaveOutermost() {
+            list.m_depth = 0;
+            if (list.m_holes > 0) [[unlikely]]
+                list.Compact();
+        }
+    };
 
-    static bool Matches(const Entry& e, const Listener& l) {
-        return e.removed == kNever && e.listener == l && e.listener.TargetAlive();
+    // `call(c)` calls the listener of `c`.
+    template <class F>
+    void Run(const F& call) {
+        if (m_depth == 0 && m_rule != WalkRule::ByIndex)
+            WalkOutermost(call);
+        else
+            WalkNested(call);
+    }
+    // The outermost walk, the common case: every entry is reached (none is marked yet, since
+    // marks are compacted away when an outermost walk ends), and only the live rule looks at
+    // removals made during it. A listener may add entries, which can move the vectors: the
+    // walk finds its place afresh after every call.
+    template <class F>
+    void WalkOutermost(const F& call) {
+        const size_t n = m_calls.size();
+        m_outerSize = n;
+        m_depth = 1;
+        LeaveOutermost leave{*this};
+        // By byte offset, so that re-reading where the vector is costs a single load.
+        const size_t end = n * sizeof(Call);
+        if (m_rule == WalkRule::Live) {
+            for (size_t at = 0; at != end; at += sizeof(Call)) {
+                Call& c = CallAt(at);
+                if (c.removed != kNever) continue;
+                if (!c.alive->alive) [[unlikely]] {
+                    MarkDead(c);
+                    continue;
+                }
+                call(c);
+            }
+        } else {
+            for (size_t at = 0; at != end; at += sizeof(Call)) {
+                Call& c = CallAt(at);
+                if (!c.alive->alive) [[unlikely]] {
+                    MarkDead(c);
+                    continue;
+                }
+                call(c);
+            }
+        }
+    }
+    template <class F>
+    [[gnu::noinline]] void WalkNested(const F& call) {
+        // Stamps advance on changes only: every entry added before this walk has a stamp up
+        // to `start`, every change made during it a later one.
+        const uint64_t start = m_clock;
+        ++m_depth;
+        Leave leave{*this};
+        if (m_rule == WalkRule::ByIndex) {
+            WalkByIndex(call);
+            return;
+        }
+        // Entries stay in the order they were added: the walk reaches the first `n`, and of
+        // those the ones removed after `threshold` (under the live rule: the ones not removed).
+        // A nested walk of a deferred list sees what the outermost one sees: the entries present
+        // when it began, removed since or not (the list had no marks then), the dead ones aside.
+        const bool deferred = m_rule == WalkRule::Deferred;
+        const size_t n = deferred ? m_outerSize : m_calls.size();
+        const uint64_t threshold = m_rule == WalkRule::Live ? kNever - 1 : deferred ? 0 : start;
+        for (size_t i = 0; i < n; ++i) {
+            Call& c = m_calls[i];
+            if (c.removed <= threshold) continue;
+            if (!c.alive->alive) {
+                MarkDead(c);
+                continue;
+            }
+            call(c);
+        }
+    }
+
+    bool Matches(size_t i, const Listener& l) const {
+        const Call& c = m_calls[i];
+        return c.removed == kNever && m_entries[i].listener == l && c.alive->alive;
     }
     bool RemoveAt(size_t i) {
         --m_count;
         ++m_removals;
         if (m_depth == 0) {
             m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
+            m_calls.erase(m_calls.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
-            m_entries[i].removed = ++m_clock;
+            m_calls[i].removed = ++m_clock;
             ++m_holes;
         }
         return true;
     }
-    void MarkDead(Entry& e) {
+    Call& CallAt(size_t byteOffset) {
+        return *reinterpret_cast<Call*>(reinterpret_cast<char*>(m_calls.data()) + byteOffset);
+    }
+    [[gnu::cold]] void MarkDead(Call& c) {
         // One removed during a walk has already left the count and become a hole.
-        if (e.removed == kNever) {
+        if (c.removed == kNever) {
             --m_count;
             ++m_holes;
         }
-        e.removed = 0;
+        c.removed = 0;
     }
     template <class F>
-    void WalkByIndex(F& call) {
+    void WalkByIndex(const F& call) {
         // `place` counts the registered entries already passed, as an index into a plain vector
         // that shifts on removal would.
         size_t place = 0;
@@ -232,40 +279,44 @@ private:
             if (removals != m_removals) {
                 removals = m_removals;
                 next = 0;
-                for (size_t passed = 0; next < m_entries.size(); ++next)
-                    if (m_entries[next].removed == kNever && passed++ == place) break;
+                for (size_t passed = 0; next < m_calls.size(); ++next)
+                    if (m_calls[next].removed == kNever && passed++ == place) break;
             } else {
-                while (next < m_entries.size() && m_entries[next].removed != kNever) ++next;
+                while (next < m_calls.size() && m_calls[next].removed != kNever) ++next;
             }
-            if (next >= m_entries.size()) return;
-            Entry& e = m_entries[next];
+            if (next >= m_calls.size()) return;
+            Call& c = m_calls[next];
             ++place;
             ++next;
-            if (!e.listener.TargetAlive()) {
-                MarkDead(e);
+            if (!c.alive->alive) {
+                MarkDead(c);
                 --place;  // no longer counted, as if it had never been there
                 continue;
             }
-            call(e.listener);
+            call(c);
         }
     }
-    void Compact() {
+    [[gnu::noinline]] void Compact() {
         size_t kept = 0;
-        for (size_t i = 0; i < m_entries.size(); ++i) {
-            Entry& e = m_entries[i];
-            if (e.removed != kNever) continue;
-            if (kept != i) m_entries[kept] = std::move(e);
+        for (size_t i = 0; i < m_calls.size(); ++i) {
+            if (m_calls[i].removed != kNever) continue;
+            if (kept != i) {
+                m_entries[kept] = std::move(m_entries[i]);
+                m_calls[kept] = m_calls[i];
+            }
             ++kept;
         }
         m_entries.resize(kept);
+        m_calls.resize(kept);
         m_holes = 0;
     }
 
+    std::vector<Call> m_calls;
     std::vector<Entry> m_entries;
     WalkRule m_rule;
     uint64_t m_clock = 0;
-    uint64_t m_outerStart = 0;
     uint64_t m_removals = 0;
+    size_t m_outerSize = 0;  // entries when the outermost walk began
     size_t m_count = 0;
     size_t m_holes = 0;
     int m_depth = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // The game's typed event bus. Each exact event type T has one handler list, chosen when the
 // code is built by the kind T declares (IDomainEvent.h):
-//   value events  HolderValue<T>: handlers held strongly; each gets the raised value (const&,
-//                 so no handler can change what the next one sees); changes made to the list
+//   value events  HolderValue<T>: handlers held strongly; each gets the raiser's own value
+//                 (const&, not a copy: no handler can change what the next one sees, and the
+//                 raiser leaves it as it is until Raise returns); changes made to the list
 //                 while a raise of T runs take effect, in order, when the outermost raise of
 //                 T ends, also when a handler throws;
 //   class events  Holder<T>: targets held weakly (see WeakDelegate); each raise calls a
@@ -65,8 +66,8 @@ public:
     // ---- raise
 
     template <ValueDomainEvent T>
-    static void Raise(T args) {
-        HolderValue<T>::Invoke(std::move(args));
+    static void Raise(const T& args) {
+        HolderValue<T>::Invoke(args);
     }
     // Class events travel under the type named: Raise<AudioEventSenderBase>(itemAudioEvent)
     // reaches the AudioEventSenderBase handlers only.
@@ -205,24 +206,30 @@ private:
     public:
         using Callback = Engine::Callback<const T&>;
 
-        static void Add(const Callback& cb) { Actions().Add(cb); }
-        static void Remove(const Callback& cb) { Actions().Remove(cb); }
-        static void Invoke(T args) { Actions().Invoke(args); }
-        static size_t Count() { return Actions().Count(); }
-        static int32_t InvokeCount() { return Actions().Depth(); }
+        static void Add(const Callback& cb) {
+            if (!s_resetRegistered) {
+                Engine::WorldReset::Register([] { s_actions.list.Clear(); });
+                s_resetRegistered = true;
+            }
+            s_actions.list.Add(cb);
+        }
+        static void Remove(const Callback& cb) { s_actions.list.Remove(cb); }
+        static void Invoke(const T& args) { s_actions.list.Invoke(args); }
+        static size_t Count() { return s_actions.list.Count(); }
+        static int32_t InvokeCount() { return s_actions.list.Depth(); }
 
     private:
-        // Made on first use, so that the world's reset can forget this type's handlers: a
-        // handler registered before the reset never hears a raise made after it.
-        // One guarded static per raise: the reset is registered inside the list's own first use.
-        static Engine::ListenerList<const T&>& Actions() {
-            static Engine::ListenerList<const T&>& actions = []() -> Engine::ListenerList<const T&>& {
-                static Engine::ListenerList<const T&> list{Engine::WalkRule::Deferred};
-                Engine::WorldReset::Register([] { list.Clear(); });
-                return list;
-            }();
-            return actions;
-        }
+        // Ready before any code runs, so that a raise tests no guard, and never destroyed, so
+        // that a static object's destructor may still unregister. The world's reset forgets
+        // this type's handlers: a handler registered before the reset never hears a raise made
+        // after it. The reset is registered with the first handler.
+        union Actions {
+            constexpr Actions() : list(Engine::WalkRule::Deferred) {}
+            ~Actions() {}
+            Engine::ListenerList<const T&> list;
+        };
+        static inline constinit Actions s_actions;
+        static inline constinit bool s_resetRegistered = false;
     };
 
     // Weak list of one class event type.

@@ -283,6 +283,40 @@ TEST(ListenerListTest, AThrowingListenerEndsTheWalkAndTheListIsCompactedAnyway) 
     }
 }
 
+TEST(ListenerListTest, AfterAWalkLeavesHolesEachRegistrationKeepsItsCallAndItsId) {
+    // Holes in the middle (removed by id, target gone) and entries added while walking: what
+    // is left calls, wraps and removes as its own registration.
+    for (WalkRule rule : kRules) {
+        SCOPED_TRACE(static_cast<int>(rule));
+        Ctx c(rule);
+        c.Add('A');
+        const ListenerId b = c.list.Add(Ctx::Of(c['B']));
+        c.Add('C');
+        c.ls['E'] = std::make_unique<Named>(Named{"E", &c.log, {}, {}});
+        c['A'].action = [&c, b](int n) {
+            if (n != 1) return;
+            c.list.Remove(b);
+            c.ls.erase('C');
+            for (int i = 0; i < 8; ++i) c.Add(i % 2 ? 'D' : 'E');
+        };
+        c.Walk(1);
+        c.log.clear();
+        int wrapped = 0;
+        c.list.Walk([&](const Callback<int>& l) {
+            ++wrapped;
+            l(2);
+        });
+        EXPECT_EQ("A2 E2 D2 E2 D2 E2 D2 E2 D2 ", c.log);
+        EXPECT_EQ(9, wrapped);
+        EXPECT_FALSE(c.list.Remove(b));
+        EXPECT_TRUE(c.list.RemoveLast(Ctx::Of(c['D'])));
+        c['A'].action = nullptr;
+        c.log.clear();
+        c.Walk(3);
+        EXPECT_EQ("A3 E3 D3 E3 D3 E3 D3 E3 ", c.log);
+    }
+}
+
 TEST(ListenerListTest, WalkLetsTheCallerWrapEachCall) {
     Ctx c(WalkRule::Live);
     c.Add('A');

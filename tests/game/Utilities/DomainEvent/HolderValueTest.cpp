@@ -30,6 +30,18 @@ struct Ctx {
     }
 };
 
+// Raised before anything handles it.
+struct Late {
+    static constexpr auto kDomainEventKind = Tarn::Utilities::ValueEventKind;
+    int n = 0;
+};
+struct LateListener {
+    std::string* log;
+    Engine::Lifetime life{};
+    const Engine::Lifetime& GetLifetime() const { return life; }
+    void OnLate(const Late& e) { *log += "L" + std::to_string(e.n) + " "; }
+};
+
 struct Case {
     const char* name;
     const char* registered;            // registered before the first raise, in order
@@ -255,4 +267,15 @@ TEST(HolderValueTest, TheWorldResetForgetsTheHandlersOfBothKinds) {
     DomainEvents::Raise(Ping{3});
     EXPECT_EQ("A3 ", log);
     DomainEvents::Unregister<&Listener::OnPing>(&a);
+
+    // A type raised before it ever had a handler is forgotten all the same.
+    LateListener late{&log};
+    log.clear();
+    DomainEvents::Raise(Late{1});
+    DomainEvents::Register<&LateListener::OnLate>(&late);
+    DomainEvents::Raise(Late{2});
+    Engine::World::Get().Reset();
+    DomainEvents::Raise(Late{3});
+    EXPECT_EQ("L2 ", log);
+    EXPECT_EQ(0u, DomainEvents::HandlerCount<Late>());
 }
