@@ -10,7 +10,10 @@ void RotateBehaviour::OnGyroUpdate(Engine::Quaternion) {
     if (!enabled()) return;
     const Engine::Vector3 r = Engine::Input::gyro().rotationRate();
     m_motionEventCache.RotationDelta = {-r.x * m_sensitivity, -r.y * m_sensitivity, 0};
-    Tarn::Utilities::DomainEvents::Raise(m_motionEventCache);
+    // Raised from a copy: handlers get a reference, and one that reaches back into this
+    // behaviour must not change what the later ones read.
+    const auto e = m_motionEventCache;
+    Tarn::Utilities::DomainEvents::Raise(e);
 }
 
 Engine::Quaternion RotateBehaviour::GetDeltaRotation(Engine::Quaternion prev, Engine::Quaternion next) {

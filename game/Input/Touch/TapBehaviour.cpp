@@ -19,7 +19,10 @@ void TapBehaviour::TouchEnded(const std::shared_ptr<Touch>& touch) {
     const float distance2 = (touch->position - m_touchBeganPosition).sqrMagnitude();
     if (elapsed < s.MaximumTapTime && distance2 < s.MaximumTapDistance * s.MaximumTapDistance) {
         m_touchEventCache.Touch = touch;
-        Tarn::Utilities::DomainEvents::Raise(m_touchEventCache);
+        // Raised from a copy: handlers get a reference, and one that reaches back into this
+        // behaviour must not change what the later ones read.
+        const auto e = m_touchEventCache;
+        Tarn::Utilities::DomainEvents::Raise(e);
     }
 }
 

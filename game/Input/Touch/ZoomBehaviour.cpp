@@ -31,7 +31,10 @@ void ZoomBehaviour::TouchMoved(const std::shared_ptr<Touch>&) {
     lastScale = scale;
     if (std::fabs(scale - 1) > ZoomThreshold) {
         m_zoomEventCache.ZoomDelta = InputManager::setting().MobileZoomSpeed * (scale - scale / prev);
-        DomainEvents::Raise(m_zoomEventCache);
+        // Raised from a copy: handlers get a reference, and one that reaches back into this
+        // behaviour must not change what the later ones read.
+        const auto e = m_zoomEventCache;
+        DomainEvents::Raise(e);
         m_isZoom = true;
     }
 }

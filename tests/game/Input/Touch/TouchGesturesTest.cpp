@@ -242,3 +242,35 @@ TEST_F(TouchGesturesTest, TheDragFollowsAResolutionChange) {
     Tarn::Utilities::DomainEvents::Raise(Tarn::Resolution::ResolutionChangeEvent{{1000, 500}});
     EXPECT_EQ(Vector2(1000, 500), drag->CurrentResolution);
 }
+
+TEST_F(TouchGesturesTest, AClickHandlerThatEndsAnotherTapLeavesTheLaterHandlersTheirOwnTouch) {
+    // The first handler ends a second tap on the same recogniser during the raise; the second
+    // handler must still read the touch of the raise it is in.
+    using Tarn::Inputs::Touch::Touch;
+    struct Handlers {
+        Tarn::Inputs::Touch::TapBehaviour* tap = nullptr;
+        std::shared_ptr<Touch> nested;
+        std::vector<int> seen;
+        Engine::Lifetime life;
+        const Engine::Lifetime& GetLifetime() const { return life; }
+        void First(const Tarn::Inputs::ClickEvent&) {
+            if (auto t = std::exchange(nested, nullptr)) tap->TouchEnded(t);
+        }
+        void Second(const Tarn::Inputs::ClickEvent& e) { seen.push_back(e.Touch->fingerId); }
+    } h;
+    auto touchAt = [this](int finger) {
+        auto t = std::make_shared<Touch>();
+        t->fingerId = finger;
+        t->position = tap->m_touchBeganPosition;
+        return t;
+    };
+    h.tap = tap;
+    h.nested = touchAt(7);
+    tap->m_touchBeganTime = Engine::Time::timeAsDouble();
+    Tarn::Utilities::DomainEvents::Register<&Handlers::First>(&h);
+    Tarn::Utilities::DomainEvents::Register<&Handlers::Second>(&h);
+    tap->TouchEnded(touchAt(1));
+    EXPECT_EQ((std::vector<int>{7, 1}), h.seen);
+    Tarn::Utilities::DomainEvents::Unregister<&Handlers::First>(&h);
+    Tarn::Utilities::DomainEvents::Unregister<&Handlers::Second>(&h);
+}
