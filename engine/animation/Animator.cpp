@@ -712,6 +712,22 @@ const MethodInfo* ReceiverMethod(Component* c, std::string_view functionName) {
     return type ? type->FindMethod(functionName) : nullptr;
 }
 
+// The event to every receiver among the object's components from `first` on, read by index: a
+// receiver may add components (destruction waits for the end of the frame). True when any received it.
+bool DeliverFrom(const GameObject& go, size_t first, const AnimationEvent& event) {
+    bool received = false;
+    const auto& components = go.Components();
+    for (size_t i = first; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->IsAlive()) continue;
+        const MethodInfo* method = ReceiverMethod(c, event.functionName);
+        if (!method) continue;
+        received = true;
+        Deliver(event, c, dynamic_cast<void*>(c), method);
+    }
+    return received;
+}
+
 void WarnNoReceiver(const Animator& a, const AnimationEvent& event) {
     Debug::LogWarning(
         Format("AnimationEvent '{0}' has no receiver! Are you missing a component?", event.functionName), &a);
@@ -772,16 +788,7 @@ void Animator::SendEvent(const AnimationEvent& event, size_t& receiverSlot) {
             return;
         }
     }
-    // By index: a receiver may add components (destruction waits for the end of the frame).
-    const auto& components = go->Components();
-    for (size_t i = next; i < components.size(); ++i) {
-        Component* c = components[i].get();
-        if (!c->IsAlive()) continue;
-        const MethodInfo* method = ReceiverMethod(c, event.functionName);
-        if (!method) continue;
-        received = true;
-        Deliver(event, c, dynamic_cast<void*>(c), method);
-    }
+    if (DeliverFrom(*go, next, event)) received = true;
     if (!received) warnNoReceiver();
 }
 
@@ -855,15 +862,7 @@ inline void Runtime::SendToKept(Animator& a, Layer& layer, World& world) {
 // After the kept receiver added or removed components: the rest the slow way, as SendEvent does.
 void Runtime::SendPastKept(Animator& a, const Layer& layer, bool received) {
     const AnimationEvent& event = *layer.loneEvent;
-    const auto& components = a.gameObject()->Components();
-    for (size_t i = layer.loneIndex + 1; i < components.size(); ++i) {
-        Component* c = components[i].get();
-        if (!c->IsAlive()) continue;
-        const MethodInfo* method = ReceiverMethod(c, event.functionName);
-        if (!method) continue;
-        received = true;
-        Deliver(event, c, dynamic_cast<void*>(c), method);
-    }
+    if (DeliverFrom(*a.gameObject(), layer.loneIndex + 1, event)) received = true;
     if (!received) WarnNoReceiver(a, event);
 }
 
