@@ -788,8 +788,7 @@ void Animator::SendEvent(const AnimationEvent& event, size_t& receiverSlot) {
             return;
         }
     }
-    if (DeliverFrom(*go, next, event)) received = true;
-    if (!received) warnNoReceiver();
+    if (!DeliverFrom(*go, next, event) && !received) warnNoReceiver();
 }
 
 // The current state's lone event over a step, as SendEvents sends it, from what the layer keeps.
@@ -862,8 +861,7 @@ inline void Runtime::SendToKept(Animator& a, Layer& layer, World& world) {
 // After the kept receiver added or removed components: the rest the slow way, as SendEvent does.
 void Runtime::SendPastKept(Animator& a, const Layer& layer, bool received) {
     const AnimationEvent& event = *layer.loneEvent;
-    if (DeliverFrom(*a.gameObject(), layer.loneIndex + 1, event)) received = true;
-    if (!received) WarnNoReceiver(a, event);
+    if (!DeliverFrom(*a.gameObject(), layer.loneIndex + 1, event) && !received) WarnNoReceiver(a, event);
 }
 
 // The step a frame takes most: a looping state stepped forward from where the last step left it,
