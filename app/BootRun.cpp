@@ -1,6 +1,8 @@
 #include "app/BootRun.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "app/RunSetup.h"
 #include "app/TextPrinter.h"
 #include "audio/VixAudioManager.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -68,12 +71,55 @@ UI::HomeController* Home() {
     return outgame ? outgame->Home() : nullptr;
 }
 
-// Runs frames until the condition holds or the time is up; true when it held.
+// Runs frames until the condition holds, the time is up or the run is to end (--frames); true
+// when it held.
 template <class F>
 bool RunUntil(F done, float seconds, float frameTime) {
     auto& world = Engine::World::Get();
-    for (float t = 0; t < seconds && !done(); t += frameTime) world.Tick(frameTime);
+    for (float t = 0; t < seconds && !done() && !Engine::Application::quitRequested(); t += frameTime)
+        world.Tick(frameTime);
     return done();
+}
+
+// The player's part of the boot run: a tap on the title, then "New game", then the chapter entry
+// for the asked time. 0 also when --frames ends it early; 1, with the reason printed, on a fault.
+int PlayNewGame(const Options& options) {
+    auto& world = Engine::World::Get();
+    const float frame = options.frameTime;
+    auto stopped = [] { return Engine::Application::quitRequested(); };
+    // At home once the pre-screen waits for its tap (after the opening, when the logo is on).
+    auto atHome = [] {
+        UI::HomeController* home = Home();
+        return home && home->m_preScreen && home->m_preScreen->gameObject()->activeInHierarchy();
+    };
+    if (!RunUntil(atHome, 15.0f, frame)) {
+        if (stopped()) return 0;
+        std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
+        return 1;
+    }
+    world.Tick(frame);
+    if (stopped()) return 0;
+    std::printf("[%6.2f] Tap: pre-screen\n", Engine::Time::time());
+    Home()->m_preScreen->Press();
+    auto menu = [] { return Home() && Home()->IsMenuShown(); };
+    if (!RunUntil(menu, 1.0f, frame)) {
+        if (stopped()) return 0;
+        std::fprintf(stderr, "tarn: the home menu did not open\n");
+        return 1;
+    }
+    std::printf("[%6.2f] Tap: New game\n", Engine::Time::time());
+    Home()->m_newGame->Press();
+    // The chapter entry takes 2.5 s after its panorama has loaded; with --frames the limit ends
+    // the run instead.
+    const float end =
+        options.frames ? std::numeric_limits<float>::infinity() : std::max(options.seconds, 4.0f);
+    TextPrinter texts(
+        [](const std::string& line) { std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str()); });
+    for (float t = 0; t < end && !stopped(); t += frame) {
+        world.Tick(frame);
+        texts.Watch();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -122,37 +168,11 @@ int RunBoot(const Options& options) {
                            (a.Detail.empty() ? "" : " (" + a.Detail + ")"));
     });
     FlowPrinter flow;
+    FrameLimit limit(options);
     Engine::SceneManager::LoadScene("Boot");
-    const float frame = options.frameTime;
-    // At home once the pre-screen waits for its tap (after the opening, when the logo is on).
-    auto atHome = [] {
-        UI::HomeController* home = Home();
-        return home && home->m_preScreen && home->m_preScreen->gameObject()->activeInHierarchy();
-    };
-    if (!RunUntil(atHome, 15.0f, frame)) {
-        std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
-        return 1;
-    }
-    // The player: a tap on the title, then "New game".
-    world.Tick(frame);
-    std::printf("[%6.2f] Tap: pre-screen\n", Engine::Time::time());
-    Home()->m_preScreen->Press();
-    auto menu = [] { return Home() && Home()->IsMenuShown(); };
-    if (!RunUntil(menu, 1.0f, frame)) {
-        std::fprintf(stderr, "tarn: the home menu did not open\n");
-        return 1;
-    }
-    std::printf("[%6.2f] Tap: New game\n", Engine::Time::time());
-    Home()->m_newGame->Press();
-    const float seconds = options.frames ? *options.frames * frame : options.seconds;
-    // The chapter entry takes 2.5 s after its panorama has loaded.
-    TextPrinter texts(
-        [](const std::string& line) { std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str()); });
-    for (float t = 0, end = seconds < 4.0f ? 4.0f : seconds; t < end; t += frame) {
-        world.Tick(frame);
-        texts.Watch();
-    }
-    if (GameFlowController* controller = Main::I()->Controller())
+    if (const int rc = PlayNewGame(options)) return rc;
+    if (GameFlowController* controller =
+            Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Controller() : nullptr)
         if (controller->GameFlow()) std::printf("%s\n", DescribeFlowOpening(*controller->GameFlow()).c_str());
     std::printf("%s\n", Engine::Format("Ran {0} frames ({1:F2} s of game time).", Engine::Time::frameCount(),
                                        Engine::Time::time())

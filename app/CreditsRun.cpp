@@ -1,11 +1,13 @@
 #include "app/CreditsRun.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/RunSetup.h"
 #include "audio/VixAudioManager.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -49,12 +51,16 @@ bool AtHome() {
     return Home() != nullptr;
 }
 
+bool Stopped() {
+    return Engine::Application::quitRequested();
+}
+
 // Runs frames, the wall clock moving with game time (the credits' theme timer reads it), until
-// the condition holds or the time is up; true when it held.
+// the condition holds, the time is up or the run is to end (--frames); true when it held.
 template <class F>
 bool RunUntil(F done, float seconds, float frameTime) {
     auto& world = Engine::World::Get();
-    for (float t = 0; t < seconds && !done(); t += frameTime) {
+    for (float t = 0; t < seconds && !done() && !Stopped(); t += frameTime) {
         world.Tick(frameTime);
         Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(frameTime));
     }
@@ -75,46 +81,48 @@ int RunCredits(const Options& options) {
     }
     Engine::Clock::SetUtcNow(Engine::Clock::UtcNow());
     const float frame = options.frameTime;
+    FrameLimit limit(options);
+    std::optional<int> echo;
+    auto finish = [&](int rc) {
+        if (echo) Engine::Debug::RemoveListener(*echo);
+        Engine::World::Get().Shutdown();
+        Engine::Clock::UseSystemTime();
+        return rc;
+    };
+    auto fail = [&](const char* why) {
+        // --frames ending the run on the way is no fault.
+        if (Stopped()) return finish(0);
+        std::fprintf(stderr, "tarn: %s\n", why);
+        return finish(1);
+    };
     Engine::SceneManager::LoadScene("Boot");
-    if (!RunUntil(AtHome, 10.0f, frame)) {
-        std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
-        return 1;
-    }
-    const int echo = Engine::Debug::AddListener([](const Engine::LogEntry& e) {
+    if (!RunUntil(AtHome, 10.0f, frame)) return fail("the start-up did not reach the home screen");
+    echo = Engine::Debug::AddListener([](const Engine::LogEntry& e) {
         if (IsCreditsLine(e.message)) Say(e.message);
     });
     Vix::VixAudioManager::SetListener([](const Vix::AudioInstruction& a) {
         Engine::Debug::Log("[Audio] " + a.Operation + (a.Key.empty() ? "" : " " + a.Key) +
                            (a.Detail.empty() ? "" : " (" + a.Detail + ")"));
     });
-    auto finish = [&](int rc) {
-        Engine::Debug::RemoveListener(echo);
-        Engine::World::Get().Shutdown();
-        Engine::Clock::UseSystemTime();
-        return rc;
-    };
 
     // The player starts a new game, as the boot run does, and the story is at its end at once.
     RunUntil([] { return false; }, frame, frame);
+    if (Stopped()) return finish(0);
     Home()->m_preScreen->Press();
     RunUntil([] { return Home() && Home()->IsMenuShown(); }, 1.0f, frame);
     if (UI::HomeController* home = Home()) home->m_newGame->Press();
     RunUntil([] { return false; }, 4.0f, frame);
+    if (Stopped()) return finish(0);
     Say("The story ends: the game is over");
     GameFlowController* controller = Main::I()->Controller();
-    if (!controller) {
-        std::fprintf(stderr, "tarn: no game flow controller on _Main\n");
-        return finish(1);
-    }
+    if (!controller) return fail("no game flow controller on _Main");
     controller->GameOver();
-    if (!Credit()) {
-        std::fprintf(stderr, "tarn: the credits did not start\n");
-        return finish(1);
-    }
+    if (!Credit()) return fail("the credits did not start");
     // The player asks to skip once the skip control has faded in, then thinks better of it.
     auto rolling = [] { return Credit() && Credit()->m_isRolling; };
     if (RunUntil(rolling, 60.0f, frame)) {
         RunUntil([] { return false; }, 1.5f, frame);
+        if (Stopped()) return finish(0);
         if (UI::CreditHandler* credit = Credit()) {
             Engine::CanvasGroup* skip = credit->m_skip.get();
             Engine::Button* button = skip ? skip->gameObject()->GetComponent<Engine::Button>() : nullptr;
@@ -124,14 +132,12 @@ int RunCredits(const Options& options) {
             }
         }
         RunUntil([] { return false; }, 1.0f, frame);
+        if (Stopped()) return finish(0);
         Say("Key: back");
         Engine::Keyboard::Press(Engine::KeyCode::Escape);
     }
     auto home = [] { return !Credit() && AtHome(); };
-    if (!RunUntil(home, 120.0f, frame)) {
-        std::fprintf(stderr, "tarn: the credits did not end at home\n");
-        return finish(1);
-    }
+    if (!RunUntil(home, 120.0f, frame)) return fail("the credits did not end at home");
     Say("Home again");
     return finish(0);
 }

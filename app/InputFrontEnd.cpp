@@ -502,24 +502,26 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     if (run.motion) input->Init(true);
 
     transcript.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", scriptPath,
-                                 script->Commands().size(), input->IsMotionEnabled() ? "on" : "off"));
+                                    script->Commands().size(), input->IsMotionEnabled() ? "on" : "off"));
     script->frameTime = run.frameTime;
     script->Locate = Locate;
     script->Printed = [&transcript](std::string_view text) { return transcript.Printed(text); };
     transcript.AttachPhotography(*script);
+    // The game asked to quit (the menu's Exit), or --frames ends the run: it ends there, the rest
+    // of the script unplayed, as the application would close.
+    auto quit = [&] {
+        transcript.Finish();
+        transcript.Print(Engine::Format("Quit: the run ends after {0} frames, exit code {1}.",
+                                        script->FrameCount(), Engine::Application::exitCode()));
+        return Engine::Application::exitCode();
+    };
+    if (Engine::Application::quitRequested()) return quit();
     while (true) {
         script->Step();
         if (script->Done()) break;
         world.Tick(run.frameTime);
         transcript.Watch();
-        // The game asked to quit (the menu's Exit): the run ends there, the rest of the script
-        // unplayed, as the application would close.
-        if (Engine::Application::quitRequested()) {
-            transcript.Finish();
-            transcript.Print(Engine::Format("Quit: the run ends after {0} frames, exit code {1}.",
-                                         script->FrameCount(), Engine::Application::exitCode()));
-            return Engine::Application::exitCode();
-        }
+        if (Engine::Application::quitRequested()) return quit();
     }
     transcript.Finish();
     if (script->Failed()) {
@@ -554,6 +556,7 @@ int RunInputScript(const Options& run) {
     }
     if (!PrepareRun(run.content)) return 1;
     auto& world = Engine::World::Get();
+    FrameLimit limit(run);
     const int rc = Play(*script, run, scriptPath);
     world.Shutdown();
     return rc;

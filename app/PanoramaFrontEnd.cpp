@@ -257,7 +257,7 @@ int Run(const Options& run, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
     if (!StartOnMain()) return 1;
     InitManagers(run);
-    world.Tick(FrameStep(run));
+    if (!Engine::Application::quitRequested()) world.Tick(FrameStep(run));
     PanoramaPrinter printer;
     printer.Watch();
     auto* panoramas = Panoramas::PanoramaManager::I();
@@ -284,7 +284,7 @@ int Run(const Options& run, Engine::InputScript* script) {
             faded = true;
             if (Panoramas::PanoramaScene* scene = panoramas->CurrentScene()) scene->OnFadeSequence();
         }
-        if (Engine::Application::quitRequested()) break;  // the window was closed
+        if (Engine::Application::quitRequested()) break;  // the window was closed, or --frames
         if (faded && script && !script->Done()) script->Step();
         if (script && script->Failed()) {
             std::fprintf(stderr, "tarn: %s: %s\n", run.script.string().c_str(), script->Error().c_str());
@@ -315,6 +315,7 @@ int RunPanorama(const Options& run) {
         }
     }
     if (!PrepareRun(run.content)) return 1;
+    FrameLimit limit(run);
     const int rc = Run(run, script ? &*script : nullptr);
     Engine::World::Get().Shutdown();
     return rc;

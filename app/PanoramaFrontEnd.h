@@ -7,7 +7,8 @@
 
 namespace Tarn::App {
 
-// Returns 0 when the switch completed (and the script, if any, ended), 1 on a fault.
+// Returns 0 when the switch completed (and the script, if any, ended) or --frames ended the run,
+// 1 on a fault.
 int RunPanorama(const Options& options);
 
 }  // namespace Tarn::App

@@ -22,8 +22,10 @@
 #include "engine/loop/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "game/Branchs/BranchInfo.h"
 #include "game/Cinemas/CinemaDynamicText.h"
 #include "game/Cinemas/CinemaManager.h"
+#include "game/Cinemas/CinemaSetting.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/GameFlow/FlowMode.h"
 #include "game/GameFlow/GameFlowAction.h"
@@ -40,7 +42,9 @@
 #include "game/Talk/TalkChoice.h"
 #include "game/Talk/TalkController.h"
 #include "game/Talk/TalkManager.h"
+#include "game/Talk/TalkSetting.h"
 #include "game/Transfer/TransferManager.h"
+#include "game/Transfer/TransferSetting.h"
 #include "game/Transitions/TransitionHandler.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
@@ -124,15 +128,31 @@ private:
     Engine::Lifetime m_life;
 };
 
+// Read from the branch's tables: the managers are made by _Main, which is not loaded yet.
+bool IsTalk(const std::string& key) {
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
+    return branch && branch->Talk && branch->Talk->GetInfo(key);
+}
+bool IsTransfer(const std::string& key) {
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
+    return branch && branch->Transfer && branch->Transfer->GetInfo(key);
+}
+bool IsCinema(const std::string& key) {
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
+    return branch && branch->Cinema && branch->Cinema->GetInfo(key);
+}
+
 struct Kind {
     std::string_view name;
     ActionType type;
     void (*start)(Starters&, const std::string&);
+    // Whether the branch's table of this kind has the key.
+    bool (*known)(const std::string&);
 };
 constexpr Kind kKinds[] = {
-    {"Talk", ActionType::Talk, StartTalk},
-    {"Transfer", ActionType::Transfer, StartTransfer},
-    {"Cinema", ActionType::Cinema, StartCinema},
+    {"Talk", ActionType::Talk, StartTalk, IsTalk},
+    {"Transfer", ActionType::Transfer, StartTransfer, IsTransfer},
+    {"Cinema", ActionType::Cinema, StartCinema, IsCinema},
 };
 
 const Kind* FindKind(std::string_view key) {
@@ -262,7 +282,7 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
     // for the in-game root.
     if (!StartOnMain()) return 1;
     LeaveHomeForIngame();
-    world.Tick(FrameStep(run));
+    if (!Engine::Application::quitRequested()) world.Tick(FrameStep(run));
     Puzzles::PuzzleManager::I()->Init(true);
     NPManager::I()->Init(Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Controller() : nullptr);
     NPManager::I()->SetChapter(Common::Chapter::Ch1);
@@ -291,7 +311,7 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
     kind.start(starters, run.play);
     const float limit = Engine::Time::time() + kTimeLimit;
     while (!(printer.Ended() && (!script || script->Done()))) {
-        if (Engine::Application::quitRequested()) break;  // the window was closed
+        if (Engine::Application::quitRequested()) break;  // the window was closed, or --frames
         if (script && !script->Done()) script->Step();
         if (script && script->Failed()) {
             std::fprintf(stderr, "tarn: %s: %s\n", run.script.string().c_str(), script->Error().c_str());
@@ -304,7 +324,7 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
         world.Tick(FrameStep(run));
         printer.Watch();
     }
-    if (flowAction) {
+    if (flowAction && !Engine::Application::quitRequested()) {
         GameFlow::GameFlowAction::TriggerSystemDisplayEvent(flowAction->LetterBox, GameFlow::FlowMode::Exit,
                                                             flowAction->GetActionTypeOfLetterBox());
         // Let a letter box that slides out arrive.
@@ -343,6 +363,14 @@ int RunPlay(const Options& run) {
         }
     }
     if (!PrepareRun(run.content)) return 1;
+    // A mistyped key would only wait out the time limit.
+    if (!kind->known(run.play)) {
+        std::fprintf(stderr, "tarn: --play: the content pack has no %.*s '%s'\n",
+                     static_cast<int>(kind->name.size()), kind->name.data(), run.play.c_str());
+        Engine::World::Get().Shutdown();
+        return 2;
+    }
+    FrameLimit limit(run);
     const int rc = Play(run, *kind, script ? &*script : nullptr);
     Engine::World::Get().Shutdown();
     return rc;

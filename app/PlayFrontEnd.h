@@ -13,7 +13,8 @@ std::string_view PlayKindOf(std::string_view key);
 
 // Boots the platform on options.content, places the demo's points, starts options.play and plays
 // options.script beside it when one is given. Returns 0 once the key's End came (and the script
-// ended), 1 on a fault or when nothing ended within the time limit, 2 for an unknown key.
+// ended) or --frames ended the run, 1 on a fault or when nothing ended within the time limit, 2
+// for a key of another kind or one its table does not have (one line on standard error).
 int RunPlay(const Options& options);
 
 }  // namespace Tarn::App

@@ -1,9 +1,10 @@
 #include "app/RunSetup.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/assets/ContentPack.h"
@@ -77,6 +78,22 @@ void ExitAtFrame(const Options& options) {
     Engine::World::Get().AddHook(Engine::FramePhase::AfterUpdate, [last, frame = 0]() mutable {
         if (++frame >= last) _exit(3);
     });
+}
+
+FrameLimit::FrameLimit(const Options& options) {
+    if (!options.frames) return;
+    const int last = *options.frames;
+    if (last <= 0) {
+        Engine::Application::Quit(0);
+        return;
+    }
+    m_hook = Engine::World::Get().AddHook(Engine::FramePhase::EndOfFrame, [this, last] {
+        if (++m_frames == last) Engine::Application::Quit(0);
+    });
+}
+
+FrameLimit::~FrameLimit() {
+    if (m_hook >= 0) Engine::World::Get().RemoveHook(m_hook);
 }
 
 }  // namespace Tarn::App

@@ -19,4 +19,20 @@ bool SetUpPlatform(const Options& options);
 // now (after the update, before the render), flushing and closing nothing, as a crash would.
 void ExitAtFrame(const Options& options);
 
+// With --frames N: the run ends after its Nth frame from now (before its first one for 0). The
+// limit asks the application to quit, so every front end's loop ends there as it does when a
+// window closes or the game quits, with its usual last lines and exit code 0. Nothing without
+// --frames.
+class FrameLimit {
+public:
+    explicit FrameLimit(const Options& options);
+    ~FrameLimit();
+    FrameLimit(const FrameLimit&) = delete;
+    FrameLimit& operator=(const FrameLimit&) = delete;
+
+private:
+    int m_hook = -1;
+    int m_frames = 0;
+};
+
 }  // namespace Tarn::App

@@ -63,6 +63,7 @@ int PlayBoot(const Options& run) {
         rc = 1;
     } else {
         Transcript transcript;
+        FrameLimit limit(run);
         Engine::SceneManager::LoadScene("Boot");
         const float end = Engine::Time::time() + run.seconds;
         while (!Engine::Application::quitRequested() && Engine::Time::time() < end) {
@@ -120,9 +121,15 @@ ScreenshotKeeper::ScreenshotKeeper(std::filesystem::path file) : m_file(std::mov
 }
 
 ScreenshotKeeper::~ScreenshotKeeper() {
-    if (m_file.empty()) return;
+    Write();
+}
+
+bool ScreenshotKeeper::Write() {
+    if (m_file.empty() || m_written) return m_ok;
+    m_written = true;
     Engine::World::Get().RemoveHook(m_hook);
-    WriteFramePng(m_width, m_height, m_rgba, m_file);
+    m_ok = WriteFramePng(m_width, m_height, m_rgba, m_file);
+    return m_ok;
 }
 
 FrameWriter::FrameWriter(std::filesystem::path folder, int every)
@@ -158,15 +165,9 @@ void FrameWriter::EndOfFrame() {
 int RunInWindow(const Options& options, Engine::Sdl::SdlWindow& window) {
     window.Attach();
     Options run = options;
-    // Until the window closes, or for the frames asked for.
+    // Until the window closes, or for the frames asked for (each front end keeps that count).
     run.seconds = 1e9f;
-    int frames = 0, hook = -1;
-    if (options.frames)
-        hook = Engine::World::Get().AddHook(Engine::FramePhase::EndOfFrame, [&frames, &options] {
-            if (++frames >= *options.frames) Engine::Application::Quit(0);
-        });
     const int rc = !run.play.empty() ? RunPlay(run) : run.panorama ? RunPanorama(run) : PlayBoot(run);
-    if (hook >= 0) Engine::World::Get().RemoveHook(hook);
     window.Detach();
     return rc;
 }

@@ -34,7 +34,7 @@ bool WriteFramePng(int width, int height, const std::vector<uint8_t>& rgba,
                    const std::filesystem::path& file);
 
 // For a headless run with --screenshot: keeps the frame at the end of each frame and writes the
-// last one when it goes. Does nothing for an empty path.
+// last one on Write (or, when nobody asked, when it goes). Does nothing for an empty path.
 class ScreenshotKeeper {
 public:
     explicit ScreenshotKeeper(std::filesystem::path file);
@@ -42,7 +42,13 @@ public:
     ScreenshotKeeper(const ScreenshotKeeper&) = delete;
     ScreenshotKeeper& operator=(const ScreenshotKeeper&) = delete;
 
+    // Stops keeping frames and writes the last one kept (once; a second call says how the first
+    // went). False, with one line on standard error, when no frame was kept or the file could not
+    // be written; true without a path.
+    bool Write();
+
 private:
+    bool m_written = false, m_ok = true;
     std::filesystem::path m_file;
     int m_hook = -1;
     int m_width = 0, m_height = 0;

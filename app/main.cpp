@@ -34,9 +34,12 @@ int main(int argc, char** argv) {
     if (Tarn::App::WantsWindow(*options))
         if (auto rc = Tarn::App::RunWindow(*options)) return *rc;
     Tarn::App::ScreenshotKeeper screenshot(options->screenshot);
-    if (options->credits) return Tarn::App::RunCredits(*options);
-    if (!options->play.empty()) return Tarn::App::RunPlay(*options);
-    if (options->panorama) return Tarn::App::RunPanorama(*options);
-    if (!options->script.empty()) return Tarn::App::RunInputScript(*options);
-    return Tarn::App::RunHeadless(*options);
+    const int rc = options->credits           ? Tarn::App::RunCredits(*options)
+                   : !options->play.empty()   ? Tarn::App::RunPlay(*options)
+                   : options->panorama        ? Tarn::App::RunPanorama(*options)
+                   : !options->script.empty() ? Tarn::App::RunInputScript(*options)
+                                              : Tarn::App::RunHeadless(*options);
+    // A screenshot asked for and not written fails the run.
+    if (!screenshot.Write() && rc == 0) return 1;
+    return rc;
 }
