@@ -25,6 +25,19 @@ namespace {
 
 // A long frame over a very short looping state sends the events of at most this many runs.
 constexpr int kMaxWrapsPerStep = 100;
+// A step of a looping state covers at most this many runs (a speed of 1e30 or a run of 1e-30 s
+// would otherwise move the playhead where adding one run no longer changes it).
+constexpr double kMaxRunsPerStep = kMaxWrapsPerStep + 1;
+// What a state's speed and run may be: further out, a step's arithmetic stops meaning anything.
+constexpr float kMaxStateSpeed = 1000;
+constexpr float kMinStateLength = 0.001f;
+
+// The runs from kMin to kMax (both whole numbers), at most kMaxWrapsPerStep + 1; 0 when none.
+int RunCount(double kMin, double kMax) {
+    const double n = kMax - kMin + 1;
+    if (!(n >= 1)) return 0;
+    return n > kMaxWrapsPerStep + 1 ? kMaxWrapsPerStep + 1 : static_cast<int>(n);
+}
 
 constexpr std::string_view kNoController = "Animator is not playing an AnimatorController";
 
@@ -270,13 +283,26 @@ static std::shared_ptr<Runtime> Compile(const AnimatorController& c, const Objec
                     Format("{0}: state '{1}' has the invalid length {2}; 0 is used.", asset, s.name, length),
                     context);
                 length = 0;
+            } else if (length > 0 && length < kMinStateLength) {
+                Debug::LogError(Format("{0}: state '{1}': length {2} is shorter than {3} s; {3} is used.",
+                                       asset, s.name, length, kMinStateLength),
+                                context);
+                length = kMinStateLength;
+            }
+            float speed = s.speed;
+            if (!std::isfinite(speed) || std::fabs(speed) > kMaxStateSpeed) {
+                const float used = std::isfinite(speed) ? std::copysign(kMaxStateSpeed, speed) : 1.0f;
+                Debug::LogError(Format("{0}: state '{1}': speed {2} lies outside -{3} to {3}; {4} is used.",
+                                       asset, s.name, speed, kMaxStateSpeed, used),
+                                context);
+                speed = used;
             }
             Runtime::State state{s.name,
                                  Animator::StringToHash(s.name),
                                  Animator::StringToHash(layer.name + "." + s.name),
                                  length,
                                  s.loop,
-                                 std::isfinite(s.speed) ? s.speed : 1.0f,
+                                 speed,
                                  s.events,
                                  {},
                                  {}};
@@ -573,9 +599,16 @@ void Animator::StepLayer(int layerIndex, float deltaTime, unsigned generation) {
     } else {
         const double rate = static_cast<double>(deltaTime) * m_speed * l->speed;
         if (rate != 0 && std::isfinite(rate)) {
-            if (l->length > 0)
-                to = from + rate / l->length;
-            else
+            if (l->length > 0) {
+                double runs = rate / l->length;
+                // A step longer than kMaxRunsPerStep runs of a looping state ends at the phase the
+                // whole step would, that many runs on.
+                if (l->loop && !(std::fabs(runs) <= kMaxRunsPerStep)) {
+                    const double phase = std::isfinite(runs) ? std::fmod(std::fabs(runs), 1.0) : 0.0;
+                    runs = std::copysign(kMaxRunsPerStep + phase, runs);
+                }
+                to = from + runs;
+            } else
                 to = rate > 0 ? std::max(from, 1.0) : std::min(from, 0.0);
             l->normalized = to;
             if (to != from) {
@@ -624,7 +657,8 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
             else
                 kMax = kMin + kMaxWrapsPerStep;
         }
-        for (double k = forward ? kMin : kMax; forward ? k <= kMax : k >= kMin; k += forward ? 1 : -1) {
+        for (int run = 0, runs = RunCount(kMin, kMax); run < runs; ++run) {
+            const double k = forward ? kMin + run : kMax - run;
             if (!inWindow(p + k)) continue;
             if (m_generation != generation || !StillAlive()) return;
             SendEvent(event, only.receiverSlot);
@@ -647,8 +681,8 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
             else
                 kMax = kMin + kMaxWrapsPerStep;
         }
-        for (double k = kMin; k <= kMax; ++k)
-            if (inWindow(p + k)) hits.push_back({p + k, e});
+        for (int run = 0, runs = RunCount(kMin, kMax); run < runs; ++run)
+            if (inWindow(p + kMin + run)) hits.push_back({p + kMin + run, e});
     }
     if (hits.size() > 1)
         std::sort(hits.begin(), hits.end(), [forward](const Runtime::Hit& a, const Runtime::Hit& b) {
@@ -823,7 +857,7 @@ void Runtime::SendLoneEvents(Animator& a, Layer& layer, double from, double to, 
             const double kMax = Floor(to - p);
             if (kMax - k > kMaxWrapsPerStep) k = kMax - kMaxWrapsPerStep;
         }
-        for (; p + k <= to; k += 1) {
+        for (int run = 0; run <= kMaxWrapsPerStep && p + k <= to; ++run, k += 1) {
             layer.loneNext = k + 1;
             if (a.m_generation != generation || !a.StillAlive()) return;
             SendLoneEvent(a, layer);
@@ -836,8 +870,8 @@ void Runtime::SendLoneEvents(Animator& a, Layer& layer, double from, double to, 
     if (kMax < 0) return;  // no run of the state reaches the event yet
     double kMin = std::max(0.0, Ceil(lo - p));
     if (kMax - kMin > kMaxWrapsPerStep) kMax = kMin + kMaxWrapsPerStep;
-    for (double k = kMax; k >= kMin; k -= 1) {
-        if (!inWindow(p + k)) continue;
+    for (int run = 0, runs = RunCount(kMin, kMax); run < runs; ++run) {
+        if (!inWindow(p + kMax - run)) continue;
         if (a.m_generation != generation || !a.StillAlive()) return;
         SendLoneEvent(a, layer);
     }

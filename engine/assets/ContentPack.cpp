@@ -112,6 +112,8 @@ std::string Stem(const std::string& path) {
     return fs::path(path).stem().string();
 }
 
+thread_local std::vector<std::string> t_reading;
+
 std::shared_ptr<Object> DecodeJson(const std::string& bytes, std::string_view, const std::string& source) {
     Json json;
     try {
@@ -164,6 +166,7 @@ std::shared_ptr<Object> DecodeJson(const std::string& bytes, std::string_view, c
     std::shared_ptr<Object> asset(raw, static_cast<Object*>(so));
     so->SetName(Stem(source));
     try {
+        ContentPack::Reading reading(source);
         type->ReadJson(raw.get(), json);
     } catch (const std::exception& e) {
         Debug::LogError("[Content] " + source + ": " + e.what());
@@ -621,5 +624,17 @@ const TypeInfo* RegisteredDynamicType(const std::type_info& type) {
 }
 
 }  // namespace detail
+
+std::string_view ContentPack::ReadingFile() {
+    return t_reading.empty() ? std::string_view() : std::string_view(t_reading.back());
+}
+
+ContentPack::Reading::Reading(std::string file) {
+    t_reading.push_back(std::move(file));
+}
+
+ContentPack::Reading::~Reading() {
+    t_reading.pop_back();
+}
 
 }  // namespace Engine

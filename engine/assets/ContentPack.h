@@ -30,6 +30,18 @@ public:
     // The catalog's file for an address, or "" when the address is unknown.
     static std::string PathOf(std::string_view address);
     static std::vector<std::string> Addresses();
+
+    // The pack file whose fields are being read on this thread (a settings asset, or a template
+    // whose components get their fields), the innermost one; "" outside a read. Readers that
+    // check values after reading name it in their log lines.
+    static std::string_view ReadingFile();
+    class Reading {
+    public:
+        explicit Reading(std::string file);
+        ~Reading();
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+    };
 };
 
 }  // namespace Engine

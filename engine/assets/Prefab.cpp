@@ -6,6 +6,7 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/LayerMask.h"
@@ -42,6 +43,11 @@ struct TemplateInProgress {
 };
 thread_local std::vector<TemplateInProgress> t_templates;
 constexpr size_t kMaxTemplateNesting = 64;
+// What one build may make (nested templates included): a few kilobytes of templates that copy
+// templates that copy templates... would otherwise make millions of objects, or a tree deep
+// enough that building, waking or copying it overflows the stack.
+constexpr size_t kMaxTreeObjects = 20000;
+constexpr int kMaxTreeDepth = 256;
 
 std::string TemplateLabel(const Prefab& prefab) {
     std::string address = Addressables::AddressOf(&prefab);
@@ -127,10 +133,10 @@ void ReadTransform(GameObject* go, const Json& t, const std::string& source) {
 }
 
 GameObject* BuildNode(const Json& node, Transform* parent, std::vector<Pending>& pending,
-                      std::vector<GameObject*>& created, const std::string& source);
+                      std::vector<GameObject*>& created, const std::string& source, int depth);
 
 GameObject* BuildNested(const Json& node, Transform* parent, std::vector<GameObject*>& created,
-                        const std::string& source) {
+                        const std::string& source, int depth) {
     std::string address = node.at("$template").get<std::string>();
     auto prefab = Addressables::LoadAssetSync<Prefab>(address);
     if (!prefab) throw JsonException("template '" + address + "' could not be loaded");
@@ -139,10 +145,11 @@ GameObject* BuildNested(const Json& node, Transform* parent, std::vector<GameObj
     TreeContext nested;
     nested.source = prefab->Source();
     std::vector<Pending> pending;
-    GameObject* root = BuildNode(prefab->Tree(), parent, pending, created, nested.source);
+    GameObject* root = BuildNode(prefab->Tree(), parent, pending, created, nested.source, depth);
     nested.buildRoot = root;
     {
         ContextScope scope(&nested);
+        ContentPack::Reading reading(nested.source);
         for (auto& p : pending) {
             try {
                 p.entry->type->ReadJson(p.entry->self(p.component), *p.json);
@@ -158,12 +165,21 @@ GameObject* BuildNested(const Json& node, Transform* parent, std::vector<GameObj
     return root;
 }
 
+// `depth` counts the levels above this node in the whole tree being built, across templates.
 GameObject* BuildNode(const Json& node, Transform* parent, std::vector<Pending>& pending,
-                      std::vector<GameObject*>& created, const std::string& source) {
+                      std::vector<GameObject*>& created, const std::string& source, int depth) {
     if (!node.is_object()) throw JsonException("an object tree must be a JSON object");
-    if (node.contains("$template")) return BuildNested(node, parent, created, source);
+    if (node.contains("$template")) return BuildNested(node, parent, created, source, depth);
     std::string name = "GameObject";
     if (auto it = node.find("name"); it != node.end()) name = it->get<std::string>();
+    if (depth >= kMaxTreeDepth)
+        throw JsonException("\"children\" of '" + (parent ? parent->gameObject()->name() : name) + "' in " +
+                            source + " nest the tree deeper than " + std::to_string(kMaxTreeDepth) +
+                            " levels; it is not built");
+    if (created.size() >= kMaxTreeObjects)
+        throw JsonException("\"children\" of '" + (parent ? parent->gameObject()->name() : name) + "' in " +
+                            source + " make the tree more than " + std::to_string(kMaxTreeObjects) +
+                            " objects; it is not built");
     GameObject* go = GameObject::Create(name, parent);
     created.push_back(go);
     if (auto it = node.find("layer"); it != node.end()) {
@@ -195,7 +211,7 @@ GameObject* BuildNode(const Json& node, Transform* parent, std::vector<Pending>&
     }
     if (auto it = node.find("children"); it != node.end()) {
         if (!it->is_array()) throw JsonException("\"children\" must be an array");
-        for (const Json& child : *it) BuildNode(child, go->transform(), pending, created, source);
+        for (const Json& child : *it) BuildNode(child, go->transform(), pending, created, source, depth + 1);
     }
     if (auto it = node.find("active"); it != node.end()) go->SetActive(it->get<bool>());
     return go;
@@ -206,9 +222,10 @@ GameObject* BuildOne(const Json& tree, Transform* parent, TreeContext& ctx) {
     std::vector<GameObject*> created;
     GameObject* root = nullptr;
     try {
-        root = BuildNode(tree, parent, pending, created, ctx.source);
+        root = BuildNode(tree, parent, pending, created, ctx.source, 0);
         ctx.buildRoot = root;
         ContextScope scope(&ctx);
+        ContentPack::Reading reading(ctx.source);
         for (auto& p : pending) {
             try {
                 p.entry->type->ReadJson(p.entry->self(p.component), *p.json);
@@ -235,7 +252,10 @@ void AppendFields(const ComponentEntry& entry, Component* c, Json& out) {
     for (auto& [key, value] : fields.items()) out[key] = value;
 }
 
-void WriteNode(GameObject* go, Json& out) {
+void WriteNode(GameObject* go, Json& out, int depth = 0) {
+    if (depth >= kMaxTreeDepth)
+        throw JsonException("'" + go->name() + "' lies deeper than " + std::to_string(kMaxTreeDepth) +
+                            " levels below the object copied; it is not copied");
     out = Json::object();
     out["name"] = go->name();
     out["active"] = go->activeSelf();
@@ -267,7 +287,7 @@ void WriteNode(GameObject* go, Json& out) {
     Json children = Json::array();
     for (Transform* child : tr->Children()) {
         Json cj;
-        WriteNode(child->gameObject(), cj);
+        WriteNode(child->gameObject(), cj, depth + 1);
         children.push_back(std::move(cj));
     }
     out["children"] = std::move(children);
@@ -402,7 +422,12 @@ GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPosit
         ctx.writeRoot = original;
         ctx.externals = &externals;
         ContextScope scope(&ctx);
-        WriteNode(original, tree);
+        try {
+            WriteNode(original, tree);
+        } catch (const JsonException& e) {
+            Debug::LogError("[Content] copy of '" + original->name() + "': " + e.what());
+            return nullptr;
+        }
     }
     World& world = World::Get();
     world.BeginBuild();

@@ -1,7 +1,9 @@
 #include "engine/input/InputScript.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -24,6 +26,12 @@ const std::map<std::string, size_t, std::less<>> kArity = {
 void EnsurePad() {
     if (!Gamepad::current()) Gamepad::Connect("Scripted Xbox Controller");
 }
+
+// The largest frame count and dial index a line may give: every whole number up to it is exact
+// in a float, and a frame count stays far inside an int.
+constexpr float kMaxWhole = 16777216.0f;
+// The longest time a line may give, in seconds (a day).
+constexpr float kMaxSeconds = 86400.0f;
 
 bool ParseNumber(const std::string& token, float& out) {
     try {
@@ -84,6 +92,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             if (tokens.size() != 2 || !ParseNumber(tokens[1], index) || index < 0 ||
                 index != std::floor(index))
                 return fail("dial takes a dial name and an item index of 0 or more");
+            if (std::strtod(tokens[1].c_str(), nullptr) > kMaxWhole)
+                return fail("dial takes an item index of at most 16777216, not " + tokens[1]);
             c.text = tokens[0];
             c.numbers.push_back(index);
             script.m_commands.push_back(std::move(c));
@@ -118,6 +128,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 c.numbers.push_back(v);
             }
             if (c.numbers.back() < 0) return fail("stick needs a time of 0 or more");
+            if (c.numbers.back() > kMaxSeconds) return fail("stick takes a time of at most 86400 s");
             script.m_commands.push_back(std::move(c));
             continue;
         }
@@ -126,6 +137,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             if (tokens.size() < 2) return fail("until needs a text and a time-out");
             float s = 0;
             if (!ParseNumber(tokens.back(), s) || s < 0) return fail("until needs a time-out in seconds");
+            if (s > kMaxSeconds) return fail("until takes a time-out of at most 86400 s");
             c.numbers.push_back(s);
             std::string rest = Trim(line.substr(5));
             rest = Trim(rest.substr(0, rest.rfind(tokens.back())));
@@ -145,8 +157,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             }
             bool timed = c.verb == "wait" || c.verb == "drag" || c.verb == "pinch" || c.verb == "tilt";
             if (timed && c.numbers.back() < 0) return fail(c.verb + " needs a time of 0 or more");
+            if (timed && c.numbers.back() > kMaxSeconds)
+                return fail(c.verb + " takes a time of at most 86400 s");
             if (c.verb == "frames" && (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0])))
                 return fail("frames needs a whole number of 0 or more");
+            // Read again in double: a float would round 16777217 down to the largest allowed.
+            if (c.verb == "frames" && std::strtod(tokens[0].c_str(), nullptr) > kMaxWhole)
+                return fail("frames takes at most 16777216 frames, not " + tokens[0]);
         }
         script.m_commands.push_back(std::move(c));
     }
@@ -161,11 +178,15 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
     }
     std::stringstream ss;
     ss << f.rdbuf();
-    return Parse(ss.str(), error);
+    auto script = Parse(ss.str(), error);
+    if (!script && error) *error = path + ": " + *error;
+    return script;
 }
 
 int InputScript::Frames(float seconds) const {
-    return frameTime > 0 ? static_cast<int>(std::lround(seconds / frameTime)) : 0;
+    if (!(frameTime > 0)) return 0;
+    const double frames = std::round(static_cast<double>(seconds) / frameTime);
+    return frames < kMaxWhole ? static_cast<int>(frames) : static_cast<int>(kMaxWhole);
 }
 
 void InputScript::Fail(const Command& c, const std::string& why) {
@@ -178,7 +199,7 @@ void InputScript::Step() {
         bool used = RunFrame(c);
         if (Failed()) return;
         if (used) {
-            ++m_frames;
+            if (m_frames < std::numeric_limits<int>::max()) ++m_frames;
             return;
         }
         ++m_index;

@@ -30,8 +30,11 @@ Vector3 RandomAxis() {
 // up to `randomness` degrees.
 std::vector<Vector3> Waypoints(float duration, Vector3 strength, int vibrato, float randomness,
                                bool fadeOut) {
-    const int count =
-        std::max(2, static_cast<int>(std::lround(std::max(1, vibrato) * std::max(duration, 0.0f))));
+    // Counted in double: vibrato times duration may lie far beyond an int.
+    const double wanted = std::max(1, vibrato) * static_cast<double>(std::max(duration, 0.0f));
+    const int count = std::isfinite(wanted)
+                          ? static_cast<int>(std::clamp<double>(std::round(wanted), 2, kMaxWaypoints))
+                          : 2;
     std::vector<Vector3> points;
     points.reserve(count + 1);
     Vector3 direction = RandomAxis();

@@ -13,6 +13,10 @@ class Transform;
 
 namespace Engine::ShakeTweens {
 
+// The offsets of one shake: vibrato x duration of them, at least 2 and at most this many (a
+// shake asked for more visits fewer, as a slower one would).
+inline constexpr int kMaxWaypoints = 10000;
+
 Tween DOShakePosition(Transform* target, float duration, Vector3 strength, int vibrato = 10,
                       float randomness = 90, bool snapping = false, bool fadeOut = true);
 // strength in degrees per axis.

@@ -180,6 +180,11 @@ std::shared_ptr<Common::FlowData> GameFlowController::GetFlowData(Branchs::Branc
     if (stored && stored->RecordId && flow && flow->GetInfo(stored->RecordId)) return stored;
     Engine::Debug::LogWarning(
         Engine::Format("Not Find GamFlowId = {0}", stored && stored->RecordId ? stored->RecordId->Id : 0));
+    // A save of other content: kept aside, as a damaged one is, before a new game replaces it.
+    if (stored && stored->RecordId && !stored->IsNewGame())
+        Common::DeviceCacher::KeepFlowDataAside(
+            _mode,
+            Engine::Format("names the flow node {0}, which the flow graph lacks", stored->RecordId->Id));
     Common::DeviceCacher::SetFlowData(_mode, std::make_shared<Common::FlowData>());
     return Common::DeviceCacher::GetBranchData(_mode)->FlowData;
 }

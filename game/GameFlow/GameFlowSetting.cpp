@@ -1,7 +1,11 @@
 #include "game/GameFlow/GameFlowSetting.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/assets/ContentPack.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/reflection/Registration.h"
 
 namespace Tarn::GameFlow {
@@ -28,6 +32,31 @@ void GameFlowSetting::Sort() {
 template struct Engine::AutoRegister<Tarn::GameFlow::GameFlowSetting>;
 
 namespace Tarn::GameFlow {
+
+namespace {
+// Drops the null entries of a list, one error line each naming the file and the entry.
+template <class T>
+void DropNulls(std::vector<std::shared_ptr<T>>& list, const std::string& file, const std::string& field) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!list[i])
+            Engine::Debug::LogError(Engine::Format("[Content] {0}: {1}[{2}] is null; it is left out.", file,
+                                                   field, static_cast<int>(i)));
+    std::erase(list, nullptr);
+}
+}  // namespace
+
+void GameFlowSetting::OnAfterDeserialize() {
+    std::string file(Engine::ContentPack::ReadingFile());
+    if (file.empty()) file = name().empty() ? std::string("GameFlowSetting") : name();
+    DropNulls(Infos, file, "Infos");
+    for (size_t n = 0; n < Infos.size(); ++n) {
+        const std::string node = Engine::Format("node {0}'s ", Infos[n]->GameFlowId->Id);
+        DropNulls(Infos[n]->Actions, file, node + "Actions");
+        for (size_t a = 0; a < Infos[n]->Actions.size(); ++a)
+            DropNulls(Infos[n]->Actions[a]->Audios, file,
+                      Engine::Format("{0}Actions[{1}].Audios", node, static_cast<int>(a)));
+    }
+}
 
 void GameFlowSetting::Reflect(Engine::TypeBuilder<GameFlowSetting>& t) {
     t.Base<Engine::ScriptableObject>();

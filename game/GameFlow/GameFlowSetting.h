@@ -24,6 +24,9 @@ public:
     void Sort();
 
     static void Reflect(Engine::TypeBuilder<GameFlowSetting>& t);
+    // A null node, action or audio instruction (`null` in its list) is logged with the file and
+    // the field and left out: everything that walks the graph may take its entries as there.
+    void OnAfterDeserialize();
 };
 
 inline const Engine::AutoRegister<GameFlowSetting> kGameFlowSettingType;

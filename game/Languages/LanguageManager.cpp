@@ -1,6 +1,9 @@
 #include "game/Languages/LanguageManager.h"
 
+#include <cmath>
+
 #include "engine/assets/Addressables.h"
+#include "engine/assets/ContentPack.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -56,13 +59,23 @@ void LanguageManager::SetRow(std::string key, TextRow row) {
 }
 
 namespace {
+// A time cell: 0 (the default) when blank or bad. A number that is not a time (infinite, not a
+// number, below 0) would hold a text for ever or never; it is an error of the file's field.
 float ReadSeconds(std::string_view cell, std::string_view key, std::string_view column) {
     std::string text(cell);
     if (text.find_first_not_of(" \t") == std::string::npos) return 0;
     try {
         size_t used = 0;
         float value = std::stof(text, &used);
-        if (text.find_first_not_of(" \t", used) == std::string::npos) return value;
+        if (text.find_first_not_of(" \t", used) == std::string::npos) {
+            if (std::isfinite(value) && value >= 0) return value;
+            std::string file = Engine::ContentPack::PathOf(LanguageManager::kTextTableAddress);
+            Engine::Debug::LogError(Engine::Format(
+                "[Language] {0}: the {1} of \"{2}\" is not a time of 0 s or more: \"{3}\"; the default is "
+                "used",
+                file.empty() ? std::string(LanguageManager::kTextTableAddress) : file, column, key, cell));
+            return 0;
+        }
     } catch (const std::exception&) {
     }
     Engine::Debug::LogWarning(Engine::Format(

@@ -1,9 +1,13 @@
 // The click responses: shakes, material effects and the shine sweep (registered with the
 // manager's components).
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/ContentPack.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/tween/Sequence.h"
@@ -38,6 +42,29 @@ void ShakeParameter::Reflect(Engine::TypeBuilder<ShakeParameter>& t) {
     t.Field("strength", &ShakeParameter::strength);
     t.Field("vibito", &ShakeParameter::vibito);
     t.Field("randomness", &ShakeParameter::randomness);
+}
+
+void ShakeParameter::OnAfterDeserialize() {
+    const std::string file(Engine::ContentPack::ReadingFile());
+    const std::string where = "[Content] " + (file.empty() ? std::string("a shake") : file) + ": ";
+    if (!std::isfinite(duration) || duration < 0) {
+        Engine::Debug::LogError(Engine::Format(
+            "{0}a shake's duration {1} is not a time of 0 s or more; 0 is used.", where, duration));
+        duration = 0;
+    }
+    if (!std::isfinite(randomness)) {
+        Engine::Debug::LogError(Engine::Format(
+            "{0}a shake's randomness {1} is not a number of degrees; 90 is used.", where, randomness));
+        randomness = 90;
+    }
+    const double waypoints = static_cast<double>(vibito) * duration;
+    if (waypoints > Engine::ShakeTweens::kMaxWaypoints) {
+        const int fits = static_cast<int>(Engine::ShakeTweens::kMaxWaypoints / duration);
+        Engine::Debug::LogError(Engine::Format(
+            "{0}a shake's vibito {1} over {2} s makes more than {3} waypoints; vibito {4} is used.", where,
+            vibito, duration, Engine::ShakeTweens::kMaxWaypoints, fits));
+        vibito = fits;
+    }
 }
 
 void ShakeParameterVariable::Reflect(Engine::TypeBuilder<ShakeParameterVariable>& t) {

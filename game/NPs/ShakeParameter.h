@@ -14,6 +14,10 @@ struct ShakeParameter {
     float randomness = 90;
 
     static void Reflect(Engine::TypeBuilder<ShakeParameter>& t);
+    // Content that cannot be played is logged with its file and field and brought within
+    // bounds: a duration that is not a finite number of seconds of 0 or more plays none, and a
+    // vibrato that would make more than ShakeTweens::kMaxWaypoints offsets is lowered to fit.
+    void OnAfterDeserialize();
 };
 
 class ShakeParameterVariable : public Engine::VariableAsset<ShakeParameter> {

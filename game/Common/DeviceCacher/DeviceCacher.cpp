@@ -136,6 +136,22 @@ void DeviceCacher::SetFlowData(Branchs::Branch branch, std::shared_ptr<Common::F
     GetBranchData(branch)->SetFlowData(std::move(data), isRecord && IsWriteToFile());
 }
 
+void DeviceCacher::KeepFlowDataAside(Branchs::Branch branch, std::string_view why) {
+    if (!IsWriteToFile()) return;
+    FileBaseDeviceCache::Store& store = DeviceRecordHelper::GetStore(branch, Environment());
+    const std::string key = DeviceRecordHelper::GetKey_FlowData(branch, Environment());
+    if (!store.HasKey(key)) return;
+    auto copy = store.KeepAside();
+    if (!copy) {
+        store.MakeReadOnly(Engine::Format("its {0} {1} and the file could not be copied aside", key, why));
+        return;
+    }
+    Engine::Debug::LogError(Engine::Format(
+        "[FileBaseDeviceCache] {0} in {1} {2}; a new game's record is used. The old file is kept "
+        "at {3}.",
+        key, store.FilePath().string(), why, copy->string()));
+}
+
 // ---- game record
 
 Common::GameData DeviceCacher::GetGameData(Branchs::Branch branch, BuildEnvironment environment) {

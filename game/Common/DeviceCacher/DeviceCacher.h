@@ -66,6 +66,10 @@ public:
                                                                    BuildEnvironment environment);
     static void SetFlowData(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data);
     static void SetFlowData(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data, bool isRecord);
+    // Before a stored flow record that cannot be used (`why`: it names a node the flow graph
+    // lacks) is replaced, its file is copied aside as a damaged record's is, with one error line;
+    // the store turns read-only when the copy fails. Nothing when no record is stored in a file.
+    static void KeepFlowDataAside(Branchs::Branch branch, std::string_view why);
 
     // ---- game record (written only when IsWriteToFile; read afresh every time)
     static bool IsAllPass();

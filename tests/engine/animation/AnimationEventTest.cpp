@@ -11,6 +11,7 @@
 #include "engine/loop/World.h"
 #include "engine/reflection/Registration.h"
 #include "tests/AnimatorFixtures.h"
+#include "tests/FailFast.h"
 
 using namespace Engine;
 using namespace TarnTest;
@@ -128,6 +129,61 @@ TEST(AnimationEventTest, ALoneEventIsSentOnEveryRunALongStepCrossesEitherWay) {
     EXPECT_EQ(8u, g_calls.size());
     a->Update(1000.0f);  // a very long step sends the last runs only
     EXPECT_EQ(8u + 101u, g_calls.size());
+}
+
+// A state so fast or so short that a frame's step crosses 1e30 runs, or a playhead where one
+// run more no longer changes it: a step ends, and sends each event at most once per run and for
+// at most 101 runs.
+TEST(AnimationEventTest, AStepOverCountlessRunsEndsAndSendsTheEventsOfABoundedNumber) {
+    TarnTest::FailFast guard;
+    struct Case {
+        const char* name;
+        float length, stateSpeed, animatorSpeed, startAt;
+        int events;
+        const char* log;  // the error line of the field, if any
+    };
+    const Case cases[] = {
+        {"speed 1e30", 1, 1e30f, 1, 0, 1, "Spinner: state 'Spin': speed 1e+30 lies outside -1000 to 1000"},
+        {"length 1e-30", 1e-30f, 1, 1, 0, 1, "Spinner: state 'Spin': length 1e-30 is shorter than 0.001 s"},
+        {"two events at speed 1e30", 1, 1e30f, 1, 0, 2, "speed 1e+30 lies outside"},
+        {"backwards at speed -1e30", 1, -1e30f, 1, 1000, 1, "speed -1e+30 lies outside"},
+        {"animator speed 1e30", 1, 1, 1e30f, 0, 1, nullptr},
+        {"two events, animator speed 1e30", 1, 1, 1e30f, 0, 2, nullptr},
+        {"from run 1e17", 1, 1, 6000, 1e17f, 1, nullptr},
+        {"two events from run 1e17", 1, 1, 6000, 1e17f, 2, nullptr},
+        {"backwards from run 1e17", 1, 1, -6000, 1e17f, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        g_calls.clear();
+        auto* go = GameObject::Create("npc");
+        go->AddComponent<Receiver>();
+        std::vector<AnimationEvent> events{Event(0.5f * c.length, "OnPing")};
+        if (c.events == 2) events.push_back(Event(0.25f * c.length, "OnCount"));
+        auto controller = Controller({Layer("Base Layer", {State("Spin", c.length, true, events)})});
+        controller->layers[0].states[0].speed = c.stateSpeed;
+        controller->SetName("Spinner");
+        LogCapture log;
+        auto* a = AddAnimator(go, controller);
+        if (c.log) {
+            EXPECT_EQ(1u, log.Count(LogType::Error)) << c.name;
+            EXPECT_TRUE(log.Contains(LogType::Error, c.log)) << c.name;
+        }
+        a->SetSpeed(c.animatorSpeed);
+        if (c.startAt > 0) {
+            a->Play("Spin", 0, c.startAt);
+            a->Update(0);
+        }
+        g_calls.clear();
+        for (int frame = 0; frame < 3; ++frame) {
+            const size_t before = g_calls.size();
+            a->Update(1.0f / 60);
+            EXPECT_LE(g_calls.size() - before, 101u * c.events) << c.name << ", frame " << frame;
+        }
+        if (c.startAt == 0) {
+            EXPECT_FALSE(g_calls.empty()) << c.name;
+        }
+        Object::Destroy(go);
+    }
 }
 
 TEST(AnimationEventTest, ALoneEventFollowsReceiversAddedAndRemovedBetweenAndDuringItsSends) {

@@ -14,6 +14,7 @@
 #include "engine/loop/World.h"
 #include "engine/reflection/Registration.h"
 #include "engine/scene/Scene.h"
+#include "tests/FailFast.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -354,4 +355,65 @@ TEST_F(ContentPackTest, CyclesAndDeepNestingAreRefusedWithTheAddressesNamed) {
     GameObject* fine = Addressables::InstantiateSync("Tree/Fine");
     ASSERT_NE(nullptr, fine);
     EXPECT_EQ(2, fine->transform()->childCount());
+}
+
+// Small files that expand: each template's children are copies of the next one, or a chain of
+// templates each of which is a deep line of objects.
+TEST_F(ContentPackTest, TreesThatExpandPastTheBuildLimitsAreRefusedWithTheFileNamed) {
+    TarnTest::FailFast guard;
+    std::string catalog = R"({"assets": [)";
+    // Wide: level i holds ten copies of level i + 1, seven levels (10^7 objects).
+    for (int i = 0; i < 7; ++i) {
+        catalog += R"({"address": "Wide/)" + std::to_string(i) + R"(", "path": "wide/)" + std::to_string(i) +
+                   R"(.json"},)";
+        std::string children;
+        for (int c = 0; c < 10 && i < 6; ++c)
+            children +=
+                std::string(c ? "," : "") + R"({"$template": "Wide/)" + std::to_string(i + 1) + R"("})";
+        Write("wide/" + std::to_string(i) + ".json", R"({"name": "w", "children": [)" + children + "]}");
+    }
+    // Deep: 64 templates of 120 levels each, each nesting the next at its bottom (7,680 levels).
+    for (int i = 0; i < 64; ++i) {
+        const std::string n = std::to_string(i);
+        catalog += R"({"address": "Deep/)" + n + R"(", "path": "deep/)" + n + R"(.json"},)";
+        std::string tree = R"({"name": "d)" + n + "\"";
+        for (int level = 1; level < 120; ++level) tree += R"(, "children": [{"name": "l")";
+        if (i < 63) tree += R"(, "children": [{"$template": "Deep/)" + std::to_string(i + 1) + R"("}])";
+        for (int level = 1; level < 120; ++level) tree += "}]";
+        Write("deep/" + n + ".json", tree + "}");
+    }
+    catalog += R"({"address": "Live", "path": "live.json"}]})";
+    Write("live.json", R"({"name": "Live"})");
+    Write("catalog.json", catalog);
+    ASSERT_TRUE(ContentPack::Mount(root.string()));
+
+    struct Case {
+        const char* address;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"Wide/0", "\"children\" of 'w' in wide/6.json make the tree more than 20000 objects"},
+        {"Deep/0", "\"children\" of 'l' in deep/2.json nest the tree deeper than 256 levels"},
+    };
+    const size_t before = World::Get().ObjectCount();
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(nullptr, Addressables::InstantiateSync(c.address)) << c.address;
+        EXPECT_EQ(1, log.Count(LogType::Error)) << c.address;
+        EXPECT_TRUE(log.Contains(LogType::Error, c.log)) << c.address;
+        World::Get().Tick();
+        EXPECT_EQ(before, World::Get().ObjectCount()) << c.address;
+    }
+
+    // A live tree made deeper by code than a build may go is not copied.
+    GameObject* top = Addressables::InstantiateSync("Live");
+    ASSERT_NE(nullptr, top);
+    GameObject* leaf = top;
+    for (int i = 0; i < 300; ++i) leaf = GameObject::Create("link", leaf->transform());
+    LogCapture log;
+    EXPECT_EQ(nullptr, Instantiate(top));
+    EXPECT_TRUE(log.Contains(LogType::Error, "copy of 'Live(Clone)'"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "deeper than 256 levels"));
+    // Within the limits it is copied as before.
+    EXPECT_NE(nullptr, Instantiate(leaf->transform()->parent()->gameObject()));
 }

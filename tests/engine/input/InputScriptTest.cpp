@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/loop/World.h"
+#include "tests/TempFolder.h"
 
 using namespace Engine;
 
@@ -187,4 +189,45 @@ TEST(InputScriptTest, TheDebugGuiIsTypedIntoAndPressedByLabel) {
     GUI::RemoveDrawer(drawer);
     EXPECT_FALSE(s.Failed()) << s.Error();
     EXPECT_EQ(seen, (std::vector<std::string>{"Add Item with Item/Ch1/Key", "Open"}));
+}
+
+// Numbers beyond what a line may give (an int's range, a day) fail the parse, naming the file
+// and line; the largest allowed reach the front end exactly.
+TEST(InputScriptTest, NumbersBeyondTheirRangeFailTheParseWithTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frames 3000000000", "line 1: frames takes at most 16777216 frames, not 3000000000"},
+        {"frames 16777217", "line 1: frames takes at most 16777216 frames, not 16777217"},
+        {"dial ISODial 3000000000", "line 1: dial takes an item index of at most 16777216, not 3000000000"},
+        {"wait 1e30", "line 1: wait takes a time of at most 86400 s"},
+        {"drag 0 0 1 1 86401", "line 1: drag takes a time of at most 86400 s"},
+        {"until done 1e30", "line 1: until takes a time-out of at most 86400 s"},
+        {"stick left 1 0 1e30", "line 1: stick takes a time of at most 86400 s"},
+        {"frames 1e39", "line 1: not a number: '1e39'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, &error).has_value()) << c.text;
+        EXPECT_EQ(c.error, error);
+    }
+
+    TarnTest::TempFolder folder;
+    const std::string path = (folder.Path() / "long.txt").string();
+    std::ofstream(path) << "wait 1\nframes 3000000000\n";
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(path, &error).has_value());
+    EXPECT_EQ(path + ": line 2: frames takes at most 16777216 frames, not 3000000000", error);
+
+    EXPECT_EQ(16777216.0f, MustParse("frames 16777216\nwait 86400\n").Commands()[0].numbers[0]);
+    InputScript dial = MustParse("dial ISODial 16777216\n");
+    int dialled = -1;
+    dial.Dial = [&](std::string_view, int index) {
+        dialled = index;
+        return true;
+    };
+    dial.Step();
+    EXPECT_EQ(16777216, dialled);
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "game/Analytics/PublisherHooks.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
+#include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "game/GameFlow/GameFlowController.h"
 #include "game/GameFlow/Main.h"
 #include "game/GameFlow/MainScene.h"
@@ -384,11 +388,28 @@ TEST_F(BootTest, AStoredRecordOfAnUnknownNodeIsReplacedByAFreshOne) {
         Branchs::Branch::Production,
         std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(99999)));
     Common::DeviceCacher::Reset();
+    namespace fs = std::filesystem;
+    const fs::path file =
+        Common::DeviceRecordHelper::GetStore(Branchs::Branch::Production, Common::BuildEnvironment::Develop)
+            .FilePath();
+    Common::DeviceCacher::Reset();
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = read(file);
+    ASSERT_FALSE(before.empty());
     Boot();
     EXPECT_TRUE(Has("Not Find GamFlowId = 99999"));
     EXPECT_EQ(Main::I()->Gameflow()->Data()->RecordId->Id, 10101);
     EXPECT_EQ(Common::DeviceCacher::GetBranchData(Branchs::Branch::Production)->FlowData->RecordId->Id,
               10101);
+    // The save of other content is kept aside, as a damaged one is, with one line saying where.
+    EXPECT_EQ(read(file.string() + ".damaged"), before);
+    EXPECT_TRUE(
+        Has("names the flow node 99999, which the flow graph lacks; a new game's record is used. The "
+            "old file is kept at " +
+            file.string() + ".damaged"));
 }
 
 TEST_F(BootTest, AFailingFinishOfTheWayHomeIsLoggedAndHomeStillShows) {

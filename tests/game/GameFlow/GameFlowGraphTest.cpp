@@ -1,10 +1,14 @@
 // Flow node ids, nodes and actions, the graph setting, and the flow messages stored in it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Addressables.h"
+#include "engine/assets/ContentPack.h"
+#include "engine/core/Debug.h"
 #include "engine/reflection/Reflection.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Common/GameEvent/DelayActionEvent.h"
@@ -12,6 +16,7 @@
 #include "game/GameFlow/GameFlowInfo.h"
 #include "game/GameFlow/GameFlowSetting.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "tests/TempFolder.h"
 
 using namespace Tarn::GameFlow;
 using Tarn::Common::ActionEvent;
@@ -190,6 +195,37 @@ TEST(GameFlowGraphTest, SettingReadFromContentKeepsNumbersAndSharesNodes) {
     setting->Sort();
     EXPECT_EQ(setting->Infos[0]->GameFlowId->Id, 10101);
     EXPECT_EQ(setting->Infos[2]->GameFlowId->Id, 20101);
+}
+
+// `null` where a node, an action or an audio instruction belongs: each is one error naming the
+// file and the entry, and the graph holds the rest.
+TEST(GameFlowGraphTest, NullNodesActionsAndAudiosAreLeftOutWithTheFileAndEntryNamed) {
+    TarnTest::TempFolder pack;
+    std::ofstream(pack.Path() / "catalog.json")
+        << R"({"assets": [{"address": "Flow.asset", "path": "flow/Flow.json"}]})";
+    std::filesystem::create_directories(pack.Path() / "flow");
+    std::ofstream(pack.Path() / "flow/Flow.json") << R"({"$type": "GameFlowSetting", "Infos": [
+        null,
+        {"GameFlowId": {"Id": 10101}, "Actions": [null, {"Type": 20, "Value": "Talk/Ch1/Intro",
+            "Audios": [null, {"ListeningEvent": "Start", "Key": "BGM/Ch1"}]}]}]})";
+    ASSERT_TRUE(Engine::ContentPack::Mount(pack.Path().string()));
+    Engine::LogCapture log;
+    auto setting = Engine::Addressables::LoadAssetSync<GameFlowSetting>("Flow.asset");
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(3u, log.Count(Engine::LogType::Error));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error, "[Content] flow/Flow.json: Infos[0] is null; it is left out."));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "flow/Flow.json: node 10101's Actions[0] is null"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error, "flow/Flow.json: node 10101's Actions[0].Audios[0] is null"));
+    ASSERT_EQ(setting->Infos.size(), 1u);
+    const GameFlowInfo& node = *setting->Infos[0];
+    ASSERT_EQ(node.Actions.size(), 1u);
+    EXPECT_EQ(node.CurrentAction()->Value, "Talk/Ch1/Intro");
+    ASSERT_EQ(node.Actions[0]->Audios.size(), 1u);
+    EXPECT_NE(node.Actions[0]->Audios[0], nullptr);
+    setting.reset();
+    Engine::ContentPack::Unmount();
 }
 
 TEST(GameFlowGraphTest, FlowMessagesKeepTheirNumbersAndEmptyTexts) {

@@ -98,4 +98,29 @@ TEST_F(LanguageTextTableTest, BadCellsAreLoggedAndKeepTheirDefaults) {
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "the text table's header"));
 }
 
+// A time that is no time would hold a text for ever (or never): an error of the file's cell,
+// read as blank.
+TEST_F(LanguageTextTableTest, TimesThatAreInfiniteNotANumberOrNegativeAreFieldErrors) {
+    TarnTest::TempFolder pack;
+    std::ofstream(pack.Path() / "catalog.json")
+        << R"({"assets": [{"address": "Languages/TextTable.csv", "path": "Texts.csv"}]})";
+    std::ofstream(pack.Path() / "Texts.csv") << "Key,FontType,Time,Voice,en\n"
+                                                "A,OS,inf,,Forever\n"
+                                                "B,OS,nan,-1,Never\n"
+                                                "C,OS,2,1.5,Fine\n";
+    ASSERT_TRUE(Engine::ContentPack::Mount(pack.Path().string()));
+    LanguageManager* languages = LanguageManager::I();
+    EXPECT_FLOAT_EQ(languages->CalculateTweenTextTime("A", 0), 3);
+    EXPECT_FLOAT_EQ(languages->CalculateTweenTextTime("B", 2), 2);
+    EXPECT_FLOAT_EQ(languages->FindRow("B")->Voice, 0);
+    EXPECT_FLOAT_EQ(languages->CalculateTweenTextTime("C", 0), 2);
+    EXPECT_FLOAT_EQ(languages->FindRow("C")->Voice, 1.5f);
+    EXPECT_EQ(3u, log.Count(Engine::LogType::Error));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error,
+                     "[Language] Texts.csv: the Time of \"A\" is not a time of 0 s or more: \"inf\""));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Texts.csv: the Time of \"B\""));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Texts.csv: the Voice of \"B\""));
+}
+
 }  // namespace

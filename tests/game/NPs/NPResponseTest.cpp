@@ -2,8 +2,11 @@
 // property blocks on every slot, the shine keyword, and a failing response that stays playable.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
+#include "engine/assets/Addressables.h"
+#include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
@@ -11,7 +14,9 @@
 #include "game/NPs/NPEffect.h"
 #include "game/NPs/NPShakeTarget.h"
 #include "game/NPs/NPShineEffect.h"
+#include "tests/FailFast.h"
 #include "tests/FreshWorld.h"
+#include "tests/TempFolder.h"
 
 using namespace Tarn;
 
@@ -49,7 +54,51 @@ TEST_F(NPResponseTest, ShakesLastAsLongAsTheLongestAndASecondTapNeitherRestartsN
     EXPECT_EQ(Engine::Vector3(1, 1, 1), go->transform()->localScale());
     Run(0.4f);
     EXPECT_FALSE(shake->IsPlaying());
-    EXPECT_LT(Engine::Quaternion::Angle(Engine::Quaternion::identity(), go->transform()->localRotation()), 1e-3f);
+    EXPECT_LT(Engine::Quaternion::Angle(Engine::Quaternion::identity(), go->transform()->localRotation()),
+              1e-3f);
+}
+
+// A thousand seconds at a million offsets a second, inline in a point's template or in a shared
+// variable: each read is one error naming the file and field, and the shake plays a bounded one.
+TEST_F(NPResponseTest, AShakeOfCountlessWaypointsIsLoweredWithTheFileAndFieldNamed) {
+    TarnTest::FailFast guard;
+    TarnTest::TempFolder pack;
+    std::ofstream(pack.Path() / "catalog.json") << R"({"assets": [
+        {"address": "Point", "path": "point.json"}, {"address": "Huge", "path": "huge.json"}]})";
+    std::ofstream(pack.Path() / "huge.json")
+        << R"({"$type": "ShakeParameterVariable", "Value": {"duration": 1000, "vibito": 1000000}})";
+    std::ofstream(pack.Path() / "point.json")
+        << R"({"name": "Point", "components": [{"$type": "NPShakeTarget",
+        "m_positionShake": {"duration": 1000, "strength": [1, 1, 0], "vibito": 1000000},
+        "m_rotationShake": {"$ref": "Huge"},
+        "m_scaleShake": {"duration": -2, "vibito": 5}}]})";
+    ASSERT_TRUE(Engine::ContentPack::Mount(pack.Path().string()));
+    Engine::LogCapture log;
+    Engine::GameObject* point = Engine::Addressables::InstantiateSync("Point");
+    ASSERT_NE(nullptr, point);
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error,
+                     "[Content] point.json: a shake's vibito 1000000 over 1000 s makes more than 10000 "
+                     "waypoints; vibito 10 is used."));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[Content] huge.json: a shake's vibito 1000000"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error,
+                     "[Content] point.json: a shake's duration -2 is not a time of 0 s or more; 0 is used."));
+    EXPECT_EQ(3u, log.Count(Engine::LogType::Error));
+    auto* shake = point->GetComponent<NPShakeTarget>();
+    EXPECT_EQ(10, shake->m_positionShake.Value().vibito);
+    EXPECT_EQ(0, shake->m_scaleShake.Value().duration);
+    EXPECT_EQ(10, shake->m_rotationShake.Value().vibito);
+
+    // Made in code, past the reader: the tween still keeps to its bounded waypoints.
+    ShakeParameter huge;
+    huge.duration = 1000;
+    huge.vibito = 1000000;
+    huge.strength = {1, 1, 1};
+    Engine::Tween tween = shake->GetShake(huge, huge, huge);
+    Run(0.1f);
+    EXPECT_TRUE(tween.IsPlaying());
+    Engine::ContentPack::Unmount();
 }
 
 TEST_F(NPResponseTest, EffectsAnimateEverySlotsBlockAndLeaveTheSharedMaterials) {
