@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "audio/VixAudioManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/scene/Scene.h"
 #include "game/Analytics/Demo/PuzzleStartAnalyticsEvent.h"
 #include "game/Flags/FlagManager.h"
 #include "game/Input/InputManager.h"
@@ -263,6 +266,40 @@ TEST(Dispatcher, PanoramaNormalFadeSwitchesAndCompletesEvenWhenTheSceneRegisters
         EXPECT_EQ(Panoramas::PanoramaManager::I()->Current(), PanoramaRig::kStudy);
         EXPECT_TRUE(rig.bus.Saw("Panorama_End End " + PanoramaRig::kStudy));
         EXPECT_TRUE(rig.Open(10201));
+    }
+}
+
+// A panorama entry that cannot switch (a mistyped key, a scene that registers no panorama) is
+// reported and ends its action, so the flow goes on from the panorama it stays in.
+TEST(Dispatcher, APanoramaEntryThatCannotSwitchIsReportedAndEndsItsAction) {
+    const struct {
+        const char* name;
+        std::string key;
+        std::string reason;
+    } kCases[] = {
+        {"MistypedKey", "Panorama/Ch1/Stduy", "'Panorama/Ch1/Stduy' is not set up yet"},
+        {"SceneWithoutPanorama", PanoramaRig::kStudy, "registered no PanoramaScene"},
+    };
+    for (const auto& c : kCases) {
+        for (ActionType type : {ActionType::Panorama_Enter_NormalFade, ActionType::Panorama_Enter_Walk}) {
+            SCOPED_TRACE(std::string(c.name) + " " + Engine::EnumToString(type));
+            Engine::World::Get().Reset();
+            ControllerRig rig(
+                std::vector<NodePlan>{{10101, {{Type::Panorama, c.key}}}, {10201, {{Type::NP_Click, kN2}}}});
+            PanoramaRig::RegisterDemoScenes();
+            Engine::SceneManager::RegisterScene(PanoramaRig::kStudyScene,
+                                                [](Engine::Scene) { Engine::GameObject::Create("Bare"); });
+            rig.Enter();
+            rig.log.Clear();
+            rig.Raise(type, ActionState::Start, c.key);
+            Engine::World::Get().RunFor(5);
+            const std::vector<std::string> errors = rig.log.Messages(Engine::LogType::Error);
+            ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+            EXPECT_NE(errors[0].find("[Main] Panorama switch to '" + c.key + "' failed"), std::string::npos);
+            EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+            EXPECT_TRUE(rig.bus.Saw("Panorama_End End " + c.key));
+            EXPECT_TRUE(rig.Open(10201)) << "the flow goes on";
+        }
     }
 }
 
