@@ -201,6 +201,31 @@ const DispatchCase kCases[] = {
          EXPECT_TRUE(r.Open(10201));
          r.controller->CheckAndClickNP(kN1, {});  // no fallback given: nothing
      }},
+    // A mistyped point and a close-up's key where a point belongs, in the results of a node.
+    {"ResultsNamingUnknownPointsAreReportedAndTheCompletionGoesOn",
+     {{10101,
+       {{Type::NP_Click,
+         kN1,
+         false,
+         true,
+         {Result(ActionType::LookAtNP, ActionState::Start, "NPO/Ch1/Leter"),
+          Result(ActionType::NP_Click, ActionState::Start, "CloseUp/Ch1/Desk"),
+          Result(ActionType::Flag, ActionState::End, kFlagA)}}}},
+      {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.log.Clear();
+         r.Raise(ActionType::NP_Click, ActionState::End, kN1);
+         EXPECT_TRUE(Flag::FlagManager::I()->IsTrue(kFlagA)) << "the results after them are raised";
+         EXPECT_TRUE(r.Open(10201));
+         const std::vector<std::string> errors = r.log.Messages(Engine::LogType::Error);
+         EXPECT_EQ(errors,
+                   (std::vector<std::string>{
+                       "[NPManager] No point row has the key 'NPO/Ch1/Leter'; DoFocus does nothing.",
+                       "[NPManager] No point row has the key 'CloseUp/Ch1/Desk'; UpdateHandler does nothing.",
+                       "[NPManager] No point row has the key 'CloseUp/Ch1/Desk'; "
+                       "CheckActionAndSetColliderActive does nothing.",
+                   }));
+     }},
 };
 
 class DispatcherCase : public ::testing::TestWithParam<DispatchCase> {};
