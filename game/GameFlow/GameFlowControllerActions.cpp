@@ -566,9 +566,15 @@ Engine::Task<void> GameFlowController::EnterPanoramaAsync(EventPtr triggerAction
     // A failed switch ends the wait like a finished one: reported, faded back, and the flow's
     // panorama action ended, as a failed walk result goes on.
     bool switched = true;
-    if (Panoramas::PanoramaManager::I()) tasks.push_back(Panoramas::SwitchAndAwaitScene(key));
+    Engine::Task<void> switching = Panoramas::PanoramaManager::I() ? Panoramas::SwitchAndAwaitScene(key)
+                                                                   : Engine::Task<void>::CompletedTask();
     try {
         co_await Engine::WhenAll(std::move(tasks));
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[Main] The walking zoom failed: ") + e.what());
+    }
+    try {
+        co_await switching;
     } catch (const std::exception& e) {
         switched = false;
         Engine::Debug::LogError("[Main] Panorama switch to '" + key + "' failed: " + e.what());
