@@ -13,6 +13,9 @@
 #include "game/Input/InputManager.h"
 #include "game/Layout/LayoutManager.h"
 #include "game/Panoramas/PanoramaManager.h"
+#include "game/UI/Ingame/IngameUI_Lower.h"
+#include "game/UI/MaskHandler.h"
+#include "game/UI/UIManager.h"
 #include "tests/game/GameFlow/ControllerRig.h"
 #include "tests/game/Panoramas/PanoramaRig.h"
 
@@ -314,10 +317,20 @@ TEST(Dispatcher, APanoramaEntryThatCannotSwitchIsReportedAndEndsItsAction) {
             PanoramaRig::RegisterDemoScenes();
             Engine::SceneManager::RegisterScene(PanoramaRig::kStudyScene,
                                                 [](Engine::Scene) { Engine::GameObject::Create("Bare"); });
+            // The in-game UI's mask, which the entry fades to black and back.
+            Engine::GameObject::Create("UIManager")->AddComponent<UI::UIManager>()->LoadIngame({});
+            UI::MaskHandler* mask = UI::UIManager::I()->Ingame_Lower()->Mask.get();
+            ASSERT_NE(mask, nullptr);
             rig.Enter();
             rig.log.Clear();
             rig.Raise(type, ActionState::Start, c.key);
-            Engine::World::Get().RunFor(5);
+            bool masked = false;
+            for (int frame = 0; frame < 300; ++frame) {
+                Engine::World::Get().RunFrames(1, 1 / 60.0f);
+                masked = masked || mask->IsActive();
+            }
+            EXPECT_TRUE(masked) << "masked while switching";
+            EXPECT_FALSE(mask->IsActive()) << "faded back";
             const std::vector<std::string> errors = rig.log.Messages(Engine::LogType::Error);
             ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
             EXPECT_NE(errors[0].find("[Main] Panorama switch to '" + c.key + "' failed"), std::string::npos);
