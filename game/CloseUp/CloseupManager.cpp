@@ -58,9 +58,15 @@ void CloseupManager::Init() {
     m_watch.push_back(Utilities::DomainEvents::RegisterAsObservable<Common::ActionEvent>().Subscribe(
         [this](const std::shared_ptr<Common::ActionEvent>& e) {
             using Common::ActionType;
-            if (!e || e->State != Common::ActionState::Start ||
-                (e->Type != ActionType::Panorama_Enter_Walk &&
-                 e->Type != ActionType::Panorama_Enter_NormalFade))
+            if (!e) return;
+            // The end of a panorama action ends the walk whether or not the switch happened: a
+            // failed one stays in this panorama, whose close-ups open again.
+            if (e->Type == ActionType::Panorama_End && e->State == Common::ActionState::End) {
+                m_leaving.clear();
+                return;
+            }
+            if (e->State != Common::ActionState::Start || (e->Type != ActionType::Panorama_Enter_Walk &&
+                                                           e->Type != ActionType::Panorama_Enter_NormalFade))
                 return;
             m_leaving.clear();
             for (auto& [key, ref] : m_activeCloseups) m_leaving.push_back(ref);

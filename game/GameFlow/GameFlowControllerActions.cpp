@@ -29,6 +29,7 @@
 #include "game/Items/ItemStorageController.h"
 #include "game/Layout/LayoutManager.h"
 #include "game/NPs/NPManager.h"
+#include "game/Panoramas/PanoramaEntry.h"
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/Panoramas/PanoramaScene.h"
 #include "game/Panoramas/PanoramaSetting.h"
@@ -562,32 +563,31 @@ Engine::Task<void> GameFlowController::EnterPanoramaAsync(EventPtr triggerAction
     co_await Engine::Delay(transition.FadeIn + transition.DelayFadeIn);
     if (life.expired()) co_return;
 
-    Panoramas::PanoramaManager* panoramas = Panoramas::PanoramaManager::I();
-    if (panoramas) {
-        // Subscribed before the switch starts: a load that registers its scene inside the
-        // call must still be seen, or the wait (and the masked screen) would last for ever.
-        auto registered = std::make_shared<Engine::TaskCompletionSource<void>>();
-        static const int kRegisteredKey = 0;
-        Engine::Action once =
-            Engine::Action::Make(&kRegisteredKey, [registered] { registered->TrySetResult(); });
-        panoramas->OnSceneRegistered.Add(once);
-        try {
-            tasks.push_back(panoramas->SwitchPanorama(key, 0));
-            tasks.push_back(registered->GetTask());
-            co_await Engine::WhenAll(std::move(tasks));
-        } catch (const std::exception& e) {
-            Engine::Debug::LogError(std::string("[Main] Panorama switch failed: ") + e.what());
-        }
-        if (Panoramas::PanoramaManager* still = Panoramas::PanoramaManager::I())
-            still->OnSceneRegistered.Remove(once);
-    } else {
+    // A failed switch ends the wait like a finished one: reported, faded back, and the flow's
+    // panorama action ended, as a failed walk result goes on.
+    bool switched = true;
+    Engine::Task<void> switching = Panoramas::PanoramaManager::I() ? Panoramas::SwitchAndAwaitScene(key)
+                                                                   : Engine::Task<void>::CompletedTask();
+    try {
         co_await Engine::WhenAll(std::move(tasks));
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[Main] The walking zoom failed: ") + e.what());
+    }
+    try {
+        co_await switching;
+    } catch (const std::exception& e) {
+        switched = false;
+        Engine::Debug::LogError("[Main] Panorama switch to '" + key + "' failed: " + e.what());
     }
     if (life.expired()) co_return;
     if (isWalkZoom && cameras) cameras->ResetFOV();
     fade(false, transition.FadeOut, transition.Waiting, curve, {});
     co_await Engine::Delay(transition.FadeOut + transition.Waiting);
     if (life.expired()) co_return;
+    if (!switched) {
+        Raise(ActionType::Panorama_End, ActionState::End, key);
+        co_return;
+    }
     Panoramas::PanoramaManager* after = Panoramas::PanoramaManager::I();
     if (Panoramas::PanoramaScene* scene = after ? after->CurrentScene() : nullptr) scene->OnFadeSequence();
 }

@@ -3,6 +3,7 @@
 #include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflection/Registration.h"
 #include "game/Branchs/BranchInfo.h"
@@ -120,6 +121,16 @@ NPManagerBase& NPManager::ManagerOf(std::string_view key) const {
     return *Manager(it->second);
 }
 
+NPManagerBase* NPManager::FindManager(std::string_view key, std::string_view call) const {
+    auto it = m_keys.find(key);
+    if (it != m_keys.end()) return Manager(it->second);
+    // Before Init (a scene opened without the point tables) no key is known, and none is wrong.
+    if (m_managers.empty()) return nullptr;
+    Engine::Debug::LogError(
+        Engine::Format("[NPManager] No point row has the key '{0}'; {1} does nothing.", key, call));
+    return nullptr;
+}
+
 void NPManager::SetChapter(Common::Chapter chapter) {
     m_chapter = chapter;
     for (Settings::BaseType type : {Settings::BaseType::NPC, Settings::BaseType::NPO})
@@ -157,7 +168,8 @@ const NPInfo& NPManager::GetNPInfo(std::string_view key) const {
 }
 
 NPHandlerBase* NPManager::GetHandler(std::string_view key) const {
-    return ManagerOf(key).GetHandler(key);
+    NPManagerBase* manager = FindManager(key, "GetHandler");
+    return manager ? manager->GetHandler(key) : nullptr;
 }
 
 const NPCondition& NPManager::GetCondition(std::string_view key) const {
@@ -165,25 +177,31 @@ const NPCondition& NPManager::GetCondition(std::string_view key) const {
 }
 
 Common::ActionEvent NPManager::GetStepAction(std::string_view key) {
-    return ManagerOf(key).GetStepAction(key);
+    NPManagerBase* manager = FindManager(key, "GetStepAction");
+    return manager ? manager->GetStepAction(key) : Common::ActionEvent{};
 }
 
 UI::CursorTarget NPManager::GetCursorTarget(std::string_view key) {
-    return ManagerOf(key).GetCursorTarget(key);
+    NPManagerBase* manager = FindManager(key, "GetCursorTarget");
+    return manager ? manager->GetCursorTarget(key) : UI::CursorTarget::Unknown;
 }
 
 UI::CursorTarget NPManager::GetCurrentCursor(std::string_view key) const {
-    return ManagerOf(key).GetCurrentCursor(key);
+    NPManagerBase* manager = FindManager(key, "GetCurrentCursor");
+    return manager ? manager->GetCurrentCursor(key) : UI::CursorTarget::Unknown;
 }
 
 void NPManager::PlayClickSound(std::string_view key) {
-    const std::string sound = GetNPInfo(key).Sound.GetClickSound();
+    NPManagerBase* manager = FindManager(key, "PlayClickSound");
+    if (!manager) return;
+    const std::string sound = manager->GetNPInfo(key).Sound.GetClickSound();
     if (!sound.empty()) Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(sound);
 }
 
 Engine::Tween NPManager::DoFocus(std::string_view key, bool isTween, float time,
                                  std::function<void()> fnComplete) {
-    if (NPHandlerBase* handler = GetHandler(key))
+    NPManagerBase* manager = FindManager(key, "DoFocus");
+    if (NPHandlerBase* handler = manager ? manager->GetHandler(key) : nullptr)
         return handler->DoFocus(isTween, time, std::move(fnComplete));
     if (fnComplete) fnComplete();
     return {};
@@ -191,7 +209,8 @@ Engine::Tween NPManager::DoFocus(std::string_view key, bool isTween, float time,
 
 void NPManager::PlayAnimation(const NPAnimationParam& param) {
     if (param.Value.empty()) return;
-    NPHandlerBase* handler = GetHandler(param.Key);
+    NPManagerBase* manager = FindManager(param.Key, "PlayAnimation");
+    NPHandlerBase* handler = manager ? manager->GetHandler(param.Key) : nullptr;
     if (!handler) return;
     if (param.Mode == NPAnimationMode::StateName)
         handler->PlayStateAnimator(param.Value);
@@ -201,19 +220,21 @@ void NPManager::PlayAnimation(const NPAnimationParam& param) {
 }
 
 void NPManager::CheckActionAndSetColliderActive(std::string_view key) {
-    ManagerOf(key).CheckActionAndSetColliderActive(key);
+    if (NPManagerBase* manager = FindManager(key, "CheckActionAndSetColliderActive"))
+        manager->CheckActionAndSetColliderActive(key);
 }
 
 void NPManager::SetColliderActive(std::string_view key, bool enabled) {
-    ManagerOf(key).SetColliderActive(key, enabled);
+    if (NPManagerBase* manager = FindManager(key, "SetColliderActive"))
+        manager->SetColliderActive(key, enabled);
 }
 
 void NPManager::SetSceneObjectActive(std::string_view key, bool enabled) {
-    ManagerOf(key).SetActive(key, enabled);
+    if (NPManagerBase* manager = FindManager(key, "SetSceneObjectActive")) manager->SetActive(key, enabled);
 }
 
 void NPManager::UpdateHandler(std::string_view key) {
-    ManagerOf(key).UpdateHandler(key);
+    if (NPManagerBase* manager = FindManager(key, "UpdateHandler")) manager->UpdateHandler(key);
 }
 
 void NPManager::UpdateState(const Common::ActionEvent& action) {
@@ -230,7 +251,11 @@ std::vector<NPHandlerBase*> NPManager::GetActiveHandlers() const {
 }
 
 void NPManager::ShowChoice(const TalkStep& step, std::function<void()> fnEndEvent) {
-    ManagerOf(step.NPKey).ShowChoice(step, std::move(fnEndEvent));
+    if (NPManagerBase* manager = FindManager(step.NPKey, "ShowChoice")) {
+        manager->ShowChoice(step, std::move(fnEndEvent));
+        return;
+    }
+    if (fnEndEvent) fnEndEvent();
 }
 
 const std::map<std::string, NPCondition, std::less<>>* NPManager::AllNPC() const {

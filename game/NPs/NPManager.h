@@ -2,7 +2,10 @@
 // The one entry through which the flow, talks, transfers, close-ups, puzzles and photography
 // reach the interactive points: a kind manager per kind (characters, objects), which kind owns
 // each key, and the last animation request, replayed for a handler that registers later.
-// Every operation taking a key throws KeyNotFoundException for a key that no row defines.
+// A key that no row defines is a content error. The lookups returning a row or a condition
+// (GetNPInfo, GetCondition) throw KeyNotFoundException, for authoring checks; every call the
+// flow, talks and transfers make logs one error naming the key and does nothing: no handler,
+// no action, a completion run at once (before Init, quietly).
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,6 +54,8 @@ public:
     // A tap passed on by a handler: dropped when the open close-up does not list the point.
     void OnClick(NPHandlerBase* handler, std::function<void()> focusEvent);
 
+    // Whether a row of either kind defines the key.
+    bool Contains(std::string_view key) const { return m_keys.find(key) != m_keys.end(); }
     const NPInfo& GetNPInfo(std::string_view key) const;
     // The registered handler, or null (also for a point whose scene is not loaded).
     NPHandlerBase* GetHandler(std::string_view key) const;
@@ -74,7 +79,8 @@ public:
     // A flow message for each kind manager.
     void UpdateState(const Common::ActionEvent& action);
     std::vector<NPHandlerBase*> GetActiveHandlers() const;
-    // Turns to the talk step's point, then shows the step's options on it.
+    // Turns to the talk step's point, then shows the step's options on it. For an unknown point
+    // the talk is ended at once (fnEndEvent) rather than left waiting for an answer.
     void ShowChoice(const TalkStep& step, std::function<void()> fnEndEvent);
 
     const std::map<std::string, NPCondition, std::less<>>* AllNPC() const;
@@ -86,6 +92,9 @@ private:
     friend class Basalt::Singleton<NPManager>;
     NPManager() = default;
     NPManagerBase& ManagerOf(std::string_view key) const;
+    // The kind manager of a key, or null after one error naming the key and the call (none
+    // before Init).
+    NPManagerBase* FindManager(std::string_view key, std::string_view call) const;
     NPFlowQueries DefaultQueries() const;
 
     std::map<Settings::BaseType, std::unique_ptr<NPManagerBase>> m_managers;

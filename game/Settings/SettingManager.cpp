@@ -5,6 +5,7 @@
 #include "engine/reflection/Registration.h"
 #include "game/Achievement/AchievementSetting.h"
 #include "game/Analytics/Demo/TarnDemoAnalyticsSetting.h"
+#include "game/Branchs/BranchContentCheck.h"
 #include "game/Branchs/BranchInfo.h"
 #include "game/Branchs/BranchSetting.h"
 #include "game/Cinemas/CinemaSetting.h"
@@ -116,6 +117,12 @@ void SettingManager::LoadBranchInfo(Branchs::Branch branch, bool isForceReload) 
     }
     m_branchInfos.reset();
     m_branchInfos = LoadSetting<BranchInfo>(it->second);
+    // Keys the tables name but no table defines are reported now, before anything is played.
+    // A bundle read again from the asset cache was checked when it was read.
+    if (m_branchInfos && m_checkedBranch.lock() != m_branchInfos) {
+        m_checkedBranch = m_branchInfos;
+        Branchs::ReportBranchContent(*m_branchInfos);
+    }
 }
 
 const Common::ChapterInfo* SettingManager::GetChapterInfo(Common::Chapter chapter) {

@@ -64,6 +64,7 @@ private:
     std::shared_ptr<Branchs::BranchSetting> m_branchSetting;
     std::optional<std::map<Branchs::Branch, std::string>> m_branchPaths;
     std::shared_ptr<Branchs::BranchInfo> m_branchInfos;
+    std::weak_ptr<Branchs::BranchInfo> m_checkedBranch;  // the bundle whose keys were checked last
     bool m_isLoaded = false;
     Branchs::Branch m_current = Branchs::Branch::Unknown;
     std::shared_ptr<GameSetting> m_gameSetting;

@@ -204,6 +204,21 @@ TEST_F(CloseupTest, AWalkOutOfThePanoramaKeepsALeftCloseupClosedUntilTheNextSwit
     EXPECT_EQ(kDesk, closeups->focusCloseupKey()) << "opens again after the switch";
 }
 
+// A walk whose switch fails (a mistyped panorama key) ends with its panorama action and no
+// switch: the panorama stays, and so do its close-ups.
+TEST_F(CloseupTest, AFailedWalkLeavesTheCloseupsOfThePanoramaItStaysIn) {
+    Tick(2);
+    Utilities::DomainEvents::Raise(std::make_shared<Common::ActionEvent>(
+        Common::ActionType::Panorama_Enter_NormalFade, Common::ActionState::Start, "Panorama/Ch1/Stduy"));
+    ASSERT_TRUE(closeups->IsLeaving(desk));
+    Utilities::DomainEvents::Raise(std::make_shared<Common::ActionEvent>(
+        Common::ActionType::Panorama_End, Common::ActionState::End, "Panorama/Ch1/Stduy"));
+    EXPECT_FALSE(closeups->IsLeaving(desk));
+    desk->OnClick();
+    Engine::World::Get().RunFrames(40, 0.02f);
+    EXPECT_EQ(kDesk, closeups->focusCloseupKey());
+}
+
 class ControlledCloseupTest : public CloseupTest {
 protected:
     ControlledCloseupTest() { controlledPanorama = true; }

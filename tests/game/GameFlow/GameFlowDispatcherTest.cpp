@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "audio/VixAudioManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/scene/Scene.h"
 #include "game/Analytics/Demo/PuzzleStartAnalyticsEvent.h"
 #include "game/Flags/FlagManager.h"
 #include "game/Input/InputManager.h"
 #include "game/Layout/LayoutManager.h"
 #include "game/Panoramas/PanoramaManager.h"
+#include "game/UI/Ingame/IngameUI_Lower.h"
+#include "game/UI/MaskHandler.h"
+#include "game/UI/UIManager.h"
 #include "tests/game/GameFlow/ControllerRig.h"
 #include "tests/game/Panoramas/PanoramaRig.h"
 
@@ -198,6 +204,31 @@ const DispatchCase kCases[] = {
          EXPECT_TRUE(r.Open(10201));
          r.controller->CheckAndClickNP(kN1, {});  // no fallback given: nothing
      }},
+    // A mistyped point and a close-up's key where a point belongs, in the results of a node.
+    {"ResultsNamingUnknownPointsAreReportedAndTheCompletionGoesOn",
+     {{10101,
+       {{Type::NP_Click,
+         kN1,
+         false,
+         true,
+         {Result(ActionType::LookAtNP, ActionState::Start, "NPO/Ch1/Leter"),
+          Result(ActionType::NP_Click, ActionState::Start, "CloseUp/Ch1/Desk"),
+          Result(ActionType::Flag, ActionState::End, kFlagA)}}}},
+      {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.log.Clear();
+         r.Raise(ActionType::NP_Click, ActionState::End, kN1);
+         EXPECT_TRUE(Flag::FlagManager::I()->IsTrue(kFlagA)) << "the results after them are raised";
+         EXPECT_TRUE(r.Open(10201));
+         const std::vector<std::string> errors = r.log.Messages(Engine::LogType::Error);
+         EXPECT_EQ(errors,
+                   (std::vector<std::string>{
+                       "[NPManager] No point row has the key 'NPO/Ch1/Leter'; DoFocus does nothing.",
+                       "[NPManager] No point row has the key 'CloseUp/Ch1/Desk'; UpdateHandler does nothing.",
+                       "[NPManager] No point row has the key 'CloseUp/Ch1/Desk'; "
+                       "CheckActionAndSetColliderActive does nothing.",
+                   }));
+     }},
 };
 
 class DispatcherCase : public ::testing::TestWithParam<DispatchCase> {};
@@ -263,6 +294,50 @@ TEST(Dispatcher, PanoramaNormalFadeSwitchesAndCompletesEvenWhenTheSceneRegisters
         EXPECT_EQ(Panoramas::PanoramaManager::I()->Current(), PanoramaRig::kStudy);
         EXPECT_TRUE(rig.bus.Saw("Panorama_End End " + PanoramaRig::kStudy));
         EXPECT_TRUE(rig.Open(10201));
+    }
+}
+
+// A panorama entry that cannot switch (a mistyped key, a scene that registers no panorama) is
+// reported and ends its action, so the flow goes on from the panorama it stays in.
+TEST(Dispatcher, APanoramaEntryThatCannotSwitchIsReportedAndEndsItsAction) {
+    const struct {
+        const char* name;
+        std::string key;
+        std::string reason;
+    } kCases[] = {
+        {"MistypedKey", "Panorama/Ch1/Stduy", "'Panorama/Ch1/Stduy' is not set up yet"},
+        {"SceneWithoutPanorama", PanoramaRig::kStudy, "registered no PanoramaScene"},
+    };
+    for (const auto& c : kCases) {
+        for (ActionType type : {ActionType::Panorama_Enter_NormalFade, ActionType::Panorama_Enter_Walk}) {
+            SCOPED_TRACE(std::string(c.name) + " " + Engine::EnumToString(type));
+            Engine::World::Get().Reset();
+            ControllerRig rig(
+                std::vector<NodePlan>{{10101, {{Type::Panorama, c.key}}}, {10201, {{Type::NP_Click, kN2}}}});
+            PanoramaRig::RegisterDemoScenes();
+            Engine::SceneManager::RegisterScene(PanoramaRig::kStudyScene,
+                                                [](Engine::Scene) { Engine::GameObject::Create("Bare"); });
+            // The in-game UI's mask, which the entry fades to black and back.
+            Engine::GameObject::Create("UIManager")->AddComponent<UI::UIManager>()->LoadIngame({});
+            UI::MaskHandler* mask = UI::UIManager::I()->Ingame_Lower()->Mask.get();
+            ASSERT_NE(mask, nullptr);
+            rig.Enter();
+            rig.log.Clear();
+            rig.Raise(type, ActionState::Start, c.key);
+            bool masked = false;
+            for (int frame = 0; frame < 300; ++frame) {
+                Engine::World::Get().RunFrames(1, 1 / 60.0f);
+                masked = masked || mask->IsActive();
+            }
+            EXPECT_TRUE(masked) << "masked while switching";
+            EXPECT_FALSE(mask->IsActive()) << "faded back";
+            const std::vector<std::string> errors = rig.log.Messages(Engine::LogType::Error);
+            ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+            EXPECT_NE(errors[0].find("[Main] Panorama switch to '" + c.key + "' failed"), std::string::npos);
+            EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+            EXPECT_TRUE(rig.bus.Saw("Panorama_End End " + c.key));
+            EXPECT_TRUE(rig.Open(10201)) << "the flow goes on";
+        }
     }
 }
 

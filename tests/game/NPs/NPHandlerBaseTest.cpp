@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -74,7 +75,12 @@ TEST_F(NPHandlerBaseTest, StartShowsThePointForTheChapterAndSwitchesItsCollider)
     EXPECT_TRUE(collider->enabled());
     NPManager::I()->SetColliderActive("NPO/Ch1/Drawer", false);
     EXPECT_FALSE(collider->enabled());
-    EXPECT_THROW(NPManager::I()->SetColliderActive("NPO/Ch1/Nowhere", true), Engine::KeyNotFoundException);
+    {
+        Engine::LogCapture log;
+        NPManager::I()->SetColliderActive("NPO/Ch1/Nowhere", true);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "'NPO/Ch1/Nowhere'"));
+        EXPECT_FALSE(collider->enabled());
+    }
 }
 
 TEST_F(NPHandlerBaseTest, ClickResponsePlaysOnceAtATime) {

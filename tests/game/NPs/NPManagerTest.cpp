@@ -21,6 +21,7 @@
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Puzzles/PuzzleSetting.h"
 #include "game/Talk/TalkManager.h"
+#include "game/Talk/TalkStep.h"
 #include "game/Transfer/TransferManager.h"
 #include "tests/AnimatorFixtures.h"
 #include "tests/FreshWorld.h"
@@ -285,9 +286,59 @@ TEST_F(NPManagerTest, KeysAreCheckedAtInitAndOnEveryLookup) {
     a.SetGroup("T");
     EXPECT_THROW(NPManager::I()->Init(nullptr, {}, {a, a}), Engine::ArgumentException);
     NPManager::I()->Init(nullptr, {}, {a});
-    EXPECT_THROW(NPManager::I()->GetStepAction("NPO/T/Nobody"), Engine::KeyNotFoundException);
-    EXPECT_THROW(NPManager::I()->GetHandler("NPC/T/Point"), Engine::KeyNotFoundException);
+    // The row lookups throw, for authoring checks.
+    EXPECT_THROW(NPManager::I()->GetNPInfo("NPO/T/Nobody"), Engine::KeyNotFoundException);
+    EXPECT_THROW(NPManager::I()->GetCondition("NPC/T/Point"), Engine::KeyNotFoundException);
+    EXPECT_TRUE(NPManager::I()->Contains(kKey));
+    EXPECT_FALSE(NPManager::I()->Contains("CloseUp/T/Point"));
     EXPECT_EQ(nullptr, NPManager::I()->GetHandler(kKey)) << "a known point whose scene is not loaded";
+}
+
+// A mistyped point key, or a close-up key where a point belongs, reaches the manager from talks,
+// transfers and flow results: each call logs one error naming the key and does nothing.
+TEST_F(NPManagerTest, FlowCallsWithAnUnknownKeyLogOneErrorAndDoNothing) {
+    NPInfo a(Settings::BaseType::NPO, "Point");
+    a.SetGroup("T");
+    NPManager::I()->Init(nullptr, {}, {a});
+    const std::string bad = "CloseUp/T/Point";
+    int completions = 0;
+    const struct {
+        const char* call;
+        std::function<void()> run;
+    } kCalls[] = {
+        {"GetHandler", [&] { EXPECT_EQ(nullptr, NPManager::I()->GetHandler(bad)); }},
+        {"GetStepAction",
+         [&] { EXPECT_EQ(Common::ActionType::Unknown, NPManager::I()->GetStepAction(bad).Type); }},
+        {"GetCursorTarget",
+         [&] { EXPECT_EQ(UI::CursorTarget::Unknown, NPManager::I()->GetCursorTarget(bad)); }},
+        {"PlayClickSound", [&] { NPManager::I()->PlayClickSound(bad); }},
+        {"DoFocus",
+         [&] { EXPECT_FALSE(NPManager::I()->DoFocus(bad, true, -1, [&] { ++completions; }).IsActive()); }},
+        {"PlayAnimation",
+         [&] {
+             NPManager::I()->PlayAnimation(NPAnimationParam{bad, "Open", NPAnimationMode::StateName});
+         }},
+        {"UpdateHandler", [&] { NPManager::I()->UpdateHandler(bad); }},
+        {"CheckActionAndSetColliderActive", [&] { NPManager::I()->CheckActionAndSetColliderActive(bad); }},
+        {"SetColliderActive", [&] { NPManager::I()->SetColliderActive(bad, true); }},
+        {"SetSceneObjectActive", [&] { NPManager::I()->SetSceneObjectActive(bad, true); }},
+        {"ShowChoice",
+         [&] {
+             TalkStep step(TalkType::Choice);
+             step.NPKey = bad;
+             NPManager::I()->ShowChoice(step, [&] { ++completions; });
+         }},
+    };
+    for (const auto& c : kCalls) {
+        SCOPED_TRACE(c.call);
+        Engine::LogCapture log;
+        EXPECT_NO_THROW(c.run());
+        EXPECT_EQ(log.Messages(Engine::LogType::Error),
+                  std::vector<std::string>{"[NPManager] No point row has the key '" + bad + "'; " + c.call +
+                                           " does nothing."});
+    }
+    EXPECT_EQ(2, completions) << "the focus completes and the choice ends its talk at once";
+    EXPECT_FALSE(NPManager::I()->KeptAnimation().has_value());
 }
 
 TEST_F(NPManagerTest, TheInputRuleHoldsOnlyForExactlyDragOrCameraRotate) {

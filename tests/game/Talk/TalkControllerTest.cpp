@@ -172,10 +172,17 @@ TEST_F(TalkControllerTest, FaultyContentIsLoggedAndNeverHoldsTheFlow) {
     };
     TalkStep unknown(static_cast<TalkType>(7));
     TalkStep silent(TalkType::DeiChat);
+    // A mistyped point in a line's animation, and a close-up key where a choice's point belongs.
+    TalkStep mistyped = Line("Tail", 0, "NPO/Ch1/Leter");
+    mistyped.AnimStart.AnimState = "Open";
+    TalkStep choiceOnCloseup = Choice();
+    choiceOnCloseup.NPKey = "CloseUp/Ch1/Desk";
     const std::vector<Case> cases = {
         {"Unknown", {unknown, Line("Tail")}, true, Engine::LogType::Warning, "unknown type 7"},
         {"Silent", {silent, Line("Tail")}, true, Engine::LogType::Error, "has no text"},
         {"Missing", {}, false, Engine::LogType::Error, "is not in the talk table"},
+        {"MistypedPoint", {mistyped}, true, Engine::LogType::Error, "'NPO/Ch1/Leter'"},
+        {"ChoiceOnCloseup", {choiceOnCloseup}, true, Engine::LogType::Error, "'CloseUp/Ch1/Desk'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
