@@ -170,7 +170,7 @@ struct Animator::Runtime {
 
     std::vector<Layer> layers;
     std::vector<Parameter> parameters;
-    std::string asset;  // the controller's name, for the log
+    std::string asset;      // the controller's name, for the log
     std::vector<Hit> hits;  // scratch of SendEvents, kept for its capacity
 
     static void Enter(Layer& layer, int state, double normalized) {
@@ -416,6 +416,10 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
     m_runtime = m_controller ? Compile(*m_controller, this) : nullptr;
 }
 
+void Animator::OnBecameInactive() {
+    if (m_controller) SetRuntimeAnimatorController(m_controller);
+}
+
 bool Animator::CheckController() const {
     if (m_runtime) return true;
     Debug::LogWarning(kNoController, this);
@@ -613,7 +617,8 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
         const AnimationEvent& event = state.events[0];
         const double p = only.at;
         if (!state.loop) {
-            if (inWindow(p) && m_generation == generation && StillAlive()) SendEvent(event, only.receiverSlot);
+            if (inWindow(p) && m_generation == generation && StillAlive())
+                SendEvent(event, only.receiverSlot);
             return;
         }
         double kMin = std::max(0.0, std::ceil(lo - p));
