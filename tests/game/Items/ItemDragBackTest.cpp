@@ -49,6 +49,9 @@ public:
 protected:
     void SetUp() override {
         BuildCanvas({{"Lock"}});
+        // The gamepad side: its broadcaster is what a drag stops.
+        input->m_gamepadHandler = input->gameObject()->AddComponent<Inputs::GamepadHandler>();
+        input->gamepadHandler()->Init(&input->inputActions());
         Items::ItemRepository::I()->AddItem(kKey, false, Items::ItemDetailType::DescPage, nullptr);
         puzzle = MakePuzzle<PuzzleItemInteraction>("Lock");
         dial = UiTest::MakeImage("Dial", puzzle->transform(), {400, 300, 100, 100})
@@ -67,8 +70,8 @@ protected:
         static const int kNothing = 0, kEnd = 0, kBegin = 0;
         icon->OnEndDragOnNothingEvent.Add(Engine::Callback<Items::ItemObject*>::Make(
             &kNothing, [this](Items::ItemObject*) { seen.push_back("Back to slot"); }));
-        icon->OnEndDragEvent.Add(Engine::Callback<Items::ItemObject*>::Make(
-            &kEnd, [this](Items::ItemObject*) {
+        icon->OnEndDragEvent.Add(
+            Engine::Callback<Items::ItemObject*>::Make(&kEnd, [this](Items::ItemObject*) {
                 seen.push_back("End");
                 button->IsLock = false;
             }));
@@ -144,9 +147,8 @@ TEST_P(ItemDragBackTest, TheDragEndsWithTheItemInItsSlotBeforeThePuzzleGoesBack)
     UiTest::Frames(1);
     ASSERT_TRUE(icon->IsDragging());
     ASSERT_TRUE(button->IsLock);
-    if (Inputs::GamepadInputBroadcaster* broadcaster = Broadcaster()) {
-        ASSERT_TRUE(broadcaster->DisableBroadcast) << "the drag stops the gamepad's broadcast";
-    }
+    ASSERT_NE(Broadcaster(), nullptr);
+    ASSERT_TRUE(Broadcaster()->DisableBroadcast) << "the drag stops the gamepad's broadcast";
 
     Back(GetParam());
     EXPECT_FALSE(icon->IsDragging());
