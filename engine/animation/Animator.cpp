@@ -170,7 +170,7 @@ struct Animator::Runtime {
 
     std::vector<Layer> layers;
     std::vector<Parameter> parameters;
-    std::string asset;      // the controller's name, for the log
+    std::string asset;  // the controller's name, for the log
     std::vector<Hit> hits;  // scratch of SendEvents, kept for its capacity
 
     static void Enter(Layer& layer, int state, double normalized) {
@@ -617,8 +617,7 @@ void Animator::SendEvents(int layerIndex, int stateIndex, double from, double to
         const AnimationEvent& event = state.events[0];
         const double p = only.at;
         if (!state.loop) {
-            if (inWindow(p) && m_generation == generation && StillAlive())
-                SendEvent(event, only.receiverSlot);
+            if (inWindow(p) && m_generation == generation && StillAlive()) SendEvent(event, only.receiverSlot);
             return;
         }
         double kMin = std::max(0.0, std::ceil(lo - p));

@@ -109,8 +109,8 @@ Engine::Task<void> ThunderEffectHandler::PerformSequenceAsync(std::string sequen
 }
 
 void ThunderEffectHandler::UpdateAnswerStatus() {
-    // A disabled effect plays nothing that a photograph could catch (a scene event's Play on
-    // it included), so it writes nothing.
+    // A disabled effect is out of the answer: a pass run on it (a scene event's Play) plays its
+    // lights but writes nothing.
     if (!isActiveAndEnabled()) return;
     WriteFlag(playingSymbol == answerSymbol);
 }
