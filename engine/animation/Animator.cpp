@@ -442,6 +442,10 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
     m_runtime = m_controller ? Compile(*m_controller, this) : nullptr;
 }
 
+void Animator::OnBecameInactive() {
+    if (m_controller) SetRuntimeAnimatorController(m_controller);
+}
+
 bool Animator::CheckController() const {
     if (m_runtime) return true;
     Debug::LogWarning(kNoController, this);

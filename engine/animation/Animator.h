@@ -86,6 +86,11 @@ public:
 
     struct Runtime;  // the controller as played; defined in Animator.cpp
 
+protected:
+    // Deactivated or disabled: when it is active again it starts from the default states with
+    // the parameters at their defaults, as a fresh assignment of the controller does.
+    void OnBecameInactive() override;
+
 private:
     friend struct AnimatorLoop;
 

@@ -44,6 +44,11 @@ public:
     // Enabled and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+protected:
+    // For behaviours that are not MonoBehaviours (they have no OnDisable): called when the
+    // behaviour stops being enabled and active in the hierarchy.
+    virtual void OnBecameInactive() {}
+
 private:
     friend class World;
     bool m_enabled = true;

@@ -49,6 +49,9 @@ void World::OnAttached(GameObject* go, Component* c) {
 void World::OnEnabledChanged(Behaviour* b) {
     ++m_hierarchyVersion;
     auto* mb = dynamic_cast<MonoBehaviour*>(b);
+    if (!mb && !b->enabled() && b->gameObject() && b->gameObject()->m_activeInHierarchy &&
+        !b->gameObject()->m_pendingAwake)
+        b->OnBecameInactive();
     if (!mb || !mb->m_awoken || !mb->gameObject()->m_activeInHierarchy) return;
     if (mb->enabled())
         Enable(mb);
@@ -108,7 +111,12 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
     for (auto& c : go->m_components) comps.emplace_back(c.get());
     for (auto& ref : comps) {
         auto* mb = dynamic_cast<MonoBehaviour*>(ref.get());
-        if (!mb || mb->m_destroyQueued) continue;
+        if (!mb) {
+            auto* b = dynamic_cast<Behaviour*>(ref.get());
+            if (b && !now && b->enabled() && go->m_activeInHierarchy == now) b->OnBecameInactive();
+            continue;
+        }
+        if (mb->m_destroyQueued) continue;
         if (go->m_activeInHierarchy != now) break;  // a hook switched it back
         if (now) {
             if (!mb->m_awoken) {

@@ -50,7 +50,30 @@ void ItemInteractivableBasic::EffectHoverOver() {
 void ItemInteractivableBasic::OnEndDrag(ItemObject* item) {
     if (!m_interactivable || !item) return;
     Engine::Debug::Log(gameObject()->name() + " OnEndDrag with Item:" + item->Key);
-    OnItemInteractived.Invoke(item->Key);
+    OfferItem(item->Key);
+}
+
+void ItemInteractivableBasic::TakeItem() {
+    if (m_offerOpen) m_taken = true;
+}
+
+bool ItemInteractivableBasic::OfferItem(const std::string& key) {
+    // A listener may offer again from inside (a scene event that drops another item): each
+    // offer answers for itself, and the outer one is open again afterwards.
+    struct Window {
+        Engine::Ref<ItemInteractivableBasic> target;
+        bool open, taken;
+        ~Window() {
+            if (ItemInteractivableBasic* t = target.get()) {
+                t->m_offerOpen = open;
+                t->m_taken = taken;
+            }
+        }
+    } outer{Engine::Ref<ItemInteractivableBasic>(this), m_offerOpen, m_taken};
+    m_offerOpen = true;
+    m_taken = false;
+    OnItemInteractived.Invoke(key);
+    return outer.target && m_taken;
 }
 
 void ItemInteractivable::OnEndDrag(ItemObject* item) {
@@ -61,8 +84,9 @@ void ItemInteractivable::OnEndDrag(ItemObject* item) {
         return;
     }
     EffectHoverOver();
-    OnItemInteractived.Invoke(key);
-    ItemRepository::I()->RemoveItem(key);
+    // Used up only by the listener that takes it; otherwise the icon goes back to its slot
+    // through its own end-of-drag callback, as for a refusal.
+    if (OfferItem(key)) ItemRepository::I()->RemoveItem(key);
 }
 
 void ItemInteractivableWithNP::Awake() {

@@ -65,6 +65,12 @@ void EventSystemCast(const Engine::PointerEventData& data, std::vector<Engine::R
     if (Inputs::InputManager* input = Input()) input->raycastHandler().GetEventSystemCast(data, hits);
 }
 
+// The dragged icon; empty once it is destroyed.
+Engine::Ref<ItemObject>& DraggedIcon() {
+    static Engine::Ref<ItemObject> icon;
+    return icon;
+}
+
 }  // namespace
 
 ItemData* ItemObject::Row() const {
@@ -95,6 +101,7 @@ void ItemObject::SetBackLocked(bool locked) {
 void ItemObject::OnBeginDrag(Engine::PointerEventData&) {
     OnBeginDragEvent.Invoke(this);
     m_isDragging = true;
+    DraggedIcon() = Engine::Ref<ItemObject>(this);
     if (ItemData* row = Row()) Play(row->PickupSound);
     if (Inputs::InputManager* input = Input()) input->AddLock(m_inputLocker);
     SetBroadcast(false);
@@ -102,6 +109,7 @@ void ItemObject::OnBeginDrag(Engine::PointerEventData&) {
 }
 
 void ItemObject::OnDrag(Engine::PointerEventData& eventData) {
+    if (!m_isDragging) return;  // cancelled: the finger moves on without the icon
     Engine::IEventCamera* camera = eventData.pressEventCamera();
     // 1. Follow the pointer on the icon's own plane.
     auto* rect = GetComponent<Engine::RectTransform>();
@@ -155,11 +163,52 @@ void ItemObject::OnDrag(Engine::PointerEventData& eventData) {
     }
 }
 
-void ItemObject::OnEndDrag(Engine::PointerEventData& eventData) {
+void ItemObject::ReleaseDrag() {
     m_isDragging = false;
+    if (DraggedIcon().get() == this) DraggedIcon() = {};
     if (Inputs::InputManager* input = Input()) input->RemoveLock(m_inputLocker);
     SetBroadcast(true);
     SetBackLocked(false);
+}
+
+void ItemObject::EndHovers() {
+    auto hovering = std::move(m_onHoverList);
+    m_onHoverList.clear();
+    for (auto& ref : hovering)
+        if (IItemInteractivable* target = ref.get()) target->OnHoverOver(this);
+}
+
+ItemObject* ItemObject::Dragging() {
+    ItemObject* icon = DraggedIcon().get();
+    return icon && icon->m_isDragging ? icon : nullptr;
+}
+
+bool ItemObject::CancelDragging() {
+    ItemObject* icon = Dragging();
+    if (!icon) return false;
+    icon->CancelDrag();
+    return true;
+}
+
+void ItemObject::CancelDrag() {
+    if (!m_isDragging) return;
+    ReleaseDrag();
+    m_dragCancelled = true;
+    Engine::Ref<ItemObject> self(this);
+    if (ItemData* row = Row()) Play(row->PutbackSound);
+    OnEndDragOnNothingEvent.Invoke(this);
+    if (!self) return;
+    OnEndDragEvent.Invoke(this);
+    if (!self) return;
+    EndHovers();
+}
+
+void ItemObject::OnEndDrag(Engine::PointerEventData& eventData) {
+    if (!m_isDragging) {  // cancelled before the release
+        m_dragCancelled = false;
+        return;
+    }
+    ReleaseDrag();
     Engine::Ref<ItemObject> self(this);
     Engine::PointerEventData release;
     release.position = eventData.position;
@@ -178,18 +227,16 @@ void ItemObject::OnEndDrag(Engine::PointerEventData& eventData) {
     if (!self) return;
     OnEndDragEvent.Invoke(this);
     if (!self) return;
-    auto hovering = std::move(m_onHoverList);
-    m_onHoverList.clear();
-    for (auto& ref : hovering)
-        if (IItemInteractivable* target = ref.get()) target->OnHoverOver(this);
+    EndHovers();
 }
 
 void ItemObject::OnPointerDown(Engine::PointerEventData&) {
+    m_dragCancelled = false;
     if (!m_isDragging) SetBroadcast(false);
 }
 
 void ItemObject::OnPointerUp(Engine::PointerEventData&) {
-    if (m_isDragging) return;
+    if (m_isDragging || m_dragCancelled) return;
     OnClicked();
     SetBroadcast(true);
 }

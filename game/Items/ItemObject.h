@@ -62,6 +62,14 @@ public:
     Engine::Task<void> FadeIn();
     Engine::Tween DoFadeOut();
     void PerformPutbackToBag();
+    // Ends a running drag as a release over nothing (the put-back sound, the icon back in its
+    // slot, the locks released); the pointer's later moves and release are ignored. A back
+    // request during a drag runs this first, whatever asked for the back.
+    void CancelDrag();
+    // The icon being dragged, if any: a drag holds the All lock, so there is at most one.
+    static ItemObject* Dragging();
+    // CancelDrag on the dragged icon; false when none is dragged.
+    static bool CancelDragging();
     // The deck picture for as many chips of the item's group as are held; null when none are.
     static std::shared_ptr<Engine::Sprite> GetChipDeckImage(const std::string& itemKey);
 
@@ -69,9 +77,14 @@ public:
 
 private:
     void SetBroadcast(bool enabled);
+    // Drop step 1: the drag's lock, the broadcaster and the back button are released.
+    void ReleaseDrag();
+    void EndHovers();
     void SetBackLocked(bool locked);
     ItemData* Row() const;
     bool m_isDragging = false;
+    // The running drag was cancelled: the rest of that press is not a tap.
+    bool m_dragCancelled = false;
     Engine::Tween m_fade;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/rx/Observable.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/ViewState.h"
+#include "game/Items/ItemObject.h"
 #include "game/UI/Common/DialogUI.h"
 #include "game/UI/Ingame/IngameMenu.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
@@ -223,12 +224,16 @@ Engine::Task<void> BackManager::Pop_Perform(Engine::InterfaceRef<IBackTarget> re
 
 // ---- back requests
 
+// Every back request, from any key, button or action, first ends an item drag: the item goes back
+// to its slot before anything can leave, so no target is asked while it is held over it.
 Engine::Task<bool> BackManager::TryBack() {
+    Items::ItemObject::CancelDragging();
     if (m_isBacking || isTransitionPlaying()) co_return false;
     co_return co_await Back();
 }
 
 Engine::Task<bool> BackManager::QueueBack() {
+    Items::ItemObject::CancelDragging();
     auto free = [this] { return !m_isBacking && !isTransitionPlaying(); };
     co_await Engine::WaitUntilTask(free);
     co_return co_await Back();
@@ -262,7 +267,9 @@ Engine::Task<bool> BackManager::HandleBackProcess(Engine::InterfaceRef<IBackTarg
         auto start = [t] { return t->OnBackStart(); };
         co_await Call(start);
     }
-    co_await Pop_Perform(last);
+    // A target may pop itself while it starts its back (a puzzle pended by the flow): then its
+    // pop has already run and this one would only warn.
+    if (IBackTarget* t = last.get(); t && Contains(t)) co_await Pop_Perform(last);
     co_return true;
 }
 

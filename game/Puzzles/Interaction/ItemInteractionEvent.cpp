@@ -20,6 +20,13 @@ void ItemInteractionEvent::Awake() {
     }
 }
 
+void ItemInteractionEvent::OnCollected(const std::string& key) {
+    // The scene's handlers use the item; with none, nothing here does.
+    if (ItemCollected.ListenerCount() + ItemCollected.GetPersistentEventCount() > 0)
+        if (Items::ItemInteractivableBasic* target = m_itemInteractable.get()) target->TakeItem();
+    ItemCollected.Invoke(key);
+}
+
 void ItemInteractionEvent::OnFailed(const std::string&) {
     Utilities::DomainEvents::Raise(std::make_shared<Common::ActionEvent>(
         Common::ActionType::OS_Lower, Common::ActionState::Start, ItemFailedOS));
@@ -45,6 +52,7 @@ void PuzzleInteractivableAction::CurrentPuzzle() {
 
 void PuzzleInteractivableAction::HandleItemInteractived(const std::string& itemKey) {
     if (itemKey.empty()) return;
+    if (Items::ItemInteractivable* target = m_itemInteractivable.get()) target->TakeItem();
     Engine::Debug::Log("Item interactvied: " + itemKey);
     if (!m_itemInteractivedSound.empty())
         if (auto* audio = Vix::VixAudioManager::I())

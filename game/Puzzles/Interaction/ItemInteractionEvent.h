@@ -25,7 +25,7 @@ protected:
     void Awake() override;
 
 private:
-    void OnCollected(const std::string& key) { ItemCollected.Invoke(key); }
+    void OnCollected(const std::string& key);
     void OnFailed(const std::string& key);
     Engine::Ref<Items::ItemInteractivableBasic> m_itemInteractable;
 };

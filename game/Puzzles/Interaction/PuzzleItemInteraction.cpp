@@ -86,6 +86,7 @@ void PuzzleItemInteraction::SetItemInteractivable(bool interactivable) {
 
 void PuzzleItemInteraction::HandleItemInteractived(const std::string& itemKey) {
     if (itemKey.empty()) return;
+    if (Items::ItemInteractivable* target = m_itemInteractivable.get()) target->TakeItem();
     Engine::Debug::Log("Item interactvied: " + itemKey);
     SetItemInteractivable(false);
     PlayOnce(m_itemInteractivedSound);
@@ -103,6 +104,9 @@ void PuzzleItemInteraction::OnItemAllPicked() {
 }
 
 Engine::Task<void> PuzzleItemInteraction::OnBackStart() {
+    // Off in this frame: a drop during the pend must fall back into the bag, not reach a
+    // target that nobody listens to any more.
+    SetItemInteractivable(false);
     RemoveTargetHandlers();
     co_await PuzzleBase::OnBackStart();
 }

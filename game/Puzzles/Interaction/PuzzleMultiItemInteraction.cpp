@@ -83,6 +83,7 @@ bool PuzzleMultiItemInteraction::IsPassPuzzleCondition() const {
 
 void PuzzleMultiItemInteraction::HandleItemInteractived(const std::string& itemKey) {
     if (itemKey.empty()) return;
+    if (Items::ItemInteractivable* target = m_itemInteractivable.get()) target->TakeItem();
     Engine::Debug::Log("Item interactvied: " + itemKey);
     for (const UnlockData& unlock : m_unlockList) {
         if (unlock.ItemKey != itemKey) continue;
@@ -118,6 +119,7 @@ void PuzzleMultiItemInteraction::HandleItemInteractiveFailed(const std::string&)
 }
 
 Engine::Task<void> PuzzleMultiItemInteraction::OnBackStart() {
+    SetItemInteractivable(false);  // as the single-item puzzle: nothing takes drops while leaving
     RemoveTargetHandlers();
     co_await PuzzleBase::OnBackStart();
 }

@@ -30,6 +30,7 @@ void LayoutObject::ShowSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
 }
 
 void LayoutObject::HandleItemIteractived(const std::string& itemKey) {
+    if (Items::ItemInteractivableBasic* target = m_itemIteractivable.get()) target->TakeItem();
     ItemKey = itemKey;
     m_dragSprite = m_dragAfterSprite;
     ShowSprite(m_afterSprite);

@@ -64,6 +64,13 @@ void PuzzleLayoutInteraction::CheckSlots() {
     PuzzleEnd();
 }
 
+// Every way to the solution closes the positions, also the item drop that completes the base's
+// condition last.
+void PuzzleLayoutInteraction::Complete() {
+    DisableAllSlots();
+    PuzzleMultiItemInteraction::Complete();
+}
+
 void PuzzleLayoutInteraction::OnPend() {
     PuzzleMultiItemInteraction::OnPend();
     for (auto& slot : m_layoutSlots)

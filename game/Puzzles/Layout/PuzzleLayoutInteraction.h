@@ -42,6 +42,7 @@ protected:
     void CurrentPuzzle() override;
     // Solved: the positions stay shut, also when the puzzle was loaded anew since.
     void AfterPuzzle() override;
+    void Complete() override;
 
 private:
     void DisableAllSlots();

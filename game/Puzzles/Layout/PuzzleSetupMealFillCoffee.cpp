@@ -18,6 +18,7 @@ void PuzzleSetupMealFillCoffee::CurrentPuzzle() {
 }
 
 void PuzzleSetupMealFillCoffee::HandleCoffeeUsed(const std::string&) {
+    if (Items::ItemInteractivable* target = SteelCupItemListener.get()) target->TakeItem();
     Fill().Forget();
 }
 

@@ -49,6 +49,13 @@ void PuzzleStakedLayout::BeforePuzzle() {
         if (StakedLayoutSlot* slot = ref.get()) slot->BeforePuzzle();
 }
 
+Engine::Task<void> PuzzleStakedLayout::OnBackStart() {
+    // The slots stop taking items and moves at once; entering in Current switches them on again.
+    for (auto& ref : m_slots)
+        if (StakedLayoutSlot* slot = ref.get()) slot->Disable();
+    co_await PuzzleBase::OnBackStart();
+}
+
 void PuzzleStakedLayout::CurrentPuzzle() {
     if (m_current) {
         SetActive(m_current, true);

@@ -26,6 +26,7 @@ public:
 
     void Init() override;
     void OnTransitionStart() override;
+    Engine::Task<void> OnBackStart() override;
     virtual void PuzzleEnd();
     virtual bool IsPassPuzzleCondition() const;
 

@@ -26,7 +26,10 @@ void PuzzleTelescope::CurrentPuzzle() {
 void PuzzleTelescope::HandleItemIteractived(const std::string& itemKey) {
     if (itemKey.empty()) return;
     Engine::Debug::Log("Item interactvied: " + itemKey);
-    if (Items::ItemInteractivable* target = m_cameraItemListener.get()) target->m_interactivable = false;
+    if (Items::ItemInteractivable* target = m_cameraItemListener.get()) {
+        target->TakeItem();
+        target->m_interactivable = false;
+    }
     PuzzleSoundExt::PlayOneShot(m_cameraInteractivedSound);
     ShowCamera();
 }

@@ -65,6 +65,9 @@ void StakedLayoutSlot::CurrentPuzzle() {
 }
 
 void StakedLayoutSlot::OnDropTargetUsed(const std::string& itemKey) {
+    // A slot that cannot show the item leaves it in the backpack.
+    if (!Placable(itemKey)) return;
+    if (Items::ItemInteractivable* target = m_itemInteractivable.get()) target->TakeItem();
     HandleItemInteractived(itemKey, true, true);
 }
 

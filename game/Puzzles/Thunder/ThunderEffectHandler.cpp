@@ -52,7 +52,7 @@ void ThunderEffectHandler::StopLoop() {
     m_loop = {};
     ++m_generation;
     playingSymbol.clear();
-    WriteFlag(false);
+    ClearFlag();
 }
 
 void ThunderEffectHandler::InitializeDictionary() {
@@ -85,7 +85,7 @@ Engine::Routine ThunderEffectHandler::LoopPlay() {
         }
     }
     playingSymbol.clear();
-    WriteFlag(false);
+    ClearFlag();
 }
 
 Engine::Task<void> ThunderEffectHandler::PerformSequenceAsync(std::string sequence) {
@@ -109,12 +109,22 @@ Engine::Task<void> ThunderEffectHandler::PerformSequenceAsync(std::string sequen
 }
 
 void ThunderEffectHandler::UpdateAnswerStatus() {
+    // A disabled effect is out of the answer: a pass run on it (a scene event's Play) plays its
+    // lights but writes nothing.
+    if (!isActiveAndEnabled()) return;
     WriteFlag(playingSymbol == answerSymbol);
 }
 
 void ThunderEffectHandler::WriteFlag(bool value) {
     if (answerFlag.empty()) return;
+    m_flagRaised = value;
     Flag::FlagManager::I()->SetState(answerFlag, value);
+}
+
+// A stop clears only a flag this effect raised: one that was not at its answer leaves the table
+// alone when it stops or goes.
+void ThunderEffectHandler::ClearFlag() {
+    if (m_flagRaised) WriteFlag(false);
 }
 
 }  // namespace Tarn::Puzzles::Thunder

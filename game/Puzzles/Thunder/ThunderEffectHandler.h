@@ -2,7 +2,7 @@
 // Plays a sequence of light effects, one symbol after the other, in a loop, and keeps a flag true
 // while the answer symbol plays (a photo quest reads it). The flag is false whenever the loop is
 // not playing: disabling stops the loop at once and clears it, enabling starts the loop again
-// from the first symbol.
+// from the first symbol. A disabled effect writes the flag no more.
 #include <map>
 #include <string>
 #include <vector>
@@ -48,10 +48,13 @@ private:
     void StartLoop();
     void StopLoop();
     void WriteFlag(bool value);
+    void ClearFlag();
 
     Engine::Coroutine m_loop;
     // Bumped by every stop: a pass of an older loop ends at its next step.
     int m_generation = 0;
+    // The answer flag was last written true by this effect.
+    bool m_flagRaised = false;
 };
 
 }  // namespace Tarn::Puzzles::Thunder

@@ -13,6 +13,7 @@
 #include "game/Input/Gamepad/GamepadInputBroadcaster.h"
 #include "game/Input/InputAction/InputActions.h"
 #include "game/Input/InputManager.h"
+#include "game/Items/ItemObject.h"
 #include "game/Puzzles/PuzzleBase.h"
 #include "game/UI/RequestHideBackUIEvent.h"
 #include "game/UI/RequestShowBackUIEvent.h"
@@ -161,7 +162,9 @@ void BackUIHandler::PointerUp() {
 }
 
 void BackUIHandler::PointerClick() {
-    if (IsLock) return;
+    // The drag of an item locks the button; a tap with another finger still goes back, and the
+    // back puts the item back first.
+    if (IsLock && !Items::ItemObject::Dragging()) return;
     if (Inputs::BackManager* back = Back()) back->TryBack().Forget();
     if (OnClicked) OnClicked();
 }
@@ -186,7 +189,8 @@ void BackUIHandler::Update() {
         Inputs::GamepadHandler* pad = input->gamepadHandler();
         Inputs::GamepadInputBroadcaster* broadcaster = pad ? pad->inputBroadcaster() : nullptr;
         // This back request does not look at IsLock.
-        if (!(broadcaster && broadcaster->DisableBroadcast))
+        // An item drag stops the broadcaster; its back still goes through (and ends the drag).
+        if (!(broadcaster && broadcaster->DisableBroadcast) || Items::ItemObject::Dragging())
             if (Inputs::BackManager* back = Back()) back->TryBack().Forget();
     }
 }

@@ -2,7 +2,8 @@
 // The on-screen back button of the Common root. It follows the top of the back stack: shown
 // while the top target can go back and wants the button, hidden otherwise, with the cross
 // picture for puzzles entered with CloseButton or SemiTransparent. A tap, or the gamepad's
-// cancel button, asks the back stack to go back. IsLock (set by drags) makes taps do nothing;
+// cancel button, asks the back stack to go back. IsLock (set by drags) makes taps do nothing,
+// except during an item drag, whose back puts the item back first (BackManager);
 // RequestShowBackUIEvent and RequestHideBackUIEvent show or hide it outright.
 #include <functional>
 #include <string>

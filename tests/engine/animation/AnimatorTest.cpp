@@ -171,8 +171,8 @@ TEST(AnimatorTest, OnlyEnabledAnimatorsOnActiveObjectsRunButManualUpdateAlwaysSt
     World::Get().RunFrames(2, kFrame);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));  // the request waits
 
-    a->SetEnabled(true);
     parent->SetActive(false);
+    a->SetEnabled(true);
     World::Get().RunFrames(2, kFrame);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 
@@ -180,10 +180,45 @@ TEST(AnimatorTest, OnlyEnabledAnimatorsOnActiveObjectsRunButManualUpdateAlwaysSt
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
     a->Update(0.5f);
     EXPECT_FLOAT_EQ(0.25f, a->GetCurrentAnimatorStateInfo(0).normalizedTime);
+}
 
-    parent->SetActive(true);
-    World::Get().RunFrames(4, kFrame);
-    EXPECT_FLOAT_EQ(0.5f, a->GetCurrentAnimatorStateInfo(0).normalizedTime);
+// Switched off and on again (its object, a parent, or the component), an animator starts over:
+// default states at time 0 and parameters at their defaults, as a new assignment does. A request
+// made after the switch-on is kept.
+TEST(AnimatorTest, AReactivatedAnimatorStartsFromItsDefaultState) {
+    using T = AnimatorControllerParameterType;
+    auto controller =
+        Controller({Layer("Base Layer", {State("Idle", 1, true), State("Walk", 2, true)}, "Idle")},
+                   {Parameter("Open", T::Bool)});
+    enum class Off { Object, Parent, Component };
+    for (Off off : {Off::Object, Off::Parent, Off::Component}) {
+        SCOPED_TRACE(static_cast<int>(off));
+        auto* parent = GameObject::Create("parent");
+        auto* go = GameObject::Create("npc", parent->transform());
+        auto* a = AddAnimator(go, controller);
+        a->Play("Walk");
+        a->SetBool("Open", true);
+        World::Get().RunFrames(3, kFrame);
+        ASSERT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+        auto set = [&](bool on) {
+            if (off == Off::Object) go->SetActive(on);
+            if (off == Off::Parent) parent->SetActive(on);
+            if (off == Off::Component) a->SetEnabled(on);
+        };
+        set(false);
+        World::Get().RunFrames(2, kFrame);
+        set(true);
+        EXPECT_FALSE(a->GetBool("Open"));
+        World::Get().Tick(kFrame);
+        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+        EXPECT_FLOAT_EQ(0.125f, a->GetCurrentAnimatorStateInfo(0).normalizedTime);
+
+        set(false);
+        set(true);
+        a->Play("Walk");
+        World::Get().Tick(kFrame);
+        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Walk")) << "asked after the switch-on";
+    }
 }
 
 TEST(AnimatorTest, ParametersKeepTheirValuesAndUnknownOrMistypedNamesWarn) {

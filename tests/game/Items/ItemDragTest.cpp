@@ -68,8 +68,9 @@ protected:
         Utilities::DomainEvents::Unregister<&ItemDragTest::OnDragEvent>(this);
         Items::ItemRepository::I()->Init();
     }
+    // A drop target whose listener uses (takes) the items dropped on it unless `takes` is false.
     template <class T = Items::ItemInteractivable>
-    T* Target(const std::string& name, Engine::Rect r, bool interactivable = true) {
+    T* Target(const std::string& name, Engine::Rect r, bool interactivable = true, bool takes = true) {
         Engine::Image* image = UiTest::MakeImage(name, canvas->transform(), r);
         T* target = image->gameObject()->template AddComponent<T>();
         target->m_interactivable = interactivable;
@@ -78,7 +79,11 @@ protected:
             return
                 [this, name, what](const std::string& key) { seen.push_back(name + " " + what + " " + key); };
         };
-        target->OnItemInteractived.Add(Engine::Callback<const std::string&>::Make(&kKeys, note("used")));
+        target->OnItemInteractived.Add(Engine::Callback<const std::string&>::Make(
+            &kKeys, [this, name, target, takes](const std::string& key) {
+                seen.push_back(name + (takes ? " used " : " passed ") + key);
+                if (takes) target->TakeItem();
+            }));
         target->OnItemInteractiveFailed.Add(
             Engine::Callback<const std::string&>::Make(&kKeys + 1, note("refused")));
         auto hover = [this, name](const char* what) {
@@ -135,6 +140,19 @@ TEST_F(ItemDragTest, ADropOnATargetThatListsTheItemConsumesIt) {
     EXPECT_FALSE(Held());
     EXPECT_FALSE(Inputs::InputManager::I()->ContainsLock(icon->m_inputLocker.uid));
     EXPECT_EQ(seen, (std::vector<std::string>{"Dial enter", "Dial used " + kKey, "End", "Dial over"}));
+}
+
+// Only the listener that uses the item takes it out of the bag; an accepted drop that nobody uses
+// (a leaving puzzle's target, an occupied slot) leaves it there, silently, as a refusal does.
+TEST_F(ItemDragTest, AnAcceptedDropThatNoListenerTakesKeepsTheItem) {
+    auto* dial = Target("Dial", {400, 300, 100, 100}, true, false);
+    dial->AllowItems = {kKey};
+    Drag({{450, 350}});
+    EXPECT_TRUE(Held());
+    EXPECT_EQ(seen, (std::vector<std::string>{"Dial enter", "-", "Dial passed " + kKey, "End", "Dial over"}));
+    dial->TakeItem();  // outside a drop: nothing to take
+    Drag({{450, 350}});
+    EXPECT_TRUE(Held());
 }
 
 TEST_F(ItemDragTest, ARefusedOrUntargetedDropGoesBackToItsSlot) {

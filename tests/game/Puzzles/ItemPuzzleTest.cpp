@@ -8,6 +8,7 @@
 #include "game/Items/ItemInteractivable.h"
 #include "game/Items/ItemObject.h"
 #include "game/Items/ItemSceneObject.h"
+#include "game/Items/RemoveItemEvent.h"
 #include "game/Puzzles/Interaction/ItemInteractionEvent.h"
 #include "game/Puzzles/Interaction/ItemPickupListener.h"
 #include "game/Puzzles/Interaction/PuzzleInteractivableAction.h"
@@ -57,6 +58,16 @@ protected:
     }
 
     Items::ItemInteractivable* dial = nullptr;
+};
+
+// The keys that left the backpack, as the bar hears of them.
+struct Removed {
+    std::vector<std::string> keys;
+    void On(const Items::RemoveItemEvent& e) { keys.push_back(e.ItemKey); }
+    const Engine::Lifetime& GetLifetime() const { return life; }
+    Engine::Lifetime life;
+    Removed() { Utilities::DomainEvents::Register<&Removed::On>(this); }
+    ~Removed() { Utilities::DomainEvents::Unregister<&Removed::On>(this); }
 };
 
 TEST_F(ItemPuzzleTest, TheRightItemSolvesASingleItemPuzzleOneFrameLater) {
@@ -118,6 +129,43 @@ TEST_F(ItemPuzzleTest, EnteringAgainKeepsOneHandlerPair) {
     Engine::World::Get().RunFor(1);
     EXPECT_EQ(std::count(bus->seen.begin(), bus->seen.end(), "Puzzle End Puzzle/T/Lock"), 1)
         << "one completion per use";
+}
+
+// A puzzle that starts to leave switches its targets off at once: a drop during the pend (here
+// 0.3 s) falls back into the bag instead of being used up by a target nobody listens to.
+TEST_F(ItemPuzzleTest, ALeavingPuzzlesTargetsTakeNothing) {
+    Build({{"Lock"}, {"Shelf"}});
+    for (const char* target : {"Lock", "Shelf"}) {
+        SCOPED_TRACE(target);
+        PuzzleBase* p = target == std::string("Lock")
+                            ? static_cast<PuzzleBase*>(Make<PuzzleItemInteraction>(target))
+                            : Make<PuzzleMultiItemInteraction>(target);
+        p->Init();
+        Visit(p);
+        ASSERT_TRUE(dial->Interactivable());
+        Removed removed;
+        p->OnBackStart().Forget();
+        EXPECT_FALSE(dial->Interactivable()) << "off in the frame the back starts";
+        Drop(kKey);
+        Engine::World::Get().RunFor(1);
+        EXPECT_TRUE(removed.keys.empty());
+        EXPECT_TRUE(Saw("Puzzle Pending " + Key(target)));
+        EXPECT_FALSE(Saw("Puzzle End " + Key(target)));
+    }
+}
+
+// The right item leaves the bag once the puzzle uses it, and only then.
+TEST_F(ItemPuzzleTest, OnlyAUsedItemLeavesTheBag) {
+    Build({{"Lock"}});
+    auto* p = Make<PuzzleItemInteraction>("Lock");
+    Removed removed;
+    Drop(kKey);  // not entered yet: the target is inert
+    dial->m_interactivable = true;
+    Drop(kKey);  // live, but nobody listens
+    EXPECT_TRUE(removed.keys.empty());
+    Visit(p);
+    Drop(kKey);
+    EXPECT_EQ(removed.keys, std::vector<std::string>{kKey});
 }
 
 TEST_F(ItemPuzzleTest, AMultiItemPuzzleCompletesWhenEveryUnlockObjectShows) {

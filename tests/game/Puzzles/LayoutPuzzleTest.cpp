@@ -166,6 +166,36 @@ TEST_F(LayoutPuzzleTest, ItPassesWhenEveryGroupHoldsACorrectObjectAndEveryUnlock
     EXPECT_TRUE(layouts.empty()) << "shut positions stay as they are";
 }
 
+// The pass can come from the item-interaction side last (the coin after the layout is right):
+// the positions close then as they do when a placement passes it.
+TEST_F(LayoutPuzzleTest, APassByTheLastItemClosesThePositions) {
+    auto* dial = UiTest::MakeImage("Dial", p->transform(), {600, 400, 100, 100})
+                     ->gameObject()
+                     ->AddComponent<Items::ItemInteractivable>();
+    dial->AllowItems = {"Item/T/Coin"};
+    p->m_itemInteractivable = dial;
+    PuzzleMultiItemInteraction::UnlockData unlock;
+    unlock.ItemKey = "Item/T/Coin";
+    unlock.UnlockObj = Engine::GameObject::Create("Coin", p->transform());
+    p->m_unlockList.push_back(unlock);
+    p->Init();
+    Visit(p);
+    DropItem(TargetOf(vase), kKey);
+    Drag({150, 150}, {{350, 150}});
+    ASSERT_TRUE(p->IsLayoutAllCorrect());
+    ASSERT_TRUE(ColliderOn(a)) << "the cup's old place is free";
+
+    DropItem(dial, "Item/T/Coin");
+    for (LayoutPosition* position : {a, b, c}) EXPECT_FALSE(ColliderOn(position)) << position->Info.PosKey;
+    EXPECT_FALSE(cup->Draggable());
+    EXPECT_FALSE(vase->Draggable());
+    Engine::World::Get().RunFor(1);
+    EXPECT_TRUE(Saw("Puzzle End Puzzle/T/Shelf"));
+    layouts.clear();
+    Drag({350, 150}, {{150, 150}});
+    EXPECT_TRUE(layouts.empty()) << "shut positions stay as they are";
+}
+
 TEST_F(LayoutPuzzleTest, LeavingUnsolvedSnapsTheObjectsIntoTheirPositions) {
     Visit(p);
     cup->transform()->SetPosition({420, 260, 0});  // left mid-way, as a drag cut short leaves it

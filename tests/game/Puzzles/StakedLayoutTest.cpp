@@ -6,6 +6,7 @@
 
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/Items/ItemInteractivable.h"
+#include "game/Items/RemoveItemEvent.h"
 #include "game/Puzzles/Layout/PuzzleStakedLayout.h"
 #include "game/Puzzles/Layout/StakedLayoutSlot.h"
 #include "game/Puzzles/Layout/StakedLayoutSlotItem.h"
@@ -82,6 +83,39 @@ protected:
     Engine::Image* dragImage = nullptr;
     StakedLayoutSlot *s1 = nullptr, *s2 = nullptr, *s3 = nullptr;
 };
+
+// The keys that left the backpack, as the bar hears of them.
+struct Removed {
+    std::vector<std::string> keys;
+    void On(const Items::RemoveItemEvent& e) { keys.push_back(e.ItemKey); }
+    const Engine::Lifetime& GetLifetime() const { return life; }
+    Engine::Lifetime life;
+    Removed() { Utilities::DomainEvents::Register<&Removed::On>(this); }
+    ~Removed() { Utilities::DomainEvents::Unregister<&Removed::On>(this); }
+};
+
+// A backpack item leaves the bag only for a slot that shows it: one without a visual for it, an
+// occupied one, or a table that has started to leave keeps it in the bag.
+TEST_F(StakedLayoutTest, ABackpackItemLeavesTheBagOnlyForASlotThatShowsIt) {
+    Start();
+    Removed removed;
+    DropItem(s2->m_itemInteractivable.get(), "Item/T/Fork");
+    EXPECT_TRUE(removed.keys.empty()) << "no visual for it";
+    DropItem(s2->m_itemInteractivable.get(), kCup);
+    EXPECT_EQ(removed.keys, std::vector<std::string>{kCup});
+    DropItem(s2->m_itemInteractivable.get(), kPlate);
+    EXPECT_EQ(removed.keys, std::vector<std::string>{kCup}) << "occupied";
+
+    p->OnBackStart().Forget();
+    EXPECT_FALSE(s1->m_itemInteractivable->Interactivable()) << "off in the frame the back starts";
+    DropItem(s1->m_itemInteractivable.get(), kPlate);
+    EXPECT_EQ(Shown(s1), nullptr);
+    EXPECT_EQ(removed.keys, std::vector<std::string>{kCup});
+    Engine::World::Get().RunFor(1);
+    EXPECT_TRUE(Saw("Puzzle Pending Puzzle/T/Table"));
+    Visit(p);
+    EXPECT_TRUE(s1->m_itemInteractivable->Interactivable()) << "on again when entered";
+}
 
 TEST_F(StakedLayoutTest, MovingTheCorrectItemAwayEndsTheOldSlotBeforeTheNewSlotStarts) {
     Start();

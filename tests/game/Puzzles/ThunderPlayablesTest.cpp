@@ -176,4 +176,24 @@ TEST_F(ThunderPlayablesTest, AStoppedLoopClearsItsFlagAndEnablingRestartsIt) {
     EXPECT_TRUE(Answer());
 }
 
+// Off, an effect leaves the answer flag to others: a scene event's Play on it plays the lights
+// without writing the flag, and stopping it away from its answer does not clear a flag it did
+// not raise.
+TEST_F(ThunderPlayablesTest, ADisabledEffectWritesNoFlag) {
+    auto* a = Flash("A", 1);
+    auto* b = Flash("B", 1);
+    ThunderEffectHandler* h = Sequence("ba", {Map('a', a), Map('b', b)});
+    Frames(2);
+    ASSERT_EQ("b", h->playingSymbol);
+    Tarn::Flag::FlagManager::I()->SetState(kFlag, true);  // raised by someone else
+    h->SetEnabled(false);
+    EXPECT_TRUE(Answer());
+
+    Tarn::Flag::FlagManager::I()->States.erase(kFlag);
+    h->Play();
+    Frames(20);
+    EXPECT_GT(h->playingSymbol.size(), 0u) << "the pass plays";
+    EXPECT_EQ(0u, Tarn::Flag::FlagManager::I()->States.count(kFlag));
+}
+
 }  // namespace

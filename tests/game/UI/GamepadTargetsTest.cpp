@@ -2,8 +2,10 @@
 // the element, (-1000, -1000) without one.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -82,6 +84,20 @@ TEST_F(GamepadTargetsTest, AManualTargetLooksItsCanvasUpAtEveryCall) {
     EXPECT_EQ(Vector2(-1000, -1000), target->GetScreenPosition());
     element->transform()->SetParent(overlay->transform());
     EXPECT_EQ(Vector2(300, 100), target->GetScreenPosition());
+}
+
+// The size comes with the target's content; a target without one is a point.
+TEST_F(GamepadTargetsTest, AManualTargetHasTheSizeItsContentGives) {
+    auto tree = std::make_shared<Engine::Json>(Engine::Json::parse(R"({"name": "Targets", "children": [
+        {"name": "Sized", "components": [{"$type": "TarnDPadManualUITarget", "Size": [120, 40]}]},
+        {"name": "Point", "components": [{"$type": "TarnDPadManualUITarget"}]}]})"));
+    Engine::GameObject* root = Engine::Instantiate(Engine::Prefab(tree, "Targets"));
+    ASSERT_NE(root, nullptr);
+    std::vector<TarnDPadManualUITarget*> targets = root->GetComponentsInChildren<TarnDPadManualUITarget>();
+    ASSERT_EQ(targets.size(), 2u);
+    const Tarn::Inputs::ITarnSelectable* sized = targets[0];
+    EXPECT_EQ(Vector2(120, 40), sized->Size());
+    EXPECT_EQ(Vector2(0, 0), targets[1]->Size());
 }
 
 }  // namespace

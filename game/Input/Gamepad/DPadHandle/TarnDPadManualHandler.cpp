@@ -116,6 +116,7 @@ void TarnDPadManualTargetBase::Reflect(Engine::TypeBuilder<TarnDPadManualTargetB
     t.Field("m_right", &TarnDPadManualTargetBase::m_right);
     t.Field("m_up", &TarnDPadManualTargetBase::m_up);
     t.Field("m_down", &TarnDPadManualTargetBase::m_down);
+    t.Field("Size", &TarnDPadManualTargetBase::m_size);
 }
 
 }  // namespace Tarn::Inputs

@@ -146,6 +146,34 @@ TEST_F(BackManagerTest, PopAndPopFunctionOfAnAbsentTarget) {
     EXPECT_TRUE(tops.empty());
 }
 
+// A target that pops itself while its back starts (a puzzle the flow pends at once): the back's
+// own pop then finds it gone and neither warns nor leaves it twice.
+TEST_F(BackManagerTest, ATargetThatPopsItselfDuringItsBackIsNotPoppedAgain) {
+    struct SelfPopping : FakeBackTarget {
+        using FakeBackTarget::FakeBackTarget;
+        BackManager* manager = nullptr;
+        Engine::Task<void> OnBackStart() override {
+            Engine::Task<void> start = FakeBackTarget::OnBackStart();
+            manager->Pop(this);
+            return start;
+        }
+    } puzzle{"puzzle", BackPriority::View, &log};
+    puzzle.manager = back;
+    back->Push_Function(&view);
+    back->Push_Function(&puzzle);
+    Engine::LogCapture capture;
+    auto done = Start(back->TryBack());
+    world().RunFrames(2);
+    ASSERT_TRUE(done.IsCompleted());
+    EXPECT_TRUE(done.GetResult());
+    EXPECT_FALSE(
+        capture.Contains(Engine::LogType::Warning, "Try to pop back target puzzle but not found in stack"));
+    EXPECT_EQ((std::vector<std::string>{"puzzle.ReqeustToBack", "puzzle.OnBackStart", "puzzle.OnLeave",
+                                        "view.OnEnter"}),
+              log);
+    EXPECT_EQ((std::vector<std::string>{"view"}), Names());
+}
+
 TEST_F(BackManagerTest, TryBackIsRefusedWhileBusyAndQueueBackWaits) {
     back->Push_Function(&view);
     back->Push_Function(&menu);
