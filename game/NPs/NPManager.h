@@ -54,8 +54,6 @@ public:
     // A tap passed on by a handler: dropped when the open close-up does not list the point.
     void OnClick(NPHandlerBase* handler, std::function<void()> focusEvent);
 
-    // Whether a row of either kind defines the key.
-    bool Contains(std::string_view key) const { return m_keys.find(key) != m_keys.end(); }
     const NPInfo& GetNPInfo(std::string_view key) const;
     // The registered handler, or null (also for a point whose scene is not loaded).
     NPHandlerBase* GetHandler(std::string_view key) const;

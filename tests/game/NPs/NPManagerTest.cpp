@@ -289,8 +289,6 @@ TEST_F(NPManagerTest, KeysAreCheckedAtInitAndOnEveryLookup) {
     // The row lookups throw, for authoring checks.
     EXPECT_THROW(NPManager::I()->GetNPInfo("NPO/T/Nobody"), Engine::KeyNotFoundException);
     EXPECT_THROW(NPManager::I()->GetCondition("NPC/T/Point"), Engine::KeyNotFoundException);
-    EXPECT_TRUE(NPManager::I()->Contains(kKey));
-    EXPECT_FALSE(NPManager::I()->Contains("CloseUp/T/Point"));
     EXPECT_EQ(nullptr, NPManager::I()->GetHandler(kKey)) << "a known point whose scene is not loaded";
 }
 
