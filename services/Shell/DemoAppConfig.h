@@ -15,6 +15,8 @@ public:
 
     std::shared_ptr<Analytics::EventTrackerAPIConfig> eventTrackerApiConfig;
     std::string gameSceneName;
+    // The longest the splash waits for the remote configuration before the defaults hold.
+    float remoteConfigWaitSeconds = 10.0f;
 
     static void Reflect(Engine::TypeBuilder<DemoAppConfig>& t);
 };

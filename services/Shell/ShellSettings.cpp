@@ -19,6 +19,7 @@ void DemoAppConfig::Reflect(Engine::TypeBuilder<DemoAppConfig>& t) {
     t.Base<Engine::ScriptableObject>();
     t.Field("eventTrackerApiConfig", &DemoAppConfig::eventTrackerApiConfig);
     t.Field("gameSceneName", &DemoAppConfig::gameSceneName);
+    t.Field("remoteConfigWaitSeconds", &DemoAppConfig::remoteConfigWaitSeconds);
 }
 
 void Configuration::Reflect(Engine::TypeBuilder<Configuration>& t) {
