@@ -110,8 +110,10 @@ std::shared_ptr<BugReportSettings>& SettingsSlot() {
     return settings;
 }
 
-// A reply's text member, or nothing: the reason is logged.
-std::optional<std::string> Member(const std::string& body, const char* member, const char* what) {
+}  // namespace
+
+std::optional<std::string> BugReportService::ReadReplyMember(const std::string& body, const char* member,
+                                                             const char* what) {
     auto j = nlohmann::json::parse(body, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Engine::Debug::LogError(std::string("[BugReport] the ") + what + " reply is not a JSON object");
@@ -124,6 +126,8 @@ std::optional<std::string> Member(const std::string& body, const char* member, c
     }
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
+
+namespace {
 
 std::string HttpError(const Engine::WebResult& r) {
     return r.error.empty() ? "HTTP status " + std::to_string(r.status) : r.error;
@@ -160,7 +164,7 @@ Engine::Task<std::optional<std::string>> ScreenshotService::UploadFileAsync(std:
         co_return std::nullopt;
     }
     // A reply that is not JSON reads as a missing address, as one without "FileURL" does.
-    co_return Member(result.body, "FileURL", "picture upload");
+    co_return BugReportService::ReadReplyMember(result.body, "FileURL", "picture upload");
 }
 
 Engine::Task<std::optional<std::string>> ScreenshotService::UploadScreenshotAsync() {
@@ -212,7 +216,7 @@ Engine::Task<std::optional<std::string>> BugReportService::DoSend(BugReportModel
         Engine::Debug::LogError("[BugReport] report failed: " + HttpError(result));
         co_return std::nullopt;
     }
-    auto serial = Member(result.body, "serialNumber", "report");
+    auto serial = ReadReplyMember(result.body, "serialNumber", "report");
     if (serial) Engine::Debug::Log("Received serial number: " + *serial);
     co_return serial;
 }

@@ -16,6 +16,10 @@ namespace Tarn::BugReport::BugReportService {
 void SetSettings(std::shared_ptr<BugReportSettings> settings);
 std::shared_ptr<BugReportSettings> Settings();
 
+// A reply's `member` as text (a number reads as its digits), or nothing when the reply is not a
+// JSON object or lacks it (logged, naming `what`).
+std::optional<std::string> ReadReplyMember(const std::string& body, const char* member, const char* what);
+
 Engine::Task<std::optional<std::string>> SendBugReportAsync(std::string senderName, std::string description,
                                                             bool includeScreenshot);
 Engine::Task<std::optional<std::string>> DoSend(BugReportModel model);
