@@ -1,0 +1,16 @@
+#pragma once
+// The splash: reports the application opened (not from the background) when it starts.
+#include "services/Shell/View.h"
+
+namespace QuayDemo {
+
+class LoadingView : public View {
+public:
+    LoadingView() { viewId = ViewId::Loading; }
+    std::string_view GetTypeName() const override { return "LoadingView"; }
+    void Start() override;
+    Engine::Ref<Engine::Text> loadingText;
+    static void Reflect(Engine::TypeBuilder<LoadingView>& t);
+};
+
+}  // namespace QuayDemo
