@@ -65,6 +65,10 @@ public:
     void ShowCinema();
     void HideCinema();
     void ResetPlayer();
+    // Ends the running cinema without its end (no completion, no End message): the player stops
+    // and resets, its texts are dropped and it is hidden; whoever awaits the end resumes. Used
+    // when the session that played it ends. Nothing when no cinema runs.
+    void Stop();
 
     // The load state of a key's clip; none when it has no entry.
     std::optional<CinemaStatus> StatusOf(const std::string& key) const;

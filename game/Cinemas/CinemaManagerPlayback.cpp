@@ -184,6 +184,21 @@ void CinemaManager::EndPlayback(const std::shared_ptr<Playback>& playback) {
         Engine::DeferTo::ThisFrame, this);
 }
 
+void CinemaManager::Stop() {
+    std::shared_ptr<Playback> playback = std::move(m_playback);
+    m_playback.reset();
+    Engine::VideoPlayer* player = m_videoPlayer.get();
+    if (!playback && !(player && player->isPlaying())) return;
+    Engine::Debug::Log("[CinemaManager] Stop" + (playback ? " " + playback->key : std::string()), this);
+    if (playback) playback->ended = playback->over = true;
+    RemoveAllSubscribes();
+    m_fadeOutPoint.Dispose();
+    ResetPlayer();
+    HideCinema();
+    m_onVideoEnd.Invoke();
+    m_onVideoEnd.Clear();
+}
+
 void CinemaManager::RemoveAllSubscribes() {
     std::vector<Engine::Rx::Subscription> subscribes = std::move(m_subscribes);
     m_subscribes.clear();

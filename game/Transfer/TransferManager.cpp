@@ -33,6 +33,11 @@ void TransferManager::Enter(const Common::ActionEvent& message) {
     if (!controller->IsRunning()) Drop(controller.get());
 }
 
+void TransferManager::StopAll() {
+    std::vector<std::shared_ptr<TransferController>> running = m_running;
+    for (const auto& controller : running) controller->Stop();
+}
+
 void TransferManager::Set(std::string_view key, TransferState state) {
     auto it = m_states.find(key);
     if (it == m_states.end())

@@ -35,6 +35,8 @@ public:
 
     const std::map<std::string, TransferState, std::less<>>& States() const { return m_states; }
     size_t RunningCount() const { return m_running.size(); }
+    // Stops every running transfer (their sessions ended); the states stay.
+    void StopAll();
 
 private:
     friend class Basalt::Singleton<TransferManager>;
