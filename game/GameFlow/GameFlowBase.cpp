@@ -305,6 +305,7 @@ void GameFlowBase::Init(std::shared_ptr<Common::FlowData> record) {
     ++m_stepSerial;
     m_starting.clear();
     m_outbox.clear();
+    m_savePending = false;
     m_data = std::move(record);
     if (!m_data) m_data = std::make_shared<Common::FlowData>();
     LoadChapter(*m_data);
@@ -358,7 +359,15 @@ void GameFlowBase::UpdateFlowData(const IdPtr& next, int32_t targetId) {
 }
 
 void GameFlowBase::RaiseSaveData(bool isRecord) {
-    SaveDataEvent.Invoke(m_data, isRecord);
+    // One save per completion, written after its bookkeeping: the record as the completion left
+    // it, kept or not as its last change says.
+    m_saveIsRecord = isRecord;
+    if (m_savePending) return;
+    m_savePending = true;
+    Post([this] {
+        m_savePending = false;
+        if (m_data) SaveDataEvent.Invoke(m_data, m_saveIsRecord);
+    });
 }
 
 void GameFlowBase::ActionCurrentFlows() {
@@ -584,6 +593,7 @@ void GameFlowBase::Clear() {
     ++m_stepSerial;
     m_starting.clear();
     m_outbox.clear();
+    m_savePending = false;
     m_data = nullptr;
     m_infos.clear();
     m_byId.clear();

@@ -8,9 +8,10 @@
 //
 // Nothing may re-enter the engine. Every call from outside (NextFlow, Enter, Pending, Exit,
 // OnCompleted, a chapter change's continuation, a walk's resume) runs to completion: the
-// messages it raises (results, starts, skips) and the chapter change it reports wait in an
-// outbox that the outermost call drains after its own bookkeeping, so the dispatcher's calls
-// back in always find a finished completion. A start gathered by a scan is raised only while
+// messages it raises (results, starts, skips), its save and the chapter change it reports wait
+// in an outbox that the outermost call drains after its own bookkeeping, so the dispatcher's
+// calls back in always find a finished completion. The changes of one completion are saved
+// once, as the completion left the record. A start gathered by a scan is raised only while
 // its node is still open with that action current.
 // The lists hold the nodes' own id objects, so an open node and its progress are one object.
 #include <cstdint>
@@ -200,6 +201,9 @@ private:
     uint64_t m_stepSerial = 0;
     // Automatic actions a scan gathered whose start waits in the outbox.
     std::unordered_set<const GameFlowAction*> m_starting;
+    // A save waits in the outbox; the kept-or-not of the latest change.
+    bool m_savePending = false;
+    bool m_saveIsRecord = false;
 };
 
 }  // namespace Tarn::GameFlow

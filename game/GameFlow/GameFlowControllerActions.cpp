@@ -500,9 +500,17 @@ Engine::Task<void> GameFlowController::PuzzleStart(EventPtr _action) {
         move.reset();
     };
     try {
-        puzzles->GetInfo(key);
+        const Puzzles::PuzzleInfo* info = puzzles->GetInfo(key);
         co_await puzzles->Load(key, true);
         if (!IsAlive(life)) co_return;
+        if (info && info->Path.empty() && !puzzles->GetPuzzle(key)) {
+            // A puzzle without a template of its own (a photo quest) is played where it stands:
+            // there is nothing to enter.
+            Engine::Debug::Log("[Main] Puzzle " + key + " has no template: nothing to enter");
+            release();
+            DomainEvents::Raise(Analytics::Demo::PuzzleStartAnalyticsEvent{key});
+            co_return;
+        }
         ViewManager* views = ViewManager::I();
         View* view = views ? views->activeView() : nullptr;
         if (_action->PrevNP.empty() || !view || !view->supportCameraController) {

@@ -1,9 +1,8 @@
 // The whole demo chapter from one script (content/demo/scripts/chapter1.txt): played on a fresh
 // data folder, stopped after a step and continued from the save by a new run, and the real
 // program ended suddenly at random frames, after which the save must still be whole.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,8 +31,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Screen.h"
 #include "engine/text/Base64.h"
+#include "engine/ui/Screen.h"
 #include "game/Common/Datas/GameData.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "game/Photo/Photo.h"
@@ -161,8 +160,9 @@ const std::vector<std::vector<std::string>> kSteps = {
      "Photo stored Photo/Photo_Ch1_Window.png", "[Flow] Puzzle End Puzzle/Ch1/WindowPhoto",
      "[Save] record 10401"},
     // The ending transfer: the mask, the closing lines, the game's end, the credits, home.
-    {"[Flow] Transfer Start Transfer/Ch1/Ending", "Mask Upper: 1.00", "Text Middle VoiceOver: And so the lamp burned on, one more night.",
-     "遊戲結束啦！！！！！", "[CommonUI] GameOver: the credits roll", "[Flow] Transfer End Transfer/Ch1/Ending",
+    {"[Flow] Transfer Start Transfer/Ch1/Ending", "Mask Upper: 1.00",
+     "Text Middle VoiceOver: And so the lamp burned on, one more night.", "遊戲結束啦！！！！！",
+     "[CommonUI] GameOver: the credits roll", "[Flow] Transfer End Transfer/Ch1/Ending",
      "[Credit] page: Team", "[Credit] the roll starts", "[Credit] the end", "GoHome",
      "[Home] pre-screen: tap to start"},
 };
@@ -334,18 +334,21 @@ void ExpectSaveSurvives(const fs::path& data, const Child& ended, const fs::path
         // record then, with the chapter passed.
         if (RecordId(*record) < saved) {
             EXPECT_FALSE(CanContinue(*record)) << record->dump() << " after " << saved;
-            const auto chapters = Tarn::Common::DeviceRecordHelper::GetGameData(
-                                      Tarn::Branchs::Branch::Production, Tarn::Common::BuildEnvironment::Develop)
-                                      .PassChapter;
-            EXPECT_NE(std::find(chapters.begin(), chapters.end(), Tarn::Common::Chapter::Ch1), chapters.end());
+            const auto chapters =
+                Tarn::Common::DeviceRecordHelper::GetGameData(Tarn::Branchs::Branch::Production,
+                                                              Tarn::Common::BuildEnvironment::Develop)
+                    .PassChapter;
+            EXPECT_NE(std::find(chapters.begin(), chapters.end(), Tarn::Common::Chapter::Ch1),
+                      chapters.end());
         }
     }
-    std::string script = "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\nuntil \"[Home] menu: New game\" 2\n";
+    std::string script =
+        "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\nuntil \"[Home] menu: New game\" 2\n";
     const bool resume = record && CanContinue(*record);
     if (resume) script = ContinueOpening("Panorama Panorama/Ch1/") + "wait 2\n";
     const fs::path err = scripts / "continue.err";
-    Child next = Spawn({"--data", data.string(), "--script", WriteText(scripts / "continue.txt", script).string()},
-                       err);
+    Child next = Spawn(
+        {"--data", data.string(), "--script", WriteText(scripts / "continue.txt", script).string()}, err);
     EXPECT_EQ(0, next.rc) << ReadText(err) << next.out;
     if (resume) ExpectInOrder(next.out, {"[Home] Continue", "Panorama Panorama/Ch1/"});
     ExpectNoErrorOrWarning(ReadText(err));

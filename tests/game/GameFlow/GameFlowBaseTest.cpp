@@ -91,7 +91,8 @@ const FlowCase kCases[] = {
          r.flow.NextFlow(0);
          EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
          EXPECT_FALSE(r.Started("Talk Start Opened")) << "no exit step, so no unlock";
-         EXPECT_EQ(r.game.saves.front(), (std::pair<int32_t, bool>{10101, true}));
+         EXPECT_EQ(r.game.saves, (std::vector<std::pair<int32_t, bool>>{{10201, true}}))
+             << "the node's pass and the step change are one completion, saved once";
      }},
     {"TwoUnlockIdsOpenOnlyOnTheSecond",
      {{10101, {{Type::NP_Click, "A"}}},
@@ -121,8 +122,7 @@ const FlowCase kCases[] = {
          EXPECT_TRUE(r.Saw("Puzzle Skip P1"));
          EXPECT_TRUE(r.Saw("Puzzle Skip P2"));
          EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
-         EXPECT_EQ(r.game.saves.front(), (std::pair<int32_t, bool>{10101, true}));
-         EXPECT_EQ(r.game.saves.size(), 2u) << "the skipped node is not recorded";
+         EXPECT_EQ(r.game.saves, (std::vector<std::pair<int32_t, bool>>{{10201, true}}));
      }},
     // A relocked node is withdrawn for the rest of the session but not recorded, so a reload
     // opens it again once its own unlock ids have passed.
@@ -163,8 +163,8 @@ const FlowCase kCases[] = {
          r.game.Pump();
          ASSERT_EQ(r.game.chapters.size(), 1u);
          EXPECT_EQ(r.game.chapters[0], (std::pair{Common::Chapter::Ch1, Common::Chapter::Ch2}));
-         ASSERT_EQ(savesAtChange, 2u);
-         EXPECT_EQ(r.game.saves[1], (std::pair<int32_t, bool>{20101, true}));
+         ASSERT_EQ(savesAtChange, 1u);
+         EXPECT_EQ(r.game.saves.back(), (std::pair<int32_t, bool>{20101, true}));
          EXPECT_FALSE(r.Started("Talk Start Ch2"));
          r.game.continuation();
          EXPECT_TRUE(r.Started("Talk Start Ch2"));

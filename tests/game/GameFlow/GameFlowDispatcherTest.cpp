@@ -93,6 +93,36 @@ const DispatchCase kCases[] = {
          EXPECT_TRUE(Puzzles::PuzzleManager::I()->IsPassPuzzle(kLock));
          EXPECT_TRUE(r.Open(10201));
      }},
+    // A photo quest has no template: its start loads nothing and enters nothing, and says so
+    // without an error.
+    {"PuzzleWithoutATemplateIsNotEntered",
+     {{10101, {{Type::Puzzle, kPhoto}}}, {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::Puzzle, ActionState::Start, kPhoto);
+         Engine::World::Get().Tick();
+         EXPECT_EQ(Puzzles::PuzzleManager::I()->FlowCalls(), std::vector<std::string>{"Load " + kPhoto});
+         EXPECT_TRUE(r.log.Contains("[Main] Puzzle " + kPhoto + " has no template: nothing to enter"));
+         EXPECT_TRUE(r.log.Messages(Engine::LogType::Error).empty());
+         EXPECT_EQ(HeldLocks(), Inputs::LockType::None);
+         EXPECT_TRUE(r.Open(10101));
+     }},
+    // A result whose handler throws (a point key that is no point) loses only itself: the next
+    // result is still raised and the completion ends its step.
+    {"AFailingResultHandlerLeavesTheCompletionWhole",
+     {{10101,
+       {{Type::NP_Click,
+         kN1,
+         false,
+         true,
+         {Result(ActionType::LookAtNP, ActionState::Start, "NPO/Ch1/Leter"),
+          Result(ActionType::Flag, ActionState::End, kFlagA)}}}},
+      {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::NP_Click, ActionState::End, kN1);
+         EXPECT_TRUE(Flag::FlagManager::I()->IsTrue(kFlagA));
+         EXPECT_TRUE(r.Open(10201));
+         EXPECT_TRUE(r.record->PassGroups.empty());
+     }},
     {"LayoutTakesThreePartsAndIgnoresMore",
      {{10101, {{Type::NP_Click, kN1}}}},
      [](ControllerRig& r) {
