@@ -319,10 +319,30 @@ int LastSavedRecord(const std::string& out) {
     return last;
 }
 
+// The rest of the story from a record a sudden end left: into the saved game, where its step
+// shows the player it has arrived, and then the chapter's commands from that step on, to the
+// credits and home. After the lock a continue replays the cinema by itself into the third step.
+std::string RestOfTheStory(const nlohmann::json& record) {
+    const std::vector<std::string> parts = ChapterParts();
+    const int step = RecordId(record) / 100 % 100;
+    const nlohmann::json passed = record.value("PassGroups", nlohmann::json::array());
+    const bool lockDone = step == 2 && std::find(passed.begin(), passed.end(), 10201) != passed.end();
+    const size_t from = lockDone ? 3 : static_cast<size_t>(step);
+    const std::string arrival = from == 1 ? "[Flow] Talk Start Talk/Ch1/Intro" : kArrivals[from - 2];
+    std::string script =
+        "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
+        "until \"[Home] menu: New game, Continue\" 2\ntap 960 280\n"
+        "until \"" +
+        arrival + "\" 40\nwait 0.5\n";
+    for (size_t i = from; i < parts.size(); ++i) script += parts[i];
+    return script;
+}
+
 // A save folder after a sudden end: nothing kept aside as damaged, the record parseable and at
-// least as far as the last save the transcript reported, and a new run continues from it. The
-// "[Save]" line is printed as the save begins, so a kill on reading it may come before the write:
-// then the save before it is the one that must be there.
+// least as far as the last save the transcript reported, and a new run from it reaches the end of
+// the story (continuing) or the home menu. The "[Save]" line is printed as the save begins, so a
+// kill on reading it may come before the write: then the save before it is the one that must be
+// there.
 void ExpectSaveSurvives(const fs::path& data, const Child& ended, const fs::path& scripts) {
     for (const auto& entry : fs::recursive_directory_iterator(data))
         EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
@@ -345,17 +365,18 @@ void ExpectSaveSurvives(const fs::path& data, const Child& ended, const fs::path
     std::string script =
         "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\nuntil \"[Home] menu: New game\" 2\n";
     const bool resume = record && CanContinue(*record);
-    if (resume) script = ContinueOpening("Panorama Panorama/Ch1/") + "wait 2\n";
+    if (resume) script = RestOfTheStory(*record);
     const fs::path err = scripts / "continue.err";
     Child next = Spawn(
         {"--data", data.string(), "--script", WriteText(scripts / "continue.txt", script).string()}, err);
-    EXPECT_EQ(0, next.rc) << ReadText(err) << next.out;
-    if (resume) ExpectInOrder(next.out, {"[Home] Continue", "Panorama Panorama/Ch1/"});
+    EXPECT_EQ(0, next.rc) << (record ? record->dump() : "no record") << "\n" << ReadText(err) << next.out;
     ExpectNoErrorOrWarning(ReadText(err));
-    if (record) {
+    if (resume) {
+        ExpectInOrder(next.out,
+                      {"[Home] Continue", "[Credit] the end", "GoHome", "[Home] pre-screen: tap to start"});
         std::optional<nlohmann::json> after = SavedFlowRecord(data);
         ASSERT_TRUE(after);
-        EXPECT_GE(RecordId(*after), RecordId(*record));
+        EXPECT_FALSE(CanContinue(*after)) << after->dump() << ": the story has ended";
     }
 }
 
