@@ -227,10 +227,12 @@ private:
         auto state = life.lock();
         return state && state->alive;
     }
-    // Resets the managers that hold a chapter's state: one list for the start-up (which logs
-    // each and leaves the puzzles and points to the chapter entry), every chapter entry and
-    // change, and the end of a session.
-    void InitChapterManagers(bool atStartUp);
+    // When the managers that hold a chapter's state are reset.
+    enum class ResetPoint { StartUp, ChapterEntry, WayHome };
+    // Resets them from one list: at the start-up (each logged; the puzzles and points wait for
+    // the chapter entry), at every chapter entry, and on the way home (what the player's game
+    // set, while the chapter's scene stays for the transition).
+    void InitChapterManagers(ResetPoint at);
 };
 
 }  // namespace Tarn

@@ -120,7 +120,7 @@ void GameFlowController::InitCommon() {
         InitAudio();
         Step("VibrationManager.Init");
         Utilities::VibrationManager::I()->Init();
-        InitChapterManagers(true);
+        InitChapterManagers(ResetPoint::StartUp);
         Step("PhotoManager.Init");
         PhotoManager::I()->Init();
         Step("TarnDemoAnalytics");
@@ -322,7 +322,7 @@ Engine::Task<void> GameFlowController::EnterGame(Branchs::Branch branch,
     m_flowManager->Init(branch, data);
     if (GameFlow::GameFlowBase* flow = GameFlow()) flow->PreloadCurrentFlows();
     Step("InitGame: managers");
-    InitChapterManagers(false);
+    InitChapterManagers(ResetPoint::ChapterEntry);
     NPManager::I()->SetChapter(data->Chapter());
     Common::GameTimeManager::I()->ResetPlaytimeCache();
     if (m_demoAnalytics) m_demoAnalytics->Reset();
@@ -496,8 +496,10 @@ void GameFlowController::GoHome(std::function<void()> onFinish, bool gameOver) {
         return;
     }
     m_isGoingHome = true;
-    // The chapter's work ends before anything is awaited: nothing of it runs behind the home screen.
+    // The chapter's work ends before anything is awaited: nothing of it runs behind the home
+    // screen, and what the game set (flags, items, talk and transfer states) does not reach it.
     EndSession();
+    InitChapterManagers(ResetPoint::WayHome);
     if (UI::GamepadOverlayHandler* overlay = m_overlay()) overlay->IsHideByTransition = true;
     Inputs::BackManager::I()->Clear();
     if (UI::MaskHandler* mask = CommonMask()) mask->OnColor(true, Engine::Color(0, 0, 0, 1), {});
@@ -526,9 +528,6 @@ Engine::Task<void> GameFlowController::GoHomeAsync(std::function<void()> onFinis
         Step("GoHome: Clear");
         if (GameFlow::GameFlowBase* flow = GameFlow()) flow->Clear();
         UnloadIngame();
-        // What the chapter set (flags, items, talk and transfer states) does not reach the home
-        // screen or the next game.
-        InitChapterManagers(false);
         if (gameOver) RateMeCheck();
     } catch (const Engine::OperationCanceledException&) {
         throw;  // the controller is gone: touch nothing of it
@@ -554,25 +553,29 @@ void GameFlowController::UnloadOutgame() {
 
 // ---- the chapter session
 
-void GameFlowController::InitChapterManagers(bool atStartUp) {
+void GameFlowController::InitChapterManagers(ResetPoint at) {
     struct Manager {
         const char* name;
-        bool atStartUp;
+        bool atStartUp, atWayHome;
         void (*init)(GameFlowController&);
     };
     static const Manager kManagers[] = {
-        {"CloseupManager.Init", true, [](GameFlowController&) { CloseUp::CloseupManager::I()->Init(); }},
-        {"TalkManager.Init", true, [](GameFlowController&) { TalkManager::I()->Init(); }},
-        {"FlagManager.Init", true, [](GameFlowController&) { Flag::FlagManager::I()->Init(); }},
-        {"LayoutManager.Init", true, [](GameFlowController&) { Layout::LayoutManager::I()->Init(); }},
-        {"TransferManager.Init", true, [](GameFlowController& c) { TransferManager::I()->Init(&c); }},
-        {"ItemRepository.Init", true, [](GameFlowController&) { Items::ItemRepository::I()->Init(); }},
-        {"PuzzleManager.Init", false, [](GameFlowController&) { Puzzles::PuzzleManager::I()->Init(true); }},
-        {"NPManager.Init", false, [](GameFlowController& c) { NPManager::I()->Init(&c); }},
+        {"CloseupManager.Init", true, false,
+         [](GameFlowController&) { CloseUp::CloseupManager::I()->Init(); }},
+        {"TalkManager.Init", true, true, [](GameFlowController&) { TalkManager::I()->Init(); }},
+        {"FlagManager.Init", true, true, [](GameFlowController&) { Flag::FlagManager::I()->Init(); }},
+        {"LayoutManager.Init", true, true, [](GameFlowController&) { Layout::LayoutManager::I()->Init(); }},
+        {"TransferManager.Init", true, true, [](GameFlowController& c) { TransferManager::I()->Init(&c); }},
+        {"ItemRepository.Init", true, true, [](GameFlowController&) { Items::ItemRepository::I()->Init(); }},
+        {"PuzzleManager.Init", false, false,
+         [](GameFlowController&) { Puzzles::PuzzleManager::I()->Init(true); }},
+        {"NPManager.Init", false, false, [](GameFlowController& c) { NPManager::I()->Init(&c); }},
     };
     for (const Manager& manager : kManagers) {
-        if (atStartUp && !manager.atStartUp) continue;
-        if (atStartUp) Step(manager.name);
+        if ((at == ResetPoint::StartUp && !manager.atStartUp) ||
+            (at == ResetPoint::WayHome && !manager.atWayHome))
+            continue;
+        if (at == ResetPoint::StartUp) Step(manager.name);
         manager.init(*this);
     }
 }

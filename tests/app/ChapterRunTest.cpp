@@ -220,6 +220,8 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
     ExpectInOrder(r.out, all);
     ExpectNoErrorOrWarning(r.err);
     ExpectTheChaptersEnd(data.Path());
+    // Nothing the game set is left on the home screen it ends at.
+    ExpectInOrder(r.out, {"GoHome", "State: items none", "State: flags set none"});
 }
 
 // Stopped after each step but the last, the game continued by a new run from its save reaches the

@@ -210,6 +210,28 @@ TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheOpeningCinemaLeadsToTheThirdStep
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
 }
 
+// The cinema hides the bar as the story's nodes do, so the back key does not open the pause
+// menu over it (nor, through the menu, the way home behind it); the cinema plays on to its end.
+TEST(ChapterScriptTest, TheBackKeyDuringTheCinemaOpensNoMenu) {
+    TarnTest::TempFolder folder, data;
+    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
+    Engine::World::Get().Reset();
+    std::string lock = ScriptText("lock.txt");
+    const std::string playing = "until \"Cinema Play Cinema/Ch1/Open\" 5\n";
+    const size_t at = lock.find(playing);
+    ASSERT_NE(at, std::string::npos);
+    lock.insert(at + playing.size(), "wait 1\nkey back\nwait 0.5\n");
+    std::ofstream(folder.Path() / "lock-back.txt") << lock;
+    Ran r = RunScriptAt(folder.Path() / "lock-back.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    const size_t play = r.out.find("Cinema Play Cinema/Ch1/Open"), end = r.out.find("[Flow] Cinema End");
+    ASSERT_NE(play, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(r.out.substr(play, end - play).find("[IngameMenu] open"), std::string::npos) << r.out;
+    ExpectInOrder(r.out, {"[Flow] Cinema End Cinema/Ch1/Open", "[Save] record 10301"});
+    ExpectNoErrorOrWarning(r);
+}
+
 // The process ends as the cinema starts, after the lock's node was saved; continuing plays the
 // cinema again from the saved step to the third step. The hint talk, withdrawn for the rest of the
 // session it was relocked in, is not recorded: it is open again, and as it is not necessary the
