@@ -73,6 +73,8 @@ public:
     // The load state of a key's clip; none when it has no entry.
     std::optional<CinemaStatus> StatusOf(const std::string& key) const;
     Engine::VideoPlayer* Player() const { return m_videoPlayer.get(); }
+    // The view cinemas play in; null when the scene gives none.
+    View* CinemaView() const { return m_view.get(); }
     const std::shared_ptr<Engine::RenderTexture>& RenderTexture() const { return m_renderTexture; }
     bool IsShown() const;
 

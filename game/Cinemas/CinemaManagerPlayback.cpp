@@ -148,6 +148,9 @@ void CinemaManager::RegisterFadeOutPoint(const std::shared_ptr<Playback>& playba
     m_fadeOutPoint.Dispose();
     Engine::VideoPlayer* player = m_videoPlayer.get();
     if (playback->fadeOutDuration <= 0 || !player) return;
+    Engine::Debug::Log(Engine::Format("[CinemaManager] {0} fades out {1:F2} s before its end", playback->key,
+                                      playback->fadeOutDuration),
+                       this);
     double point = player->length() - playback->fadeOutDuration;
     Engine::Ref<CinemaManager> self = this;
     m_fadeOutPoint =

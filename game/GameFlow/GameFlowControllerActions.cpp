@@ -563,6 +563,11 @@ Engine::Task<void> GameFlowController::CinemaStart(EventPtr _action, std::functi
     if (!IsAlive(life)) co_return;
     ViewManager* views = ViewManager::I();
     float fadeOut = views ? views->GetNextTransitionDuration() : 0.0f;
+    // No flow override into the next action: the cinema fades out over the transition that takes
+    // its view back to the default one.
+    if (views && fadeOut <= 0)
+        if (View* view = cinemas->CinemaView())
+            fadeOut = views->GetTransitionDuration(view, views->Default.get());
     co_await cinemas->Play_AwaitCinemaEnd(key, fadeOut);
     if (!IsAlive(life)) co_return;
     if (_fnCompleted) _fnCompleted();

@@ -206,6 +206,9 @@ TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheOpeningCinemaLeadsToTheThirdStep
     const size_t withdrawn = r.out.find("移除 10202");
     ASSERT_NE(withdrawn, std::string::npos);
     EXPECT_EQ(r.out.find("10202：", withdrawn), std::string::npos) << "the hint stays withdrawn";
+    // The cinema fades out over the transition back to the Study (its view override).
+    ExpectInOrder(r.err, {"[CinemaManager] Cinema/Ch1/Open fades out 0.30 s before its end",
+                          "[View] Cinema -> Panorama with Transition/Common/Simple"});
     ExpectNoErrorOrWarning(r);
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
 }
