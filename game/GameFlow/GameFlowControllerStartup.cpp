@@ -565,7 +565,7 @@ void GameFlowController::InitChapterManagers(ResetPoint at) {
         {"TalkManager.Init", true, true, [](GameFlowController&) { TalkManager::I()->Init(); }},
         {"FlagManager.Init", true, true, [](GameFlowController&) { Flag::FlagManager::I()->Init(); }},
         {"LayoutManager.Init", true, true, [](GameFlowController&) { Layout::LayoutManager::I()->Init(); }},
-        {"TransferManager.Init", true, true, [](GameFlowController& c) { TransferManager::I()->Init(&c); }},
+        {"TransferManager.Init", true, true, [](GameFlowController&) { TransferManager::I()->Init(); }},
         {"ItemRepository.Init", true, true, [](GameFlowController&) { Items::ItemRepository::I()->Init(); }},
         {"PuzzleManager.Init", false, false,
          [](GameFlowController&) { Puzzles::PuzzleManager::I()->Init(true); }},
@@ -602,6 +602,7 @@ void GameFlowController::BeginSession() {
     });
     session.OnEnd([this] { m_talk->Clear(); });
     session.OnEnd([] { TransferManager::I()->StopAll(); });
+    TransferManager::I()->SetSession(m_session);
     AddEventListener();
 }
 
