@@ -253,8 +253,6 @@ GameFlowBase::IdList GameFlowBase::GetUnlockFlowId(const IdPtr& id) {
     return list;
 }
 
-// ---- walking
-
 // ---- run to completion
 
 template <class Body>
@@ -322,7 +320,7 @@ void GameFlowBase::NextFlow(int32_t targetId) {
 void GameFlowBase::NextFlowNow(int32_t targetId) {
     if (IsLocked) return;
     if (!m_data || IsGameOver()) {
-        GameOver();
+        Post([this] { GameOver(); });  // after the save of the completion that ended the story
         return;
     }
     if (CurrentFlows.empty()) {
@@ -335,7 +333,7 @@ void GameFlowBase::NextFlowNow(int32_t targetId) {
             uint64_t serial = m_stepSerial;
             Post([this, old, chapter, serial] {
                 std::function<void()> continuation = [this, serial] {
-                    if (serial != m_stepSerial) return;  // reset or moved on meanwhile
+                    if (serial != m_stepSerial || IsLocked) return;  // reset, moved on or stopped meanwhile
                     RunToCompletion([this] { ActionCurrentFlows(); });
                 };
                 ChangeChapterEvent.Invoke(old, chapter, continuation);
@@ -624,7 +622,7 @@ void GameFlowBase::NextChapter() {
     ++m_stepSerial;
     uint64_t serial = m_stepSerial;
     std::function<void()> continuation = [this, serial] {
-        if (serial != m_stepSerial) return;
+        if (serial != m_stepSerial || IsLocked) return;
         RunToCompletion([this] { ActionCurrentFlows(); });
     };
     ChangeChapterEvent.Invoke(current, next, continuation);
