@@ -65,10 +65,16 @@ public:
     void ShowCinema();
     void HideCinema();
     void ResetPlayer();
+    // Ends the running cinema without its end (no completion, no End message): the player stops
+    // and resets, its texts are dropped and it is hidden; whoever awaits the end resumes. Used
+    // when the session that played it ends. Nothing when no cinema runs.
+    void Stop();
 
     // The load state of a key's clip; none when it has no entry.
     std::optional<CinemaStatus> StatusOf(const std::string& key) const;
     Engine::VideoPlayer* Player() const { return m_videoPlayer.get(); }
+    // The view cinemas play in; null when the scene gives none.
+    View* CinemaView() const { return m_view.get(); }
     const std::shared_ptr<Engine::RenderTexture>& RenderTexture() const { return m_renderTexture; }
     bool IsShown() const;
 

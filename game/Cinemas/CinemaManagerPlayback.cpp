@@ -148,6 +148,9 @@ void CinemaManager::RegisterFadeOutPoint(const std::shared_ptr<Playback>& playba
     m_fadeOutPoint.Dispose();
     Engine::VideoPlayer* player = m_videoPlayer.get();
     if (playback->fadeOutDuration <= 0 || !player) return;
+    Engine::Debug::Log(Engine::Format("[CinemaManager] {0} fades out {1:F2} s before its end", playback->key,
+                                      playback->fadeOutDuration),
+                       this);
     double point = player->length() - playback->fadeOutDuration;
     Engine::Ref<CinemaManager> self = this;
     m_fadeOutPoint =
@@ -182,6 +185,21 @@ void CinemaManager::EndPlayback(const std::shared_ptr<Playback>& playback) {
                 playback->over = true;
         },
         Engine::DeferTo::ThisFrame, this);
+}
+
+void CinemaManager::Stop() {
+    std::shared_ptr<Playback> playback = std::move(m_playback);
+    m_playback.reset();
+    Engine::VideoPlayer* player = m_videoPlayer.get();
+    if (!playback && !(player && player->isPlaying())) return;
+    Engine::Debug::Log("[CinemaManager] Stop" + (playback ? " " + playback->key : std::string()), this);
+    if (playback) playback->ended = playback->over = true;
+    RemoveAllSubscribes();
+    m_fadeOutPoint.Dispose();
+    ResetPlayer();
+    HideCinema();
+    m_onVideoEnd.Invoke();
+    m_onVideoEnd.Clear();
 }
 
 void CinemaManager::RemoveAllSubscribes() {

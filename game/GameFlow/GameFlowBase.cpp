@@ -180,27 +180,13 @@ GameFlowState GameFlowBase::GetState(int32_t id, const std::vector<int32_t>& unl
     return GameFlowState::Running;
 }
 
-bool GameFlowBase::IsRelocked(const GameFlowInfo& info, const std::vector<int32_t>& passedIds) {
-    for (int32_t relocker : info.RelockIds) {
-        auto at = std::find(passedIds.begin(), passedIds.end(), relocker);
-        if (at == passedIds.end()) continue;
-        // Open when the relocker ended: unlocked by nodes passed before it (a node it unlocks
-        // itself opens after its relock).
-        if (std::all_of(info.UnlockIds.begin(), info.UnlockIds.end(),
-                        [&](int32_t unlock) { return std::find(passedIds.begin(), at, unlock) != at; }))
-            return true;
-    }
-    return false;
-}
-
 GameFlowBase::IdList GameFlowBase::GetFlows(Common::Chapter chapter, int32_t step) {
     IdList flows;
     auto it = m_byStep.find(
         static_cast<int32_t>(chapter) * (GameFlowId::OFFSET_CHAPTER / GameFlowId::OFFSET_STEP) + step);
     if (it == m_byStep.end() || !m_data) return flows;
     for (const auto& info : it->second)
-        if (GetState(info->GameFlowId->Id, info->UnlockIds, m_data->PassGroups) == GameFlowState::Running &&
-            !IsRelocked(*info, m_data->PassGroups))
+        if (GetState(info->GameFlowId->Id, info->UnlockIds, m_data->PassGroups) == GameFlowState::Running)
             flows.push_back(info->GameFlowId);
     std::stable_sort(flows.begin(), flows.end(),
                      [](const IdPtr& a, const IdPtr& b) { return a->Id < b->Id; });
@@ -267,9 +253,57 @@ GameFlowBase::IdList GameFlowBase::GetUnlockFlowId(const IdPtr& id) {
     return list;
 }
 
+// ---- run to completion
+
+template <class Body>
+void GameFlowBase::RunToCompletion(Body&& body) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        Depth depth(m_depth);
+        body();
+    }
+    if (m_depth == 0 && !m_draining) DrainOutbox();
+}
+
+void GameFlowBase::Post(std::function<void()> raise) {
+    if (IsRunning())
+        m_outbox.push_back(std::move(raise));
+    else
+        raise();
+}
+
+void GameFlowBase::DrainOutbox() {
+    m_draining = true;
+    while (!m_outbox.empty()) {
+        std::function<void()> next = std::move(m_outbox.front());
+        m_outbox.pop_front();
+        // One message that fails must not keep the rest of the completion from being raised.
+        try {
+            next();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError(std::string("[GameFlow] a flow message failed: ") + e.what());
+        }
+    }
+    m_draining = false;
+}
+
+bool GameFlowBase::IsOpenWith(const IdPtr& id, const ActionPtr& action) {
+    if (!id || !HoldsId(CurrentFlows, id->Id)) return false;
+    auto info = GetInfo(id);
+    return info && info->CurrentAction() == action;
+}
+
 // ---- walking
 
 void GameFlowBase::Init(std::shared_ptr<Common::FlowData> record) {
+    ++m_stepSerial;
+    m_starting.clear();
+    m_outbox.clear();
+    m_savePending = false;
     m_data = std::move(record);
     if (!m_data) m_data = std::make_shared<Common::FlowData>();
     LoadChapter(*m_data);
@@ -280,8 +314,13 @@ void GameFlowBase::Init(std::shared_ptr<Common::FlowData> record) {
 }
 
 void GameFlowBase::NextFlow(int32_t targetId) {
+    RunToCompletion([&] { NextFlowNow(targetId); });
+}
+
+void GameFlowBase::NextFlowNow(int32_t targetId) {
+    if (IsLocked) return;
     if (!m_data || IsGameOver()) {
-        GameOver();
+        Post([this] { GameOver(); });  // after the save of the completion that ended the story
         return;
     }
     if (CurrentFlows.empty()) {
@@ -289,8 +328,16 @@ void GameFlowBase::NextFlow(int32_t targetId) {
         Common::Chapter old = m_data->Chapter();
         UpdateFlowData(next, targetId);
         if (next->Chapter() != old) {
-            std::function<void()> continuation = [this] { ActionCurrentFlows(); };
-            ChangeChapterEvent.Invoke(old, next->Chapter(), continuation);
+            // Reported once this completion is done; the continuation is a call from outside.
+            Common::Chapter chapter = next->Chapter();
+            uint64_t serial = m_stepSerial;
+            Post([this, old, chapter, serial] {
+                std::function<void()> continuation = [this, serial] {
+                    if (serial != m_stepSerial || IsLocked) return;  // reset, moved on or stopped meanwhile
+                    RunToCompletion([this] { ActionCurrentFlows(); });
+                };
+                ChangeChapterEvent.Invoke(old, chapter, continuation);
+            });
             return;
         }
     }
@@ -298,6 +345,7 @@ void GameFlowBase::NextFlow(int32_t targetId) {
 }
 
 void GameFlowBase::UpdateFlowData(const IdPtr& next, int32_t targetId) {
+    ++m_stepSerial;
     m_data->RecordId = next;
     m_data->PassGroups.clear();
     bool isRecord = false;
@@ -309,18 +357,27 @@ void GameFlowBase::UpdateFlowData(const IdPtr& next, int32_t targetId) {
 }
 
 void GameFlowBase::RaiseSaveData(bool isRecord) {
-    SaveDataEvent.Invoke(m_data, isRecord);
+    // One save per completion, written after its bookkeeping: the record as the completion left
+    // it, kept or not as its last change says.
+    m_saveIsRecord = isRecord;
+    if (m_savePending) return;
+    m_savePending = true;
+    Post([this] {
+        m_savePending = false;
+        if (m_data) SaveDataEvent.Invoke(m_data, m_saveIsRecord);
+    });
 }
 
 void GameFlowBase::ActionCurrentFlows() {
-    ActionList startList;
+    const uint64_t serial = m_stepSerial;
+    std::vector<std::pair<IdPtr, ActionPtr>> startList;
     // By index, reading the list afresh: a completion inside the pass may change it.
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
         IdPtr id = CurrentFlows[i];
         auto info = GetInfo(id);
         ActionPtr action = info ? info->CurrentAction() : nullptr;
         DomainEvents::Raise(Analytics::Demo::FlowStartAnalyticsEvent{id, action});
-        if (!action || action->IsTrigger()) continue;
+        if (!action || action->IsTrigger() || m_starting.count(action.get())) continue;
         if (action->Type == GameFlowType::Flag) {
             action->SetIsTrigger(true);
             if (Flag::FlagManager::I()->IsTrue(action->Value)) OnGameFlowEnd(id, action);
@@ -328,15 +385,24 @@ void GameFlowBase::ActionCurrentFlows() {
             action->SetIsTrigger(true);
             OnGameFlowEnd(id, action);
         } else if (action->IsAuto) {
-            startList.push_back(action);
+            m_starting.insert(action.get());
+            startList.emplace_back(id, action);
         }
         EnterFlowEvent.Invoke(id, action);
+        // The completion moved to another step, and its own scan has covered that one.
+        if (serial != m_stepSerial) break;
     }
-    CurrentStepId = GetTargetFlow(CurrentFlows, false, nullptr);
-    GetNextStep();
-    for (const ActionPtr& action : startList) {
-        StartAction(action);
-        action->SetIsTrigger(true);
+    if (serial == m_stepSerial) {
+        CurrentStepId = GetTargetFlow(CurrentFlows, false, nullptr);
+        GetNextStep();
+    }
+    for (auto& [id, action] : startList) {
+        Post([this, id = id, action = action] {
+            m_starting.erase(action.get());
+            if (!IsOpenWith(id, action) || action->IsTrigger()) return;
+            StartAction(action);
+            action->SetIsTrigger(true);
+        });
     }
 }
 
@@ -362,46 +428,52 @@ void GameFlowBase::ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode)
 }
 
 void GameFlowBase::Enter(const std::shared_ptr<ActionEvent>& message) {
-    if (!message) return;
-    ActionPtr action;
-    IdPtr id = GetGameFlowId(*message, action);
-    if (id->IsNull()) return;
-    EnteringStepId = id;
-    CurrentStepId = id;
-    GetNextStep();
-    // An automatic action is entered from inside its own start, before it is marked.
-    if (!action->IsTrigger()) ApplyItemsAndDisplays(action, FlowMode::Enter);
-    PreloadResources(NextFlows, false);
+    if (!message || IsLocked) return;
+    RunToCompletion([&] {
+        ActionPtr action;
+        IdPtr id = GetGameFlowId(*message, action);
+        if (id->IsNull()) return;
+        EnteringStepId = id;
+        CurrentStepId = id;
+        GetNextStep();
+        // An automatic action is entered from inside its own start, before it is marked.
+        if (!action->IsTrigger()) ApplyItemsAndDisplays(action, FlowMode::Enter);
+        PreloadResources(NextFlows, false);
+    });
 }
 
 void GameFlowBase::Pending(const std::shared_ptr<ActionEvent>& message) {
-    if (!message) return;
+    if (!message || IsLocked) return;
     ActionPtr action;
     IdPtr id = GetGameFlowId(*message, action);
     if (!id->IsNull() && EnteringStepId && EnteringStepId->Id == id->Id) EnteringStepId = nullptr;
 }
 
 void GameFlowBase::Exit(const std::shared_ptr<ActionEvent>& message) {
-    if (!message) return;
-    ActionPtr action;
-    IdPtr id = GetGameFlowId(*message, action);
-    if (id->IsNull()) return;
-    if (EnteringStepId && EnteringStepId->Id == id->Id) EnteringStepId = nullptr;
-    ApplyItemsAndDisplays(action, FlowMode::Exit);
-    auto info = GetInfo(id);
-    if (info && info->IsActionEnd()) {
-        RelockFlows(id);
-        UnlockFlows(id);
-    }
+    if (!message || IsLocked) return;
+    RunToCompletion([&] {
+        ActionPtr action;
+        IdPtr id = GetGameFlowId(*message, action);
+        if (id->IsNull()) return;
+        if (EnteringStepId && EnteringStepId->Id == id->Id) EnteringStepId = nullptr;
+        ApplyItemsAndDisplays(action, FlowMode::Exit);
+        auto info = GetInfo(id);
+        if (info && info->IsActionEnd()) {
+            RelockFlows(id);
+            UnlockFlows(id);
+        }
+    });
 }
 
 void GameFlowBase::OnCompleted(const std::shared_ptr<ActionEvent>& message) {
-    if (!message) return;
-    ActionPtr action;
-    IdPtr id = GetGameFlowId(*message, action);
-    if (id->IsNull() || !action || action->Mode() == GameFlowActionMode::Completed) return;
-    OnGameFlowEnd(id, action);
-    DomainEvents::Raise(Analytics::Demo::FlowEndAnalyticsEvent{id, message});
+    if (!message || IsLocked) return;
+    RunToCompletion([&] {
+        ActionPtr action;
+        IdPtr id = GetGameFlowId(*message, action);
+        if (id->IsNull() || !action || action->Mode() == GameFlowActionMode::Completed) return;
+        OnGameFlowEnd(id, action);
+        DomainEvents::Raise(Analytics::Demo::FlowEndAnalyticsEvent{id, message});
+    });
 }
 
 void GameFlowBase::OnGameFlowEnd(const IdPtr& id, const ActionPtr& action) {
@@ -436,14 +508,17 @@ Engine::Task<void> GameFlowBase::WalkThenResult(GameFlowBase* self, std::weak_pt
         Engine::Debug::LogError(e.what());
     }
     auto alive = life.lock();
-    if (!alive || !alive->alive) co_return;
-    self->ActionResult(id, action->Results, action, &action->Results[walk]);
+    if (!alive || !alive->alive || self->IsLocked) co_return;
+    self->RunToCompletion([&] { self->ActionResult(id, action->Results, action, &action->Results[walk]); });
 }
 
 void GameFlowBase::ActionResult(const IdPtr& id, const std::vector<Common::ResultEvent>& results,
                                 const ActionPtr& action, const Common::ResultEvent* except) {
     for (size_t i = 0; i < results.size(); ++i)
-        if (&results[i] != except && results[i].Action) DomainEvents::Raise(results[i].Action);
+        if (&results[i] != except && results[i].Action) {
+            std::shared_ptr<ActionEvent> message = results[i].Action;
+            Post([message] { DomainEvents::Raise(message); });
+        }
     auto info = GetInfo(id);
     if (info && !info->CurrentAction()) {
         RemoveId(CurrentFlows, id->Id);
@@ -474,9 +549,10 @@ void GameFlowBase::SkipCurrentFlows(const IdPtr& id) {
     if (!info) return;
     for (size_t i = static_cast<size_t>(std::max(0, info->Pointer())); i < info->Actions.size(); ++i) {
         const ActionPtr& action = info->Actions[i];
-        if (action && action->Type == GameFlowType::Puzzle)
-            DomainEvents::Raise(
-                std::make_shared<ActionEvent>(ActionType::Puzzle, ActionState::Skip, action->Value));
+        if (action && action->Type == GameFlowType::Puzzle) {
+            auto skip = std::make_shared<ActionEvent>(ActionType::Puzzle, ActionState::Skip, action->Value);
+            Post([skip] { DomainEvents::Raise(skip); });
+        }
     }
 }
 
@@ -512,6 +588,10 @@ void GameFlowBase::UnlockFlows(const IdPtr& id) {
 }
 
 void GameFlowBase::Clear() {
+    ++m_stepSerial;
+    m_starting.clear();
+    m_outbox.clear();
+    m_savePending = false;
     m_data = nullptr;
     m_infos.clear();
     m_byId.clear();
@@ -539,7 +619,12 @@ void GameFlowBase::NextChapter() {
     NextFlows.clear();
     LoadChapter(next);
     NextFlows = GetFlows(next, 1);
-    std::function<void()> continuation = [this] { ActionCurrentFlows(); };
+    ++m_stepSerial;
+    uint64_t serial = m_stepSerial;
+    std::function<void()> continuation = [this, serial] {
+        if (serial != m_stepSerial || IsLocked) return;
+        RunToCompletion([this] { ActionCurrentFlows(); });
+    };
     ChangeChapterEvent.Invoke(current, next, continuation);
 }
 

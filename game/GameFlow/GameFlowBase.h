@@ -6,15 +6,22 @@
 // it, raises the action's results, records passed nodes, ends a step when no necessary action
 // is left and moves on to the next step, the next chapter or the end of the game.
 //
-// The dispatcher handles flow messages inside their raise and calls back in, so the engine is
-// re-entered while it scans or completes: every loop over CurrentFlows reads the list afresh.
+// Nothing may re-enter the engine. Every call from outside (NextFlow, Enter, Pending, Exit,
+// OnCompleted, a chapter change's continuation, a walk's resume) runs to completion: the
+// messages it raises (results, starts, skips), its save and the chapter change it reports wait
+// in an outbox that the outermost call drains after its own bookkeeping, so the dispatcher's
+// calls back in always find a finished completion. The changes of one completion are saved
+// once, as the completion left the record. A start gathered by a scan is raised only while
+// its node is still open with that action current.
 // The lists hold the nodes' own id objects, so an open node and its progress are one object.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -55,6 +62,9 @@ public:
     GameFlowBase& operator=(const GameFlowBase&) = delete;
 
     Branchs::Branch FlowBranch;
+    // While set the engine refuses to advance: NextFlow, Enter, Pending, Exit and OnCompleted do
+    // nothing (the home screen, and a session that has ended).
+    bool IsLocked = false;
 
     // Handlers are called in the order added; none at the start.
     Engine::ListenerList<Common::Chapter, Common::Chapter, const std::function<void()>&> ChangeChapterEvent;
@@ -103,11 +113,7 @@ public:
     // ---- graph queries
     static GameFlowState GetState(int32_t id, const std::vector<int32_t>& unlockIds,
                                   const std::vector<int32_t>& passedIds);
-    // A node that a passed node's end withdrew while it was open: one of its RelockIds was
-    // passed after every node that unlocks it (passedIds in the order they passed).
-    static bool IsRelocked(const GameFlowInfo& info, const std::vector<int32_t>& passedIds);
-    // The open nodes of a step against the record's passed nodes, by ascending Id. A node the
-    // record's passed nodes relocked stays withdrawn, as it was when the record was saved.
+    // The open nodes of a step against the record's passed nodes, by ascending Id.
     IdList GetFlows(Common::Chapter chapter, int32_t step);
     IdList GetNextFlows();
     // The first id (not ignoreId) whose current action is automatic; else the first id scanned
@@ -148,7 +154,18 @@ public:
     // The action type a message of this type is matched to; Unknown when none.
     static GameFlowType GetFlowType(Common::ActionType type);
 
+    // True while a call from outside is running or its outbox is being drained.
+    bool IsRunning() const { return m_depth > 0 || m_draining; }
+
 private:
+    // Runs one call from outside; the outermost drains the outbox afterwards.
+    template <class Body>
+    void RunToCompletion(Body&& body);
+    // Raises now when idle, else after the running call's bookkeeping.
+    void Post(std::function<void()> raise);
+    void DrainOutbox();
+    bool IsOpenWith(const IdPtr& id, const ActionPtr& action);
+    void NextFlowNow(int32_t targetId);
     void UpdateFlowData(const IdPtr& next, int32_t targetId);
     void ActionCurrentFlows();
     void StartAction(const ActionPtr& action);
@@ -176,6 +193,17 @@ private:
     std::unordered_map<int32_t, std::vector<std::shared_ptr<GameFlowInfo>>> m_byStep;
     std::unordered_map<int32_t, std::vector<std::shared_ptr<GameFlowInfo>>> m_byUnlock;
     Engine::Lifetime m_lifetime;
+
+    int m_depth = 0;
+    bool m_draining = false;
+    std::deque<std::function<void()>> m_outbox;
+    // Counts step changes (and resets): a scan stops when a completion inside it moved on.
+    uint64_t m_stepSerial = 0;
+    // Automatic actions a scan gathered whose start waits in the outbox.
+    std::unordered_set<const GameFlowAction*> m_starting;
+    // A save waits in the outbox; the kept-or-not of the latest change.
+    bool m_savePending = false;
+    bool m_saveIsRecord = false;
 };
 
 }  // namespace Tarn::GameFlow

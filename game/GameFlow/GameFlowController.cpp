@@ -19,12 +19,12 @@ GameFlowController::GameFlowController() : m_flowManager(std::make_unique<GameFl
     Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
     m_flowManager->Add(mode, branch ? branch->GameFlow : nullptr);
     m_flowManager->Mode = mode;
-    m_gameflow = m_flowManager->Current();
     m_photoQuestController = std::make_unique<Puzzles::Photo::PhotoSnapQuestController>();
     m_talk = std::make_unique<TalkController>();
 }
 
 GameFlowController::~GameFlowController() {
+    if (m_session) m_session->Abandon();
     m_startupCts.Cancel();
     Utilities::DomainEvents::Unregister<&GameFlowController::ReloadVoiceAssets>(this);
 }

@@ -16,6 +16,7 @@
 #include "engine/tween/Ease.h"
 #include "game/Common/Datas/FlowData.h"
 #include "game/Common/GameEvent/ActionEvent.h"
+#include "game/GameFlow/ChapterSession.h"
 #include "game/GameFlow/GameFlowBase.h"
 #include "game/GameFlow/GameFlowManager.h"
 #include "game/GameFlow/GameFlowSystemDisplay.h"
@@ -74,7 +75,8 @@ public:
     // The flow engine's callbacks.
     void ChangeChapter(Common::Chapter _current, Common::Chapter _next,
                        const std::function<void()>& _fnChangeChapterEvent);
-    Engine::Task<void> EnterChapterAsync(Common::Chapter chapter);
+    // Switches to the chapter's panorama, resets the per-chapter puzzles, then continues the flow.
+    Engine::Task<void> EnterChapterAsync(Common::Chapter chapter, std::function<void()> continueFlow);
     void UpdateState_EnterFlow(const GameFlow::GameFlowBase::IdPtr& _id,
                                const GameFlow::GameFlowBase::ActionPtr& _action);
     void GameOver_Demo();
@@ -98,8 +100,19 @@ public:
     bool IsGoingHome() const { return m_isGoingHome; }
 
     GameFlow::GameFlowManager& FlowManager() { return *m_flowManager; }
-    // The flow engine of the configured branch.
-    GameFlow::GameFlowBase* GameFlow() const { return m_gameflow; }
+    // The flow engine of the configured branch: the one way to it (Main's goes through here).
+    GameFlow::GameFlowBase* GameFlow() const { return m_flowManager->Current(); }
+
+    // ---- the chapter session: the running work of the entered chapter
+    // The session of the entered chapter; null on the home screen and after an end.
+    ChapterSession* Session() const { return m_session.get(); }
+    SessionRef SessionHandle() const { return m_session; }
+    // Starts a new session (ending any running one) and registers the dispatcher with it.
+    void BeginSession();
+    // Ends the running session in this frame: the cinema stops and its player resets, the talk
+    // and the transfers stop, tasks and delayed calls tied to it are cancelled, the dispatcher
+    // unregisters and the engine is locked. Nothing when none runs.
+    void EndSession();
 
     // The end of the story: chapter 10 passed, the credits, a chapter-1 record, then home with
     // the rating check.
@@ -120,8 +133,9 @@ public:
     void CheckAndClickNP(const std::string& _key, const std::function<void()>& _fnActionEvent);
     bool IsCurrentFlow(GameFlow::GameFlowType _type, std::string_view _value);
     void AddEventListener();
-    // The bus holds the dispatcher through this.
-    const Engine::Lifetime& GetLifetime() const { return m_dispatchLife; }
+    // The bus holds the dispatcher through this: the running session's lifetime (a dead one
+    // without a session).
+    const Engine::Lifetime& GetLifetime() const { return m_session ? m_session->GetLifetime() : m_noSession; }
     void RemoveEventListener();
 
     void OnAction_Transfer(const EventPtr& _action);
@@ -199,11 +213,26 @@ private:
     Engine::CancellationTokenSource m_startupCts;
 
     std::unique_ptr<GameFlow::GameFlowManager> m_flowManager;
-    GameFlow::GameFlowBase* m_gameflow = nullptr;
 
-    // ---- dispatcher state
-    Engine::Lifetime m_dispatchLife;
+    // The handler of one message, inside OnAction's error boundary.
+    void Route(const EventPtr& _action);
+
+    // ---- session and dispatcher state
+    std::shared_ptr<ChapterSession> m_session;
+    Engine::Lifetime m_noSession;
     bool m_isListening = false;
+    // The running session's state, weakly (routines check it at each resume).
+    std::weak_ptr<Engine::ObjState> SessionState() const;
+    static bool IsAlive(const std::weak_ptr<Engine::ObjState>& life) {
+        auto state = life.lock();
+        return state && state->alive;
+    }
+    // When the managers that hold a chapter's state are reset.
+    enum class ResetPoint { StartUp, ChapterEntry, WayHome };
+    // Resets them from one list: at the start-up (each logged; the puzzles and points wait for
+    // the chapter entry), at every chapter entry, and on the way home (what the player's game
+    // set, while the chapter's scene stays for the transition).
+    void InitChapterManagers(ResetPoint at);
 };
 
 }  // namespace Tarn

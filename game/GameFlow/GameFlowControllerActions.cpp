@@ -88,6 +88,11 @@ void ShowText(const std::string& key, UI::LayerType layer) {
 // ---- bus and flow engine
 
 void GameFlowController::AddEventListener() {
+    // The dispatcher lives with a session: a chapter run on its own starts one here.
+    if (!m_session) {
+        BeginSession();
+        return;
+    }
     if (m_isListening) return;
     m_isListening = true;
     DomainEvents::Register<&GameFlowController::OnAction>(this);
@@ -100,9 +105,10 @@ void GameFlowController::RemoveEventListener() {
 }
 
 void GameFlowController::OnActionCompleted(const EventPtr& _action) {
-    if (!m_gameflow) return;
-    m_gameflow->Exit(_action);
-    m_gameflow->OnCompleted(_action);
+    GameFlow::GameFlowBase* flow = GameFlow();
+    if (!flow) return;
+    flow->Exit(_action);
+    flow->OnCompleted(_action);
 }
 
 void GameFlowController::UpdateStates(const EventPtr& _action) {
@@ -127,13 +133,25 @@ void GameFlowController::CheckAndClickNP(const std::string& _key,
 }
 
 bool GameFlowController::IsCurrentFlow(GameFlowType _type, std::string_view _value) {
-    return m_gameflow && m_gameflow->IsCurrentFlow(_type, _value);
+    GameFlow::GameFlowBase* flow = GameFlow();
+    return flow && flow->IsCurrentFlow(_type, _value);
 }
 
 // ---- routing
 
 void GameFlowController::OnAction(const EventPtr& _action) {
     if (!_action) return;
+    // One error boundary per message: a handler that throws loses its own message only, never
+    // the rest of the completion that raised it.
+    try {
+        Route(_action);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(Engine::Format(
+            "[Main] {0}({1}) failed: {2}", Engine::EnumToString(_action->Type), _action->Value, e.what()));
+    }
+}
+
+void GameFlowController::Route(const EventPtr& _action) {
     const std::string& value = _action->Value;
     switch (_action->Type) {
         case ActionType::Transfer:
@@ -194,10 +212,10 @@ void GameFlowController::OnAction(const EventPtr& _action) {
             NPManager::I()->DoFocus(value, false, -1, {});
             break;
         case ActionType::Preload_NextStep:
-            if (m_gameflow) m_gameflow->PreloadNextFlows();
+            if (GameFlow::GameFlowBase* flow = GameFlow()) flow->PreloadNextFlows();
             break;
         case ActionType::Preload_Cinema:
-            if (m_gameflow) m_gameflow->PreloadCinema(value);
+            if (GameFlow::GameFlowBase* flow = GameFlow()) flow->PreloadCinema(value);
             break;
         case ActionType::LetterBox_Common:
             OnAction_LetterBox(_action, false);
@@ -223,7 +241,8 @@ void GameFlowController::OnAction(const EventPtr& _action) {
                                           value + "'");
                 break;
             }
-            DelayInvokeEvent.Invoke(*seconds, [] {
+            DelayInvokeEvent.Invoke(*seconds, [life = SessionState()] {
+                if (!IsAlive(life)) return;  // its chapter has ended
                 if (Inputs::BackManager* back = Inputs::BackManager::I()) back->QueueBack().Forget();
             });
             break;
@@ -244,7 +263,7 @@ void GameFlowController::OnAction(const EventPtr& _action) {
 
 void GameFlowController::OnAction_Transfer(const EventPtr& _action) {
     if (_action->State == ActionState::Start) {
-        if (m_gameflow) m_gameflow->Enter(_action);
+        if (GameFlow::GameFlowBase* flow = GameFlow()) flow->Enter(_action);
         TransferManager::I()->Enter(*_action);
     } else if (_action->State == ActionState::End) {
         TransferManager::I()->Exit(_action->Value);
@@ -255,7 +274,7 @@ void GameFlowController::OnAction_Transfer(const EventPtr& _action) {
 
 void GameFlowController::OnAction_NP(const EventPtr& _action) {
     if (_action->State == ActionState::Start) {
-        if (m_gameflow) m_gameflow->Enter(_action);
+        if (GameFlow::GameFlowBase* flow = GameFlow()) flow->Enter(_action);
     } else if (_action->State == ActionState::End) {
         NPManager::I()->PlayClickSound(_action->Value);
         OnActionCompleted(_action);
@@ -267,7 +286,7 @@ void GameFlowController::OnAction_NP(const EventPtr& _action) {
 void GameFlowController::OnAction_Talk(const EventPtr& _action) {
     switch (_action->State) {
         case ActionState::Start:
-            if (m_gameflow) m_gameflow->Enter(_action);
+            if (GameFlow::GameFlowBase* flow = GameFlow()) flow->Enter(_action);
             TalkManager::I()->Enter(_action->Value);
             m_talk->Play(*_action);
             break;
@@ -320,7 +339,7 @@ void GameFlowController::OnAction_Layout(const EventPtr& _action) {
 void GameFlowController::OnAction_Puzzle(const EventPtr& _action) {
     switch (_action->State) {
         case ActionState::Start:
-            if (m_gameflow) m_gameflow->Enter(_action);
+            if (GameFlow::GameFlowBase* flow = GameFlow()) flow->Enter(_action);
             PuzzleStart(_action).Forget();
             break;
         case ActionState::End:
@@ -332,7 +351,7 @@ void GameFlowController::OnAction_Puzzle(const EventPtr& _action) {
             break;
         case ActionState::Pending:
             Puzzles::PuzzleManager::I()->PendPuzzle(_action->Value);
-            if (m_gameflow) m_gameflow->Pending(_action);
+            if (GameFlow::GameFlowBase* flow = GameFlow()) flow->Pending(_action);
             break;
         default:
             break;
@@ -344,7 +363,7 @@ void GameFlowController::OnAction_Cinema(const EventPtr& _action) {
     Inputs::InputManager* input = Inputs::InputManager::I();
     switch (_action->State) {
         case ActionState::Start: {
-            if (m_gameflow) m_gameflow->Enter(_action);
+            if (GameFlow::GameFlowBase* flow = GameFlow()) flow->Enter(_action);
             if (input) input->AddLock(m_cinemaLock);
             if (_action->PrevNP.empty()) {
                 CinemaStart(_action, {}).Forget();
@@ -359,12 +378,12 @@ void GameFlowController::OnAction_Cinema(const EventPtr& _action) {
             }
             auto focusLock =
                 std::make_shared<Inputs::InputLock>(Inputs::LockType::Click | Inputs::LockType::Drag);
-            std::weak_ptr<Engine::ObjState> life = m_dispatchLife.State();
+            std::weak_ptr<Engine::ObjState> life = SessionState();
             move->OnMoveStart([focusLock] {
                 if (Inputs::InputManager* im = Inputs::InputManager::I()) im->AddLock(*focusLock);
             });
             move->OnMoveEnd([this, life, _action, focusLock] {
-                if (life.expired()) return;
+                if (!IsAlive(life)) return;
                 CinemaStart(_action, [focusLock] {
                     if (Inputs::InputManager* im = Inputs::InputManager::I()) im->RemoveLock(*focusLock);
                 }).Forget();
@@ -374,7 +393,7 @@ void GameFlowController::OnAction_Cinema(const EventPtr& _action) {
         case ActionState::End: {
             if (input) input->RemoveLock(m_cinemaLock);
             GameFlow::GameFlowBase::ActionPtr next =
-                m_gameflow ? m_gameflow->PreviewNextAction(m_gameflow->EnteringStepId, true) : nullptr;
+                GameFlow() ? GameFlow()->PreviewNextAction(GameFlow()->EnteringStepId, true) : nullptr;
             if (IsFullScreenActionNext(next)) {
                 Engine::Debug::Log("has fullscreen action next");
             } else if (ViewManager* views = ViewManager::I()) {
@@ -401,7 +420,7 @@ void GameFlowController::OnAction_Panorama(const EventPtr& _action) {
         return;
     }
     if (overlay) overlay->IsHideByTransition = true;
-    if (m_gameflow) m_gameflow->Enter(_action);
+    if (GameFlow::GameFlowBase* flow = GameFlow()) flow->Enter(_action);
     EnterPanoramaAsync(_action, _action->Type == ActionType::Panorama_Enter_Walk).Forget();
 }
 
@@ -463,7 +482,7 @@ UI::GamepadOverlayHandler* GameFlowController::m_overlay() const {
 // ---- routines
 
 Engine::Task<void> GameFlowController::PuzzleStart(EventPtr _action) {
-    std::weak_ptr<Engine::ObjState> life = m_dispatchLife.State();
+    std::weak_ptr<Engine::ObjState> life = SessionState();
     std::string key = _action->Value;
     Puzzles::PuzzleManager* puzzles = Puzzles::PuzzleManager::I();
     Inputs::InputManager* input = Inputs::InputManager::I();
@@ -482,9 +501,17 @@ Engine::Task<void> GameFlowController::PuzzleStart(EventPtr _action) {
         move.reset();
     };
     try {
-        puzzles->GetInfo(key);
+        const Puzzles::PuzzleInfo* info = puzzles->GetInfo(key);
         co_await puzzles->Load(key, true);
-        if (life.expired()) co_return;
+        if (!IsAlive(life)) co_return;
+        if (info && info->Path.empty() && !puzzles->GetPuzzle(key)) {
+            // A puzzle without a template of its own (a photo quest) is played where it stands:
+            // there is nothing to enter.
+            Engine::Debug::Log("[Main] Puzzle " + key + " has no template: nothing to enter");
+            release();
+            DomainEvents::Raise(Analytics::Demo::PuzzleStartAnalyticsEvent{key});
+            co_return;
+        }
         ViewManager* views = ViewManager::I();
         View* view = views ? views->activeView() : nullptr;
         if (_action->PrevNP.empty() || !view || !view->supportCameraController) {
@@ -497,54 +524,59 @@ Engine::Task<void> GameFlowController::PuzzleStart(EventPtr _action) {
             if (broadcaster) broadcaster->DisableBroadcast = true;
             if (input) input->AddLock(lock);
             if (move) co_await move->UntilMoveEnd();
-            if (life.expired()) co_return;
+            if (!IsAlive(life)) co_return;
             co_await puzzles->EnterPuzzle(key);
         }
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("[Main] Puzzle start failed: ") + e.what());
-        if (!life.expired()) release();
+        if (IsAlive(life)) release();
         co_return;
     }
-    if (life.expired()) co_return;
+    if (!IsAlive(life)) co_return;
     release();
     DomainEvents::Raise(Analytics::Demo::PuzzleStartAnalyticsEvent{key});
 }
 
 Engine::Task<void> GameFlowController::PuzzleEnd(EventPtr _action) {
-    std::weak_ptr<Engine::ObjState> life = m_dispatchLife.State();
+    std::weak_ptr<Engine::ObjState> life = SessionState();
     std::string key = _action->Value;
     GameFlow::GameFlowBase::ActionPtr current;
     GameFlow::GameFlowBase::ActionPtr next;
-    if (m_gameflow) {
-        if (std::shared_ptr<GameFlow::GameFlowInfo> step = m_gameflow->CurrentStep())
+    if (GameFlow::GameFlowBase* flow = GameFlow()) {
+        if (std::shared_ptr<GameFlow::GameFlowInfo> step = flow->CurrentStep())
             current = step->CurrentAction();
-        next = m_gameflow->PreviewNextAction(m_gameflow->EnteringStepId, true);
+        next = flow->PreviewNextAction(flow->EnteringStepId, true);
     }
     bool isNextFullScreen = IsFullScreenActionNext(next) || IsFullScreenResultEventRaise(current);
     bool isNextPuzzle = (next && next->Type == GameFlowType::Puzzle) || IsNextPuzzle(current);
     Puzzles::PuzzleManager* puzzles = Puzzles::PuzzleManager::I();
     puzzles->PassPuzzle(key);
     co_await puzzles->ExitPuzzle(key, isNextFullScreen, isNextPuzzle);
-    if (life.expired()) co_return;
+    if (!IsAlive(life)) co_return;
     DomainEvents::Raise(Analytics::Demo::PuzzleEndAnalyticsEvent{key});
 }
 
 Engine::Task<void> GameFlowController::CinemaStart(EventPtr _action, std::function<void()> _fnCompleted) {
-    std::weak_ptr<Engine::ObjState> life = m_dispatchLife.State();
+    std::weak_ptr<Engine::ObjState> life = SessionState();
     std::string key = _action->Value;
     Cinemas::CinemaManager* cinemas = Cinemas::CinemaManager::I();
     co_await cinemas->Prepare_Async(key);
-    if (life.expired()) co_return;
+    if (!IsAlive(life)) co_return;
     ViewManager* views = ViewManager::I();
     float fadeOut = views ? views->GetNextTransitionDuration() : 0.0f;
+    // No flow override into the next action: the cinema fades out over the transition that takes
+    // its view back to the default one.
+    if (views && fadeOut <= 0)
+        if (View* view = cinemas->CinemaView())
+            fadeOut = views->GetTransitionDuration(view, views->Default.get());
     co_await cinemas->Play_AwaitCinemaEnd(key, fadeOut);
-    if (life.expired()) co_return;
+    if (!IsAlive(life)) co_return;
     if (_fnCompleted) _fnCompleted();
     Raise(ActionType::Cinema, ActionState::End, key);
 }
 
 Engine::Task<void> GameFlowController::EnterPanoramaAsync(EventPtr triggerAction, bool isWalkZoom) {
-    std::weak_ptr<Engine::ObjState> life = m_dispatchLife.State();
+    std::weak_ptr<Engine::ObjState> life = SessionState();
     std::string key = triggerAction->Value;
     Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
     std::shared_ptr<PanoramaSetting> settings = branch ? branch->Panorama : nullptr;
@@ -561,7 +593,7 @@ Engine::Task<void> GameFlowController::EnterPanoramaAsync(EventPtr triggerAction
     }
     fade(true, transition.FadeIn, transition.DelayFadeIn, curve, {});
     co_await Engine::Delay(transition.FadeIn + transition.DelayFadeIn);
-    if (life.expired()) co_return;
+    if (!IsAlive(life)) co_return;
 
     // A failed switch ends the wait like a finished one: reported, faded back, and the flow's
     // panorama action ended, as a failed walk result goes on.
@@ -579,11 +611,11 @@ Engine::Task<void> GameFlowController::EnterPanoramaAsync(EventPtr triggerAction
         switched = false;
         Engine::Debug::LogError("[Main] Panorama switch to '" + key + "' failed: " + e.what());
     }
-    if (life.expired()) co_return;
+    if (!IsAlive(life)) co_return;
     if (isWalkZoom && cameras) cameras->ResetFOV();
     fade(false, transition.FadeOut, transition.Waiting, curve, {});
     co_await Engine::Delay(transition.FadeOut + transition.Waiting);
-    if (life.expired()) co_return;
+    if (!IsAlive(life)) co_return;
     if (!switched) {
         Raise(ActionType::Panorama_End, ActionState::End, key);
         co_return;

@@ -53,9 +53,9 @@ void GameFlowController::LoadGameData(const std::shared_ptr<Common::FlowData>& _
     AddEventListener();
     GameFlow::GameFlowBase::ActionList passed;
     GameFlow::GameFlowBase::ActionList current;
-    if (m_gameflow && _data) {
-        passed = m_gameflow->GetPassChapterAction(*_data);
-        current = m_gameflow->GetCurrentChapterAction(*_data);
+    if (GameFlow::GameFlowBase* flow = GameFlow(); flow && _data) {
+        passed = flow->GetPassChapterAction(*_data);
+        current = flow->GetCurrentChapterAction(*_data);
     }
 
     for (const auto& action : passed)

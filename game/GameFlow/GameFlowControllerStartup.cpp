@@ -15,6 +15,7 @@
 #include "game/Analytics/Demo/TarnDemoAnalytics.h"
 #include "game/Analytics/PublisherHooks.h"
 #include "game/Branchs/BranchInfo.h"
+#include "game/Cinemas/CinemaManager.h"
 #include "game/CloseUp/CloseupManager.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Common/DeviceCacher/GameTimeManager.h"
@@ -119,18 +120,7 @@ void GameFlowController::InitCommon() {
         InitAudio();
         Step("VibrationManager.Init");
         Utilities::VibrationManager::I()->Init();
-        Step("CloseupManager.Init");
-        CloseUp::CloseupManager::I()->Init();
-        Step("TalkManager.Init");
-        TalkManager::I()->Init();
-        Step("FlagManager.Init");
-        Flag::FlagManager::I()->Init();
-        Step("LayoutManager.Init");
-        Layout::LayoutManager::I()->Init();
-        Step("TransferManager.Init");
-        TransferManager::I()->Init(this);
-        Step("ItemRepository.Init");
-        Items::ItemRepository::I()->Init();
+        InitChapterManagers(ResetPoint::StartUp);
         Step("PhotoManager.Init");
         PhotoManager::I()->Init();
         Step("TarnDemoAnalytics");
@@ -170,7 +160,6 @@ void GameFlowController::InitGameFlow() {
         GameFlow::GameFlowBase::EnterFlowHandler::Bind<&GameFlowController::UpdateState_EnterFlow>(this),
         GameFlow::GameFlowBase::GameOverHandler::Bind<&GameFlowController::GameOver_Demo>(this),
         GameFlow::GameFlowBase::SaveDataHandler::Bind<&GameFlowController::SaveData_Ingame>(this));
-    m_gameflow = m_flowManager->Current();
     m_flowData = data;
 }
 
@@ -230,7 +219,7 @@ Engine::Task<void> GameFlowController::OutgameSequence() {
 
 Engine::Task<void> GameFlowController::InitOutgame() {
     Step("InitOutgame");
-    m_flowManager->IsLock = true;
+    m_flowManager->SetLock(true);
     UI::UIManager* ui = UI::UIManager::I();
     if (UI::OutgameUI* outgame = ui->Outgame()) {
         co_await outgame->Init(
@@ -304,7 +293,7 @@ void GameFlowController::LoadAndEnterIngame() {
 
 void GameFlowController::NextFlow() {
     Step("NextFlow");
-    m_flowManager->IsLock = false;
+    m_flowManager->SetLock(false);
     m_flowManager->NextFlow(0);
 }
 
@@ -333,27 +322,23 @@ Engine::Task<void> GameFlowController::EnterGame(Branchs::Branch branch,
                                                  std::shared_ptr<Common::FlowData> data,
                                                  std::function<void()> fnComplete) {
     const Engine::CancellationToken token = m_startupCts.Token();
+    BeginSession();
+    const std::weak_ptr<Engine::ObjState> life = SessionState();
     m_flowManager->Init(branch, data);
-    m_gameflow = m_flowManager->Current();
-    if (m_gameflow) m_gameflow->PreloadCurrentFlows();
+    if (GameFlow::GameFlowBase* flow = GameFlow()) flow->PreloadCurrentFlows();
     Step("InitGame: managers");
-    TransferManager::I()->Init(this);
-    Puzzles::PuzzleManager::I()->Init(true);
-    CloseUp::CloseupManager::I()->Init();
-    NPManager::I()->Init(this);
-    TalkManager::I()->Init();
-    Flag::FlagManager::I()->Init();
-    Layout::LayoutManager::I()->Init();
-    Items::ItemRepository::I()->Init();
+    InitChapterManagers(ResetPoint::ChapterEntry);
     NPManager::I()->SetChapter(data->Chapter());
     Common::GameTimeManager::I()->ResetPlaytimeCache();
     if (m_demoAnalytics) m_demoAnalytics->Reset();
     const std::string panorama = GetCurrentPanorama(*data);
     Step("InitGame: panorama " + panorama);
     co_await Panoramas::PanoramaManager::I()->SwitchPanorama(panorama, 0).WaitAsync(token);
+    if (!IsAlive(life)) co_return;
     if (UI::MaskHandler* mask = UpperMask()) mask->OnColor(true, Engine::Color(1, 1, 1, 1), {});
     Step("InitGame: white mask");
     co_await Engine::Delay(1.0f, false, token);
+    if (!IsAlive(life)) co_return;
     Step("InitGame: replay");
     LoadGameData(data, [this, fnComplete] { OnReplayCompleted(fnComplete).Forget(); });
     UI::UIManager::I()->SetCurrent(UI::UIType::Ingame);
@@ -361,6 +346,7 @@ Engine::Task<void> GameFlowController::EnterGame(Branchs::Branch branch,
 
 Engine::Task<void> GameFlowController::OnReplayCompleted(std::function<void()> fnComplete) {
     const Engine::CancellationToken token = m_startupCts.Token();
+    const std::weak_ptr<Engine::ObjState> life = SessionState();
     if (m_flowData) CloseUp::CloseupManager::I()->UpdateState(m_flowData->Chapter());
     Step("GameFlowInitCompleteEvent");
     DomainEvents::Raise(Common::GameFlowInitCompleteEvent{});
@@ -372,6 +358,7 @@ Engine::Task<void> GameFlowController::OnReplayCompleted(std::function<void()> f
     if (UI::IngameUI_Lower* lower = UI::UIManager::I()->Ingame_Lower())
         if (UI::CameraIconHandler* icon = lower->CameraIcon()) icon->UpdateCameraUIVisible();
     co_await Engine::Delay(0.5f, false, token);
+    if (!IsAlive(life)) co_return;
     UI::MaskHandler* mask = UpperMask();
     if (mask && !mask->IsTweening()) {
         Step("InitGame: mask fade");
@@ -385,8 +372,8 @@ Engine::Task<void> GameFlowController::OnReplayCompleted(std::function<void()> f
 std::string GameFlowController::GetCurrentPanorama(const Common::FlowData& _data) {
     auto stepAction = m_flowManager->CurrentStepAction();
     if (stepAction && stepAction->Type == GameFlow::GameFlowType::Panorama) return stepAction->Value;
-    if (m_gameflow) {
-        auto actions = m_gameflow->GetCurrentChapterAction(_data);
+    if (GameFlow::GameFlowBase* flow = GameFlow()) {
+        auto actions = flow->GetCurrentChapterAction(_data);
         for (auto it = actions.rbegin(); it != actions.rend(); ++it) {
             const auto& action = *it;
             if (!action) continue;
@@ -405,19 +392,32 @@ void GameFlowController::ChangeChapter(Common::Chapter _current, Common::Chapter
                                        const std::function<void()>& _fnChangeChapterEvent) {
     Step(Engine::Format("ChangeChapter({0} -> {1})", _current, _next));
     Common::DeviceCacher::SavePassChapter(m_flowManager->Mode, _current);
-    m_flowManager->IsLock = false;
-    EnterChapterAsync(_next).Forget();
-    if (_fnChangeChapterEvent) _fnChangeChapterEvent();
+    // The finished chapter's work ends here; the new chapter's flow continues only once the
+    // switch is done and its managers are reset, under a session of its own.
+    BeginSession();
+    EnterChapterAsync(_next, _fnChangeChapterEvent).Forget();
 }
 
-Engine::Task<void> GameFlowController::EnterChapterAsync(Common::Chapter chapter) {
+Engine::Task<void> GameFlowController::EnterChapterAsync(Common::Chapter chapter,
+                                                         std::function<void()> continueFlow) {
     const Engine::CancellationToken token = m_startupCts.Token();
+    const std::weak_ptr<Engine::ObjState> life = SessionState();
     NPManager::I()->SetChapter(chapter);
-    co_await Panoramas::PanoramaManager::I()
-        ->SwitchPanorama(Panoramas::PanoramaManager::GetPanorama(chapter), 0)
-        .WaitAsync(token);
+    const std::string panorama = Panoramas::PanoramaManager::GetPanorama(chapter);
+    try {
+        co_await Panoramas::PanoramaManager::I()->SwitchPanorama(panorama, 0).WaitAsync(token);
+    } catch (const Engine::OperationCanceledException&) {
+        throw;  // the controller is gone: touch nothing of it
+    } catch (const std::exception& e) {
+        // The flow still goes on: a chapter that stops on a failed switch could never be left.
+        Engine::Debug::LogError(
+            Engine::Format("[Start-up] ChangeChapter: the switch to {0} failed: {1}", panorama, e.what()));
+    }
+    if (!IsAlive(life)) co_return;
     Puzzles::PuzzleManager::I()->Init(false);
     Engine::Resources::UnloadUnusedAssets();
+    m_flowManager->SetLock(false);
+    if (continueFlow) continueFlow();
 }
 
 void GameFlowController::UpdateState_EnterFlow(const GameFlow::GameFlowBase::IdPtr&,
@@ -462,6 +462,9 @@ void GameFlowController::GameOver_Demo() {
 
 void GameFlowController::GameOver() {
     Engine::Debug::Log("遊戲結束啦！！！！！");
+    // The story has ended: nothing of the ending may advance or save the flow any more (its own
+    // transfer still plays out under the credits).
+    m_flowManager->SetLock(true);
     // The chapter the story ends in is finished too; a story shorter than the full game (the
     // demo's one chapter) would otherwise never record it. Unknown would clear the list.
     const Common::Chapter ending =
@@ -469,16 +472,16 @@ void GameFlowController::GameOver() {
     if (ending != Common::Chapter::Unknown && ending != Common::Chapter::Ch10)
         Common::DeviceCacher::SavePassChapter(m_flowManager->Mode, ending);
     Common::DeviceCacher::SavePassChapter(m_flowManager->Mode, Common::Chapter::Ch10);
+    // The new game's record right after the chapter pass, not after the credits: a process
+    // ended in between would leave a finished flow that Continue could only enter to a stop.
+    m_flowData = std::make_shared<Common::FlowData>(Common::Chapter::Ch1);
+    Common::DeviceCacher::SetFlowData(m_flowManager->Mode, m_flowData);
+    Common::DeviceCacher::ResetGameTime(m_flowManager->Mode);
     Analytics::PublisherHooks::Track(
         Analytics::PublisherAction::GameCompleted,
         {{Analytics::PublisherHooks::MetaKey(Analytics::PublisherMetaKey::PackageName),
           Engine::Application::identifier()}});
-    auto afterCredits = [this] {
-        m_flowData = std::make_shared<Common::FlowData>(Common::Chapter::Ch1);
-        Common::DeviceCacher::SetFlowData(m_flowManager->Mode, m_flowData);
-        Common::DeviceCacher::ResetGameTime(m_flowManager->Mode);
-        GoHome({}, true);
-    };
+    auto afterCredits = [this] { GoHome({}, true); };
     if (UI::CommonUI* common = UI::UIManager::I()->CommonUI())
         common->GameOver(false, afterCredits);
     else
@@ -498,6 +501,10 @@ void GameFlowController::GoHome(std::function<void()> onFinish, bool gameOver) {
         return;
     }
     m_isGoingHome = true;
+    // The chapter's work ends before anything is awaited: nothing of it runs behind the home
+    // screen, and what the game set (flags, items, talk and transfer states) does not reach it.
+    EndSession();
+    InitChapterManagers(ResetPoint::WayHome);
     if (UI::GamepadOverlayHandler* overlay = m_overlay()) overlay->IsHideByTransition = true;
     Inputs::BackManager::I()->Clear();
     if (UI::MaskHandler* mask = CommonMask()) mask->OnColor(true, Engine::Color(0, 0, 0, 1), {});
@@ -524,7 +531,7 @@ Engine::Task<void> GameFlowController::GoHomeAsync(std::function<void()> onFinis
                 view->Init();
             }
         Step("GoHome: Clear");
-        if (m_gameflow) m_gameflow->Clear();
+        if (GameFlow::GameFlowBase* flow = GameFlow()) flow->Clear();
         UnloadIngame();
         if (gameOver) RateMeCheck();
     } catch (const Engine::OperationCanceledException&) {
@@ -547,6 +554,70 @@ void GameFlowController::UnloadIngame() {
 void GameFlowController::UnloadOutgame() {
     Step("UnloadOutgame");
     UI::UIManager::I()->UnloadAsset(UI::UIType::Outgame);
+}
+
+// ---- the chapter session
+
+void GameFlowController::InitChapterManagers(ResetPoint at) {
+    struct Manager {
+        const char* name;
+        bool atStartUp, atWayHome;
+        void (*init)(GameFlowController&);
+    };
+    static const Manager kManagers[] = {
+        {"CloseupManager.Init", true, false,
+         [](GameFlowController&) { CloseUp::CloseupManager::I()->Init(); }},
+        {"TalkManager.Init", true, true, [](GameFlowController&) { TalkManager::I()->Init(); }},
+        {"FlagManager.Init", true, true, [](GameFlowController&) { Flag::FlagManager::I()->Init(); }},
+        {"LayoutManager.Init", true, true, [](GameFlowController&) { Layout::LayoutManager::I()->Init(); }},
+        {"TransferManager.Init", true, true, [](GameFlowController&) { TransferManager::I()->Init(); }},
+        {"ItemRepository.Init", true, true, [](GameFlowController&) { Items::ItemRepository::I()->Init(); }},
+        {"PuzzleManager.Init", false, false,
+         [](GameFlowController&) { Puzzles::PuzzleManager::I()->Init(true); }},
+        {"NPManager.Init", false, false, [](GameFlowController& c) { NPManager::I()->Init(&c); }},
+    };
+    for (const Manager& manager : kManagers) {
+        if ((at == ResetPoint::StartUp && !manager.atStartUp) ||
+            (at == ResetPoint::WayHome && !manager.atWayHome))
+            continue;
+        if (at == ResetPoint::StartUp) Step(manager.name);
+        manager.init(*this);
+    }
+}
+
+std::weak_ptr<Engine::ObjState> GameFlowController::SessionState() const {
+    return m_session ? std::weak_ptr<Engine::ObjState>(m_session->State())
+                     : std::weak_ptr<Engine::ObjState>();
+}
+
+void GameFlowController::BeginSession() {
+    EndSession();
+    m_session = std::make_shared<ChapterSession>(*this);
+    ChapterSession& session = *m_session;
+    // Stopped in the reverse order: the transfers, the talk, the input locks, the cinema.
+    session.OnEnd([] {
+        if (!Cinemas::CinemaManager::IsAwakened() || Cinemas::CinemaManager::IsDestroyed()) return;
+        if (Cinemas::CinemaManager* cinemas = Cinemas::CinemaManager::I()) cinemas->Stop();
+    });
+    session.OnEnd([this] {
+        Inputs::InputManager* input = Inputs::InputManager::I();
+        if (input) input->RemoveLock(m_cinemaLock);
+        if (input && m_lockInput) input->RemoveLock(*m_lockInput);
+        m_lockInput.reset();
+    });
+    session.OnEnd([this] { m_talk->Clear(); });
+    session.OnEnd([] { TransferManager::I()->StopAll(); });
+    TransferManager::I()->SetSession(m_session);
+    AddEventListener();
+}
+
+void GameFlowController::EndSession() {
+    if (!m_session) return;
+    std::shared_ptr<ChapterSession> session = std::move(m_session);
+    m_session.reset();
+    m_flowManager->SetLock(true);
+    RemoveEventListener();
+    session->End();
 }
 
 void GameFlowController::RateMeCheck() {

@@ -11,6 +11,13 @@ namespace Tarn::GameFlow {
 
 void GameFlowManager::Add(Branchs::Branch branch, std::shared_ptr<GameFlowSetting> setting) {
     m_flows[branch] = std::make_unique<GameFlowBase>(branch, std::move(setting));
+    m_flows[branch]->IsLocked = m_isLock;
+}
+
+void GameFlowManager::SetLock(bool locked) {
+    m_isLock = locked;
+    for (auto& [branch, flow] : m_flows)
+        if (flow) flow->IsLocked = locked;
 }
 
 GameFlowBase& GameFlowManager::FlowOf(Branchs::Branch branch) const {
@@ -38,7 +45,6 @@ void GameFlowManager::RegisterEvent(Branchs::Branch branch,
 }
 
 void GameFlowManager::NextFlow(int32_t targetId) {
-    if (IsLock) return;
     if (GameFlowBase* flow = Current()) flow->NextFlow(targetId);
 }
 

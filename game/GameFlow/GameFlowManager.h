@@ -12,7 +12,10 @@ namespace Tarn::GameFlow {
 class GameFlowManager {
 public:
     Branchs::Branch Mode = Branchs::Branch::Production;
-    bool IsLock = false;
+    // Locks every engine (also one added later): a locked engine neither advances nor takes
+    // starts, holds, ends or completions.
+    bool IsLock() const { return m_isLock; }
+    void SetLock(bool locked);
 
     // Replaces any engine of the branch with a new one over the setting.
     void Add(Branchs::Branch branch, std::shared_ptr<GameFlowSetting> setting);
@@ -20,7 +23,7 @@ public:
     void RegisterEvent(Branchs::Branch branch, GameFlowBase::ChangeChapterHandler onChangeChapter,
                        GameFlowBase::EnterFlowHandler onEnterFlow, GameFlowBase::GameOverHandler onGameOver,
                        GameFlowBase::SaveDataHandler onSaveData);
-    // Nothing while locked.
+    // Nothing while locked (the engine refuses it).
     void NextFlow(int32_t targetId);
 
     // The engine of Mode; null when none was added for it.
@@ -35,6 +38,7 @@ private:
     GameFlowBase& FlowOf(Branchs::Branch branch) const;
 
     std::map<Branchs::Branch, std::unique_ptr<GameFlowBase>> m_flows;
+    bool m_isLock = false;
 };
 
 }  // namespace Tarn::GameFlow

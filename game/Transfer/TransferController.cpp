@@ -169,6 +169,15 @@ Engine::Task<void> TransferController::ShowMask(UI::MaskHandler* mask, TransferS
     }
 }
 
+void TransferController::Stop() {
+    m_queue.clear();
+    m_isTransferEnd = false;
+    GameOverEvent = [] {};
+    if (m_isLockInput)
+        if (Inputs::InputManager* input = Inputs::InputManager::I()) input->RemoveLock(m_lockInput);
+    m_isLockInput = false;
+}
+
 void TransferController::End() {
     m_running = false;
     if (m_isLockInput)

@@ -30,6 +30,9 @@ public:
 
     const std::string& Key() const { return m_key; }
     bool IsRunning() const { return m_running; }
+    // Drops the steps not yet run and gives its input lock back; the step running now ends on
+    // its own, and the transfer then ends without its End message or game over.
+    void Stop();
 
     // How Trigger_Back writes its delay: invariant, shortest round-trip form.
     static std::string FloatText(float value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameFlow/GameFlowController.h"
+#include "game/GameFlow/Main.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Transfer/TransferController.h"
 #include "game/Transfer/TransferSetting.h"
@@ -11,8 +12,7 @@ namespace Tarn {
 
 TransferManager::~TransferManager() = default;
 
-void TransferManager::Init(GameFlowController* flowController) {
-    m_flowController = flowController;
+void TransferManager::Init() {
     m_states.clear();
 }
 
@@ -24,13 +24,23 @@ TransferState TransferManager::GetState(std::string_view key) {
 
 void TransferManager::Enter(const Common::ActionEvent& message) {
     Set(message.Value, TransferState::Current);
-    GameFlowController* flow = m_flowController;
-    auto controller = std::make_shared<TransferController>([flow] {
-        if (flow) flow->GameOver();
+    auto controller = std::make_shared<TransferController>([session = m_session, hasSession = m_hasSession] {
+        if (!hasSession) {
+            if (Main::IsAwakened() && !Main::IsDestroyed())
+                if (GameFlowController* flow = Main::I()->Controller()) flow->GameOver();
+            return;
+        }
+        if (std::shared_ptr<ChapterSession> alive = session.lock())
+            if (GameFlowController* flow = alive->Controller()) flow->GameOver();
     });
     m_running.push_back(controller);
     controller->Play(message);
     if (!controller->IsRunning()) Drop(controller.get());
+}
+
+void TransferManager::StopAll() {
+    std::vector<std::shared_ptr<TransferController>> running = m_running;
+    for (const auto& controller : running) controller->Stop();
 }
 
 void TransferManager::Set(std::string_view key, TransferState state) {

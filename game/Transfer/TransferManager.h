@@ -10,6 +10,7 @@
 
 #include "framework/Utilities/Singleton.h"
 #include "game/Common/GameEvent/ActionEvent.h"
+#include "game/GameFlow/ChapterSession.h"
 #include "game/Transfer/TransferInfo.h"
 #include "game/Transfer/TransferState.h"
 
@@ -22,9 +23,15 @@ class TransferManager : public Basalt::Singleton<TransferManager> {
 public:
     ~TransferManager();
 
-    // Remembers the flow controller (whose GameOver the transfers' Game_Over steps run) and
-    // forgets every state.
-    void Init(GameFlowController* flowController);
+    // Forgets every state.
+    void Init();
+    // The chapter session whose controller's GameOver the Game_Over steps of the transfers
+    // entered from now on run. Held weakly: a step of a transfer whose session has ended reaches
+    // nobody. Without a session ever given (a transfer played on its own), Main's controller.
+    void SetSession(SessionRef session) {
+        m_session = std::move(session);
+        m_hasSession = true;
+    }
     TransferState GetState(std::string_view key);
     bool IsPass(std::string_view key) { return GetState(key) == TransferState::After; }
     void Enter(const Common::ActionEvent& message);
@@ -35,6 +42,8 @@ public:
 
     const std::map<std::string, TransferState, std::less<>>& States() const { return m_states; }
     size_t RunningCount() const { return m_running.size(); }
+    // Stops every running transfer (their sessions ended); the states stay.
+    void StopAll();
 
 private:
     friend class Basalt::Singleton<TransferManager>;
@@ -43,7 +52,8 @@ private:
     void Set(std::string_view key, TransferState state);
     void Drop(const TransferController* controller);
 
-    GameFlowController* m_flowController = nullptr;
+    SessionRef m_session;
+    bool m_hasSession = false;
     std::map<std::string, TransferState, std::less<>> m_states;
     std::vector<std::shared_ptr<TransferController>> m_running;
 };

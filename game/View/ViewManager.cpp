@@ -79,6 +79,13 @@ float ViewManager::GetNextTransitionDuration() {
     return m_transHandler->GetTransitionParam(key).Duration;
 }
 
+float ViewManager::GetTransitionDuration(const View* from, const View* to) {
+    if (!m_transKeyHandler || !m_transHandler) return 0;
+    std::string key = m_transKeyHandler->defaultTransitionKey();
+    m_transKeyHandler->TraceViewTransition(from, to, key);
+    return m_transHandler->GetTransitionParam(key).Duration;
+}
+
 Engine::Rx::Observable<Engine::Ref<View>> ViewManager::transitionEnd() const {
     return m_afterTransition->AsObservable().First();
 }

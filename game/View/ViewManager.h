@@ -43,6 +43,9 @@ public:
     Engine::Task<void> TransitionDefault(bool skipSame);
     // Duration of the transition that will lead into the flow's next action.
     float GetNextTransitionDuration();
+    // Duration of the transition from one view to another by the view overrides (the default
+    // transition's without one).
+    float GetTransitionDuration(const View* from, const View* to);
 
     View* activeView() const { return m_prevView.get(); }
     CameraManager* camManager() const { return m_cameraManager.get(); }

@@ -1,9 +1,8 @@
 // The whole demo chapter from one script (content/demo/scripts/chapter1.txt): played on a fresh
 // data folder, stopped after a step and continued from the save by a new run, and the real
 // program ended suddenly at random frames, after which the save must still be whole.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,8 +31,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Screen.h"
 #include "engine/text/Base64.h"
+#include "engine/ui/Screen.h"
 #include "game/Common/Datas/GameData.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "game/Photo/Photo.h"
@@ -161,8 +160,9 @@ const std::vector<std::vector<std::string>> kSteps = {
      "Photo stored Photo/Photo_Ch1_Window.png", "[Flow] Puzzle End Puzzle/Ch1/WindowPhoto",
      "[Save] record 10401"},
     // The ending transfer: the mask, the closing lines, the game's end, the credits, home.
-    {"[Flow] Transfer Start Transfer/Ch1/Ending", "Mask Upper: 1.00", "Text Middle VoiceOver: And so the lamp burned on, one more night.",
-     "遊戲結束啦！！！！！", "[CommonUI] GameOver: the credits roll", "[Flow] Transfer End Transfer/Ch1/Ending",
+    {"[Flow] Transfer Start Transfer/Ch1/Ending", "Mask Upper: 1.00",
+     "Text Middle VoiceOver: And so the lamp burned on, one more night.", "遊戲結束啦！！！！！",
+     "[CommonUI] GameOver: the credits roll", "[Flow] Transfer End Transfer/Ch1/Ending",
      "[Credit] page: Team", "[Credit] the roll starts", "[Credit] the end", "GoHome",
      "[Home] pre-screen: tap to start"},
 };
@@ -220,6 +220,8 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
     ExpectInOrder(r.out, all);
     ExpectNoErrorOrWarning(r.err);
     ExpectTheChaptersEnd(data.Path());
+    // Nothing the game set is left on the home screen it ends at.
+    ExpectInOrder(r.out, {"GoHome", "State: items none", "State: flags set none"});
 }
 
 // Stopped after each step but the last, the game continued by a new run from its save reaches the
@@ -319,10 +321,30 @@ int LastSavedRecord(const std::string& out) {
     return last;
 }
 
+// The rest of the story from a record a sudden end left: into the saved game, where its step
+// shows the player it has arrived, and then the chapter's commands from that step on, to the
+// credits and home. After the lock a continue replays the cinema by itself into the third step.
+std::string RestOfTheStory(const nlohmann::json& record) {
+    const std::vector<std::string> parts = ChapterParts();
+    const int step = RecordId(record) / 100 % 100;
+    const nlohmann::json passed = record.value("PassGroups", nlohmann::json::array());
+    const bool lockDone = step == 2 && std::find(passed.begin(), passed.end(), 10201) != passed.end();
+    const size_t from = lockDone ? 3 : static_cast<size_t>(step);
+    const std::string arrival = from == 1 ? "[Flow] Talk Start Talk/Ch1/Intro" : kArrivals[from - 2];
+    std::string script =
+        "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
+        "until \"[Home] menu: New game, Continue\" 2\ntap 960 280\n"
+        "until \"" +
+        arrival + "\" 40\nwait 0.5\n";
+    for (size_t i = from; i < parts.size(); ++i) script += parts[i];
+    return script;
+}
+
 // A save folder after a sudden end: nothing kept aside as damaged, the record parseable and at
-// least as far as the last save the transcript reported, and a new run continues from it. The
-// "[Save]" line is printed as the save begins, so a kill on reading it may come before the write:
-// then the save before it is the one that must be there.
+// least as far as the last save the transcript reported, and a new run from it reaches the end of
+// the story (continuing) or the home menu. The "[Save]" line is printed as the save begins, so a
+// kill on reading it may come before the write: then the save before it is the one that must be
+// there.
 void ExpectSaveSurvives(const fs::path& data, const Child& ended, const fs::path& scripts) {
     for (const auto& entry : fs::recursive_directory_iterator(data))
         EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
@@ -334,25 +356,29 @@ void ExpectSaveSurvives(const fs::path& data, const Child& ended, const fs::path
         // record then, with the chapter passed.
         if (RecordId(*record) < saved) {
             EXPECT_FALSE(CanContinue(*record)) << record->dump() << " after " << saved;
-            const auto chapters = Tarn::Common::DeviceRecordHelper::GetGameData(
-                                      Tarn::Branchs::Branch::Production, Tarn::Common::BuildEnvironment::Develop)
-                                      .PassChapter;
-            EXPECT_NE(std::find(chapters.begin(), chapters.end(), Tarn::Common::Chapter::Ch1), chapters.end());
+            const auto chapters =
+                Tarn::Common::DeviceRecordHelper::GetGameData(Tarn::Branchs::Branch::Production,
+                                                              Tarn::Common::BuildEnvironment::Develop)
+                    .PassChapter;
+            EXPECT_NE(std::find(chapters.begin(), chapters.end(), Tarn::Common::Chapter::Ch1),
+                      chapters.end());
         }
     }
-    std::string script = "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\nuntil \"[Home] menu: New game\" 2\n";
+    std::string script =
+        "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\nuntil \"[Home] menu: New game\" 2\n";
     const bool resume = record && CanContinue(*record);
-    if (resume) script = ContinueOpening("Panorama Panorama/Ch1/") + "wait 2\n";
+    if (resume) script = RestOfTheStory(*record);
     const fs::path err = scripts / "continue.err";
-    Child next = Spawn({"--data", data.string(), "--script", WriteText(scripts / "continue.txt", script).string()},
-                       err);
-    EXPECT_EQ(0, next.rc) << ReadText(err) << next.out;
-    if (resume) ExpectInOrder(next.out, {"[Home] Continue", "Panorama Panorama/Ch1/"});
+    Child next = Spawn(
+        {"--data", data.string(), "--script", WriteText(scripts / "continue.txt", script).string()}, err);
+    EXPECT_EQ(0, next.rc) << (record ? record->dump() : "no record") << "\n" << ReadText(err) << next.out;
     ExpectNoErrorOrWarning(ReadText(err));
-    if (record) {
+    if (resume) {
+        ExpectInOrder(next.out,
+                      {"[Home] Continue", "[Credit] the end", "GoHome", "[Home] pre-screen: tap to start"});
         std::optional<nlohmann::json> after = SavedFlowRecord(data);
         ASSERT_TRUE(after);
-        EXPECT_GE(RecordId(*after), RecordId(*record));
+        EXPECT_FALSE(CanContinue(*after)) << after->dump() << ": the story has ended";
     }
 }
 

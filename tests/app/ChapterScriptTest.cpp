@@ -54,7 +54,9 @@ std::optional<std::string> SavedFlowRecord() {
     return Engine::Base64::Decode(*text);
 }
 
-void ExpectNoErrorOrWarning(const Ran& r) { ::ExpectNoErrorOrWarning(r.err); }
+void ExpectNoErrorOrWarning(const Ran& r) {
+    ::ExpectNoErrorOrWarning(r.err);
+}
 
 // The chapter's first step from the home screen: the talk and its choice, the desk's close-up and
 // the drawer, the key's card tapped into the backpack, the step's end and the walk to the Study
@@ -146,10 +148,11 @@ TEST(ChapterScriptTest, BackOnTheKeysCardDuringTheWalkLeavesTheCloseupClosed) {
     std::ofstream(folder.Path() / "cardback.txt") << script;
     Ran r = RunScriptAt(folder.Path() / "cardback.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(r.out, {"Closeup enter CloseUp/Ch1/Desk", "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
-                          "Closeup exit CloseUp/Ch1/Desk", "Item card Item/Ch1/Key", "Back key: the top went back",
-                          "Item card gone", "Item bar Show: Item/Ch1/Key", "[Flow] Panorama_End End Panorama/Ch1/Study",
-                          "State: items Item/Ch1/Key"});
+    ExpectInOrder(
+        r.out, {"Closeup enter CloseUp/Ch1/Desk", "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
+                "Closeup exit CloseUp/Ch1/Desk", "Item card Item/Ch1/Key", "Back key: the top went back",
+                "Item card gone", "Item bar Show: Item/Ch1/Key", "[Flow] Panorama_End End Panorama/Ch1/Study",
+                "State: items Item/Ch1/Key"});
     const size_t enter = r.out.find("Closeup enter");
     EXPECT_EQ(r.out.find("Closeup enter", enter + 1), std::string::npos) << r.out;
     ExpectNoErrorOrWarning(r);
@@ -165,33 +168,77 @@ TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheOpeningCinemaLeadsToTheThirdStep
     Engine::World::Get().Reset();
     Ran r = RunScript("lock.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(
-        r.out,
-        {"Item bar Show: -, -, -, -", "Tap (1130, 65): UIManager/Lower/Ingame/Lower/ItemStorage/Bar/Toggle",
-         "Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
-         "  10202：#01 Talk－Talk/Ch1/Hint", "Text Lower OS: Four digits. The keeper liked dates.",
-         "Item sound SFX/Items/Pickup", "Item sound SFX/Items/Putback", "Item sound SFX/Items/Pickup",
-         "Item interactvied: Item/Ch1/Key", "Item bar Open: -, -, -, -", "Puzzle Puzzle/Ch1/Lock shows SafeOpen",
-         "Text Lower OS: There, the lock gives.", "[Flow] Puzzle End Puzzle/Ch1/Lock", "移除 10202",
-         "[Save] record 10201", "[Flow] Cinema Start Cinema/Ch1/Open", "[Flow] LetterBox_Cinema Start",
-         "[View] Puzzle -> Cinema", "Cinema Play Cinema/Ch1/Open: 10.00 s at 30 fps", "Letter box on (cinema)",
-         "Cinema ShowText OS/Ch1/Open_01 at 1.00 s",
-         "Text Lower OS: The boat is gone. I'll have to wait out the storm here.",
-         "Cinema ShowText OS/Ch1/Open_02 at 4.50 s",
-         "Text Lower OS: The keeper's house, then. Someone left the lamp burning.",
-         "Cinema ShowDynamicText at 6.00 s", "Cinema End Cinema/Ch1/Open at 10.00 s",
-         "[Flow] Cinema End Cinema/Ch1/Open", "[View] Cinema -> Panorama", "[Flow] LetterBox_Cinema End",
-         "[Save] record 10301", "  10301：#01 Puzzle－Puzzle/Ch1/WindowPhoto  (Auto)", "Letter box off (cinema)",
-         "State: panorama Panorama/Ch1/Study", "State: items none\n"});
+    ExpectInOrder(r.out, {"Item bar Show: -, -, -, -",
+                          "Tap (1130, 65): UIManager/Lower/Ingame/Lower/ItemStorage/Bar/Toggle",
+                          "Item bar Open: Item/Ch1/Key, -, -, -",
+                          "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
+                          "  10202：#01 Talk－Talk/Ch1/Hint",
+                          "Text Lower OS: Four digits. The keeper liked dates.",
+                          "Item sound SFX/Items/Pickup",
+                          "Item sound SFX/Items/Putback",
+                          "Item sound SFX/Items/Pickup",
+                          "Item interactvied: Item/Ch1/Key",
+                          "Item bar Open: -, -, -, -",
+                          "Puzzle Puzzle/Ch1/Lock shows SafeOpen",
+                          "Text Lower OS: There, the lock gives.",
+                          "[Flow] Puzzle End Puzzle/Ch1/Lock",
+                          "移除 10202",
+                          "[Save] record 10201",
+                          "[Flow] Cinema Start Cinema/Ch1/Open",
+                          "[Flow] LetterBox_Cinema Start",
+                          "[View] Puzzle -> Cinema",
+                          "Cinema Play Cinema/Ch1/Open: 10.00 s at 30 fps",
+                          "Letter box on (cinema)",
+                          "Cinema ShowText OS/Ch1/Open_01 at 1.00 s",
+                          "Text Lower OS: The boat is gone. I'll have to wait out the storm here.",
+                          "Cinema ShowText OS/Ch1/Open_02 at 4.50 s",
+                          "Text Lower OS: The keeper's house, then. Someone left the lamp burning.",
+                          "Cinema ShowDynamicText at 6.00 s",
+                          "Cinema End Cinema/Ch1/Open at 10.00 s",
+                          "[Flow] Cinema End Cinema/Ch1/Open",
+                          "[View] Cinema -> Panorama",
+                          "[Flow] LetterBox_Cinema End",
+                          "[Save] record 10301",
+                          "  10301：#01 Puzzle－Puzzle/Ch1/WindowPhoto  (Auto)",
+                          "Letter box off (cinema)",
+                          "State: panorama Panorama/Ch1/Study",
+                          "State: items none\n"});
     const size_t withdrawn = r.out.find("移除 10202");
     ASSERT_NE(withdrawn, std::string::npos);
     EXPECT_EQ(r.out.find("10202：", withdrawn), std::string::npos) << "the hint stays withdrawn";
+    // The cinema fades out over the transition back to the Study (its view override).
+    ExpectInOrder(r.err, {"[CinemaManager] Cinema/Ch1/Open fades out 0.30 s before its end",
+                          "[View] Cinema -> Panorama with Transition/Common/Simple"});
     ExpectNoErrorOrWarning(r);
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
 }
 
+// The cinema hides the bar as the story's nodes do, so the back key does not open the pause
+// menu over it (nor, through the menu, the way home behind it); the cinema plays on to its end.
+TEST(ChapterScriptTest, TheBackKeyDuringTheCinemaOpensNoMenu) {
+    TarnTest::TempFolder folder, data;
+    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
+    Engine::World::Get().Reset();
+    std::string lock = ScriptText("lock.txt");
+    const std::string playing = "until \"Cinema Play Cinema/Ch1/Open\" 5\n";
+    const size_t at = lock.find(playing);
+    ASSERT_NE(at, std::string::npos);
+    lock.insert(at + playing.size(), "wait 1\nkey back\nwait 0.5\n");
+    std::ofstream(folder.Path() / "lock-back.txt") << lock;
+    Ran r = RunScriptAt(folder.Path() / "lock-back.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    const size_t play = r.out.find("Cinema Play Cinema/Ch1/Open"), end = r.out.find("[Flow] Cinema End");
+    ASSERT_NE(play, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(r.out.substr(play, end - play).find("[IngameMenu] open"), std::string::npos) << r.out;
+    ExpectInOrder(r.out, {"[Flow] Cinema End Cinema/Ch1/Open", "[Save] record 10301"});
+    ExpectNoErrorOrWarning(r);
+}
+
 // The process ends as the cinema starts, after the lock's node was saved; continuing plays the
-// cinema again from the saved step, with the hint talk still withdrawn, to the third step.
+// cinema again from the saved step to the third step. The hint talk, withdrawn for the rest of the
+// session it was relocked in, is not recorded: it is open again, and as it is not necessary the
+// step still ends with the cinema.
 TEST(ChapterScriptTest, ContinueDuringTheCinemaPlaysItAgainToTheThirdStep) {
     TarnTest::TempFolder folder, data;
     ASSERT_EQ(0, RunScript("step1.txt", data).rc);
@@ -202,15 +249,17 @@ TEST(ChapterScriptTest, ContinueDuringTheCinemaPlaysItAgainToTheThirdStep) {
     std::ofstream(folder.Path() / "lock-cut.txt") << lock.substr(0, cut);
     ASSERT_EQ(0, RunScriptAt(folder.Path() / "lock-cut.txt", data).rc);
     Engine::World::Get().Reset();
-    std::ofstream(folder.Path() / "continue.txt") << "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
-                                                     "until \"[Home] menu: New game, Continue\" 2\ntap 960 280\n"
-                                                     "until \"[Save] record 10301\" 20\n";
+    std::ofstream(folder.Path() / "continue.txt")
+        << "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
+           "until \"[Home] menu: New game, Continue\" 2\ntap 960 280\n"
+           "until \"[Save] record 10301\" 20\n";
     Ran r = RunScriptAt(folder.Path() / "continue.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(r.out, {"[Home] Continue", "Panorama Panorama/Ch1/Study", "[Flow] Cinema Start Cinema/Ch1/Open",
-                          "Cinema Play Cinema/Ch1/Open", "Text Lower OS: The boat is gone.",
-                          "[Flow] Cinema End Cinema/Ch1/Open", "[Save] record 10301"});
-    EXPECT_EQ(r.out.find("10202："), std::string::npos) << r.out;
+    ExpectInOrder(r.out,
+                  {"[Home] Continue", "Panorama Panorama/Ch1/Study", "[Flow] Cinema Start Cinema/Ch1/Open",
+                   "Cinema Play Cinema/Ch1/Open", "Text Lower OS: The boat is gone.",
+                   "[Flow] Cinema End Cinema/Ch1/Open", "[Save] record 10301"});
+    ExpectInOrder(r.out, {"[Home] Continue", "  10202：#01 Talk－Talk/Ch1/Hint", "[Save] record 10301"});
     ExpectNoErrorOrWarning(r);
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
 }

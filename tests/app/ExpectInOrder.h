@@ -14,12 +14,8 @@ inline void ExpectInOrder(const std::string& out, const std::vector<std::string>
     }
 }
 
-// No error or warning line in a chapter run's log, except the one the template-less photo puzzle
-// logs when its node starts.
+// No error or warning line in a chapter run's log.
 inline void ExpectNoErrorOrWarning(const std::string& log) {
-    std::string err = log;
-    const std::string unloaded = "error: Puzzle : Puzzle/Ch1/WindowPhoto is not loaded, please call Load() first";
-    for (size_t at; (at = err.find(unloaded)) != std::string::npos;) err.erase(at, unloaded.size());
-    EXPECT_EQ(err.find("error:"), std::string::npos) << log;
-    EXPECT_EQ(err.find("warning:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("error:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("warning:"), std::string::npos) << log;
 }

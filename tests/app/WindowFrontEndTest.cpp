@@ -390,8 +390,9 @@ TEST_F(WindowFrontEndTest, TheWindowPlaysTheFirstStepWithTheMouse) {
         return false;
     };
     auto closeup = [] {
-        return Tarn::CloseUp::CloseupManager::IsDestroyed() ? std::string()
-                                                            : Tarn::CloseUp::CloseupManager::I()->focusCloseupKey();
+        return Tarn::CloseUp::CloseupManager::IsDestroyed()
+                   ? std::string()
+                   : Tarn::CloseUp::CloseupManager::I()->focusCloseupKey();
     };
     enum class Step { PreScreen, NewGame, Choice, Look, Desk, Drawer, Saved, Done };
     Step step = Step::PreScreen;
@@ -454,7 +455,8 @@ TEST_F(WindowFrontEndTest, TheWindowPlaysTheFirstStepWithTheMouse) {
                 }
                 break;
             case Step::Look:
-                if (dragFrame < 0 && !choiceShown() && Tarn::Flag::FlagManager::I()->IsTrue("Flag/Ch1/AnswerA")) {
+                if (dragFrame < 0 && !choiceShown() &&
+                    Tarn::Flag::FlagManager::I()->IsTrue("Flag/Ch1/AnswerA")) {
                     if (since < 0) since = frame;
                     if (frame < since + 30) break;  // the talk's end
                     dragFrame = 0;

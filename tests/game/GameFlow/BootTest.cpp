@@ -169,7 +169,7 @@ TEST_F(BootTest, BootsThroughTheCommonStartUpIntoChapterOneAndHomeAgain) {
     EXPECT_FALSE(Has("[Start-up] home screen shown")) << "until the tap";
     EXPECT_EQ(UI::UIManager::I()->Current(), UI::UIType::Outgame);
     ASSERT_NE(Main::I()->Controller(), nullptr);
-    EXPECT_TRUE(Main::I()->Controller()->FlowManager().IsLock);
+    EXPECT_TRUE(Main::I()->Controller()->FlowManager().IsLock());
 
     TapNewGame();
     const size_t entered =
@@ -212,7 +212,7 @@ TEST_F(BootTest, BootsThroughTheCommonStartUpIntoChapterOneAndHomeAgain) {
     ASSERT_NE(popups, nullptr);
     EXPECT_TRUE(popups->drawCanvas->enabled());
     EXPECT_GT(popups->drawCanvas->sortingOrder(), order);
-    EXPECT_FALSE(Main::I()->Controller()->FlowManager().IsLock);
+    EXPECT_FALSE(Main::I()->Controller()->FlowManager().IsLock());
 
     // Home from the in-game menu: the home screen first, then the chapter goes.
     Main::I()->GoHome({});

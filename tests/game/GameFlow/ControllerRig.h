@@ -51,7 +51,7 @@ struct ControllerRig {
         Puzzles::PuzzleManager::I()->Init(true);
         TalkManager::I()->Init();
         controller = std::make_unique<GameFlowController>();
-        TransferManager::I()->Init(controller.get());
+        TransferManager::I()->Init();
         NPManager::I()->Init(controller.get());
     }
     ~ControllerRig() {

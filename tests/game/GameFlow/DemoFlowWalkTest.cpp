@@ -26,7 +26,7 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
     RecordingDispatcher game(flow);
     bool heldAfterDrawer = false;
     flow.SaveDataEvent.Add(GameFlowBase::SaveDataHandler::Make(&heldAfterDrawer, [&](const auto& data, bool) {
-        if (!data->PassGroups.empty() && data->PassGroups.back() == 10101)
+        if (data->RecordId->Id == 10201 && data->PassGroups.empty())
             heldAfterDrawer = Items::ItemRepository::I()->HasItem("Item/Ch1/Key");
     }));
     auto record = std::make_shared<Common::FlowData>();
@@ -45,16 +45,14 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
                                 "Puzzle Start Puzzle/Ch1/WindowPhoto",
                                 "Transfer Start Transfer/Ch1/Ending",
                             }));
-    // Each passed node saves with its own IsRecord, each step change with the node that led to it.
+    // One save per completion, as it left the record: a passed node with its own IsRecord, a
+    // step change with the node that led to it.
     EXPECT_EQ(game.saves, (std::vector<std::pair<int32_t, bool>>{
-                              {10101, true},
-                              {10201, true},  // drawer node, step 2
-                              {10201, true},
-                              {10201, true},  // lock node, cinema node
-                              {10301, true},
-                              {10301, true},  // step 3, photo node
-                              {10401, true},
-                              {10401, true},  // step 4, ending node
+                              {10201, true},  // drawer node and step 2
+                              {10201, true},  // lock node
+                              {10301, true},  // cinema node and step 3
+                              {10401, true},  // photo node and step 4
+                              {10401, true},  // ending node
                           }));
     EXPECT_EQ(game.steps, (std::vector<int32_t>{10201, 10301, 10401}));
     EXPECT_TRUE(heldAfterDrawer);

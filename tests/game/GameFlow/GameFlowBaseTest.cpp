@@ -91,7 +91,8 @@ const FlowCase kCases[] = {
          r.flow.NextFlow(0);
          EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
          EXPECT_FALSE(r.Started("Talk Start Opened")) << "no exit step, so no unlock";
-         EXPECT_EQ(r.game.saves.front(), (std::pair<int32_t, bool>{10101, true}));
+         EXPECT_EQ(r.game.saves, (std::vector<std::pair<int32_t, bool>>{{10201, true}}))
+             << "the node's pass and the step change are one completion, saved once";
      }},
     {"TwoUnlockIdsOpenOnlyOnTheSecond",
      {{10101, {{Type::NP_Click, "A"}}},
@@ -121,12 +122,11 @@ const FlowCase kCases[] = {
          EXPECT_TRUE(r.Saw("Puzzle Skip P1"));
          EXPECT_TRUE(r.Saw("Puzzle Skip P2"));
          EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
-         EXPECT_EQ(r.game.saves.front(), (std::pair<int32_t, bool>{10101, true}));
-         EXPECT_EQ(r.game.saves.size(), 2u) << "the skipped node is not recorded";
+         EXPECT_EQ(r.game.saves, (std::vector<std::pair<int32_t, bool>>{{10201, true}}));
      }},
-    // A reload keeps the withdrawn node withdrawn; a node its relocker could not withdraw (not yet
-    // unlocked when the relocker ended) opens as its unlock says.
-    {"RelockedNodeIsNotRecordedAndStaysWithdrawnAfterAReload",
+    // A relocked node is withdrawn for the rest of the session but not recorded, so a reload
+    // opens it again once its own unlock ids have passed.
+    {"RelockedNodeIsNotRecordedAndOpensAgainAfterAReload",
      {{10101, {{Type::NP_Click, "A"}}},
       {10102, {{Type::Talk, "H", false, false}}, {}, {10101}},
       {10103, {{Type::NP_Click, "B"}}},
@@ -148,10 +148,9 @@ const FlowCase kCases[] = {
              for (const auto& id : reloaded.CurrentFlows) open.push_back(id->Id);
              return open;
          };
-         EXPECT_EQ(reload({10101}), std::vector<int32_t>{10103});
-         EXPECT_EQ(reload({10101, 10103}), std::vector<int32_t>{10104});
-         EXPECT_EQ(reload({}), (std::vector<int32_t>{10101, 10102, 10103}))
-             << "nothing relocks before its end";
+         EXPECT_EQ(reload({10101}), (std::vector<int32_t>{10102, 10103}));
+         EXPECT_EQ(reload({10101, 10103}), (std::vector<int32_t>{10102, 10104}));
+         EXPECT_EQ(reload({}), (std::vector<int32_t>{10101, 10102, 10103}));
      }},
     {"LastStepOfAChapterSavesTheNextChapterBeforeChanging",
      {{10101, {{Type::NP_Click, "A"}}}, {20101, {{Type::Talk, "Ch2", true}}}},
@@ -164,8 +163,8 @@ const FlowCase kCases[] = {
          r.game.Pump();
          ASSERT_EQ(r.game.chapters.size(), 1u);
          EXPECT_EQ(r.game.chapters[0], (std::pair{Common::Chapter::Ch1, Common::Chapter::Ch2}));
-         ASSERT_EQ(savesAtChange, 2u);
-         EXPECT_EQ(r.game.saves[1], (std::pair<int32_t, bool>{20101, true}));
+         ASSERT_EQ(savesAtChange, 1u);
+         EXPECT_EQ(r.game.saves.back(), (std::pair<int32_t, bool>{20101, true}));
          EXPECT_FALSE(r.Started("Talk Start Ch2"));
          r.game.continuation();
          EXPECT_TRUE(r.Started("Talk Start Ch2"));
@@ -178,6 +177,50 @@ const FlowCase kCases[] = {
          EXPECT_EQ(r.game.started, std::vector<std::string>{"Talk Start T"});
          ASSERT_EQ(r.flow.CurrentFlows.size(), 1u);
          EXPECT_EQ(r.flow.CurrentFlows[0]->Id, 10102);
+     }},
+    // A result that completes another node of its own step is handled after the completion that
+    // raised it: the step ends once, and the node that raised it is recorded in its own step.
+    {"ResultEndingTheStepInsideItsOwnRaiseLeavesTheNextStepsRecordClean",
+     {{10101,
+       {{Type::NP_Click, "Drawer", false, true, {Result(ActionType::Flag, ActionState::End, kFlagA)}}}},
+      {10102, {{Type::Flag, kFlagA}}},
+      {10201, {{Type::NP_Click, "N2"}}},
+      {10301, {{Type::NP_Click, "N3"}}}},
+     [](Walk& r) {
+         r.game.playerPlays = false;
+         r.flow.NextFlow(0);
+         r.game.Raise(ActionType::NP_Click, ActionState::End, "Drawer");
+         EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
+         EXPECT_TRUE(r.Open(10201));
+         EXPECT_TRUE(r.record->PassGroups.empty());
+         for (const auto& [id, isRecord] : r.game.saves) EXPECT_LT(id, 10300) << "no step is skipped";
+     }},
+    {"ResultEndingTheStepInsideItsOwnRaiseDoesNotSkipAnOptionalStep",
+     {{10101,
+       {{Type::NP_Click, "Drawer", false, true, {Result(ActionType::Flag, ActionState::End, kFlagA)}}}},
+      {10102, {{Type::Flag, kFlagA}}},
+      {10201, {{Type::NP_Click, "N2", false, false}}},
+      {10301, {{Type::NP_Click, "N3"}}}},
+     [](Walk& r) {
+         r.game.playerPlays = false;
+         r.flow.NextFlow(0);
+         r.game.Raise(ActionType::NP_Click, ActionState::End, "Drawer");
+         EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
+         EXPECT_TRUE(r.Open(10201));
+     }},
+    // The scan gathers the hint, then a flag already true ends the step: the hint belongs to the
+    // step that has gone and never starts.
+    {"ScanThatLeavesItsStepStartsNothingItGathered",
+     {{10101, {{Type::Talk, "Hint", true, false}}},
+      {10102, {{Type::Flag, kFlagA}}},
+      {10201, {{Type::NP_Click, "N2"}}}},
+     [](Walk& r) {
+         r.game.answerStarts = r.game.playerPlays = false;
+         Flag::FlagManager::I()->SetState(kFlagA, true);
+         r.flow.NextFlow(0);
+         EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
+         EXPECT_FALSE(r.Started("Talk Start Hint"));
+         EXPECT_TRUE(r.Open(10201));
      }},
     {"ValueDifferingInLetterCaseMatchesNothing",
      {{10101, {{Type::NP_Click, "NPO/Ch1/Drawer"}}}},

@@ -7,8 +7,15 @@
 #include "audio/VixAudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/Analytics/Demo/PuzzleStartAnalyticsEvent.h"
+#include "game/Branchs/BranchInfo.h"
+#include "game/Cinemas/CinemaManager.h"
+#include "game/Common/Chapters/ChapterSetting.h"
 #include "game/Flags/FlagManager.h"
 #include "game/Input/InputManager.h"
 #include "game/Layout/LayoutManager.h"
@@ -98,6 +105,36 @@ const DispatchCase kCases[] = {
              (std::vector<std::string>{"Load " + kLock, "Enter " + kLock, "Pend " + kLock, "Exit " + kLock}));
          EXPECT_TRUE(Puzzles::PuzzleManager::I()->IsPassPuzzle(kLock));
          EXPECT_TRUE(r.Open(10201));
+     }},
+    // A photo quest has no template: its start loads nothing and enters nothing, and says so
+    // without an error.
+    {"PuzzleWithoutATemplateIsNotEntered",
+     {{10101, {{Type::Puzzle, kPhoto}}}, {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::Puzzle, ActionState::Start, kPhoto);
+         Engine::World::Get().Tick();
+         EXPECT_EQ(Puzzles::PuzzleManager::I()->FlowCalls(), std::vector<std::string>{"Load " + kPhoto});
+         EXPECT_TRUE(r.log.Contains("[Main] Puzzle " + kPhoto + " has no template: nothing to enter"));
+         EXPECT_TRUE(r.log.Messages(Engine::LogType::Error).empty());
+         EXPECT_EQ(HeldLocks(), Inputs::LockType::None);
+         EXPECT_TRUE(r.Open(10101));
+     }},
+    // A result whose handler throws (a point key that is no point) loses only itself: the next
+    // result is still raised and the completion ends its step.
+    {"AFailingResultHandlerLeavesTheCompletionWhole",
+     {{10101,
+       {{Type::NP_Click,
+         kN1,
+         false,
+         true,
+         {Result(ActionType::LookAtNP, ActionState::Start, "NPO/Ch1/Leter"),
+          Result(ActionType::Flag, ActionState::End, kFlagA)}}}},
+      {10201, {{Type::NP_Click, kN2}}}},
+     [](ControllerRig& r) {
+         r.Raise(ActionType::NP_Click, ActionState::End, kN1);
+         EXPECT_TRUE(Flag::FlagManager::I()->IsTrue(kFlagA));
+         EXPECT_TRUE(r.Open(10201));
+         EXPECT_TRUE(r.record->PassGroups.empty());
      }},
     {"LayoutTakesThreePartsAndIgnoresMore",
      {{10101, {{Type::NP_Click, kN1}}}},
@@ -342,3 +379,94 @@ TEST(Dispatcher, APanoramaEntryThatCannotSwitchIsReportedAndEndsItsAction) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo with a second chapter whose first node is the safe's puzzle, started by itself; the
+// chapter opens on the Hall.
+struct TwoChapterDemo {
+    ControllerRig rig{std::vector<NodePlan>{{10101, {{Type::NP_Click, kN1}}},
+                                            {20101, {{Type::Puzzle, kLock, true}}},
+                                            {20102, {{Type::NP_Click, kN2}}}}};
+    TwoChapterDemo() {
+        GameFlowController* c = rig.controller.get();
+        rig.flow().ChangeChapterEvent.Add(
+            GameFlowBase::ChangeChapterHandler::Bind<&GameFlowController::ChangeChapter>(c));
+        PanoramaRig::RegisterDemoScenes();
+        Engine::World::Get().SetSceneLoadLatencyFrames(1);
+        Branchs::BranchInfo* branch = Settings::SettingManager::I()->Branch();
+        Common::ChapterInfo second;
+        second.Chapter = Common::Chapter::Ch2;
+        second.PanoramaPostEffectSettings.push_back({});
+        second.PanoramaPostEffectSettings.back().Panorama = PanoramaRig::kHall;
+        branch->Chapter->Infos.push_back(second);
+    }
+    ~TwoChapterDemo() {
+        auto& infos = Settings::SettingManager::I()->Branch()->Chapter->Infos;
+        std::erase_if(infos, [](const Common::ChapterInfo& i) { return i.Chapter == Common::Chapter::Ch2; });
+    }
+};
+
+}  // namespace
+
+// The chapter change saves, switches to the new chapter's panorama and resets its puzzles before
+// the new chapter's flow starts: the puzzle it opens with is not unloaded under it.
+TEST(ChapterEntry, TheNewChaptersFlowStartsAfterTheSwitchAndTheReset) {
+    TwoChapterDemo demo;
+    ControllerRig& r = demo.rig;
+    r.Enter();
+    r.Raise(ActionType::NP_Click, ActionState::End, kN1);
+    EXPECT_EQ(r.record->RecordId->Id, 20101);
+    EXPECT_FALSE(r.bus.Saw("Puzzle Start " + kLock)) << "not while the chapter is switching";
+    Engine::World::Get().RunFor(3);
+    EXPECT_TRUE(r.bus.Saw("Puzzle Start " + kLock));
+    Puzzles::PuzzleManager* puzzles = Puzzles::PuzzleManager::I();
+    EXPECT_NE(puzzles->GetPuzzle(kLock), nullptr);
+    EXPECT_TRUE(puzzles->isPuzzleRunning());
+    EXPECT_EQ(Panoramas::PanoramaManager::I()->Current(), PanoramaRig::kHall);
+    r.Raise(ActionType::Puzzle, ActionState::End, kLock);
+    EXPECT_TRUE(r.Open(20102)) << "the chapter's flow goes on";
+}
+
+// A session's end stops the chapter's running work at once: the cinema stops without its end,
+// the node waiting for it stays open and nothing is saved; the engine no longer advances.
+TEST(ChapterSession, ItsEndStopsTheCinemaAndTheFlow) {
+    ControllerRig r(std::vector<NodePlan>{{10101, {{Type::Cinema, "Cinema/Ch1/Open", true}}},
+                                          {10201, {{Type::NP_Click, kN2}}}});
+    // The cinema manager with its player, as the in-game scene holds it.
+    auto* root = Engine::GameObject::Create("Cinema");
+    root->SetActive(false);
+    auto* cinemas = root->AddComponent<Cinemas::CinemaManager>();
+    auto* player = root->AddComponent<Engine::VideoPlayer>();
+    auto* canvas = Engine::GameObject::Create("Canvas");
+    canvas->transform()->SetParent(root->transform());
+    auto* screen = Engine::GameObject::Create("Screen");
+    screen->transform()->SetParent(canvas->transform());
+    Engine::FieldRef<Engine::Ref<Engine::VideoPlayer>>(*cinemas, "m_videoPlayer") = player;
+    Engine::FieldRef<Engine::Ref<Engine::Canvas>>(*cinemas, "m_canvas") =
+        canvas->AddComponent<Engine::Canvas>();
+    Engine::FieldRef<Engine::Ref<Engine::RawImage>>(*cinemas, "m_rawImage") =
+        screen->AddComponent<Engine::RawImage>();
+    root->SetActive(true);
+    Engine::World::Get().Tick();
+    int saves = 0;
+    static const char kKey = 0;
+    r.Enter();
+    r.flow().SaveDataEvent.Add(
+        GameFlowBase::SaveDataHandler::Make(&kKey, [&](const auto&, bool) { ++saves; }));
+    Engine::World::Get().RunFor(2);
+    ASSERT_TRUE(r.bus.Saw("Cinema Start Cinema/Ch1/Open"));
+    ASSERT_TRUE(player->isPlaying());
+    r.controller->EndSession();
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(r.flow().IsLocked);
+    EXPECT_EQ(HeldLocks(), Inputs::LockType::None);
+    Engine::World::Get().RunFor(12);
+    EXPECT_FALSE(r.bus.Saw("Cinema End Cinema/Ch1/Open"));
+    EXPECT_TRUE(r.Open(10101));
+    EXPECT_EQ(saves, 0);
+    // A message that still reaches the engine does not move it.
+    r.flow().OnCompleted(
+        std::make_shared<ActionEvent>(ActionType::Cinema, ActionState::End, "Cinema/Ch1/Open"));
+    EXPECT_TRUE(r.Open(10101));
+}

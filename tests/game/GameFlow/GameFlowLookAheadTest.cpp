@@ -165,10 +165,10 @@ TEST_F(GameFlowLookAheadTest, ManagerLockHoldsTheFlow) {
     manager.Add(Branchs::Branch::Production, Graph({{10101, {{Type::Talk, "T", true}}}}));
     manager.Init(Branchs::Branch::Production, std::make_shared<Common::FlowData>());
     RecordingDispatcher game(*manager.Current());
-    manager.IsLock = true;
+    manager.SetLock(true);
     manager.NextFlow(0);
     EXPECT_TRUE(game.started.empty());
-    manager.IsLock = false;
+    manager.SetLock(false);
     manager.NextFlow(0);
     EXPECT_EQ(game.started, std::vector<std::string>{"Talk Start T"});
     EXPECT_EQ(manager.CurrentStepAction()->Value, "T");

@@ -62,10 +62,17 @@ TEST(GameFlowManagerTest, NextFlowDoesNothingWhileLocked) {
                           GameFlowBase::GameOverHandler::Make(&kKey, [&] { ++gameOvers; }), {});
     ASSERT_TRUE(manager.Current()->IsGameOver());
 
-    manager.IsLock = true;
+    manager.SetLock(true);
     manager.NextFlow(0);
-    EXPECT_EQ(gameOvers, 0);
-    manager.IsLock = false;
+    manager.Current()->NextFlow(0);
+    EXPECT_EQ(gameOvers, 0) << "the engine's own advance is refused too";
+    manager.Add(Branch::Production, std::make_shared<GameFlowSetting>());
+    manager.Init(Branch::Production, std::make_shared<FlowData>());
+    manager.Current()->NextFlow(0);
+    EXPECT_EQ(gameOvers, 0) << "an engine added while locked is locked";
+    manager.RegisterEvent(Branch::Production, {}, {},
+                          GameFlowBase::GameOverHandler::Make(&kKey, [&] { ++gameOvers; }), {});
+    manager.SetLock(false);
     manager.NextFlow(0);
     EXPECT_EQ(gameOvers, 1);
 }

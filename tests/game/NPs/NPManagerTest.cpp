@@ -263,7 +263,7 @@ TEST_F(NPManagerTest, StateTableAndTheActionATapWouldRaise) {
         SCOPED_TRACE(c.name);
         puzzles->Init(true);
         TalkManager::I()->Init();
-        TransferManager::I()->Init(nullptr);
+        TransferManager::I()->Init();
         flow.current.clear();
         c.progress(*this);
         Place(c.steps, c.os, false);

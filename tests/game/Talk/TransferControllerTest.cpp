@@ -167,7 +167,7 @@ TEST_F(TransferControllerTest, AKeyMissingFromTheTableEndsAtOnce) {
 }
 
 TEST_F(TransferControllerTest, DemoEndingFadesTheUpperMaskShowsItsLineAndEndsOnce) {
-    TransferManager::I()->Init(nullptr);
+    TransferManager::I()->Init();
     TransferManager::I()->Enter(ActionEvent(ActionType::Transfer, ActionState::Start, "Transfer/Ch1/Ending"));
     EXPECT_EQ(TransferManager::I()->GetState("Transfer/Ch1/Ending"), TransferState::Current);
     EXPECT_TRUE(Inputs::InputManager::I()->IsLock(Inputs::LockType::Click));
