@@ -487,13 +487,19 @@ Engine::Task<void> GameFlowController::PuzzleStart(EventPtr _action) {
     Puzzles::PuzzleManager* puzzles = Puzzles::PuzzleManager::I();
     Inputs::InputManager* input = Inputs::InputManager::I();
     Inputs::InputLock lock(Inputs::LockType::All);
-    Inputs::GamepadInputBroadcaster* broadcaster = nullptr;
+    bool broadcastOff = false;
     std::shared_ptr<Controllers::NPCameraMove> move;
-    // The lock and the broadcast come back on every path: a failed load or enter must not
-    // leave all input locked.
+    // The lock and the broadcast come back on every path, also when the session ends during the
+    // camera turn: a failed or abandoned start must not leave all input locked. The broadcaster
+    // is looked up again, since the turn may outlive the one seen at the start.
     auto release = [&] {
-        if (Inputs::InputManager* im = Inputs::InputManager::I()) im->RemoveLock(lock);
-        if (broadcaster) broadcaster->DisableBroadcast = false;
+        if (Inputs::InputManager* im = Inputs::InputManager::I()) {
+            im->RemoveLock(lock);
+            Inputs::GamepadHandler* gamepad = broadcastOff ? im->gamepadHandler() : nullptr;
+            if (Inputs::GamepadInputBroadcaster* b = gamepad ? gamepad->inputBroadcaster() : nullptr)
+                b->DisableBroadcast = false;
+        }
+        broadcastOff = false;
         if (move) {
             Engine::Sequence running = move->activeSequence();
             running.Kill(false);
@@ -520,20 +526,25 @@ Engine::Task<void> GameFlowController::PuzzleStart(EventPtr _action) {
         } else {
             move = Controllers::NPCameraMove::CreateFromClick(_action->PrevNP);
             Inputs::GamepadHandler* gamepad = input ? input->gamepadHandler() : nullptr;
-            broadcaster = gamepad ? gamepad->inputBroadcaster() : nullptr;
-            if (broadcaster) broadcaster->DisableBroadcast = true;
+            if (Inputs::GamepadInputBroadcaster* b = gamepad ? gamepad->inputBroadcaster() : nullptr) {
+                b->DisableBroadcast = true;
+                broadcastOff = true;
+            }
             if (input) input->AddLock(lock);
             if (move) co_await move->UntilMoveEnd();
-            if (!IsAlive(life)) co_return;
+            if (!IsAlive(life)) {
+                release();
+                co_return;
+            }
             co_await puzzles->EnterPuzzle(key);
         }
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("[Main] Puzzle start failed: ") + e.what());
-        if (IsAlive(life)) release();
+        release();
         co_return;
     }
-    if (!IsAlive(life)) co_return;
     release();
+    if (!IsAlive(life)) co_return;
     DomainEvents::Raise(Analytics::Demo::PuzzleStartAnalyticsEvent{key});
 }
 

@@ -176,4 +176,23 @@ TEST_F(TappedPuzzleStartTest, AnEntryRefusedAfterTheTurnGivesInputAndTheBroadcas
     EXPECT_TRUE(ear.started.empty());
 }
 
+// The controller goes while the camera turns (its scene unloaded under a tapped start): the start
+// is abandoned, and neither the All lock nor the broadcast's silence outlives it.
+TEST_F(TappedPuzzleStartTest, AControllerGoneDuringTheTurnLeavesNoLockBehind) {
+    using namespace FlowTest;
+    ControllerRig rig(std::vector<NodePlan>{{10101, {{Tarn::GameFlow::GameFlowType::Puzzle, kLock}}}});
+    rig.Enter();
+    PlaceTap();
+    StartEar ear;
+    RaiseStart(kLock, kTap);
+    for (int frame = 0; frame < 300 && !BroadcastOff(); ++frame) Engine::World::Get().Tick();
+    ASSERT_TRUE(BroadcastOff()) << "the turn is under way";
+    rig.controller->RemoveEventListener();
+    rig.controller.reset();
+    for (int frame = 0; frame < 300; ++frame) Engine::World::Get().Tick();
+    EXPECT_EQ(input->LockType(), Tarn::Inputs::LockType::None);
+    EXPECT_FALSE(BroadcastOff());
+    EXPECT_TRUE(ear.started.empty());
+}
+
 }  // namespace
