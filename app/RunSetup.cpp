@@ -1,12 +1,15 @@
 #include "app/RunSetup.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/assets/ContentPack.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFileSink.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
@@ -77,6 +80,22 @@ void ExitAtFrame(const Options& options) {
     Engine::World::Get().AddHook(Engine::FramePhase::AfterUpdate, [last, frame = 0]() mutable {
         if (++frame >= last) _exit(3);
     });
+}
+
+AudioOutput::AudioOutput(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    auto sink = Engine::WavFileSink::Open(file.string());
+    if (!sink) {
+        std::fprintf(stderr, "tarn: cannot write the sound to %s\n", file.string().c_str());
+        m_ok = false;
+        return;
+    }
+    Engine::AudioSystem::SetSink(std::move(sink));
+    m_open = true;
+}
+
+AudioOutput::~AudioOutput() {
+    if (m_open) Engine::AudioSystem::SetSink(nullptr);
 }
 
 }  // namespace Tarn::App

@@ -11,6 +11,9 @@ struct AudioInstruction {
     std::string Key;
     std::string Detail;
     int Clip = -1;
+
+    // " (clip N)" for a play of a clip, "" otherwise.
+    std::string ClipNote() const { return Clip >= 0 ? " (clip " + std::to_string(Clip) + ")" : ""; }
 };
 
 }  // namespace Vix

@@ -81,7 +81,12 @@ void VixAudioPlayer::LogOnce(const std::string& key, const std::string& message)
 }
 
 void VixAudioPlayer::TriggerVibration(const VibrationBase* vibration) {
-    if (m_isVibrationSupported) VibrationManager::I()->TriggerToPlatform(vibration);
+    if (!m_isVibrationSupported || !vibration) return;
+    VixAudioManager::Report(
+        {"Haptic", "",
+         vibration->Describe() +
+             (VibrationManager::PlatformSupported() ? " (played)" : " (not on this platform)")});
+    VibrationManager::I()->TriggerToPlatform(vibration);
 }
 
 // ---------------------------------------------------------------- one-shots

@@ -147,7 +147,10 @@ SOUNDS = {
     # The Hall's sound objects.
     "SFX/Ch1/Rain": [rain(4.0, 16)],
     "SFX/Ch1/Creak": [creak(17), creak(18), creak(19)],
-    "SFX/Ch1/Bell": [chord([784, 988], 1.2, 0.2)],
+    "SFX/Ch1/DeskKnock": [mix(tone(170, 0.1, 0.5, 35, (1, 0.5)), tone(160, 0.1, 0.4, 35, (1, 0.5)), offsets=[0, 0.15])],
+    # The pause menu's buttons: a press clip and the release clip of the same number.
+    "SFX/UI/ButtonDown": [tone(800, 0.05, 0.25, 60), tone(950, 0.05, 0.25, 60)],
+    "SFX/UI/ButtonUp": [tone(650, 0.05, 0.2, 60), tone(780, 0.05, 0.2, 60)],
 }
 
 MUSIC = {

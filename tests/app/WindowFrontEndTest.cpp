@@ -62,6 +62,8 @@ protected:
     // it leaks when unloaded, which the sanitizer build reports).
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // A window run opens the sound device: SDL's dummy one here, never the machine's.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     }
@@ -390,8 +392,9 @@ TEST_F(WindowFrontEndTest, TheWindowPlaysTheFirstStepWithTheMouse) {
         return false;
     };
     auto closeup = [] {
-        return Tarn::CloseUp::CloseupManager::IsDestroyed() ? std::string()
-                                                            : Tarn::CloseUp::CloseupManager::I()->focusCloseupKey();
+        return Tarn::CloseUp::CloseupManager::IsDestroyed()
+                   ? std::string()
+                   : Tarn::CloseUp::CloseupManager::I()->focusCloseupKey();
     };
     enum class Step { PreScreen, NewGame, Choice, Look, Desk, Drawer, Saved, Done };
     Step step = Step::PreScreen;
@@ -454,7 +457,8 @@ TEST_F(WindowFrontEndTest, TheWindowPlaysTheFirstStepWithTheMouse) {
                 }
                 break;
             case Step::Look:
-                if (dragFrame < 0 && !choiceShown() && Tarn::Flag::FlagManager::I()->IsTrue("Flag/Ch1/AnswerA")) {
+                if (dragFrame < 0 && !choiceShown() &&
+                    Tarn::Flag::FlagManager::I()->IsTrue("Flag/Ch1/AnswerA")) {
                     if (since < 0) since = frame;
                     if (frame < since + 30) break;  // the talk's end
                     dragFrame = 0;
