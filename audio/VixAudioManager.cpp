@@ -65,7 +65,7 @@ void VixAudioManager::EnsureChannels() {
     if (!m_voice) m_voice = VixAudioPlayer::Create("VixVoice", transform(), nullptr, m_data);
 }
 
-VixAudioPlayer& VixAudioManager::SoundPlayer() {
+VixAudioPlayer& VixAudioManager::Sound() {
     EnsureChannels();
     return *m_sound;
 }
@@ -142,12 +142,12 @@ void VixAudioManager::SetEnviormentMixer(const std::string& mixerGroupName) {
 }
 
 void VixAudioManager::SetSoundMixer(std::shared_ptr<Engine::AudioMixerGroup> group) {
-    SoundPlayer().SetMixerGroup(std::move(group));
+    Sound().SetMixerGroup(std::move(group));
 }
 
 void VixAudioManager::SetVibration(bool isOn) {
     m_isVibrationSupported = isOn;
-    SoundPlayer().SetVibration(isOn);
+    Sound().SetVibration(isOn);
 }
 
 void VixAudioManager::Execute(const std::string& action, const std::string& key, const std::string& detail) {

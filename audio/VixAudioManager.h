@@ -45,7 +45,7 @@ public:
     // One audio instruction of a flow action ("PlayBGM", key, detail).
     void Execute(const std::string& action, const std::string& key, const std::string& detail);
 
-    VixAudioPlayer& SoundPlayer();
+    VixAudioPlayer& Sound();
     VixAudioPlayer& Ambience();
     VixAudioPlayer& Voice();
     const VixAudioSetting* Setting() const { return m_setting.get(); }

@@ -178,7 +178,7 @@ UI::CursorTarget NPManager::GetCurrentCursor(std::string_view key) const {
 
 void NPManager::PlayClickSound(std::string_view key) {
     const std::string sound = GetNPInfo(key).Sound.GetClickSound();
-    if (!sound.empty()) Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(sound);
+    if (!sound.empty()) Vix::VixAudioManager::I()->Sound().PlayOneShot(sound);
 }
 
 Engine::Tween NPManager::DoFocus(std::string_view key, bool isTween, float time,

@@ -71,7 +71,7 @@ protected:
     }
 
     void Init() { Vix::VixAudioManager::I()->Init(setting, "en"); }
-    Vix::VixAudioPlayer& Sound() { return Vix::VixAudioManager::I()->SoundPlayer(); }
+    Vix::VixAudioPlayer& Sound() { return Vix::VixAudioManager::I()->Sound(); }
     void Listen() { Engine::AudioSystem::SetSink(std::make_unique<CaptureSink>(&heard)); }
     // The left channel's sample `seconds` into what the sink heard.
     float HeardAt(float seconds) const {

@@ -12,7 +12,7 @@ namespace Tarn::Puzzles {
 namespace {
 Vix::VixAudioPlayer* Sound() {
     auto* audio = Vix::VixAudioManager::I();
-    return audio ? &audio->SoundPlayer() : nullptr;
+    return audio ? &audio->Sound() : nullptr;
 }
 Engine::Ref<Vix::VixAudioTrack> Loop(const std::string& key) {
     Vix::VixAudioPlayer* sound = Sound();

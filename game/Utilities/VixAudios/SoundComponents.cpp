@@ -18,7 +18,7 @@ namespace Tarn::Utilities {
 namespace {
 Vix::VixAudioPlayer* SoundChannel() {
     Vix::VixAudioManager* audio = Vix::VixAudioManager::IsDestroyed() ? nullptr : Vix::VixAudioManager::I();
-    return audio ? &audio->SoundPlayer() : nullptr;
+    return audio ? &audio->Sound() : nullptr;
 }
 }  // namespace
 

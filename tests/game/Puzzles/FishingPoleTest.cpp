@@ -51,7 +51,7 @@ protected:
     // The sound channel's loops not being stopped.
     size_t Loops() const {
         size_t n = 0;
-        for (const auto& track : Vix::VixAudioManager::I()->SoundPlayer().Tracks())
+        for (const auto& track : Vix::VixAudioManager::I()->Sound().Tracks())
             if (track && !track->IsStopping() && track->GetAudioSource()->loop()) ++n;
         return n;
     }
