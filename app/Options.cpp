@@ -37,7 +37,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
                                 a == "--script" || a == "--snapshot" || a == "--play" ||
                                 a == "--screenshot" || a == "--passed" || a == "--current" ||
-                                a == "--frames-dir" || a == "--every" || a == "--exit-at-frame";
+                                a == "--frames-dir" || a == "--every" || a == "--exit-at-frame" ||
+                                a == "--audio-out";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
@@ -91,6 +92,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--script") {
             if (v.empty()) return bad("a script file");
             o.script = v;
+        } else if (a == "--audio-out") {
+            if (v.empty()) return bad("a WAV file");
+            o.audioOut = v;
         } else if (a == "--snapshot") {
             if (v.empty()) return bad("a PNG file");
             o.snapshot = v;
@@ -160,7 +164,7 @@ float FrameStep(const Options& options) {
 std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
            "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--window | --headless]\n"
-           "            [--screenshot PNG] [--frames-dir DIR [--every N]]\n"
+           "            [--screenshot PNG] [--frames-dir DIR [--every N]] [--audio-out WAV]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
            "  --release      run as a release build (logo, home menu and saving always on)\n"
@@ -184,6 +188,7 @@ std::string UsageText() {
            "                 code 1 when it cannot be written)\n"
            "  --frames-dir DIR write the run's frames as DIR/frame_NNNNNN.png (numbered by frame)\n"
            "  --every N      with --frames-dir: every Nth frame, the first included (default 1)\n"
+           "  --audio-out WAV write the run's sound mix to a stereo WAV file (a window plays it instead)\n"
            "  --exit-at-frame N end the process at once in the middle of frame N, as a crash would\n"
            "                 (debug builds; for tests of what a sudden end leaves in --data)\n";
 }

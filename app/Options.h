@@ -30,6 +30,8 @@ struct Options {
     std::filesystem::path script;
     // With a script: gyroscope motion on for the run, whatever the stored switch says.
     bool motion = false;
+    // `--audio-out FILE.wav`: the run's mix written as a stereo WAV file; empty for none.
+    std::filesystem::path audioOut;
     // With a script: where the active view's last frame is written as a PNG; empty for none.
     std::filesystem::path snapshot;
     // A talk, transfer or cinema key to play on the _Main scene (app/PlayFrontEnd); a script

@@ -82,7 +82,10 @@ public:
         DomainEvents::Register<&PanoramaPrinter::OnAction>(this);
         DomainEvents::Register<&PanoramaPrinter::OnSwitched>(this);
         Vix::VixAudioManager::SetListener([](const Vix::AudioInstruction& i) {
-            if (i.Operation == "PlayOneShot") Print("Sound " + i.Key);
+            if (i.Operation == "PlayOneShot") Print("Sound " + i.Key + i.ClipNote());
+            if (i.Operation == "PlayLoop") Print("Loop " + i.Key + i.ClipNote());
+            if (i.Operation == "StopLoop") Print("Loop " + i.Key + " stops");
+            if (i.Operation == "Haptic") Print("Haptic " + i.Detail);
         });
     }
     ~PanoramaPrinter() {

@@ -171,7 +171,8 @@ public:
         DomainEvents::Register<&PlayPrinter::OnAction>(this);
         DomainEvents::Register<&PlayPrinter::OnAudioEvent>(this);
         Vix::VixAudioManager::SetListener([this](const Vix::AudioInstruction& i) {
-            if (i.Operation == "PlayOneShot" || i.Operation == "Play") Print("Sound " + i.Key);
+            if (i.Operation == "PlayOneShot" || i.Operation == "Play") Print("Sound " + i.Key + i.ClipNote());
+            if (i.Operation == "Haptic") Print("Haptic " + i.Detail);
         });
         m_log = Engine::Debug::AddListener([this](const Engine::LogEntry& e) { OnLog(e); });
     }

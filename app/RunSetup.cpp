@@ -8,6 +8,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/ContentPack.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFileSink.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
@@ -94,6 +96,22 @@ FrameLimit::FrameLimit(const Options& options) {
 
 FrameLimit::~FrameLimit() {
     if (m_hook >= 0) Engine::World::Get().RemoveHook(m_hook);
+}
+
+AudioOutput::AudioOutput(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    auto sink = Engine::WavFileSink::Open(file.string());
+    if (!sink) {
+        std::fprintf(stderr, "tarn: cannot write the sound to %s\n", file.string().c_str());
+        m_ok = false;
+        return;
+    }
+    Engine::AudioSystem::SetSink(std::move(sink));
+    m_open = true;
+}
+
+AudioOutput::~AudioOutput() {
+    if (m_open) Engine::AudioSystem::SetSink(nullptr);
 }
 
 }  // namespace Tarn::App

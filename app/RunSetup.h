@@ -35,4 +35,19 @@ private:
     int m_frames = 0;
 };
 
+// With --audio-out: the mixer writes the run's sound to the WAV file until this goes (which
+// completes the file). Ok() is false, with the reason printed, when the file cannot be made.
+class AudioOutput {
+public:
+    explicit AudioOutput(const std::filesystem::path& file);
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+    bool Ok() const { return m_ok; }
+
+private:
+    bool m_ok = true;
+    bool m_open = false;
+};
+
 }  // namespace Tarn::App

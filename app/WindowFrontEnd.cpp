@@ -10,6 +10,7 @@
 #include "app/PlayFrontEnd.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Screen.h"
 #if TARN_HAVE_SDL
+#include "engine/platform/sdl/SdlAudioSink.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #endif
 
@@ -164,10 +166,14 @@ void FrameWriter::EndOfFrame() {
 #if TARN_HAVE_SDL
 int RunInWindow(const Options& options, Engine::Sdl::SdlWindow& window) {
     window.Attach();
+    // The window plays the mix on the sound device, unless it goes to a file (--audio-out).
+    const bool device = !Engine::AudioSystem::Sink();
+    if (device) Engine::AudioSystem::SetSink(Engine::Sdl::SdlAudioSink::Open());
     Options run = options;
     // Until the window closes, or for the frames asked for (each front end keeps that count).
     run.seconds = 1e9f;
     const int rc = !run.play.empty() ? RunPlay(run) : run.panorama ? RunPanorama(run) : PlayBoot(run);
+    if (device) Engine::AudioSystem::SetSink(nullptr);
     window.Detach();
     return rc;
 }

@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
         options->content =
             Tarn::App::FindDefaultContentPack(Tarn::App::ExecutablePath(argc > 0 ? argv[0] : nullptr));
     Tarn::App::ExitAtFrame(*options);
+    Tarn::App::AudioOutput audio(options->audioOut);
+    if (!audio.Ok()) return 1;
     Tarn::App::FrameWriter frames(options->framesDir, options->every);
     if (Tarn::App::WantsWindow(*options))
         if (auto rc = Tarn::App::RunWindow(*options)) return *rc;

@@ -1,13 +1,12 @@
 #pragma once
 // The 3D sound settings of a panorama's tracks.
-#include <cstdint>
-
-#include "engine/reflection/EnumInfo.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/reflection/Reflection.h"
 
 namespace Vix {
 
-enum class AudioRolloffMode : int32_t { Logarithmic = 0, Linear = 1, Custom = 2 };
+class VixAudioTrack;
+using AudioRolloffMode = Engine::AudioRolloffMode;
 
 struct Audio3DSettings {
     float minDistance = 1;
@@ -15,16 +14,10 @@ struct Audio3DSettings {
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
     float dopplerLevel = 1;
 
+    // Writes the four values to the track's source.
+    void ApplyTo(VixAudioTrack& track) const;
+
     static void Reflect(Engine::TypeBuilder<Audio3DSettings>& t);
 };
 
 }  // namespace Vix
-
-namespace Engine {
-template <>
-struct EnumInfo<Vix::AudioRolloffMode> {
-    using enum Vix::AudioRolloffMode;
-    static constexpr EnumEntry<Vix::AudioRolloffMode> entries[] = {
-        {"Logarithmic", Logarithmic}, {"Linear", Linear}, {"Custom", Custom}};
-};
-}  // namespace Engine

@@ -1,16 +1,30 @@
 #pragma once
-// One key of the audio setting (music, sound or voice). Minimal for now: the key, and for a
-// music key the length of its intro clip.
+// One sound key of the audio setting: the clips to choose from, a start delay, the haptic effects
+// played with it (elsewhere and on phones).
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/reflection/Reflection.h"
+#include "audio/VibrationBase.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace Vix {
 
-struct AudioData {
+class AudioData {
+public:
+    AudioData() = default;
+    AudioData(const AudioData& other) : Key(other.Key), Clips(other.Clips), Delay(other.Delay) {}
+    AudioData& operator=(const AudioData&) = default;
+    virtual ~AudioData() = default;
+
     std::string Key;
-    // Seconds of the music's intro before its loop; 0 without one.
-    float IntroLength = 0;
+    std::vector<std::shared_ptr<Engine::AudioClip>> Clips;
+    std::shared_ptr<VibrationBase> Vibration_Default;
+    std::shared_ptr<VibrationBase> Vibration_Mobile;
+    float Delay = 0;
+
+    virtual int AudioCount() const { return static_cast<int>(Clips.size()); }
 
     static void Reflect(Engine::TypeBuilder<AudioData>& t);
 };

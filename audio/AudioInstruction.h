@@ -1,6 +1,7 @@
 #pragma once
-// What the silent audio surface was asked to do: the operation ("PlayBGM", "PreloadAudio",
-// "PlayOneShot", "SetAudioMixerGroup"...), its key and any further detail as text.
+// What the audio library was asked to do: the operation ("PlayOneShot", "PlayLoop", "StopLoop",
+// "PreloadAudio", "PlayBGM"...), its key, any further detail as text, and for plays the index of
+// the clip chosen among the key's clips (-1: none plays).
 #include <string>
 
 namespace Vix {
@@ -9,6 +10,10 @@ struct AudioInstruction {
     std::string Operation;
     std::string Key;
     std::string Detail;
+    int Clip = -1;
+
+    // " (clip N)" for a play of a clip, "" otherwise.
+    std::string ClipNote() const { return Clip >= 0 ? " (clip " + std::to_string(Clip) + ")" : ""; }
 };
 
 }  // namespace Vix

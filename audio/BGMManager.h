@@ -14,9 +14,9 @@ public:
 
     const std::string& MixerGroup() const { return m_group; }
 
-    // Starts the key on the intro/loop music player and answers its intro's length in seconds
-    // (from the audio setting); 0, and nothing starts, when the key is already playing or the
-    // audio manager has no setting.
+    // Starts the key on the intro/loop music player and answers the length in seconds of its
+    // entry's clip; 0, and nothing starts, when the key is already playing or the audio manager
+    // has no setting.
     float PlayBGM(const std::string& key, float fadeTime, float volume);
     // Stops the music with the fade.
     void StopBGM(float fadeTime);

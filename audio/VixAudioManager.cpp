@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "audio/AmbienceManager.h"
-#include "audio/AudioData.h"
 #include "audio/BGMManager.h"
-#include "audio/VixAudioSetting.h"
+#include "audio/VixAudioHelper.h"
+#include "audio/VixAudioTrack.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/loop/WorldReset.h"
@@ -20,18 +21,23 @@ VixAudioManager::Listener& Hook() {
     [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { hook = nullptr; });
     return hook;
 }
+constexpr int kPoolSize = 5;
 }  // namespace
-
-void AudioData::Reflect(Engine::TypeBuilder<AudioData>& t) {
-    t.Field("Key", &AudioData::Key);
-    t.Field("IntroLength", &AudioData::IntroLength);
-}
 
 void Audio3DSettings::Reflect(Engine::TypeBuilder<Audio3DSettings>& t) {
     t.Field("minDistance", &Audio3DSettings::minDistance);
     t.Field("maxDistance", &Audio3DSettings::maxDistance);
     t.Field("rolloffMode", &Audio3DSettings::rolloffMode).EnumsAsNumbers();
     t.Field("dopplerLevel", &Audio3DSettings::dopplerLevel);
+}
+
+void Audio3DSettings::ApplyTo(VixAudioTrack& track) const {
+    Engine::AudioSource* source = track.GetAudioSource();
+    if (!source) return;
+    source->SetMinDistance(minDistance);
+    source->SetMaxDistance(maxDistance);
+    source->SetRolloffMode(rolloffMode);
+    source->SetDopplerLevel(dopplerLevel);
 }
 
 void VixAudioManager::SetListener(Listener listener) {
@@ -42,48 +48,113 @@ void VixAudioManager::Report(AudioInstruction instruction) {
     if (Hook()) Hook()(instruction);
 }
 
+VixAudioTrackPool& VixAudioManager::Pool() {
+    if (!m_pool) {
+        auto* track = VixAudioHelper::CreateChild<Engine::AudioSource>("audioTrack", transform());
+        track->gameObject()->AddComponent<VixAudioTrack>();
+        track->gameObject()->SetActive(false);
+        m_trackTemplate = track->gameObject();
+        m_pool = std::make_unique<VixAudioTrackPool>(track->gameObject(), transform(), kPoolSize);
+    }
+    return *m_pool;
+}
+
+void VixAudioManager::EnsureChannels() {
+    if (!m_sound) m_sound = VixAudioPlayer::Create("VixSound", transform(), nullptr, m_data);
+    if (!m_ambience) m_ambience = VixAudioPlayer::Create("VixAmbience", transform(), nullptr, m_data);
+    if (!m_voice) m_voice = VixAudioPlayer::Create("VixVoice", transform(), nullptr, m_data);
+}
+
+VixAudioPlayer& VixAudioManager::Sound() {
+    EnsureChannels();
+    return *m_sound;
+}
+
+VixAudioPlayer& VixAudioManager::Ambience() {
+    EnsureChannels();
+    return *m_ambience;
+}
+
+VixAudioPlayer& VixAudioManager::Voice() {
+    EnsureChannels();
+    return *m_voice;
+}
+
 void VixAudioManager::Init(std::shared_ptr<VixAudioSetting> setting, const std::string& language,
-                           const ILangVoiceMapper*) {
-    m_setting = std::move(setting);
+                           const ILangVoiceMapper* mapper) {
     Report({"Init", "", language});
+    if (m_isInitialized) return;
+    m_isInitialized = true;
+    m_setting = std::move(setting);
+    m_data = std::make_shared<VixAudioDataHandler>(m_setting.get(), mapper);
+    m_mainMixer = m_setting ? m_setting->MainMixer : nullptr;
+    EnsureChannels();
+    const VixAudioSetting* s = m_setting.get();
+    m_sound->SetDataHandler(m_data);
+    m_ambience->SetDataHandler(m_data);
+    m_voice->SetDataHandler(m_data);
+    m_sound->SetMixerGroup(s ? s->Group(s->SoundDefault) : nullptr);
+    m_ambience->SetMixerGroup(s ? s->Group(s->AmbienceDefault) : nullptr);
+    m_voice->SetMixerGroup(s ? s->Group(s->VoiceDefault) : nullptr);
     LoadVoiceAsset(m_setting, language);
 }
 
-void VixAudioManager::LoadVoiceAsset(std::shared_ptr<VixAudioSetting>, const std::string& language) {
+void VixAudioManager::LoadVoiceAsset(std::shared_ptr<VixAudioSetting> setting, const std::string& language) {
     Report({"LoadVoiceAsset", "", language});
+    if (!setting) return;
+    try {
+        m_data->LoadVoiceAssets(setting.get(), language);
+    } catch (const AudioConfigurationException& e) {
+        Engine::Debug::LogError(std::string("[VixAudioManager] ") + e.what());
+    }
 }
 
 void VixAudioManager::PreloadAudio(const std::string& key) {
-    if (!m_setting || !m_setting->Contains(key)) {
+    if (!m_data->IsContain(key)) {
         Engine::Debug::LogError("AudioData: Preload failed, key not found: " + key);
         return;
     }
     Report({"PreloadAudio", key, ""});
+    m_data->Preload(key);
 }
 
 void VixAudioManager::ReplaceSpatialSettings(const Audio3DSettings& settings) {
-    m_spatial = settings;
+    m_activeSpatial = settings;
     Report({"ReplaceSpatialSettings", "",
             Engine::Format("{0}-{1}", settings.minDistance, settings.maxDistance)});
+}
+
+const Audio3DSettings& VixAudioManager::SpatialSettings() const {
+    static const Audio3DSettings defaults;
+    return m_activeSpatial ? *m_activeSpatial : defaults;
+}
+
+void VixAudioManager::SetEnviormentMixer(const std::string& mixerGroupName) {
+    Report({"SetEnviormentMixer", "", mixerGroupName});
+    auto groups = m_mainMixer ? m_mainMixer->FindMatchingGroups(mixerGroupName)
+                              : std::vector<std::shared_ptr<Engine::AudioMixerGroup>>{};
+    if (groups.empty()) {
+        Engine::Debug::LogWarning("[VixAudioManager] no mixer group matches '" + mixerGroupName +
+                                  "': the sound channel keeps its group");
+        return;
+    }
+    SetSoundMixer(groups.front());
+}
+
+void VixAudioManager::SetSoundMixer(std::shared_ptr<Engine::AudioMixerGroup> group) {
+    Sound().SetMixerGroup(std::move(group));
+}
+
+void VixAudioManager::SetVibration(bool isOn) {
+    m_isVibrationSupported = isOn;
+    Sound().SetVibration(isOn);
 }
 
 void VixAudioManager::Execute(const std::string& action, const std::string& key, const std::string& detail) {
     Report({action, key, detail});
 }
 
-int32_t VixAudioPlayer::PlayOneShot(const std::string& key, int32_t) {
-    VixAudioManager::Report({"PlayOneShot", key, ""});
-    return -1;
-}
-
-void VixAudioPlayer::PlayOnceIn3D(const std::string& key, const Engine::Transform* target, float fadeDuration,
-                                  float targetVolume) {
-    if (!target) {
-        Engine::Debug::LogWarning("PlayOnceIn3D: target is null");
-        return;
-    }
-    VixAudioManager::Report({"PlayOnceIn3D", key, Engine::Format("{0}-{1}", fadeDuration, targetVolume)});
-}
+// ---------------------------------------------------------------- the music and ambience stand-ins
 
 void BGMManager::SetAudioMixerGroup(const std::string& group) {
     m_group = group;
@@ -91,30 +162,26 @@ void BGMManager::SetAudioMixerGroup(const std::string& group) {
 }
 
 void BGMManager::ResetAudioMixerGroup() {
-    m_group = MusicDefault;
+    const VixAudioManager* audio = VixAudioManager::IsDestroyed() ? nullptr : VixAudioManager::I();
+    const VixAudioSetting* setting = audio ? audio->Setting() : nullptr;
+    m_group = setting ? setting->MusicDefault : std::string(MusicDefault);
     VixAudioManager::Report({"ResetAudioMixerGroup", "", m_group});
 }
 
 float BGMManager::PlayBGM(const std::string& key, float fadeTime, float volume) {
-    const VixAudioSetting* setting = VixAudioManager::I()->Setting();
-    if (!setting || key == m_playing) return 0;
+    VixAudioManager* audio = VixAudioManager::I();
+    if (!audio || !audio->Setting() || key == m_playing) return 0;
     m_playing = key;
     VixAudioManager::Report({"PlayBGM", key, Engine::Format("fade {0} volume {1}", fadeTime, volume)});
-    const AudioData* data = setting->Find(key);
-    return data ? data->IntroLength : 0;
+    const auto* music = dynamic_cast<const MusicAudioData*>(audio->Data().GetAudioData(key));
+    auto intro = music ? music->IntroAudio() : nullptr;
+    return intro ? intro->ClipLength() : 0;
 }
 
 void BGMManager::StopBGM(float fadeTime) {
     VixAudioManager::Report({"StopBGM", m_playing, Engine::Format("fade {0}", fadeTime)});
     m_playing.clear();
 }
-
-}  // namespace Vix
-
-// Registrations declared beside their types, compiled here once.
-template struct Engine::AutoRegister<Vix::VixAudioSetting>;
-
-namespace Vix {
 
 void AmbienceManager::Clear(float fadeTime) {
     VixAudioManager::Report(

@@ -14,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableObject.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
@@ -191,10 +192,16 @@ std::shared_ptr<Object> DecodePng(const std::string& bytes, std::string_view, co
     return texture;
 }
 
+// Short sounds as WAV, music as Ogg Vorbis; both through the clip decoder.
+std::shared_ptr<Object> DecodeAudio(const std::string& bytes, std::string_view, const std::string& source) {
+    return AudioClip::Decode(bytes, source);
+}
+
 void EnsureDecoders(PackState& s) {
     if (!s.decoders.empty()) return;
     TypeOf<Sprite>();  // sprite assets are read by type name
     s.decoders[".png"] = DecodePng;
+    for (const char* ext : {".wav", ".ogg"}) s.decoders[ext] = DecodeAudio;
     for (const char* ext : {".json", ".asset", ".prefab"}) s.decoders[ext] = DecodeJson;
     for (const char* ext : {".txt", ".csv", ".bytes"}) s.decoders[ext] = DecodeText;
 }

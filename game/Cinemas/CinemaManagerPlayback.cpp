@@ -124,7 +124,7 @@ void CinemaManager::RegisterCinemaTimeEvents(const std::shared_ptr<Playback>& pl
             if (sound.SoundKey.empty()) continue;
             std::string key = sound.SoundKey;
             m_subscribes.push_back(ClockAt(sound.Time).Subscribe([key](double) {
-                Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(key, -1);
+                Vix::VixAudioManager::I()->Sound().PlayOneShot(key, -1);
             }));
         }
     }

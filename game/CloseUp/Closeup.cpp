@@ -127,7 +127,7 @@ void Closeup::PlayClickSound() {
     CloseupManager* manager = Manager();
     const CloseUpInfo* info = manager ? manager->GetInfo(this) : nullptr;
     if (info && !info->clickSound.empty())
-        Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(info->clickSound);
+        Vix::VixAudioManager::I()->Sound().PlayOneShot(info->clickSound);
 }
 
 void Closeup::OnNorthButton() {

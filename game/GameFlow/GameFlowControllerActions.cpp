@@ -203,7 +203,7 @@ void GameFlowController::Route(const EventPtr& _action) {
             OnAction_BGM(_action);
             break;
         case ActionType::SFX:
-            Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(value, -1);
+            Vix::VixAudioManager::I()->Sound().PlayOneShot(value, -1);
             break;
         case ActionType::LookAtNP:
             NPManager::I()->DoFocus(value, true, -1, {});

@@ -3,6 +3,7 @@
 // way home. Each step logs one "[Start-up] ..." line so a run (and a test) can follow the order.
 #include <exception>
 
+#include "audio/VibrationManager.h"
 #include "audio/VixAudioManager.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
@@ -55,7 +56,6 @@
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
-#include "game/Utilities/VixAudios/VibrationManager.h"
 #include "game/View/View.h"
 #include "game/View/ViewManager.h"
 
@@ -119,7 +119,7 @@ void GameFlowController::InitCommon() {
         InitLanguage();
         InitAudio();
         Step("VibrationManager.Init");
-        Utilities::VibrationManager::I()->Init();
+        Vix::VibrationManager::I()->Init();
         InitChapterManagers(ResetPoint::StartUp);
         Step("PhotoManager.Init");
         PhotoManager::I()->Init();

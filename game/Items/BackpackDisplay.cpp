@@ -34,7 +34,7 @@ View* ActiveView() {
 
 void BackpackDisplay::Play(const std::string& sound) {
     if (sound.empty()) return;
-    if (auto* audio = Vix::VixAudioManager::I()) audio->SoundPlayer().PlayOneShot(sound, -1);
+    if (auto* audio = Vix::VixAudioManager::I()) audio->Sound().PlayOneShot(sound, -1);
 }
 
 void BackpackDisplay::Start() {

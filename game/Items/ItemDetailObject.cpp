@@ -123,7 +123,7 @@ void ItemDetailObject::Leave() {
 
 void ItemDetailObject::PlayPutbackSound() const {
     if (!m_data || m_data->PutbackSound.empty()) return;
-    if (auto* audio = Vix::VixAudioManager::I()) audio->SoundPlayer().PlayOneShot(m_data->PutbackSound, -1);
+    if (auto* audio = Vix::VixAudioManager::I()) audio->Sound().PlayOneShot(m_data->PutbackSound, -1);
 }
 
 void ItemDetailObject::PerformToStorage() {

@@ -126,7 +126,7 @@ void ItemInteractivableWithNP::OnResult(const Engine::Ref<ItemObject>& item, con
                                           ->GetNPInfo(m_np->Key())
                                           .Sound.GetClickSound(Common::ConditionType::ItemKey, key);
             if (!sound.empty())
-                if (auto* audio = Vix::VixAudioManager::I()) audio->SoundPlayer().PlayOneShot(sound, -1);
+                if (auto* audio = Vix::VixAudioManager::I()) audio->Sound().PlayOneShot(sound, -1);
         }
         m_interactivable = false;
         ItemRepository::I()->RemoveItem(key);

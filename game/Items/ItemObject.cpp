@@ -53,7 +53,7 @@ Inputs::InputManager* Input() {
 
 void Play(const std::string& sound) {
     if (sound.empty()) return;
-    if (auto* audio = Vix::VixAudioManager::I()) audio->SoundPlayer().PlayOneShot(sound, -1);
+    if (auto* audio = Vix::VixAudioManager::I()) audio->Sound().PlayOneShot(sound, -1);
 }
 
 IItemInteractivable* TargetOn(Engine::GameObject* go) {

@@ -59,7 +59,7 @@ void ItemSceneObject::PerformPickup(std::function<void()> fnFinished) {
     sequence.OnComplete(std::move(fnFinished));
     m_sequence = sequence;
     if (ItemData* row = Row(m_itemKey); row && !row->PickupSound.empty())
-        if (auto* audio = Vix::VixAudioManager::I()) audio->SoundPlayer().PlayOneShot(row->PickupSound, -1);
+        if (auto* audio = Vix::VixAudioManager::I()) audio->Sound().PlayOneShot(row->PickupSound, -1);
 }
 
 void ItemSceneObject::OnFaded() {

@@ -2,10 +2,10 @@
 
 namespace Tarn::Languages {
 
-std::string TarnLangVoiceMapper::GetVoiceType(std::string_view language) const {
-    if (language.starts_with("ja")) return "ja";
-    if (language.starts_with("zh")) return "zh";
-    return "en";
+Vix::VoiceType TarnLangVoiceMapper::GetVoiceType(std::string_view language) const {
+    if (language.starts_with("ja")) return Vix::VoiceType::JP;
+    if (language.starts_with("zh")) return Vix::VoiceType::ZH;
+    return Vix::VoiceType::EN;
 }
 
 }  // namespace Tarn::Languages

@@ -7,7 +7,7 @@ namespace Tarn::Languages {
 
 class TarnLangVoiceMapper : public Vix::ILangVoiceMapper {
 public:
-    std::string GetVoiceType(std::string_view language) const override;
+    Vix::VoiceType GetVoiceType(std::string_view language) const override;
 };
 
 }  // namespace Tarn::Languages

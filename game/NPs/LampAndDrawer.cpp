@@ -15,7 +15,7 @@ namespace Tarn {
 
 namespace {
 void PlayOnce(const std::string& sound) {
-    if (!sound.empty()) Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(sound);
+    if (!sound.empty()) Vix::VixAudioManager::I()->Sound().PlayOneShot(sound);
 }
 }  // namespace
 

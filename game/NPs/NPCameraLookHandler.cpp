@@ -75,7 +75,7 @@ void NPCameraLookHandler::UpdateAnimation(float value) {
         if (!animator->gameObject()->activeSelf() || !animator->enabled()) return;
     if (value >= 1) {
         KickSuccess().Forget();
-        if (!finishSoundKey.empty()) Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(finishSoundKey);
+        if (!finishSoundKey.empty()) Vix::VixAudioManager::I()->Sound().PlayOneShot(finishSoundKey);
         return;
     }
     progressAnimation.normalizedTime = value;
@@ -104,12 +104,12 @@ void NPCameraLookHandler::StartProgressSound() {
     if (progressingSoundKey.empty()) return;
     // One loop at a time: a second start would leave the first one running unheld.
     StopProgressSound();
-    m_track = Vix::VixAudioManager::I()->SoundPlayer().PlayLoop(progressingSoundKey, 0, 1);
+    m_track = Vix::VixAudioManager::I()->Sound().PlayLoop(progressingSoundKey, 0, 1);
 }
 
 void NPCameraLookHandler::StopProgressSound() {
     if (!m_track) return;
-    Vix::VixAudioManager::I()->SoundPlayer().StopLoop(m_track, kLoopFadeOut);
+    Vix::VixAudioManager::I()->Sound().StopLoop(m_track, kLoopFadeOut);
     m_track = {};
 }
 

@@ -41,7 +41,7 @@ public:
     static void Reflect(Engine::TypeBuilder<NPCameraLookHandler>& t);
 
 private:
-    std::shared_ptr<Vix::VixAudioTrack> m_track;
+    Engine::Ref<Vix::VixAudioTrack> m_track;
 };
 
 }  // namespace Tarn::NPs

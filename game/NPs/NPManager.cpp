@@ -195,7 +195,7 @@ void NPManager::PlayClickSound(std::string_view key) {
     NPManagerBase* manager = FindManager(key, "PlayClickSound");
     if (!manager) return;
     const std::string sound = manager->GetNPInfo(key).Sound.GetClickSound();
-    if (!sound.empty()) Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(sound);
+    if (!sound.empty()) Vix::VixAudioManager::I()->Sound().PlayOneShot(sound);
 }
 
 Engine::Tween NPManager::DoFocus(std::string_view key, bool isTween, float time,

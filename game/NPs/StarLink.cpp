@@ -24,7 +24,7 @@ constexpr float kStarPerform = 0.5f;
 constexpr float kFinishToEnd = 7.0f;
 
 void PlayOnce(const std::string& sound) {
-    if (!sound.empty()) Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(sound);
+    if (!sound.empty()) Vix::VixAudioManager::I()->Sound().PlayOneShot(sound);
 }
 
 void Raise(Common::ActionType type, Common::ActionState state, const std::string& value) {

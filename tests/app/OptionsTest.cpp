@@ -97,6 +97,8 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
         {{"--frames-dir", "d", "--every", "0"}, "--every"},
         {{"--frames-dir", "d", "--every", "x"}, "--every"},
         {{"--every", "5"}, "--every"},
+        {{"--audio-out"}, "--audio-out"},
+        {{"--audio-out", ""}, "--audio-out"},
         {{"--exit-at-frame", "0"}, "--exit-at-frame"},
         {{"--exit-at-frame", "-2"}, "--exit-at-frame"},
         {{"--exit-at-frame", "9", "--release"}, "--exit-at-frame"},
@@ -109,9 +111,11 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
 }
 
 TEST(OptionsTest, AnInputScriptRun) {
-    auto o = Parse({"--script", "scripts/input.txt", "--motion", "--fps", "30", "--snapshot", "out.png"});
+    auto o = Parse({"--script", "scripts/input.txt", "--motion", "--fps", "30", "--snapshot", "out.png",
+                    "--audio-out", "mix.wav"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->script, "scripts/input.txt");
+    EXPECT_EQ(o->audioOut, "mix.wav");
     EXPECT_EQ(o->snapshot, "out.png");
     EXPECT_TRUE(o->motion);
     EXPECT_FLOAT_EQ(o->frameTime, 1.0f / 30.0f);

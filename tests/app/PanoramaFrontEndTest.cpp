@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/PanoramaFrontEnd.h"
+#include "app/RunSetup.h"
 #include "engine/files/FileSystem.h"
 #include "tests/TempFolder.h"
 #include "tests/app/ExpectInOrder.h"
@@ -159,3 +161,22 @@ TEST(PanoramaFrontEndTest, TheKeyIsOptional) {
 }
 
 }  // namespace
+
+// The hall's sound objects: the rain loop and a creak at once, the desk's knock on a tap; the mix
+// is written to the WAV file.
+TEST(PanoramaFrontEndTest, TheHallsSoundsAreHeardAndWritten) {
+    TarnTest::TempFolder out;
+    const std::filesystem::path wav = out.Path() / "hall.wav";
+    Ran r;
+    {
+        Tarn::App::AudioOutput audio(wav);
+        ASSERT_TRUE(audio.Ok());
+        r = RunPanorama("Panorama/Ch1/Hall", "sounds.txt");
+    }
+    ASSERT_EQ(r.rc, 0) << r.err;
+    ExpectInOrder(r.out, {"Loop SFX/Ch1/Rain (clip 0)", "Sound SFX/Ch1/Creak (clip ",
+                          "Sound SFX/Ch1/DeskKnock (clip 0)", "Sound SFX/Ch1/Creak (clip "});
+    EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
+    ASSERT_TRUE(std::filesystem::exists(wav));
+    EXPECT_GT(std::filesystem::file_size(wav), 48000u * 4 * 10) << "more than ten seconds of stereo";
+}

@@ -62,6 +62,8 @@ protected:
     // it leaks when unloaded, which the sanitizer build reports).
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // A window run opens the sound device: SDL's dummy one here, never the machine's.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     }

@@ -265,7 +265,7 @@ Engine::Task<void> CameraController::ResetFOV_Anim(float time) {
 Engine::Task<void> CameraController::PlayDefaultWalkingZoom() {
     const ControllerSetting& s = setting();
     if (auto* audio = Vix::VixAudioManager::I(); audio && !s.WalkSound.empty())
-        audio->SoundPlayer().PlayOneShot(s.WalkSound);
+        audio->Sound().PlayOneShot(s.WalkSound);
     co_await PlayWalkingZoom(s.DefaultWalkPattern);
     ResetFOV();
 }

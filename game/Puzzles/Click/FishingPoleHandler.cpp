@@ -12,9 +12,9 @@ namespace Tarn::Puzzles {
 namespace {
 Vix::VixAudioPlayer* Sound() {
     auto* audio = Vix::VixAudioManager::I();
-    return audio ? &audio->SoundPlayer() : nullptr;
+    return audio ? &audio->Sound() : nullptr;
 }
-std::shared_ptr<Vix::VixAudioTrack> Loop(const std::string& key) {
+Engine::Ref<Vix::VixAudioTrack> Loop(const std::string& key) {
     Vix::VixAudioPlayer* sound = Sound();
     return sound && !key.empty() ? sound->PlayLoop(key, 0, 1) : nullptr;
 }
@@ -82,10 +82,10 @@ void FishingPoleHandler::PlaySound_Splash(int index) {
     m_clickTrack = Loop(key);
 }
 
-void FishingPoleHandler::CheckAndStopSound(std::shared_ptr<Vix::VixAudioTrack>& track) {
+void FishingPoleHandler::CheckAndStopSound(Engine::Ref<Vix::VixAudioTrack>& track) {
     if (!track) return;
     if (Vix::VixAudioPlayer* sound = Sound()) sound->StopLoop(track);
-    track.reset();
+    track = nullptr;
 }
 
 void FishingPoleHandler::OnClickToPickup() {

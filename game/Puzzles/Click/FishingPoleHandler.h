@@ -59,15 +59,15 @@ public:
 private:
     void PlaySound_Creak(int index);
     void PlaySound_Splash(int index);
-    static void CheckAndStopSound(std::shared_ptr<Vix::VixAudioTrack>& track);
+    static void CheckAndStopSound(Engine::Ref<Vix::VixAudioTrack>& track);
     void SetLineCounter();
     void OnClickToPickup();
     void OnPickupToStorage();
 
     bool m_isTweening = false;
     int m_counter = 0;
-    std::shared_ptr<Vix::VixAudioTrack> m_clickTrack;
-    std::shared_ptr<Vix::VixAudioTrack> m_rotateTrack;
+    Engine::Ref<Vix::VixAudioTrack> m_clickTrack;
+    Engine::Ref<Vix::VixAudioTrack> m_rotateTrack;
     std::string m_clickSoundKey;
 };
 

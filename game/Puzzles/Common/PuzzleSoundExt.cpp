@@ -5,7 +5,7 @@
 namespace Tarn::Puzzles::PuzzleSoundExt {
 
 void PlayOneShot(const std::string& soundKey) {
-    if (!soundKey.empty()) Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(soundKey);
+    if (!soundKey.empty()) Vix::VixAudioManager::I()->Sound().PlayOneShot(soundKey);
 }
 
 }  // namespace Tarn::Puzzles::PuzzleSoundExt

@@ -56,7 +56,7 @@ void PuzzleInteractivableAction::HandleItemInteractived(const std::string& itemK
     Engine::Debug::Log("Item interactvied: " + itemKey);
     if (!m_itemInteractivedSound.empty())
         if (auto* audio = Vix::VixAudioManager::I())
-            audio->SoundPlayer().PlayOneShot(m_itemInteractivedSound, -1);
+            audio->Sound().PlayOneShot(m_itemInteractivedSound, -1);
     onItemInteracted.Invoke();
 }
 

@@ -18,7 +18,7 @@ namespace Tarn::Puzzles {
 namespace {
 void PlayOnce(const std::string& sound) {
     if (sound.empty()) return;
-    if (auto* audio = Vix::VixAudioManager::I()) audio->SoundPlayer().PlayOneShot(sound, -1);
+    if (auto* audio = Vix::VixAudioManager::I()) audio->Sound().PlayOneShot(sound, -1);
 }
 }  // namespace
 

@@ -92,7 +92,7 @@ void PuzzleMultiItemInteraction::HandleItemInteractived(const std::string& itemK
             Common::ActionType::Flag, Common::ActionState::End, unlock.ItemInteractivedFlag));
         if (!unlock.ItemInteractivedSound.empty())
             if (auto* audio = Vix::VixAudioManager::I())
-                audio->SoundPlayer().PlayOneShot(unlock.ItemInteractivedSound, -1);
+                audio->Sound().PlayOneShot(unlock.ItemInteractivedSound, -1);
     }
     if (!IsPassPuzzleCondition()) return;
     Switch(true);

@@ -45,7 +45,7 @@ Engine::Task<void> ThunderPlayableBase::PlayConcurrentPlayables(std::shared_ptr<
 
 void ThunderPlayableBase::PlaySound() {
     if (m_thunderSound.empty()) return;
-    Vix::VixAudioManager::I()->SoundPlayer().PlayOnceIn3D(m_thunderSound, transform(), 0, 1);
+    Vix::VixAudioManager::I()->Sound().PlayOnceIn3D(m_thunderSound, transform(), 0, 1);
 }
 
 }  // namespace Tarn::Puzzles::Thunder

@@ -35,7 +35,7 @@ Inputs::InputManager* Input() {
     return Inputs::InputManager::IsDestroyed() ? nullptr : Inputs::InputManager::I();
 }
 void PlaySound(const std::string& key) {
-    if (!key.empty()) Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(key);
+    if (!key.empty()) Vix::VixAudioManager::I()->Sound().PlayOneShot(key);
 }
 }  // namespace
 

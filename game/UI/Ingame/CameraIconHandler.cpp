@@ -202,7 +202,7 @@ Engine::Task<void> CameraIconHandler::RunShowCamera(Engine::MonoBehaviour* owner
         if (isPhotograph && barHidden && bar && bar->IsAllowShow())
             Utilities::DomainEvents::Raise(Items::RequestShowItemUIEvent{});
     }
-    if (isPhotograph && !sound.empty()) Vix::VixAudioManager::I()->SoundPlayer().PlayOneShot(sound);
+    if (isPhotograph && !sound.empty()) Vix::VixAudioManager::I()->Sound().PlayOneShot(sound);
 
     ViewManager* views = ViewManager::I();
     CameraManager* cameras = views ? views->camManager() : nullptr;

@@ -32,7 +32,7 @@ bool IsCameraIconLocked() {
 
 void PlaySound(const std::string& key) {
     if (key.empty()) return;
-    if (Vix::VixAudioManager* audio = Vix::VixAudioManager::I()) audio->SoundPlayer().PlayOneShot(key);
+    if (Vix::VixAudioManager* audio = Vix::VixAudioManager::I()) audio->Sound().PlayOneShot(key);
 }
 }  // namespace
 

@@ -209,7 +209,7 @@ void PhotographyUIController::Awake() {
         .Subscribe([this](Engine::Rx::Unit) {
             if (sndClosePreview.empty()) return;
             if (Vix::VixAudioManager* audio = Vix::VixAudioManager::I())
-                audio->SoundPlayer().PlayOneShot(sndClosePreview);
+                audio->Sound().PlayOneShot(sndClosePreview);
         })
         .AddTo(this);
     UpdateLandscapeCount(true);

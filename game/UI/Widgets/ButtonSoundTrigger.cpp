@@ -17,7 +17,7 @@ namespace Tarn::Items {
 
 namespace {
 void PlayOnce(const std::string& key) {
-    if (auto* audio = Vix::VixAudioManager::I()) audio->SoundPlayer().PlayOneShot(key, -1);
+    if (auto* audio = Vix::VixAudioManager::I()) audio->Sound().PlayOneShot(key, -1);
 }
 }  // namespace
 

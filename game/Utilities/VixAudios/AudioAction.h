@@ -7,6 +7,8 @@
 namespace Tarn::Utilities {
 
 enum class AudioAction : int32_t {
+    // A record that names no action (a zero in the stored graph).
+    Unknown = 0,
     PlayBGM = 10,
     SetVolumeBGM = 11,
     CrossBGM = 15,
@@ -31,6 +33,7 @@ template <>
 struct EnumInfo<Tarn::Utilities::AudioAction> {
     using enum Tarn::Utilities::AudioAction;
     static constexpr EnumEntry<Tarn::Utilities::AudioAction> entries[] = {
+        {"Unknown", Unknown},
         {"PlayBGM", PlayBGM},
         {"SetVolumeBGM", SetVolumeBGM},
         {"CrossBGM", CrossBGM},

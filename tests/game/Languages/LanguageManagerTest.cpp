@@ -36,8 +36,11 @@ protected:
 };
 
 TEST_F(LanguageManagerTest, TheDeviceLanguagePicksTheFirstEntryListingItElseTheDefault) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Japanese", "ja"}, {"Chinese", "zh-TW"}, {"ChineseSimplified", "zh-CN"}, {"Klingon", "en"}, {"", "en"}};
+    const std::pair<const char*, const char*> cases[] = {{"Japanese", "ja"},
+                                                         {"Chinese", "zh-TW"},
+                                                         {"ChineseSimplified", "zh-CN"},
+                                                         {"Klingon", "en"},
+                                                         {"", "en"}};
     for (const auto& [system, key] : cases) {
         LanguageManager::I()->ChangeLanguageBySystem(system);
         EXPECT_EQ(LanguageManager::I()->TextLanguage(), key) << system;
@@ -65,7 +68,8 @@ TEST_F(LanguageManagerTest, AStoredVoiceWinsAndItsChangeIsAnnounced) {
     static const char kKey = 0;
     Utilities::DomainEvents::Register<Languages::VoiceLanguageChangedEvent>(
         Utilities::DomainEvents::Handler<Languages::VoiceLanguageChangedEvent>::Make(
-            &kKey, [&voices](const Languages::VoiceLanguageChangedEvent& e) { voices.push_back(e.language); }));
+            &kKey,
+            [&voices](const Languages::VoiceLanguageChangedEvent& e) { voices.push_back(e.language); }));
     LanguageManager* languages = LanguageManager::I();
     languages->ChangeLanguage("zh-CN");
     languages->ChangeVoiceLanguage("ja");
@@ -73,8 +77,10 @@ TEST_F(LanguageManagerTest, AStoredVoiceWinsAndItsChangeIsAnnounced) {
     EXPECT_EQ(languages->VoiceLanguage(), "ja");
     EXPECT_EQ(voices, std::vector<std::string>{"ja"});
     const Languages::TarnLangVoiceMapper mapper;
-    EXPECT_EQ(mapper.GetVoiceType("zh-CN"), "zh");
-    EXPECT_EQ(mapper.GetVoiceType("fr"), "en");
+    const std::pair<const char*, Vix::VoiceType> voiceOf[] = {
+        {"zh-CN", Vix::VoiceType::ZH}, {"zh-TW", Vix::VoiceType::ZH}, {"ja", Vix::VoiceType::JP},
+        {"en", Vix::VoiceType::EN},    {"fr", Vix::VoiceType::EN},    {"", Vix::VoiceType::EN}};
+    for (const auto& [language, voice] : voiceOf) EXPECT_EQ(mapper.GetVoiceType(language), voice) << language;
 }
 
 }  // namespace

@@ -48,7 +48,13 @@ protected:
         p->TriggerHandleStart();
         p->TriggerHandleEnd();
     }
-    size_t Loops() const { return Vix::VixAudioManager::I()->SoundPlayer().Loops().size(); }
+    // The sound channel's loops not being stopped.
+    size_t Loops() const {
+        size_t n = 0;
+        for (const auto& track : Vix::VixAudioManager::I()->Sound().Tracks())
+            if (track && !track->IsStopping() && track->GetAudioSource()->loop()) ++n;
+        return n;
+    }
     std::vector<std::string> ClickLoops() const {
         std::vector<std::string> out;
         for (const std::string& s : sounds)

@@ -36,7 +36,16 @@ protected:
     CreditHandlerTest() {
         Engine::Clock::SetUtcNow(Engine::DateTime(2026, 1, 1));
         auto audio = std::make_shared<Vix::VixAudioSetting>();
-        audio->Datas = {{"Music/Theme", 6}, {"Music/Second", 0}};
+        // The theme's entry plays a six-second clip; the second entry has no asset.
+        auto theme = std::make_shared<Vix::MusicAudioData>();
+        theme->Key = "Music/Theme";
+        theme->Mode = Vix::LoopMode::IntroThenLoop;
+        theme->IntroAudios.push_back(std::make_shared<Engine::IntroloopAudio>());
+        theme->IntroAudios[0]->audioClip =
+            Engine::AudioClip::Create("Theme", 1, 1000, std::vector<float>(6000, 0.0f));
+        auto second = std::make_shared<Vix::MusicAudioData>();
+        second->Key = "Music/Second";
+        audio->Music.Datas = {theme, second};
         Vix::VixAudioManager::I()->Init(audio, "en");
         auto achievements = std::make_shared<Mox::Achievement::AchievementSetting>();
         Mox::Achievement::AchievementInfo row;

@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Synthesises the demo pack's sounds: short mono WAV clips for the sound keys and Ogg Vorbis
+music (written as WAV, then encoded by sox), with the catalog rows that address them.
+
+Every clip is made from a small recipe (a pitched click, a knock, noise bursts, a chord), so the
+output is the same on every run. Needs sox for the Ogg files (tools/install-deps.sh --tools).
+
+    tools/make_sounds.py            (writes content/demo/sounds and updates content/demo/catalog.json)
+"""
+import json
+import math
+import os
+import random
+import struct
+import subprocess
+import sys
+import tempfile
+import wave
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "demo")
+RATE = 22050
+MUSIC_RATE = 22050
+
+
+def envelope(i, n, attack, release):
+    t = i / RATE
+    length = n / RATE
+    a = min(1.0, t / attack) if attack > 0 else 1.0
+    r = min(1.0, (length - t) / release) if release > 0 else 1.0
+    return max(0.0, min(a, r))
+
+
+def tone(freq, seconds, level=0.5, decay=8.0, harmonics=(1.0, 0.3, 0.1), sweep=0.0):
+    n = int(seconds * RATE)
+    out = []
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        f = freq * (1 + sweep * t / seconds)
+        phase += 2 * math.pi * f / RATE
+        s = sum(h * math.sin(phase * (k + 1)) for k, h in enumerate(harmonics))
+        out.append(level * s * math.exp(-decay * t) * envelope(i, n, 0.003, 0.01))
+    return out
+
+
+def noise(seconds, level=0.4, decay=20.0, seed=1, smooth=0.0):
+    rng = random.Random(seed)
+    n = int(seconds * RATE)
+    out, last = [], 0.0
+    for i in range(n):
+        v = rng.uniform(-1, 1)
+        last = smooth * last + (1 - smooth) * v
+        out.append(level * last * math.exp(-decay * i / RATE) * envelope(i, n, 0.002, 0.01))
+    return out
+
+
+def mix(*parts, offsets=None):
+    offsets = offsets or [0] * len(parts)
+    n = max(int(o * RATE) + len(p) for p, o in zip(parts, offsets))
+    out = [0.0] * n
+    for p, o in zip(parts, offsets):
+        start = int(o * RATE)
+        for i, v in enumerate(p):
+            out[start + i] += v
+    return out
+
+
+def rain(seconds, seed):
+    # Soft noise with a few drops; the ends meet so the clip loops without a seam.
+    base = noise(seconds, level=0.12, decay=0.0, seed=seed, smooth=0.6)
+    rng = random.Random(seed + 7)
+    for _ in range(int(seconds * 14)):
+        at = rng.uniform(0.0, seconds - 0.05)
+        drop = noise(0.03, level=rng.uniform(0.05, 0.15), decay=90, seed=rng.randint(0, 1 << 20), smooth=0.2)
+        start = int(at * RATE)
+        for i, v in enumerate(drop):
+            base[start + i] += v
+    fade = int(0.05 * RATE)
+    for i in range(fade):
+        w = i / fade
+        base[i] = base[i] * w + base[-fade + i] * (1 - w)
+    return base[: len(base) - fade]
+
+
+def creak(seed):
+    rng = random.Random(seed)
+    f = rng.uniform(140, 220)
+    return [v * (0.6 + 0.4 * math.sin(i / 40.0)) for i, v in
+            enumerate(tone(f, 0.45, level=0.3, decay=3, harmonics=(1, 0.6, 0.4, 0.3), sweep=rng.uniform(-0.3, 0.3)))]
+
+
+def chord(freqs, seconds, level=0.2):
+    return mix(*[tone(f, seconds, level=level, decay=1.5) for f in freqs])
+
+
+def music(bars, seed):
+    # A few bars of plucked chords over a bass line, 90 beats a minute, four beats a bar.
+    beat = 60.0 / 90
+    rng = random.Random(seed)
+    progressions = [[220, 277, 330], [196, 247, 294], [175, 220, 262], [196, 247, 311]]
+    parts, offsets = [], []
+    for b in range(bars):
+        chord_freqs = progressions[(b + seed) % len(progressions)]
+        for k in range(4):
+            f = chord_freqs[rng.randrange(3)] * (2 if k % 2 else 1)
+            parts.append(tone(f, beat, level=0.15, decay=4))
+            offsets.append((b * 4 + k) * beat)
+        parts.append(tone(chord_freqs[0] / 2, beat * 4, level=0.2, decay=1.0))
+        offsets.append(b * 4 * beat)
+    return mix(*parts, offsets=offsets)[: int(bars * 4 * beat * RATE)]
+
+
+def fit(samples, seconds):
+    n = int(seconds * RATE)
+    return (samples + [0.0] * n)[:n]
+
+
+SOUNDS = {
+    # key: list of clips (one recipe each)
+    "SFX/Ch1/KeyGet": [mix(tone(880, 0.25, 0.3), tone(1320, 0.3, 0.25), offsets=[0, 0.08])],
+    "SFX/Common/Walk": [mix(noise(0.08, 0.3, 40, 3, 0.7), noise(0.08, 0.25, 40, 4, 0.7), offsets=[0, 0.3])],
+    "SFX/Ch1/CinemaWaves": [[v * math.sin(math.pi * i / (3 * RATE)) for i, v in enumerate(noise(3.0, 0.3, 0, 5, 0.9))]],
+    "SFX/Items/Pickup": [tone(660, 0.15, 0.3, 20, sweep=0.5)],
+    "SFX/Items/Putback": [tone(520, 0.15, 0.3, 20, sweep=-0.4)],
+    "SFX/Items/Click": [noise(0.03, 0.5, 120, 6, 0.1)],
+    "SFX/UI/Switch": [mix(noise(0.02, 0.4, 150, 7, 0.2), tone(1500, 0.05, 0.1, 60))],
+    "SFX/Ch1/SafeUnlock": [mix(noise(0.05, 0.5, 60, 8, 0.3), tone(300, 0.4, 0.3, 6, (1, 0.5, 0.3)), offsets=[0, 0.1])],
+    "SFX/Ch1/DeskBoxKeyDown": [tone(900 + 60 * k, 0.08, 0.3, 40) for k in range(4)],
+    "SFX/Ch1/DeskBoxKeyUp": [tone(700 + 60 * k, 0.06, 0.2, 50) for k in range(4)],
+    "SFX/Ch1/DeskBoxUnlock": [mix(tone(400, 0.3, 0.3, 8), tone(600, 0.3, 0.25, 8), offsets=[0, 0.12])],
+    "SFX/Ch1/DrawerClose": [mix(noise(0.25, 0.25, 8, 9, 0.85), noise(0.06, 0.5, 50, 10, 0.5), offsets=[0, 0.22])],
+    "SFX/Ch1/DrawerOpen": [noise(0.35, 0.3, 5, 11, 0.85)],
+    "SFX/Ch1/DrawerTap": [tone(180, 0.12, 0.5, 30, (1, 0.4))],
+    "SFX/Ch1/PortraitFound": [chord([523, 659, 784], 0.8)],
+    "SFX/Ch1/PortraitLook": [fit(tone(330, 1.0, 0.15, 0, (1, 0.2)), 1.0)],
+    "SFX/Ch1/SafeTap": [tone(240, 0.1, 0.5, 35, (1, 0.6, 0.2))],
+    "SFX/Ch1/WindowTap": [tone(1200, 0.12, 0.3, 30, (1, 0.1))],
+    "SFX/Common/OneTouch": [tone(1000, 0.1, 0.25, 25)],
+    "SFX/UI/BackDown": [tone(600, 0.06, 0.25, 50)],
+    "SFX/UI/BackUp": [tone(500, 0.06, 0.2, 50)],
+    "SFX/UI/CameraClose": [mix(noise(0.05, 0.3, 60, 12, 0.4), tone(400, 0.1, 0.2, 30))],
+    "SFX/UI/CameraOpen": [mix(noise(0.05, 0.3, 60, 13, 0.4), tone(700, 0.1, 0.2, 30))],
+    "SFX/UI/PreviewClose": [tone(450, 0.1, 0.2, 30, sweep=-0.3)],
+    "SFX/UI/ShutterDown": [noise(0.04, 0.6, 100, 14, 0.3)],
+    "SFX/UI/ShutterUp": [noise(0.06, 0.4, 70, 15, 0.5)],
+    "SFX_Desk": [tone(150, 0.15, 0.5, 25, (1, 0.5, 0.25))],
+    # The Hall's sound objects.
+    "SFX/Ch1/Rain": [rain(4.0, 16)],
+    "SFX/Ch1/Creak": [creak(17), creak(18), creak(19)],
+    "SFX/Ch1/DeskKnock": [mix(tone(170, 0.1, 0.5, 35, (1, 0.5)), tone(160, 0.1, 0.4, 35, (1, 0.5)), offsets=[0, 0.15])],
+    # The pause menu's buttons: a press clip and the release clip of the same number.
+    "SFX/UI/ButtonDown": [tone(800, 0.05, 0.25, 60), tone(950, 0.05, 0.25, 60)],
+    "SFX/UI/ButtonUp": [tone(650, 0.05, 0.2, 60), tone(780, 0.05, 0.2, 60)],
+}
+
+MUSIC = {
+    # key: (bars, seconds or None, intro boundary in seconds)
+    "Music/Ch1/Hall": (6, None, 60.0 / 90 * 8),
+    "Music/Credit/Theme": (None, 6.0, 0.0),
+    "Music/Credit/Second": (4, None, 0.0),
+}
+
+
+def write_wav(path, samples, rate=RATE):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    peak = max(1.0, max((abs(s) for s in samples), default=0))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(b"".join(struct.pack("<h", int(round(s / peak * 32000))) for s in samples))
+
+
+def main():
+    rows = []
+    for key, clips in SOUNDS.items():
+        for k, samples in enumerate(clips):
+            name = key if len(clips) == 1 else "%s_%d" % (key, k + 1)
+            rel = "sounds/%s.wav" % name
+            write_wav(os.path.join(ROOT, rel), samples)
+            rows.append({"address": "Audio/%s.wav" % name, "path": rel})
+    for key, (bars, seconds, _) in MUSIC.items():
+        samples = music(bars, len(key)) if bars else fit(music(5, 3), seconds)
+        rel = "sounds/%s.ogg" % key
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = os.path.join(tmp, "m.wav")
+            write_wav(wav, samples, MUSIC_RATE)
+            os.makedirs(os.path.dirname(os.path.join(ROOT, rel)), exist_ok=True)
+            subprocess.run(["sox", wav, "-C", "0", os.path.join(ROOT, rel)], check=True)
+        rows.append({"address": "Audio/%s.ogg" % key, "path": rel})
+    catalog_path = os.path.join(ROOT, "catalog.json")
+    with open(catalog_path, encoding="utf-8") as f:
+        text = f.read()
+    catalog = json.loads(text)
+    # The clip rows replace the former ones where they stood; other rows keep their places.
+    assets = catalog["assets"]
+    at = next((i for i, a in enumerate(assets) if a["path"].startswith("sounds/")), len(assets))
+    kept = [a for a in assets if not a["path"].startswith("sounds/")]
+    at = len([a for a in assets[:at] if not a["path"].startswith("sounds/")])
+    catalog["assets"] = kept[:at] + rows + kept[at:]
+    # One row a line, as the catalog is kept.
+    lines = ['{\n  "assets": [']
+    lines.append(",\n".join("    " + json.dumps(a, ensure_ascii=False) for a in catalog["assets"]))
+    lines.append("  ],")
+    rest = {k: v for k, v in catalog.items() if k != "assets"}
+    for i, (k, v) in enumerate(rest.items()):
+        lines.append('  "%s": [' % k)
+        lines.append(",\n".join("    " + json.dumps(x, ensure_ascii=False) for x in v))
+        lines.append("  ]" + ("," if i + 1 < len(rest) else ""))
+    lines.append("}\n")
+    with open(catalog_path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+    print("wrote %d clips" % len(rows))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
