@@ -202,27 +202,22 @@ void VixAudioPlayer::PlayLoop(const MusicAudioData&, float, float) {
 VixAudioPlayer::TrackRef VixAudioPlayer::PlayIn3DLoop(const std::string& key, const Engine::Transform* target,
                                                       float fadeDuration, float targetVolume) {
     VixAudioManager::Report({"PlayIn3DLoop", key, FadeVolume(fadeDuration, targetVolume)});
-    const AudioData* data = m_data ? m_data->GetAudioData(key) : nullptr;
-    if (!data) {
-        LogOnce(key, "[VixAudioPlayer] PlayIn3DLoop: no audio data for " + key);
-        return nullptr;
-    }
-    ClipPtr clip = m_data->GetRandom(key);
-    VixAudioTrack* track = GetTrack();
-    if (!track) return nullptr;
-    track->SetKey(key);
-    StartCoroutine(Sequence3D(track, track->Generation(), clip, data->Delay, fadeDuration, targetVolume,
-                              m_data->GetVibration(key), true, const_cast<Engine::Transform*>(target)));
-    return track;
+    return Start3D("PlayIn3DLoop", key, target, fadeDuration, targetVolume, true);
 }
 
 VixAudioPlayer::TrackRef VixAudioPlayer::PlayOnceIn3D(const std::string& key, const Engine::Transform* target,
                                                       float fadeDuration, float targetVolume) {
     VixAudioManager::Report({"PlayOnceIn3D", key, Engine::Format("{0}-{1}", fadeDuration, targetVolume)});
     if (!target) Engine::Debug::LogError("PlayOnceIn3D: target is null");
+    return Start3D("PlayOnceIn3D", key, target, fadeDuration, targetVolume, false);
+}
+
+VixAudioPlayer::TrackRef VixAudioPlayer::Start3D(const char* operation, const std::string& key,
+                                                 const Engine::Transform* target, float fadeDuration,
+                                                 float targetVolume, bool loop) {
     const AudioData* data = m_data ? m_data->GetAudioData(key) : nullptr;
     if (!data) {
-        LogOnce(key, "[VixAudioPlayer] PlayOnceIn3D: no audio data for " + key);
+        LogOnce(key, std::string("[VixAudioPlayer] ") + operation + ": no audio data for " + key);
         return nullptr;
     }
     ClipPtr clip = m_data->GetRandom(key);
@@ -230,7 +225,7 @@ VixAudioPlayer::TrackRef VixAudioPlayer::PlayOnceIn3D(const std::string& key, co
     if (!track) return nullptr;
     track->SetKey(key);
     StartCoroutine(Sequence3D(track, track->Generation(), clip, data->Delay, fadeDuration, targetVolume,
-                              m_data->GetVibration(key), false, const_cast<Engine::Transform*>(target)));
+                              m_data->GetVibration(key), loop, const_cast<Engine::Transform*>(target)));
     return track;
 }
 

@@ -87,6 +87,9 @@ private:
     Engine::Routine OneShotSequence(ClipPtr clip, float delay, std::shared_ptr<VibrationBase> vibration);
     Engine::Routine SrcSequence(TrackRef track, uint64_t generation, ClipPtr clip, float delay, float fade,
                                 float volume, std::shared_ptr<VibrationBase> vibration);
+    // The 3-D plays after their report: a track on the channel following the target.
+    TrackRef Start3D(const char* operation, const std::string& key, const Engine::Transform* target,
+                     float fadeDuration, float targetVolume, bool loop);
     Engine::Routine Sequence3D(TrackRef track, uint64_t generation, ClipPtr clip, float delay, float fade,
                                float volume, std::shared_ptr<VibrationBase> vibration, bool loop,
                                Engine::Ref<Engine::Transform> target);

@@ -195,12 +195,8 @@ void ItemObject::CancelDrag() {
     ReleaseDrag();
     m_dragCancelled = true;
     Engine::Ref<ItemObject> self(this);
-    if (ItemData* row = Row()) Play(row->PutbackSound);
-    OnEndDragOnNothingEvent.Invoke(this);
-    if (!self) return;
-    OnEndDragEvent.Invoke(this);
-    if (!self) return;
-    EndHovers();
+    PutBack();
+    if (self) FinishDrag();
 }
 
 void ItemObject::OnEndDrag(Engine::PointerEventData& eventData) {
@@ -218,16 +214,22 @@ void ItemObject::OnEndDrag(Engine::PointerEventData& eventData) {
     IItemInteractivable* first = nullptr;
     for (const Engine::RaycastResult& hit : hits)
         if ((first = TargetOn(hit.gameObject.get()))) break;
-    if (first && first->Interactivable()) {
+    if (first && first->Interactivable())
         first->OnEndDrag(this);
-    } else {
-        if (ItemData* row = Row()) Play(row->PutbackSound);
-        OnEndDragOnNothingEvent.Invoke(this);
-    }
-    if (!self) return;
+    else
+        PutBack();
+    if (self) FinishDrag();
+}
+
+void ItemObject::PutBack() {
+    if (ItemData* row = Row()) Play(row->PutbackSound);
+    OnEndDragOnNothingEvent.Invoke(this);
+}
+
+void ItemObject::FinishDrag() {
+    Engine::Ref<ItemObject> self(this);
     OnEndDragEvent.Invoke(this);
-    if (!self) return;
-    EndHovers();
+    if (self) EndHovers();
 }
 
 void ItemObject::OnPointerDown(Engine::PointerEventData&) {

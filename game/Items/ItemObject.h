@@ -80,6 +80,10 @@ private:
     // Drop step 1: the drag's lock, the broadcaster and the back button are released.
     void ReleaseDrag();
     void EndHovers();
+    // A drag that ends on no target: the put-back sound and the on-nothing event.
+    void PutBack();
+    // The end of every drag, once its outcome is known: the end event, then the hovers.
+    void FinishDrag();
     void SetBackLocked(bool locked);
     ItemData* Row() const;
     bool m_isDragging = false;
