@@ -318,28 +318,31 @@ TEST(Replay, MidDemoReloadRebuildsFlagsItemsSwitchesAndMusic) {
 TEST(Replay, AnswersChosenAreKeptInTheRecordAndSetAgainByALoad) {
     Branchs::BranchInfo* branch = LoadDemo();
     ASSERT_NE(branch, nullptr);
-    ControllerRig rig(branch->GameFlow);
-    rig.Enter();
-    TalkManager::I()->Init();  // the intro, started by the scan, put aside
-    rig.Raise(ActionType::Flag, ActionState::End, kFlagA);
-    EXPECT_TRUE(rig.record->Answers.empty()) << "no talk is playing";
-    TalkManager::I()->Enter("Talk/Ch1/Intro");
-    rig.Raise(ActionType::Flag, ActionState::End, "Flag/Ch1/DrawerOpened");
-    rig.Raise(ActionType::Flag, ActionState::End, kFlagB);
-    rig.Raise(ActionType::Flag, ActionState::End, kFlagB);
-    EXPECT_EQ(rig.record->Answers, std::vector<std::string>{kFlagB}) << "answers only, once each";
-    rig.Raise(ActionType::Flag, ActionState::Start, kFlagB);
-    EXPECT_TRUE(rig.record->Answers.empty());
-
+    const std::shared_ptr<GameFlow::GameFlowSetting> graph = branch->GameFlow;
+    {
+        ControllerRig rig(graph);
+        rig.Enter();
+        TalkManager::I()->Init();  // the intro, started by the scan, put aside
+        rig.Raise(ActionType::Flag, ActionState::End, kFlagA);
+        EXPECT_TRUE(rig.record->Answers.empty()) << "no talk is playing";
+        TalkManager::I()->Enter("Talk/Ch1/Intro");
+        rig.Raise(ActionType::Flag, ActionState::End, "Flag/Ch1/DrawerOpened");
+        rig.Raise(ActionType::Flag, ActionState::End, kFlagB);
+        rig.Raise(ActionType::Flag, ActionState::End, kFlagB);
+        EXPECT_EQ(rig.record->Answers, std::vector<std::string>{kFlagB}) << "answers only, once each";
+        rig.Raise(ActionType::Flag, ActionState::Start, kFlagB);
+        EXPECT_TRUE(rig.record->Answers.empty());
+    }
     for (const std::vector<std::string>& answers : {std::vector<std::string>{}, {kFlagA}}) {
+        SCOPED_TRACE(answers.size());
+        ControllerRig rig(graph);
         Flag::FlagManager::I()->Init();
-        ControllerRig again(branch->GameFlow);
-        again.record = GameFlowController::GetDebugData(GameFlow::GameFlowId(10201));
-        again.record->Answers = answers;
-        again.Enter();
+        rig.record = GameFlowController::GetDebugData(GameFlow::GameFlowId(10201));
+        rig.record->Answers = answers;
+        rig.Enter();
         EXPECT_EQ(Flag::FlagManager::I()->IsTrue(kFlagA), !answers.empty());
         EXPECT_FALSE(Flag::FlagManager::I()->IsTrue(kFlagB));
-        EXPECT_EQ(again.record->Answers, answers);
+        EXPECT_EQ(rig.record->Answers, answers);
     }
 }
 
