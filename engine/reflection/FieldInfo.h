@@ -61,6 +61,8 @@ public:
     void SetFromText(void* obj, std::string_view text) const { m_ops->fromText(Address(obj), text); }
     // Enumerations inside this field are written as their numbers (EnumsAsNumbers()).
     bool WritesEnumsAsNumbers() const { return m_enumsAsNumbers; }
+    // The field is left out of written JSON while it holds an empty value (OmittedWhenEmpty()).
+    bool IsOmitted(const void* obj) const { return m_omitWhenEmpty && m_isEmpty && m_isEmpty(Address(obj)); }
     void WriteJson(const void* obj, Json& out) const {
         if (!m_enumsAsNumbers) return m_ops->toJson(Address(obj), out);
         detail::JsonSwitchScope numbers(detail::JsonSwitchScope::EnumsAsNumbers, true);
@@ -89,6 +91,9 @@ private:
     const TypeInfo* m_declaringType = nullptr;
     bool m_isStatic = false;
     bool m_enumsAsNumbers = false;
+    bool m_omitWhenEmpty = false;
+    // Whether the value at a field's address is empty; set for values that have empty().
+    bool (*m_isEmpty)(const void*) = nullptr;
     std::vector<std::string> m_formerNames;
     std::vector<std::any> m_attributes;
 };

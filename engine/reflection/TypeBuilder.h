@@ -44,6 +44,13 @@ public:
         m_fields[m_index].m_enumsAsNumbers = true;
         return *this;
     }
+    // The field is not written while its value is empty (a member added to a stored record, so
+    // that records without it keep their bytes); reading without it keeps the default. Only
+    // for values that have empty().
+    FieldOptions& OmittedWhenEmpty() {
+        m_fields[m_index].m_omitWhenEmpty = true;
+        return *this;
+    }
     // A marker or data attribute, read back with FieldInfo::GetAttribute<A>().
     template <class A>
     FieldOptions& Attribute(A value = A{}) {
@@ -132,6 +139,8 @@ public:
         f.m_name = std::move(name);
         f.m_ops = &OpsOf<V>();
         f.m_address = [member](void* obj) -> void* { return &(static_cast<T*>(obj)->*member); };
+        if constexpr (requires(const V& v) { bool(v.empty()); })
+            f.m_isEmpty = [](const void* value) { return bool(static_cast<const V*>(value)->empty()); };
         f.m_declaringType = &m_info;
         m_info.m_fields.push_back(std::move(f));
         return FieldOptions(m_info.m_fields, m_info.m_fields.size() - 1);

@@ -85,7 +85,8 @@ void TypeInfo::WriteJson(const void* obj, Json& out) const {
     out = Json::object();
     // Growing the field list would copy the fields written so far (its keys are const).
     out.get_ptr<Json::object_t*>()->reserve(m_serialized.size());
-    for (const auto& f : m_serialized) f.WriteJson(obj, out[std::string(f.Name())]);
+    for (const auto& f : m_serialized)
+        if (!f.IsOmitted(obj)) f.WriteJson(obj, out[std::string(f.Name())]);
 }
 
 void TypeInfo::AppendJson(const void* obj, std::string& out, bool withTypeName) const {
@@ -112,6 +113,7 @@ void TypeInfo::AppendJson(const void* obj, std::string& out, bool withTypeName) 
         skipComma = 0;
     }
     for (size_t i = 0; i < m_serialized.size(); ++i) {
+        if (m_serialized[i].IsOmitted(obj)) continue;
         const std::string& key = m_keyTexts[i];
         out.append(key.data() + skipComma, key.size() - skipComma);
         skipComma = 0;

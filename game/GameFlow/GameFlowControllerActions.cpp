@@ -1,6 +1,7 @@
 // The action dispatcher of GameFlowController: every flow message raised while a chapter is
 // entered becomes work for the manager it names, and the flow engine hears when the actions it
 // waits on start (Enter) and complete (OnActionCompleted).
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <string>
@@ -57,6 +58,23 @@ using GameFlow::GameFlowType;
 using Utilities::DomainEvents;
 
 namespace {
+
+// Whether a flag is one of the answers of a talk now playing: the answer's flag comes before
+// the talk's end.
+bool IsAnswerOfCurrentTalk(const std::string& flagKey) {
+    TalkManager* talks = TalkManager::I();
+    for (const auto& [key, state] : talks->States()) {
+        if (state != TalkState::Current) continue;
+        const TalkInfo* info = talks->GetInfo(key);
+        if (!info) continue;
+        for (const TalkStep& step : info->Steps) {
+            if (step.Type != TalkType::Choice) continue;
+            for (const TalkOption& option : step.Options)
+                if (option.FlagKey == flagKey) return true;
+        }
+    }
+    return false;
+}
 
 void Raise(ActionType type, ActionState state, std::string value) {
     DomainEvents::Raise(std::make_shared<ActionEvent>(type, state, std::move(value)));
@@ -305,10 +323,17 @@ void GameFlowController::OnAction_Talk(const EventPtr& _action) {
 }
 
 void GameFlowController::OnAction_Flag(const EventPtr& _action) {
+    // The record keeps the answers chosen (the save replay cannot rebuild them), dropping one
+    // whose flag is cleared again; the next save writes them.
+    std::vector<std::string>* answers = m_flowData ? &m_flowData->Answers : nullptr;
     if (_action->State == ActionState::Start) {
         Flag::FlagManager::I()->SetState(_action->Value, false);
+        if (answers) std::erase(*answers, _action->Value);
     } else if (_action->State == ActionState::End) {
         Flag::FlagManager::I()->SetState(_action->Value, true);
+        if (answers && IsAnswerOfCurrentTalk(_action->Value) &&
+            std::find(answers->begin(), answers->end(), _action->Value) == answers->end())
+            answers->push_back(_action->Value);
         OnActionCompleted(_action);
     }
     UpdateStates(_action);

@@ -84,6 +84,11 @@ void GameFlowController::LoadGameData(const std::shared_ptr<Common::FlowData>& _
                                                              : ActionType::LetterBox_Common;
     }
 
+    // The answers chosen, which no passed node tells.
+    if (_data)
+        for (const std::string& answer : std::vector<std::string>(_data->Answers))
+            DomainEvents::Raise(std::make_shared<ActionEvent>(ActionType::Flag, ActionState::End, answer));
+
     if (lookAt) DomainEvents::Raise(lookAt);
     if (letterBox) DomainEvents::Raise(letterBox);
     if (!music.empty()) HandleMusicEvents(music);

@@ -608,6 +608,7 @@ void GameFlowController::BeginSession() {
     session.OnEnd([this] { m_talk->Clear(); });
     session.OnEnd([] { TransferManager::I()->StopAll(); });
     TransferManager::I()->SetSession(m_session);
+    NPManager::I()->SetSession(m_session);
     AddEventListener();
 }
 

@@ -66,22 +66,30 @@ std::vector<NPInfo> RowsOf(NPSettingBase* table) {
 }  // namespace
 
 NPFlowQueries NPManager::DefaultQueries() const {
-    // The controller Init was given; without one (a scene run on its own), the flow Main runs.
+    // Read at each call: the session is given (and replaced at each chapter entry) after Init.
     NPFlowQueries q;
-    GameFlowController* controller = m_controller;
-    q.IsCurrentFlow = [controller](GameFlow::GameFlowType type, std::string_view key) {
-        if (controller) return controller->IsCurrentFlow(type, key);
+    q.IsCurrentFlow = [this](GameFlow::GameFlowType type, std::string_view key) {
+        if (m_hasSession) {
+            GameFlowController* controller = SessionController();
+            return controller && controller->IsCurrentFlow(type, key);
+        }
         if (!Main::IsAwakened() || Main::IsDestroyed()) return false;
         GameFlow::GameFlowBase* flow = Main::I()->Gameflow();
         return flow && flow->IsCurrentFlow(type, key);
     };
-    q.CheckAndClickNP = [controller](const std::string& key, std::function<void()> fallback) {
-        if (controller)
-            controller->CheckAndClickNP(key, fallback);
-        else if (fallback)
-            fallback();
+    q.CheckAndClickNP = [this](const std::string& key, std::function<void()> fallback) {
+        if (!m_hasSession) {
+            if (fallback) fallback();
+            return;
+        }
+        if (GameFlowController* controller = SessionController()) controller->CheckAndClickNP(key, fallback);
     };
     return q;
+}
+
+GameFlowController* NPManager::SessionController() const {
+    std::shared_ptr<ChapterSession> session = m_session.lock();
+    return session ? session->Controller() : nullptr;
 }
 
 void NPManager::Init(GameFlowController* controller) {
@@ -95,7 +103,8 @@ void NPManager::Init(GameFlowController* controller, const std::vector<NPInfo>& 
     m_param.reset();
     m_managers.clear();
     m_keys.clear();
-    m_controller = controller;
+    m_session = controller ? controller->SessionHandle() : SessionRef();
+    m_hasSession = controller != nullptr;
     m_flowQueries = DefaultQueries();
     auto make = [this](std::unique_ptr<NPManagerBase> manager, const std::vector<NPInfo>& rows) {
         manager->Init(rows);

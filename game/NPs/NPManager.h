@@ -18,6 +18,7 @@
 #include "framework/Utilities/Singleton.h"
 #include "game/Common/Chapters/Chapter.h"
 #include "game/Common/GameEvent/ActionEvent.h"
+#include "game/GameFlow/ChapterSession.h"
 #include "game/NPs/NPAnimationParam.h"
 #include "game/NPs/NPCondition.h"
 #include "game/NPs/NPFlowQueries.h"
@@ -38,12 +39,20 @@ class ActionEvent;
 class NPManager : public Basalt::Singleton<NPManager> {
 public:
     // Forgets every condition, handler, cursor and kept animation, then makes the kind managers
-    // from the branch's NPC and NPO tables. Duplicate keys throw ArgumentException.
+    // from the branch's NPC and NPO tables. Duplicate keys throw ArgumentException. The points
+    // reach the flow through the controller's session (its current one, and each one it
+    // begins later); without a controller, through the flow Main runs.
     void Init(GameFlowController* controller);
     // The same over rows given directly (scenes and tests without a branch).
     void Init(GameFlowController* controller, const std::vector<NPInfo>& npcs,
               const std::vector<NPInfo>& npos);
-    // The flow as the points see it; the controller's by default.
+    // The chapter session the points reach the flow through; once it has ended, a tap drives
+    // nothing and no flow entry is current.
+    void SetSession(SessionRef session) {
+        m_session = std::move(session);
+        m_hasSession = true;
+    }
+    // The flow as the points see it; the session's controller's by default.
     void SetFlowQueries(NPFlowQueries queries) { m_flowQueries = std::move(queries); }
 
     Common::Chapter Chapter() const { return m_chapter; }
@@ -94,12 +103,15 @@ private:
     // before Init).
     NPManagerBase* FindManager(std::string_view key, std::string_view call) const;
     NPFlowQueries DefaultQueries() const;
+    // The controller of the session while it is alive, else null.
+    GameFlowController* SessionController() const;
 
     std::map<Settings::BaseType, std::unique_ptr<NPManagerBase>> m_managers;
     std::map<std::string, Settings::BaseType, std::less<>> m_keys;
     std::optional<NPAnimationParam> m_param;
     NPFlowQueries m_flowQueries;
-    GameFlowController* m_controller = nullptr;
+    SessionRef m_session;
+    bool m_hasSession = false;
     Common::Chapter m_chapter = Common::Chapter::Unknown;
 };
 

@@ -191,9 +191,7 @@ void ExpectTheChaptersEnd(const fs::path& data) {
     EXPECT_TRUE(fs::is_regular_file(data / "Photo" / "Photo_Ch1_Window.png"));
 }
 
-// The "State:" lines a run ends with (the timestamps before them left off). The letter's answer
-// is a node that is not necessary: its flag is not rebuilt by a continue's replay, so it is left
-// out of the flags.
+// The "State:" lines a run ends with (the timestamps before them left off).
 std::vector<std::string> EndState(const std::string& out) {
     std::vector<std::string> state;
     std::istringstream in(out);
@@ -201,9 +199,6 @@ std::vector<std::string> EndState(const std::string& out) {
         const size_t at = line.find("State: ");
         if (at == std::string::npos) continue;
         line.erase(0, at);
-        for (const std::string answer : {"Flag/Ch1/AnswerA, ", ", Flag/Ch1/AnswerA", "Flag/Ch1/AnswerA"})
-            if (size_t a = line.find(answer); line.starts_with("State: flags") && a != std::string::npos)
-                line.erase(a, answer.size());
         state.push_back(line);
     }
     return state;

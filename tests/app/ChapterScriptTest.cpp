@@ -105,12 +105,14 @@ TEST(ChapterScriptTest, TheFirstStepPlaysFromTheScriptAndSavesTheNextStep) {
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(r.out, kStepOne);
     ExpectNoErrorOrWarning(r);
-    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10201},"PassGroups":[]})");
+    EXPECT_EQ(SavedFlowRecord(),
+              R"({"RecordId":{"Id":10201},"PassGroups":[],"Answers":["Flag/Ch1/AnswerA"]})");
 }
 
 // Continue replays the save: the Study again, the key held, the drawer's flag set again by its
-// replayed result; the answer's flag is not saved and its not-necessary node is not replayed. The
-// items' debug panel, pressed by label, opens the bar with the key.
+// replayed result, the letter's answer set again from the record (its node is not necessary, so
+// no replay of passed nodes gives it). The items' debug panel, pressed by label, opens the bar
+// with the key.
 TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
     TarnTest::TempFolder data;
     ASSERT_EQ(0, RunScript("step1.txt", data).rc);
@@ -118,14 +120,15 @@ TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
     Engine::World::Get().Reset();
     Ran r = RunScript("continue.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(r.out, {"[Home] menu: New game, Continue", "[Home] Continue", "Panorama Panorama/Ch1/Study",
-                          "[Flow] Flag End Flag/Ch1/DrawerOpened", "Item gained Item/Ch1/Key",
-                          "[Flow] Panorama_End End Panorama/Ch1/Study",
-                          "Item bar Open: Item/Ch1/Key, -, -, -", "State: panorama Panorama/Ch1/Study",
-                          "State: items Item/Ch1/Key", "State: flags set Flag/Ch1/DrawerOpened\n"});
-    EXPECT_EQ(r.out.find("Flag Flag/Ch1/AnswerA true"), std::string::npos) << r.out;
+    ExpectInOrder(
+        r.out, {"[Home] menu: New game, Continue", "[Home] Continue", "Panorama Panorama/Ch1/Study",
+                "[Flow] Flag End Flag/Ch1/DrawerOpened", "[Flow] Flag End Flag/Ch1/AnswerA",
+                "Item gained Item/Ch1/Key", "[Flow] Panorama_End End Panorama/Ch1/Study",
+                "Item bar Open: Item/Ch1/Key, -, -, -", "State: panorama Panorama/Ch1/Study",
+                "State: items Item/Ch1/Key", "State: flags set Flag/Ch1/AnswerA, Flag/Ch1/DrawerOpened\n"});
     ExpectNoErrorOrWarning(r);
-    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10201},"PassGroups":[]})");
+    EXPECT_EQ(SavedFlowRecord(),
+              R"({"RecordId":{"Id":10201},"PassGroups":[],"Answers":["Flag/Ch1/AnswerA"]})");
 }
 
 // A script of the demo pack as text.
@@ -210,7 +213,8 @@ TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheOpeningCinemaLeadsToTheThirdStep
     ExpectInOrder(r.err, {"[CinemaManager] Cinema/Ch1/Open fades out 0.30 s before its end",
                           "[View] Cinema -> Panorama with Transition/Common/Simple"});
     ExpectNoErrorOrWarning(r);
-    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
+    EXPECT_EQ(SavedFlowRecord(),
+              R"({"RecordId":{"Id":10301},"PassGroups":[],"Answers":["Flag/Ch1/AnswerA"]})");
 }
 
 // The cinema hides the bar as the story's nodes do, so the back key does not open the pause
@@ -261,5 +265,6 @@ TEST(ChapterScriptTest, ContinueDuringTheCinemaPlaysItAgainToTheThirdStep) {
                    "[Flow] Cinema End Cinema/Ch1/Open", "[Save] record 10301"});
     ExpectInOrder(r.out, {"[Home] Continue", "  10202：#01 Talk－Talk/Ch1/Hint", "[Save] record 10301"});
     ExpectNoErrorOrWarning(r);
-    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10301},"PassGroups":[]})");
+    EXPECT_EQ(SavedFlowRecord(),
+              R"({"RecordId":{"Id":10301},"PassGroups":[],"Answers":["Flag/Ch1/AnswerA"]})");
 }

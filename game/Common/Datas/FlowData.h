@@ -1,10 +1,11 @@
 #pragma once
 // The flow record: the node the player stands at (RecordId) and the nodes of that step already
-// passed. Only RecordId's Id and PassGroups are stored; the action pointer reads 0 after a
-// load. Handed around as std::shared_ptr: the record the engine advances is the one the save
+// passed. Only RecordId's Id, PassGroups and Answers are stored; the action pointer reads 0
+// after a load. Handed around as std::shared_ptr: the record the engine advances is the one the save
 // store holds, and from the first step change on its RecordId is the record node's own id.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/reflection/Reflection.h"
@@ -33,6 +34,10 @@ public:
 
     std::shared_ptr<GameFlow::GameFlowId> RecordId;
     std::vector<int32_t> PassGroups;
+    // The flags the player's talk answers set, in the order chosen. The replay of the passed
+    // nodes cannot tell which answer was taken, so a load sets these again. Written only when
+    // not empty: a record without it reads as one with no answers.
+    std::vector<std::string> Answers;
 
     Common::Chapter Chapter() const { return RecordId->Chapter(); }
     int32_t Step() const { return RecordId->Step(); }

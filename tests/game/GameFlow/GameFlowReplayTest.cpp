@@ -313,4 +313,37 @@ TEST(Replay, MidDemoReloadRebuildsFlagsItemsSwitchesAndMusic) {
     EXPECT_EQ(audio, std::vector<std::string>{"PlayBGM Music/Ch1/Hall volume 0.8, fade 1"});
 }
 
+// The answers of a talk are kept in the record as they are chosen (a flag that is no answer of
+// the talk playing is not), dropped when the flag is cleared again, and set again by a load.
+TEST(Replay, AnswersChosenAreKeptInTheRecordAndSetAgainByALoad) {
+    Branchs::BranchInfo* branch = LoadDemo();
+    ASSERT_NE(branch, nullptr);
+    const std::shared_ptr<GameFlow::GameFlowSetting> graph = branch->GameFlow;
+    {
+        ControllerRig rig(graph);
+        rig.Enter();
+        TalkManager::I()->Init();  // the intro, started by the scan, put aside
+        rig.Raise(ActionType::Flag, ActionState::End, kFlagA);
+        EXPECT_TRUE(rig.record->Answers.empty()) << "no talk is playing";
+        TalkManager::I()->Enter("Talk/Ch1/Intro");
+        rig.Raise(ActionType::Flag, ActionState::End, "Flag/Ch1/DrawerOpened");
+        rig.Raise(ActionType::Flag, ActionState::End, kFlagB);
+        rig.Raise(ActionType::Flag, ActionState::End, kFlagB);
+        EXPECT_EQ(rig.record->Answers, std::vector<std::string>{kFlagB}) << "answers only, once each";
+        rig.Raise(ActionType::Flag, ActionState::Start, kFlagB);
+        EXPECT_TRUE(rig.record->Answers.empty());
+    }
+    for (const std::vector<std::string>& answers : {std::vector<std::string>{}, {kFlagA}}) {
+        SCOPED_TRACE(answers.size());
+        ControllerRig rig(graph);
+        Flag::FlagManager::I()->Init();
+        rig.record = GameFlowController::GetDebugData(GameFlow::GameFlowId(10201));
+        rig.record->Answers = answers;
+        rig.Enter();
+        EXPECT_EQ(Flag::FlagManager::I()->IsTrue(kFlagA), !answers.empty());
+        EXPECT_FALSE(Flag::FlagManager::I()->IsTrue(kFlagB));
+        EXPECT_EQ(rig.record->Answers, answers);
+    }
+}
+
 }  // namespace

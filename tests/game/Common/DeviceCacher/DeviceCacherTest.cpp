@@ -131,6 +131,38 @@ TEST_F(DeviceCacherTest, FlowRecordKeepsIdAndPassedGroupsButNotThePointer) {
               R"({"RecordId":{"Id":20301},"PassGroups":[20302,20303]})");
 }
 
+// The answers chosen are written only when there are some; a record stored without them (an
+// older save) reads as one with none.
+TEST_F(DeviceCacherTest, FlowRecordWritesTheAnswersOnlyWhenThereAreSome) {
+    const struct {
+        std::vector<std::string> answers;
+        const char* stored;
+    } cases[] = {
+        {{}, R"({"RecordId":{"Id":10201},"PassGroups":[10202]})"},
+        {{"Flag/Ch1/AnswerA"},
+         R"({"RecordId":{"Id":10201},"PassGroups":[10202],"Answers":["Flag/Ch1/AnswerA"]})"},
+        {{"Flag/Ch1/AnswerA", "Flag/Ch2/AnswerB"},
+         R"({"RecordId":{"Id":10201},"PassGroups":[10202],"Answers":["Flag/Ch1/AnswerA","Flag/Ch2/AnswerB"]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Restart();
+        DeviceCacher::Init(Branch::Production, Env::Release, true);
+        auto record = std::make_shared<FlowData>(Chapter::Ch1, 2);
+        record->PassGroups = {10202};
+        record->Answers = c.answers;
+        DeviceCacher::SetFlowData(Branch::Production, record, true);
+        EXPECT_EQ(StoredJson("Production_Release_FlowData"), c.stored);
+
+        Restart();
+        DeviceCacher::Init(Branch::Production, Env::Release, true);
+        auto back = DeviceCacher::GetBranchData(Branch::Production)->FlowData;
+        EXPECT_EQ(back->RecordId->Id, 10201);
+        EXPECT_EQ(back->PassGroups, std::vector<int32_t>{10202});
+        EXPECT_EQ(back->Answers, c.answers);
+    }
+}
+
 TEST_F(DeviceCacherTest, SavePassChapterAddsEachChapterOnceAndUnknownClears) {
     DeviceCacher::Init(Branch::Production, Env::Release, true);
     Engine::LogCapture log;
