@@ -9,7 +9,7 @@
 
 namespace TarnTest {
 
-struct WavSpec {
+struct WavFormat {
     int bits = 16;  // 8, 16, 24, or 32 for float
     int channels = 1;
     int rate = 48000;
@@ -22,43 +22,43 @@ inline void PutLe(std::string& out, uint64_t v, int bytes) {
 }
 
 // `samples` are interleaved, in -1..1.
-inline std::string WavBytes(const WavSpec& spec, const std::vector<float>& samples) {
+inline std::string WavBytes(const WavFormat& format, const std::vector<float>& samples) {
     std::string data;
     for (float s : samples) {
-        if (spec.bits == 32) {
+        if (format.bits == 32) {
             uint32_t u;
             static_assert(sizeof(float) == 4);
             __builtin_memcpy(&u, &s, 4);
             PutLe(data, u, 4);
-        } else if (spec.bits == 8) {
+        } else if (format.bits == 8) {
             data.push_back(static_cast<char>(static_cast<uint8_t>(std::lround(s * 127) + 128)));
         } else {
-            int64_t max = (int64_t{1} << (spec.bits - 1)) - 1;
-            PutLe(data, static_cast<uint64_t>(std::llround(s * static_cast<double>(max))), spec.bits / 8);
+            int64_t max = (int64_t{1} << (format.bits - 1)) - 1;
+            PutLe(data, static_cast<uint64_t>(std::llround(s * static_cast<double>(max))), format.bits / 8);
         }
     }
     std::string fmt;
-    PutLe(fmt, spec.bits == 32 ? 3 : 1, 2);
-    PutLe(fmt, static_cast<uint64_t>(spec.channels), 2);
-    PutLe(fmt, static_cast<uint64_t>(spec.rate), 4);
-    int block = spec.channels * spec.bits / 8;
-    PutLe(fmt, static_cast<uint64_t>(spec.rate * block), 4);
+    PutLe(fmt, format.bits == 32 ? 3 : 1, 2);
+    PutLe(fmt, static_cast<uint64_t>(format.channels), 2);
+    PutLe(fmt, static_cast<uint64_t>(format.rate), 4);
+    int block = format.channels * format.bits / 8;
+    PutLe(fmt, static_cast<uint64_t>(format.rate * block), 4);
     PutLe(fmt, static_cast<uint64_t>(block), 2);
-    PutLe(fmt, static_cast<uint64_t>(spec.bits), 2);
+    PutLe(fmt, static_cast<uint64_t>(format.bits), 2);
     std::string body = "WAVE";
     body += "fmt ";
     PutLe(body, fmt.size(), 4);
     body += fmt;
-    if (spec.extraChunk) {
+    if (format.extraChunk) {
         body += "LIST";
         PutLe(body, 4, 4);
         body += "INFO";
     }
     body += "data";
-    PutLe(
-        body,
-        static_cast<uint64_t>(spec.claimedBytes >= 0 ? spec.claimedBytes : static_cast<int64_t>(data.size())),
-        4);
+    PutLe(body,
+          static_cast<uint64_t>(format.claimedBytes >= 0 ? format.claimedBytes
+                                                         : static_cast<int64_t>(data.size())),
+          4);
     body += data;
     std::string out = "RIFF";
     PutLe(out, body.size(), 4);

@@ -10,28 +10,28 @@ namespace {
 
 using Engine::AudioClip;
 using TarnTest::WavBytes;
-using TarnTest::WavSpec;
+using TarnTest::WavFormat;
 
 TEST(AudioClipTest, ReadsPcmAndFloatWavOfOneOrTwoChannels) {
     struct Case {
-        WavSpec spec;
+        WavFormat format;
         float tolerance;
     } cases[] = {
         {{8, 1, 22050}, 0.01f},  {{16, 1, 48000}, 1e-4f}, {{16, 2, 44100}, 1e-4f},
         {{24, 2, 48000}, 1e-6f}, {{32, 1, 32000}, 0},     {{16, 1, 48000, true}, 1e-4f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.spec.bits << " bits, " << c.spec.channels << " channels"
-                                        << (c.spec.extraChunk ? ", extra chunk" : ""));
+        SCOPED_TRACE(testing::Message() << c.format.bits << " bits, " << c.format.channels << " channels"
+                                        << (c.format.extraChunk ? ", extra chunk" : ""));
         std::vector<float> samples;
-        for (int i = 0; i < 100 * c.spec.channels; ++i) samples.push_back((i % 7 - 3) / 4.0f);
-        auto clip = AudioClip::Decode(WavBytes(c.spec, samples), "sounds/Knock.wav");
+        for (int i = 0; i < 100 * c.format.channels; ++i) samples.push_back((i % 7 - 3) / 4.0f);
+        auto clip = AudioClip::Decode(WavBytes(c.format, samples), "sounds/Knock.wav");
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->name(), "Knock");
-        EXPECT_EQ(clip->channels(), c.spec.channels);
-        EXPECT_EQ(clip->frequency(), c.spec.rate);
+        EXPECT_EQ(clip->channels(), c.format.channels);
+        EXPECT_EQ(clip->frequency(), c.format.rate);
         EXPECT_EQ(clip->samples(), 100);
-        EXPECT_FLOAT_EQ(clip->length(), 100.0f / c.spec.rate);
+        EXPECT_FLOAT_EQ(clip->length(), 100.0f / c.format.rate);
         EXPECT_EQ(clip->loadState(), Engine::AudioDataLoadState::Loaded);
         ASSERT_EQ(clip->data().size(), samples.size());
         for (size_t i = 0; i < samples.size(); ++i)
@@ -60,9 +60,9 @@ TEST(AudioClipTest, RefusesWhatItDoesNotReadWithALogLine) {
 }
 
 TEST(AudioClipTest, AHeaderClaimingMoreFramesThanItHoldsGivesTheFramesThere) {
-    WavSpec spec{16, 1};
-    spec.claimedBytes = 2 * 1'000'000;
-    auto clip = AudioClip::Decode(WavBytes(spec, TarnTest::Level(0.5f, 40)), "sounds/Short.wav");
+    WavFormat format{16, 1};
+    format.claimedBytes = 2 * 1'000'000;
+    auto clip = AudioClip::Decode(WavBytes(format, TarnTest::Level(0.5f, 40)), "sounds/Short.wav");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->samples(), 40);
     EXPECT_EQ(clip->data().size(), 40u);

@@ -15,6 +15,7 @@
 #include "game/Settings/SettingManager.h"
 #include "tests/game/GameFlow/ControllerRig.h"
 #include "tests/game/Puzzles/PuzzleRig.h"
+#include "tests/game/View/ControlledCameraFixture.h"
 
 using Engine::LogType;
 
@@ -119,25 +120,18 @@ TEST_F(PuzzleStartTest, AFailedLoadOrEntryLogsOnceAndGivesInputBack) {
 
 // ---- started from a tap: the camera turns to the point first, the gamepad broadcast off
 
-class TappedPuzzleStartTest : public ViewTest::ViewFixture {
+class TappedPuzzleStartTest : public ViewTest::ControlledCameraFixture {
 protected:
     // The demo's panorama view with camera control, the demo's safe point 80 degrees to the
     // side (the turn takes frames) and a gamepad handler.
     void SetUp() override {
-        ASSERT_TRUE(Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
-        auto panorama = ViewTest::MakeView("Panorama", true);
-        panorama->cameraPrefab = std::make_shared<Engine::Prefab>(
-            std::make_shared<Engine::Json>(Engine::Json::parse(R"({"name": "PanoramaCam",
-                "components": [{"$type": "Camera"}, {"$type": "ViewCamera"}, {"$type": "CameraController"}]})")),
-            "PanoramaCam");
-        panorama->supportCameraController = true;
-        MakeManager({panorama});
+        ControlledCameraFixture::SetUp();
+        if (HasFatalFailure()) return;
         input = Tarn::Inputs::InputManager::I();
         input->m_gamepadHandler = input->gameObject()->AddComponent<Tarn::Inputs::GamepadHandler>();
         input->Init(false);
         Engine::World::Get().Tick();
     }
-    void TearDown() override { Engine::ContentPack::Unmount(); }
     static void PlaceTap() {
         auto* go = Engine::GameObject::Create("Tap");
         auto* np = go->AddComponent<Tarn::NPOHandler>();

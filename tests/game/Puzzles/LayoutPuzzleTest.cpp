@@ -79,6 +79,21 @@ protected:
     Items::IItemInteractivable* TargetOf(LayoutObject* object) {
         return object->GetComponent<Items::ItemInteractivableBasic>();
     }
+    // The puzzle's item side: a dial that takes the coin and unlocks its object; then the visit.
+    Items::ItemInteractivable* AddCoinDial() {
+        auto* dial = UiTest::MakeImage("Dial", p->transform(), {600, 400, 100, 100})
+                         ->gameObject()
+                         ->AddComponent<Items::ItemInteractivable>();
+        dial->AllowItems = {"Item/T/Coin"};
+        p->m_itemInteractivable = dial;
+        PuzzleMultiItemInteraction::UnlockData unlock;
+        unlock.ItemKey = "Item/T/Coin";
+        unlock.UnlockObj = Engine::GameObject::Create("Coin", p->transform());
+        p->m_unlockList.push_back(unlock);
+        p->Init();
+        Visit(p);
+        return dial;
+    }
 
     PuzzleLayoutInteraction* p = nullptr;
     LayoutPosition *a = nullptr, *b = nullptr, *c = nullptr;
@@ -129,17 +144,7 @@ TEST_F(LayoutPuzzleTest, AnObjectMovesOnlyToAFreePositionAndSnapsBackOtherwise) 
 }
 
 TEST_F(LayoutPuzzleTest, ItPassesWhenEveryGroupHoldsACorrectObjectAndEveryUnlockShows) {
-    auto* dial = UiTest::MakeImage("Dial", p->transform(), {600, 400, 100, 100})
-                     ->gameObject()
-                     ->AddComponent<Items::ItemInteractivable>();
-    dial->AllowItems = {"Item/T/Coin"};
-    p->m_itemInteractivable = dial;
-    PuzzleMultiItemInteraction::UnlockData unlock;
-    unlock.ItemKey = "Item/T/Coin";
-    unlock.UnlockObj = Engine::GameObject::Create("Coin", p->transform());
-    p->m_unlockList.push_back(unlock);
-    p->Init();
-    Visit(p);
+    Items::ItemInteractivable* dial = AddCoinDial();
 
     DropItem(dial, "Item/T/Coin");
     EXPECT_FALSE(p->IsPassPuzzleCondition()) << "the layout is still wrong";
@@ -169,17 +174,7 @@ TEST_F(LayoutPuzzleTest, ItPassesWhenEveryGroupHoldsACorrectObjectAndEveryUnlock
 // The pass can come from the item-interaction side last (the coin after the layout is right):
 // the positions close then as they do when a placement passes it.
 TEST_F(LayoutPuzzleTest, APassByTheLastItemClosesThePositions) {
-    auto* dial = UiTest::MakeImage("Dial", p->transform(), {600, 400, 100, 100})
-                     ->gameObject()
-                     ->AddComponent<Items::ItemInteractivable>();
-    dial->AllowItems = {"Item/T/Coin"};
-    p->m_itemInteractivable = dial;
-    PuzzleMultiItemInteraction::UnlockData unlock;
-    unlock.ItemKey = "Item/T/Coin";
-    unlock.UnlockObj = Engine::GameObject::Create("Coin", p->transform());
-    p->m_unlockList.push_back(unlock);
-    p->Init();
-    Visit(p);
+    Items::ItemInteractivable* dial = AddCoinDial();
     DropItem(TargetOf(vase), kKey);
     Drag({150, 150}, {{350, 150}});
     ASSERT_TRUE(p->IsLayoutAllCorrect());
