@@ -12,7 +12,9 @@
 #include <csv.h>
 #endif
 #if TARN_HAVE_FAST_CPP_CSV_PARSER
-#include <fast-cpp-csv-parser/csv.h>
+// The peer's error type copies its file name with strncpy, which GCC flags where it is inlined.
+#pragma GCC diagnostic ignored "-Wstringop-truncation"
+#include <libfccp/csv.h>
 #endif
 
 #include "bench/PairedRatio.h"
@@ -21,21 +23,29 @@
 
 namespace {
 
+std::string MakeTable(bool lineBreaksInTexts) {
+    std::string t = "key,text\n";
+    for (int i = 0; i < 10000; ++i) {
+        t += Engine::Format("Talk/Ch{0}/Line{1:D5},", i % 10 + 1, i);
+        if (i % 3 == 0)
+            t += Engine::Format("A plain line of dialogue number {0}\n", i);
+        else
+            t += Engine::Format(
+                "\"第{0}行的對白，含有逗號, 和\"\"引號\"\"。{1}Second line of entry {0}, still "
+                "quoted.\"\r\n",
+                i, lineBreaksInTexts ? "\r\n" : " ");
+    }
+    return t;
+}
+
 const std::string& Table() {
-    static const std::string text = [] {
-        std::string t = "key,text\n";
-        for (int i = 0; i < 10000; ++i) {
-            t += Engine::Format("Talk/Ch{0}/Line{1:D5},", i % 10 + 1, i);
-            if (i % 3 == 0)
-                t += Engine::Format("A plain line of dialogue number {0}\n", i);
-            else
-                t += Engine::Format(
-                    "\"第{0}行的對白，含有逗號, 和\"\"引號\"\"。\r\nSecond line of entry {0}, still "
-                    "quoted.\"\r\n",
-                    i);
-        }
-        return t;
-    }();
+    static const std::string text = MakeTable(true);
+    return text;
+}
+
+// The same rows with each quoted text on one line: fast-cpp-csv-parser reads a record per line.
+const std::string& OneLineTable() {
+    static const std::string text = MakeTable(false);
     return text;
 }
 
@@ -77,6 +87,16 @@ void BM_LineSplit(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_LineSplit);
+
+// Ours on the one-line table, the peer fast-cpp-csv-parser's input.
+void BM_CsvReadOneLine(benchmark::State& state) {
+    const std::string& text = OneLineTable();
+    for (auto _ : state) ReadTable(text);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    Bench::ReportThroughputShare(state, Bench::Measure([&] { ReadTable(text); }, [&] { SplitLines(text); }),
+                                 kFloor);
+}
+BENCHMARK(BM_CsvReadOneLine);
 
 #if TARN_HAVE_LIBCSV
 // Peer: libcsv, fields copied out into rows of strings as ours were before views.
@@ -127,7 +147,7 @@ size_t ReadFastCsv(const std::string& text) {
 }
 
 void BM_PeerFastCppCsvParser(benchmark::State& state) {
-    const std::string& text = Table();
+    const std::string& text = OneLineTable();
     for (auto _ : state) ReadFastCsv(text);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     Bench::ReportThroughputShare(state, Bench::Measure([&] { ReadFastCsv(text); }, [&] { SplitLines(text); }),

@@ -1,5 +1,8 @@
 #include "engine/render/PixelBuffer.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace Engine {
 
 int PixelBuffer::ChannelsOf(PixelLayout layout) {
@@ -87,17 +90,37 @@ void PixelBuffer::Set32(int x, int y, Color32 c) {
     Set(x, y, Color(c));
 }
 
+namespace {
+
+// Repeats the first `unit` bytes over the whole span: doubling copies build a block of about 4 KiB
+// (a whole number of units, so it stays in the first-level cache), then that block is copied on.
+void RepeatPattern(uint8_t* data, size_t size, size_t unit) {
+    const size_t block = std::min(size, std::max<size_t>(1, 4096 / unit) * unit);
+    size_t filled = unit;
+    while (filled < block) {
+        size_t n = std::min(filled, block - filled);
+        std::memcpy(data + filled, data, n);
+        filled += n;
+    }
+    for (; filled < size; filled += block) std::memcpy(data + filled, data, std::min(block, size - filled));
+}
+
+}  // namespace
+
 void PixelBuffer::Fill(Color c) {
     if (m_width == 0 || m_height == 0) return;
     Set(0, 0, c);
     if (is8Bit()) {
-        int ch = channels();
-        for (size_t i = ch; i < m_bytes.size(); i += ch)
-            for (int k = 0; k < ch; ++k) m_bytes[i + k] = m_bytes[k];
+        size_t ch = static_cast<size_t>(channels());
+        bool uniform = true;
+        for (size_t k = 1; k < ch; ++k) uniform = uniform && m_bytes[k] == m_bytes[0];
+        if (uniform)
+            std::memset(m_bytes.data(), m_bytes[0], m_bytes.size());
+        else
+            RepeatPattern(m_bytes.data(), m_bytes.size(), ch);
     } else {
-        int ch = channels();
-        for (size_t i = ch; i < m_floats.size(); i += ch)
-            for (int k = 0; k < ch; ++k) m_floats[i + k] = m_floats[k];
+        size_t unit = static_cast<size_t>(channels()) * sizeof(float);
+        RepeatPattern(reinterpret_cast<uint8_t*>(m_floats.data()), m_floats.size() * sizeof(float), unit);
     }
 }
 

@@ -110,6 +110,33 @@ TEST(TextureTest, ReadPixelsCopiesFromTheActiveRenderTextureAndClipsWithAnError)
     RenderTexture::SetActive(nullptr);
 }
 
+TEST(TextureTest, FillSetsEveryPixelOfEveryLayout) {
+    struct Case {
+        PixelLayout layout;
+        int width, height;
+        Color colour;
+    };
+    const Case cases[] = {
+        {PixelLayout::RGBA8, 7, 5, {0.2f, 0.2f, 0.2f, 0.2f}},  // every byte equal
+        {PixelLayout::RGBA8, 33, 3, {1, 0.5f, 0, 1}},
+        {PixelLayout::RGB8, 5, 9, {0, 0.25f, 1, 1}},  // three bytes a pixel: odd pattern length
+        {PixelLayout::RGBAF, 6, 4, {0.3f, 0.6f, 0.9f, 0.5f}},
+        {PixelLayout::RF, 1, 1, {0.7f, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        PixelBuffer buffer(c.width, c.height, c.layout);
+        buffer.Fill(c.colour);
+        Color first = buffer.Get(0, 0);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                Color got = buffer.Get(x, y);
+                ASSERT_TRUE(got.r == first.r && got.g == first.g && got.b == first.b && got.a == first.a)
+                    << "layout " << static_cast<int>(c.layout) << " at " << x << "," << y;
+            }
+        EXPECT_NEAR(c.colour.r, first.r, 1.0 / 255);
+    }
+}
+
 TEST(TextureTest, ReinitializeChangesSizeAndFormatAndClears) {
     Texture2D t(2, 2);
     t.SetPixel(0, 0, Color::red());
