@@ -24,9 +24,17 @@ struct QueuedTouch {
     Vector2 position;
 };
 
+// One finger's injected steps, oldest first. A finger's queue stays once made and keeps its
+// storage when drained, so a finger moved every frame queues without allocating.
+struct FingerQueue {
+    std::vector<QueuedTouch> steps;
+    size_t head = 0;
+    bool empty() const { return head == steps.size(); }
+};
+
 struct InputState {
     std::vector<Touch> touches;
-    std::map<int, std::deque<QueuedTouch>> touchQueue;
+    std::map<int, FingerQueue> touchQueue;
     std::deque<MouseState> mouseQueue;
     MouseState mouse;
     MouseState lastMouse;  // state of the previous frame, for button down and up
@@ -59,7 +67,12 @@ namespace {
 
 void Queue(int fingerId, TouchStep step, bool hasPosition, Vector2 position) {
     Hook();
-    State().touchQueue[fingerId].push_back({step, hasPosition, position});
+    FingerQueue& queue = State().touchQueue[fingerId];
+    if (queue.empty()) {
+        queue.steps.clear();
+        queue.head = 0;
+    }
+    queue.steps.push_back({step, hasPosition, position});
 }
 
 Touch* Find(int fingerId) {
@@ -202,10 +215,9 @@ void Input::NextFrame() {
         t.deltaPosition = Vector2::zero();
         t.deltaTime = dt;
     }
-    for (auto it = s.touchQueue.begin(); it != s.touchQueue.end();) {
-        QueuedTouch q = it->second.front();
-        it->second.pop_front();
-        int id = it->first;
+    for (auto& [id, queue] : s.touchQueue) {
+        if (queue.empty()) continue;
+        QueuedTouch q = queue.steps[queue.head++];
         Touch* t = Find(id);
         if (q.step == TouchStep::Begin) {
             if (!t) {
@@ -226,7 +238,6 @@ void Input::NextFrame() {
                        : q.step == TouchStep::End ? TouchPhase::Ended
                                                   : TouchPhase::Canceled;
         }
-        it = it->second.empty() ? s.touchQueue.erase(it) : std::next(it);
     }
     s.lastMouse = s.mouse;
     s.mouse.scrollDelta = Vector2::zero();

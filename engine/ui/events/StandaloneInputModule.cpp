@@ -66,8 +66,13 @@ void StandaloneInputModule::Process() {
 }
 
 bool StandaloneInputModule::ProcessTouchEvents() {
-    const std::vector<Touch> touches = Input::touches();
-    for (const Touch& touch : touches) {
+    // By index, each touch copied: a handler may destroy this module or reset the input, and the
+    // list itself changes only between frames, so no copy of the whole list is needed.
+    const std::vector<Touch>& touches = Input::touches();
+    bool any = false;
+    for (size_t i = 0; i < touches.size(); ++i) {
+        const Touch touch = touches[i];
+        any = true;
         Ref<StandaloneInputModule> self(this);
         PointerEventData& data = Data(touch.fingerId);
         data.Reset();
@@ -89,7 +94,7 @@ bool StandaloneInputModule::ProcessTouchEvents() {
             m_pointerData.erase(touch.fingerId);
         }
     }
-    return !touches.empty();
+    return any;
 }
 
 void StandaloneInputModule::ProcessMouseEvent() {
