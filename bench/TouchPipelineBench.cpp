@@ -1,8 +1,9 @@
 // One frame of the touch pipeline: two fingers pinching and a third one dragging, through the
 // touch handler, the recognisers, the input lock filter and the bus raises (one world frame
 // with only the input rig in it), against the limit of a plain loop that computes the same
-// deltas and pinch scale from the raw touches. The counter reports heap allocations per frame;
-// the steady state must stay at zero.
+// deltas and pinch scale from the raw touches (x_plain: the frame's time over the plain loop's,
+// timed in turns in the same run). The counter reports heap allocations per frame; the steady
+// state must stay at zero.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/PairedRatio.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"
@@ -25,6 +27,15 @@
 
 namespace {
 float g_sink = 0;
+
+// The limit: the same deltas and pinch scale straight from the positions, frame after frame.
+struct PlainTouchLoop {
+    Engine::Vector2 last[3];
+    int i = 1;
+    float lastScale = 1;
+    PlainTouchLoop();
+    void operator()();
+};
 void OnZoom(const Tarn::Inputs::InputZoomEvent& e) {
     g_sink += e.zoomDelta;
 }
@@ -46,8 +57,13 @@ void MoveFingers(Engine::World& world, int i) {
     world.Tick();
 }
 
-void BM_TouchPipelineFrame(benchmark::State& state) {
+// A fresh world with the input rig, three fingers down and warmed up: every case starts from
+// here, so a case measures the same whether it runs first, alone or repeated. Returns the next
+// frame's index, or 0 when the demo pack is missing.
+int SetUpRig(bool rigEnabled) {
     Engine::Debug::SetEcho(false);
+    auto& world = Engine::World::Get();
+    world.Reset();
     // The demo pack's input settings: beside the sources, wherever the program is run from.
     const auto source = std::filesystem::path(__FILE__).parent_path().parent_path();
     bool mounted = false;
@@ -55,10 +71,7 @@ void BM_TouchPipelineFrame(benchmark::State& state) {
                              std::filesystem::path("../content/demo")})
         if (!mounted && std::filesystem::is_directory(pack))
             mounted = Engine::ContentPack::Mount(pack.string());
-    if (!mounted) {
-        state.SkipWithError("the demo content pack was not found");
-        return;
-    }
+    if (!mounted) return 0;
     Tarn::UpdateManager::I();
     auto* manager = Tarn::Inputs::InputManager::I();
     auto* rig = Engine::GameObject::Create("Rig");
@@ -69,60 +82,68 @@ void BM_TouchPipelineFrame(benchmark::State& state) {
     manager->Init(false);
     Tarn::Utilities::DomainEvents::Register<Tarn::Inputs::InputZoomEvent>(
         Engine::Callback<const Tarn::Inputs::InputZoomEvent&>::Static<&OnZoom>());
-    auto& world = Engine::World::Get();
+    if (!rigEnabled)
+        for (auto* h : world.FindObjectsOfType<Engine::MonoBehaviour>()) h->SetEnabled(false);
     Engine::Vector2 p[3];
     Positions(0, p);
     for (int f = 0; f < 3; ++f) Engine::Input::BeginTouch(f, p[f]);
     world.Tick();
     int i = 1;
-    for (; i < 60; ++i) {  // warm up: lists and queues reach their size
-        MoveFingers(world, i);
+    for (; i < 60; ++i) MoveFingers(world, i);  // warm up: lists and queues reach their size
+    return i;
+}
+
+void MeasureFrames(benchmark::State& state, bool rigEnabled) {
+    int i = SetUpRig(rigEnabled);
+    if (i == 0) {
+        state.SkipWithError("the demo content pack was not found");
+        return;
     }
+    auto& world = Engine::World::Get();
     const long before = g_allocations.load();
-    for (auto _ : state) {
-        MoveFingers(world, i++);
-    }
+    for (auto _ : state) MoveFingers(world, i++);
     state.counters["allocs/frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    if (rigEnabled) {
+        PlainTouchLoop plain;
+        auto frame = [&] { MoveFingers(world, i++); };
+        state.counters["x_plain"] = Bench::Measure(frame, plain).Ratio();
+    }
     benchmark::DoNotOptimize(g_sink);
+}
+
+void BM_TouchPipelineFrame(benchmark::State& state) {
+    MeasureFrames(state, true);
 }
 BENCHMARK(BM_TouchPipelineFrame);
 
 // The platform's share: the same frames with the rig's components disabled (the engine's touch
 // update and the frame loop only).
 void BM_PlatformFrameOnly(benchmark::State& state) {
-    auto& world = Engine::World::Get();
-    for (auto* h : world.FindObjectsOfType<Engine::MonoBehaviour>()) h->SetEnabled(false);
-    int i = 1000;
-    for (int w = 0; w < 60; ++w) {
-        MoveFingers(world, i++);
-    }
-    const long before = g_allocations.load();
-    for (auto _ : state) {
-        MoveFingers(world, i++);
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    MeasureFrames(state, false);
 }
 BENCHMARK(BM_PlatformFrameOnly);
 
-// The limit: the same deltas and pinch scale straight from the positions.
-void BM_PlainTouchLoop(benchmark::State& state) {
-    Engine::Vector2 last[3], p[3];
+PlainTouchLoop::PlainTouchLoop() {
     Positions(0, last);
-    int i = 1;
-    float lastScale = 1;
-    for (auto _ : state) {
-        Positions(i++, p);
-        Engine::Vector2 d[3];
-        for (int f = 0; f < 3; ++f) d[f] = p[f] - last[f];
-        const float d0 = (last[0] - last[1]).magnitude(), d1 = (p[0] - p[1]).magnitude();
-        const float scale = d0 == 0 ? 1 : d1 / d0;
-        g_sink += 10 * (scale - scale / lastScale) + d[2].x * d[2].x + d[2].y * d[2].y;
-        lastScale = scale;
-        for (int f = 0; f < 3; ++f) last[f] = p[f];
-        benchmark::DoNotOptimize(g_sink);
-    }
+}
+
+void PlainTouchLoop::operator()() {
+    Engine::Vector2 p[3];
+    Positions(i++, p);
+    Engine::Vector2 d[3];
+    for (int f = 0; f < 3; ++f) d[f] = p[f] - last[f];
+    const float d0 = (last[0] - last[1]).magnitude(), d1 = (p[0] - p[1]).magnitude();
+    const float scale = d0 == 0 ? 1 : d1 / d0;
+    g_sink += 10 * (scale - scale / lastScale) + d[2].x * d[2].x + d[2].y * d[2].y;
+    lastScale = scale;
+    for (int f = 0; f < 3; ++f) last[f] = p[f];
+    benchmark::DoNotOptimize(g_sink);
+}
+
+void BM_PlainTouchLoop(benchmark::State& state) {
+    PlainTouchLoop loop;
+    for (auto _ : state) loop();
 }
 BENCHMARK(BM_PlainTouchLoop);
 }  // namespace
