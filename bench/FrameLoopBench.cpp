@@ -47,12 +47,12 @@ struct Target {
     void Tick() { g_sink += ++n; }
 };
 
+// Every case builds its world afresh, so it measures the same whether it runs first, alone or
+// repeated in one process.
 void BuildSpinners() {
-    static bool built = false;
-    if (built) return;
+    Engine::World::Get().Reset();
     for (int i = 0; i < 1000; ++i) Engine::GameObject::Create("spinner")->AddComponent<Spinner>();
     Engine::World::Get().Tick();  // Start them
-    built = true;
 }
 
 // Routines as the game writes them: every frame, every few frames of game time, at frame ends.
@@ -104,20 +104,16 @@ BENCHMARK(BM_LoopFrame1000Components);
 void BM_LoopFrame1000ComponentsAnd100Routines(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
     BuildSpinners();
-    static bool started = false;
-    if (!started) {
-        auto* host = Engine::GameObject::Create("routines")->AddComponent<RoutineHost>();
-        for (int i = 0; i < 100; ++i) {
-            if (i % 2 == 0)
-                host->StartCoroutine(EveryFrame());
-            else if (i % 4 == 1)
-                host->StartCoroutine(EveryTwentiethSecond());
-            else
-                host->StartCoroutine(AtFrameEnds());
-        }
-        Engine::World::Get().RunFrames(3);  // past the first waits: the steady state
-        started = true;
+    auto* host = Engine::GameObject::Create("routines")->AddComponent<RoutineHost>();
+    for (int i = 0; i < 100; ++i) {
+        if (i % 2 == 0)
+            host->StartCoroutine(EveryFrame());
+        else if (i % 4 == 1)
+            host->StartCoroutine(EveryTwentiethSecond());
+        else
+            host->StartCoroutine(AtFrameEnds());
     }
+    Engine::World::Get().RunFrames(3);  // past the first waits: the steady state
     long before = g_allocations.load();
     for (auto _ : state) Engine::World::Get().Tick();
     state.counters["allocs/frame"] =
@@ -134,13 +130,10 @@ BENCHMARK(BM_Limit1000VirtualCalls);
 
 void BM_UpdateManagerBroadcast100(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
-    static std::vector<Target> targets(100);
-    static bool built = false;
+    Engine::World::Get().Reset();
+    std::vector<Target> targets(100);
     auto* manager = Tarn::UpdateManager::I();
-    if (!built) {
-        for (auto& t : targets) Tarn::UpdateManager::RegisterUpdate(Engine::Action::Bind<&Target::Tick>(&t));
-        built = true;
-    }
+    for (auto& t : targets) Tarn::UpdateManager::RegisterUpdate(Engine::Action::Bind<&Target::Tick>(&t));
     long before = g_allocations.load();
     for (auto _ : state) manager->Update();
     state.counters["allocs/broadcast"] =
