@@ -93,7 +93,7 @@ TEST(ChapterEndingTest, ThePhotoStepAndTheEndingPlayToTheCreditsAndHome) {
                              "Photo splash Splash_Show",
                              "Photo preview shown over the blur",
                              "[Flow] OS_Upper Start OS/Ch1/Window_Photo",
-                             "Text Upper OS: The lighthouse in one frame. Good.",
+                             "Text Upper OS: Click. Let me see it.",
                              "Tap (640, 360): UIManager/Popups/Root/Preview/HidePanel",
                              "Photo stored Photo/Photo_Ch1_Window.png",
                              "Photo counters landscapes 0/3, easter eggs 1",

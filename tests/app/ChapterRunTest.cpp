@@ -168,7 +168,7 @@ const std::vector<std::vector<std::string>> kSteps = {
     {"[Flow] Puzzle Start Puzzle/Ch1/WindowPhoto", "Camera icon shown",
      "Text Lower OS: The lake is black. Only the lighthouse blinks.", "Camera mode on (visit 1)",
      "Snap NP_Contains : NPO/Ch1/Window", "Photo preview shown over the blur",
-     "Text Upper OS: The lighthouse in one frame. Good.", "Photo stored Photo/Photo_Ch1_Window.png",
+     "Text Upper OS: Click. Let me see it.", "Photo stored Photo/Photo_Ch1_Window.png",
      "[Flow] Puzzle End Puzzle/Ch1/WindowPhoto", "[Save] record 10401"},
     // The ending transfer: the mask, the closing lines, the game's end, the credits, home.
     {"[Flow] Transfer Start Transfer/Ch1/Ending", "Mask Upper: 1.00",

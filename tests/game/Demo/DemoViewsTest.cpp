@@ -145,7 +145,7 @@ TEST_F(DemoViewsTest, ThePhotographyCameraCarriesItsControlJudgeAndDials) {
         std::string first, last, start;
         std::string startLabel;
     } dials[] = {{"ISODial", 5, "ISO100", "ISO1600", "ISO800", "800"},
-                 {"ShutterDial", 7, "1_1000s", "1_30s", "1_1000s", "1/1000 s"},
+                 {"ShutterDial", 7, "1_1000s", "1_30s", "1_1000s", "1/1000"},
                  {"FStopDial", 7, "F2.8", "F22", "F5.6", "f/5.6"}};
     for (const Dial& d : dials) {
         Engine::Transform* t = camera->transform()->Find(std::string("Dials/") + d.name);
