@@ -269,15 +269,17 @@ def paint_drawer(canvas, box):
     canvas.label("DRAWER", mid_lon, lat0 + (lat1 - lat0) * 0.22, (240, 220, 180), scale=2)
 
 
-def paint_lamp(canvas, base):
-    lon, lat = at(base)
-    _, top = at((base[0], base[1] + 0.4, base[2]))
-    disc(canvas, lon, (lat + top) / 2 + 1, 5.5, (90, 70, 40))           # its glow on the wall
-    disc(canvas, lon, (lat + top) / 2 + 1, 3.6, (150, 120, 60))
-    canvas.fill(lon - 1.6, lon + 1.6, lat, lat + 1.2, (70, 60, 50))       # the foot
-    canvas.fill(lon - 1.0, lon + 1.0, lat + 1.2, top - 1.5, (255, 224, 140))  # the glass, burning
-    disc(canvas, lon, lat + (top - lat) * 0.45, 1.0, (255, 250, 210))    # the flame
-    canvas.fill(lon - 0.7, lon + 0.7, top - 1.5, top, (70, 60, 50))       # the chimney's cap
+def paint_lantern(canvas, box):
+    """The lantern on its wall bracket, burning, over the whole of its collider's box."""
+    lon0, lon1, lat0, lat1 = box
+    mid = (lon0 + lon1) / 2
+    disc(canvas, mid, (lat0 + lat1) / 2, (lat1 - lat0) * 0.75, (110, 84, 44))  # its glow on the wall
+    canvas.fill(lon0, lon1, lat0, lat1, (40, 34, 28))                            # the iron frame
+    w = (lon1 - lon0) * 0.14
+    canvas.fill(lon0 + w, lon1 - w, lat0 + w, lat1 - w * 1.6, (255, 214, 120))  # the glass, lit
+    disc(canvas, mid, (lat0 + lat1) / 2 - w * 0.3, (lat1 - lat0) * 0.16, (255, 248, 215))  # the flame
+    canvas.fill(lon0 - w, lon1 + w, lat1 - w, lat1, (40, 34, 28))                # the cap
+    canvas.fill(mid - w * 0.3, mid + w * 0.3, lat1, lat1 + 2.5, (40, 34, 28))     # the bracket
 
 
 def paint_letter(canvas, p):
@@ -408,9 +410,12 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "demo", "panoramas")
     os.makedirs(out, exist_ok=True)
 
-    # The Hall, by lamplight: the letter pinned on the wall ahead, the desk with its drawer and
-    # the burning lamp to the right, the keeper's portrait further right, three doors (the Study
-    # behind, the front door and the cellar) and a window on the storm.
+    # The lantern of the main scene hangs straight ahead in both rooms.
+    lantern = objects(os.path.join(SCENES, "Main.json"))["Lantern"][2]
+
+    # The Hall, by the lantern's light: the letter pinned on the wall ahead, the lantern burning
+    # beside it, the desk with its drawer to the right, the keeper's portrait further right, three
+    # doors (the Study behind, the front door and the cellar) and a window on the storm.
     hall_scene = objects(os.path.join(SCENES, "Panorama_Ch1_Hall.json"))
     hall = room((92, 66, 46), (70, 46, 28), (60, 48, 38))
     paint_door(hall, 0, "STUDY")
@@ -421,15 +426,15 @@ def main():
     paint_portrait(hall, hall_scene["Portrait"][0])
     paint_desk(hall, hall_scene["Desk"][2])
     paint_drawer(hall, hall_scene["Drawer"][2])
-    desk = hall_scene["Desk"][0]
-    paint_lamp(hall, (desk[0] + 0.45, desk[1] + 0.4, desk[2] + 0.2))
+    paint_lantern(hall, lantern)
 
     # The Study: bookshelves, the wall clock stopped at half past two, the safe on the floor, the
     # window on the lake with the lighthouse in it, the desk box on its little table.
     study_scene = objects(os.path.join(SCENES, "Panorama_Ch1_Study.json"))
     study = room((44, 62, 52), (62, 42, 28), (48, 52, 50))
-    for lon0, lon1 in ((8, 40), (44, 68), (166, 200), (204, 236), (300, 340)):
+    for lon0, lon1 in ((8, 40), (44, 68), (192, 222), (226, 256), (300, 340)):
         paint_shelf(study, lon0, lon1)
+    paint_lantern(study, lantern)
     paint_door(study, 0, "HALL")
     window = study_scene["Window"][2]
     paint_window(study, window[0], window[1], window[2], window[3], lighthouse=True)
