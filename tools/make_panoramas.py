@@ -8,9 +8,11 @@ what it stands for (the desk, its drawer, the safe, the window, the clock, the d
 directions its box covers as seen from the room's centre (where the panorama camera and the
 close-up cameras stand), so a tap on what a player sees lands on its collider. Objects without a
 collider that the story names (the letter, the portrait) are painted where their scene puts them.
-Run it again after moving a point in a scene file.
+Run it again after moving a point in a scene file; `--check` draws them again and fails, naming
+the picture, when a committed one is not what the scene files now make (a test runs it).
 
     tools/make_panoramas.py [output folder]   (default: content/demo/panoramas)
+    tools/make_panoramas.py --check [folder]
 """
 import json
 import math
@@ -41,8 +43,36 @@ FONT = {
 }
 
 
+def raw_rows(pixels):
+    return b"".join(b"\x00" + bytes(row) for row in pixels)
+
+
+def committed_rows(path):
+    """The unfiltered rows of a PNG this tool wrote (8-bit RGB, no filters), or None."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError:
+        return None
+    at, idat, size = 8, b"", None
+    while at + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            size = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    if size != (WIDTH, HEIGHT):
+        return None
+    try:
+        return zlib.decompress(idat)
+    except zlib.error:
+        return None
+
+
 def png(path, pixels):
-    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
+    raw = raw_rows(pixels)
 
     def chunk(kind, data):
         body = kind + data
@@ -407,8 +437,13 @@ def paint_shelf(canvas, lon0, lon1):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join("content", "demo", "panoramas")
-    os.makedirs(out, exist_ok=True)
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    default = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "demo", "panoramas")
+    out = args[0] if args else (default if check else os.path.join("content", "demo", "panoramas"))
+    if not check:
+        os.makedirs(out, exist_ok=True)
 
     # The lantern of the main scene hangs straight ahead in both rooms.
     lantern = objects(os.path.join(SCENES, "Main.json"))["Lantern"][2]
@@ -442,9 +477,17 @@ def main():
     paint_deskbox(study, study_scene["DeskBox"][2])
     paint_clock(study, study_scene["Clock"][0], study_scene["Clock"][2])
 
-    png(os.path.join(out, "Hall.png"), hall.rows)
-    png(os.path.join(out, "Study.png"), study.rows)
+    pictures = {"Hall.png": hall.rows, "Study.png": study.rows}
+    if check:
+        stale = [name for name, rows in pictures.items()
+                 if committed_rows(os.path.join(out, name)) != raw_rows(rows)]
+        for name in stale:
+            print(f"{os.path.join(out, name)} is not what the scene files draw: run tools/make_panoramas.py")
+        return 1 if stale else 0
+    for name, rows in pictures.items():
+        png(os.path.join(out, name), rows)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
