@@ -26,14 +26,20 @@ def icon(fill):
     return pixel
 
 
+FRAME_W, FRAME_H = 880, 530  # the preview's photo is 800 x 450 inside it
+
+
 def window(x, y):
-    # A dusk sky over a window frame: the album's background for the study window.
-    if x in (0, 15, 31) or y in (0, 11, 23):
+    # The print of the study window's photo: a wooden edge, white photo paper, the dark pane
+    # the photo lies on (the preview and the album set their photo over its middle).
+    if x < 6 or y < 6 or x >= FRAME_W - 6 or y >= FRAME_H - 6:
         return (92, 64, 40, 255)
-    return (70 + y * 4, 90 + y * 3, 150 + y * 2, 255)
+    if 40 <= x < FRAME_W - 40 and 40 <= y < FRAME_H - 40:
+        return (20, 24, 32, 255)
+    return (240, 236, 226, 255)
 
 
 os.makedirs(OUT, exist_ok=True)
 write_png(os.path.join(OUT, "Icon_Ch1_Current.png"), 16, 16, icon((240, 200, 90, 255)))
 write_png(os.path.join(OUT, "Icon_Ch1_NotCurrent.png"), 16, 16, icon((120, 120, 120, 255)))
-write_png(os.path.join(OUT, "Ch1_Window.png"), 32, 24, window)
+write_png(os.path.join(OUT, "Ch1_Window.png"), FRAME_W, FRAME_H, window)

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflection/Registration.h"
+#include "engine/ui/events/PointerEventData.h"
 
 template struct Engine::RegisterComponent<Engine::ScrollSnapList>;
 
@@ -89,8 +90,25 @@ void ScrollSnapList::Start() {
 void ScrollSnapList::LateUpdate() {
     ScrollRect* scroll = scrollRect();
     bool dragging = scroll && scroll->isDragging();
-    if (m_wasDragging && !dragging) SelectIndex(NearestIndex());
+    if (m_wasDragging && !dragging) {
+        SelectIndex(NearestIndex());
+    } else if (m_wheelSteps != 0 && !dragging) {
+        // Also puts back the content the scroll rect moved by the wheel's few pixels.
+        SelectIndex(std::max(m_selected, 0) + m_wheelSteps);
+    }
+    m_wheelSteps = 0;
     m_wasDragging = dragging;
+}
+
+void ScrollSnapList::OnScroll(PointerEventData& eventData) {
+    ScrollRect* scroll = scrollRect();
+    if (!isActiveAndEnabled() || !scroll) return;
+    // The way the scroll rect moves the content: wheel up moves a horizontal list's content left
+    // (the next item comes to the centre) and a vertical one's down (the item above comes).
+    const Vector2 d = eventData.scrollDelta;
+    const float along = scroll->horizontal() ? (std::fabs(d.y) > std::fabs(d.x) ? d.y : -d.x) : -d.y;
+    if (along > 0) ++m_wheelSteps;
+    if (along < 0) --m_wheelSteps;
 }
 
 }  // namespace Engine

@@ -2,17 +2,20 @@
 // A list that settles on one item: the active children of its scroll rect's content are the
 // items, and when a drag ends the content snaps so the item nearest the view's centre sits at the
 // centre, along the scroll rect's axis (horizontal when it scrolls horizontally, else vertical).
-// The list starts on `startingIndex`. A snap that changes the selection raises OnItemSelected with
-// the item's transform and index. Use Unrestricted movement: clamping would fight the snap at the ends.
+// The list starts on `startingIndex`. A wheel notch over the list steps the selection one item
+// the way the scroll rect moves its content (wheel up: the next item of a horizontal list), snapped
+// after the frame's events. A snap that changes the selection raises OnItemSelected with the item's transform
+// and index. Use Unrestricted movement: clamping would fight the snap at the ends.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/events/ListenerList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/events/EventInterfaces.h"
 
 namespace Engine {
 
-class ScrollSnapList : public MonoBehaviour {
+class ScrollSnapList : public MonoBehaviour, public IScrollHandler {
 public:
     std::string_view GetTypeName() const override { return "ScrollSnapList"; }
 
@@ -32,6 +35,7 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+    void OnScroll(PointerEventData& eventData) override;
 
     static void Reflect(TypeBuilder<ScrollSnapList>&);
 
@@ -42,6 +46,7 @@ private:
 
     int m_selected = -1;
     bool m_wasDragging = false;
+    int m_wheelSteps = 0;  // items the wheel asked for since the last snap
 };
 
 inline const RegisterComponent<ScrollSnapList> kScrollSnapListComponent;

@@ -27,7 +27,7 @@ TEST(BootRunTest, BootsToTheHomeScreenAndEntersTheChapterFromNewGame) {
                         "[Home] pre-screen: tap to start", "Tap: pre-screen", "[Home] menu: New game",
                         "Tap: New game", "[Start-up] StartNewGame(Ch1)",
                         "[  0.05] [Start-up] InitGame: white mask", "[  1.05] [Start-up] InitGame: replay",
-                        "[Start-up] NextFlow", "[Flow] Talk Start Talk/Ch1/Intro",
+                        "[Start-up] NextFlow", "[Flow] Cinema Start Cinema/Ch1/Open",
                         "[  2.55] [Start-up] InitGame: entered", "Flow: record 10101"});
     EXPECT_EQ(err.find("error:"), std::string::npos) << err;
 }

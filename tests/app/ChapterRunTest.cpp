@@ -136,29 +136,40 @@ std::string ContinueOpening(const std::string& arrival) {
 
 // The transcript's lines of each step, in the order the player meets them.
 const std::vector<std::vector<std::string>> kSteps = {
-    // The letter's talk and its choice, the desk's close-up and the drawer, the key's card tapped
-    // into the backpack, the step's end and the walk to the Study where the bar shows the key.
-    {"[Home] New game", "[Flow] Talk Start Talk/Ch1/Intro",
+    // The arrival cinema in the letter box with its subtitles; the letter's talk and its choice,
+    // the desk's close-up and the drawer, the key's card tapped into the backpack, the step's end
+    // and the walk to the Study where the bar shows the key.
+    {"[Home] New game",
+     "[Flow] Cinema Start Cinema/Ch1/Open",
+     "[LetterBox] shown at 60",
+     "Text Lower OS: The boat is gone. I'll have to wait out the storm here.",
+     "Text Lower OS: The keeper's house, then. Someone left the lamp burning.",
+     "[Flow] Cinema End Cinema/Ch1/Open",
+     "[Flow] Talk Start Talk/Ch1/Intro",
+     "Text Lower OS: Cold in here. Nobody has been home for days.",
      "Text Upper DeiChat: If you are reading this, the storm kept you too.",
      "Choice: Option_0 \"I will keep the lamp.\", Option_1 \"I only want to go home.\"",
-     "[Flow] Flag End Flag/Ch1/AnswerA", "[Flow] Talk End Talk/Ch1/Intro", "Closeup enter CloseUp/Ch1/Desk",
-     "[Flow] NP_Click End NPO/Ch1/Drawer", "Item gained Item/Ch1/Key", "[Save] record 10201",
-     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study", "Item card Item/Ch1/Key", "Item card gone",
-     "Item bar Show: Item/Ch1/Key, -, -, -", "[Flow] Panorama_End End Panorama/Ch1/Study"},
-    // The bar opened with the key, the safe's puzzle, the key dropped on the dial opening it; the
-    // opening cinema in the letter box with its subtitles.
+     "[Flow] Flag End Flag/Ch1/AnswerA",
+     "[Flow] Talk End Talk/Ch1/Intro",
+     "Closeup enter CloseUp/Ch1/Desk",
+     "[Flow] NP_Click End NPO/Ch1/Drawer",
+     "Item gained Item/Ch1/Key",
+     "[Save] record 10201",
+     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
+     "Item card Item/Ch1/Key",
+     "Item card gone",
+     "Item bar Show: Item/Ch1/Key, -, -, -",
+     "[Flow] Panorama_End End Panorama/Ch1/Study"},
+    // The bar opened with the key, the safe's puzzle, the key dropped on the keyhole opening it.
     {"Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
-     "Text Lower OS: Four digits. The keeper liked dates.", "Item interactvied: Item/Ch1/Key",
-     "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "[Flow] Puzzle End Puzzle/Ch1/Lock",
-     "[Flow] Cinema Start Cinema/Ch1/Open", "[LetterBox] shown at 60",
-     "Text Lower OS: The boat is gone. I'll have to wait out the storm here.",
-     "[Flow] Cinema End Cinema/Ch1/Open", "[Save] record 10301"},
+     "Text Lower OS: A keyhole, no dial. The brass key might fit.", "Item interactvied: Item/Ch1/Key",
+     "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "[Flow] Puzzle End Puzzle/Ch1/Lock", "[Save] record 10301"},
     // The camera icon, camera mode, the window's photo judged, previewed and kept.
     {"[Flow] Puzzle Start Puzzle/Ch1/WindowPhoto", "Camera icon shown",
      "Text Lower OS: The lake is black. Only the lighthouse blinks.", "Camera mode on (visit 1)",
      "Snap NP_Contains : NPO/Ch1/Window", "Photo preview shown over the blur",
-     "Photo stored Photo/Photo_Ch1_Window.png", "[Flow] Puzzle End Puzzle/Ch1/WindowPhoto",
-     "[Save] record 10401"},
+     "Text Upper OS: Click. Let me see it.", "Photo stored Photo/Photo_Ch1_Window.png",
+     "[Flow] Puzzle End Puzzle/Ch1/WindowPhoto", "[Save] record 10401"},
     // The ending transfer: the mask, the closing lines, the game's end, the credits, home.
     {"[Flow] Transfer Start Transfer/Ch1/Ending", "Mask Upper: 1.00",
      "Text Middle VoiceOver: And so the lamp burned on, one more night.", "遊戲結束啦！！！！！",
@@ -318,7 +329,7 @@ int LastSavedRecord(const std::string& out) {
 
 // The rest of the story from a record a sudden end left: into the saved game, where its step
 // shows the player it has arrived, and then the chapter's commands from that step on, to the
-// credits and home. After the lock a continue replays the cinema by itself into the third step.
+// credits and home. A record of step 2 with the lock's node passed goes on from the third step.
 std::string RestOfTheStory(const nlohmann::json& record) {
     const std::vector<std::string> parts = ChapterParts();
     const int step = RecordId(record) / 100 % 100;

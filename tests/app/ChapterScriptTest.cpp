@@ -58,21 +58,25 @@ void ExpectNoErrorOrWarning(const Ran& r) {
     ::ExpectNoErrorOrWarning(r.err);
 }
 
-// The chapter's first step from the home screen: the talk and its choice, the desk's close-up and
-// the drawer, the key's card tapped into the backpack, the step's end and the walk to the Study
-// where the bar shows the key, then the pause menu opened and closed.
+// The chapter's first step from the home screen: the arrival cinema, the talk and its choice, the
+// desk's close-up and the drawer, the key's card tapped into the backpack, the step's end and the
+// walk to the Study where the bar shows the key, then the pause menu opened and closed.
 const std::vector<std::string> kStepOne = {
     "[Home] New game",
+    "[Flow] Cinema Start Cinema/Ch1/Open",
+    "＃目前進行：10101：#01 Cinema－Cinema/Ch1/Open  (Auto)",
+    "Text Lower OS: The keeper's house, then. Someone left the lamp burning.",
+    "[Flow] Cinema End Cinema/Ch1/Open",
     "[Flow] Talk Start Talk/Ch1/Intro",
-    "＃目前進行：10101：#01 Talk－Talk/Ch1/Intro  (Auto)",
-    "  10101：#01 Talk－Talk/Ch1/Intro  (Auto)",
+    "＃目前進行：10101：#02 Talk－Talk/Ch1/Intro  (Auto)",
+    "  10101：#02 Talk－Talk/Ch1/Intro  (Auto)",
     "  10102：#01 Flag－Flag/Ch1/AnswerA",
     "Text Upper DeiChat: If you are reading this, the storm kept you too.",
     "Text Upper DeiChat: The lamp must not go out. Will you keep it for me?",
     "Choice: Option_0 \"I will keep the lamp.\", Option_1 \"I only want to go home.\"",
     "[Flow] Flag End Flag/Ch1/AnswerA",
     "[Flow] Talk End Talk/Ch1/Intro",
-    "  10101：#02 NP_Click－NPO/Ch1/Drawer",
+    "  10101：#03 NP_Click－NPO/Ch1/Drawer",
     "Closeup enter CloseUp/Ch1/Desk",
     "[Flow] NP_Click End NPO/Ch1/Drawer",
     "Item gained Item/Ch1/Key",
@@ -162,109 +166,73 @@ TEST(ChapterScriptTest, BackOnTheKeysCardDuringTheWalkLeavesTheCloseupClosed) {
 }
 
 // The key from the saved first step into the safe: the bar's toggle opens it with the key, a drop
-// on empty space puts the key back, a drop on the dial uses it, opens the door and ends the puzzle.
-// The hint talk is withdrawn with the puzzle's end; the opening cinema plays in the letter box with
-// its subtitles to its clip's end, and the third step starts with the photo node open.
-TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheOpeningCinemaLeadsToTheThirdStep) {
+// on empty space puts the key back, a drop on the keyhole uses it, opens the door and ends the
+// puzzle. The hint talk is withdrawn with the puzzle's end, and the third step starts with the
+// photo node open.
+TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheThirdStepStarts) {
     TarnTest::TempFolder data;
     ASSERT_EQ(0, RunScript("step1.txt", data).rc);
     Engine::World::Get().Reset();
     Ran r = RunScript("lock.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(r.out, {"Item bar Show: -, -, -, -",
-                          "Tap (1130, 65): UIManager/Lower/Ingame/Lower/ItemStorage/Bar/Toggle",
-                          "Item bar Open: Item/Ch1/Key, -, -, -",
-                          "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
-                          "  10202：#01 Talk－Talk/Ch1/Hint",
-                          "Text Lower OS: Four digits. The keeper liked dates.",
-                          "Item sound SFX/Items/Pickup",
-                          "Item sound SFX/Items/Putback",
-                          "Item sound SFX/Items/Pickup",
-                          "Item interactvied: Item/Ch1/Key",
-                          "Item bar Open: -, -, -, -",
-                          "Puzzle Puzzle/Ch1/Lock shows SafeOpen",
-                          "Text Lower OS: There, the lock gives.",
-                          "[Flow] Puzzle End Puzzle/Ch1/Lock",
-                          "移除 10202",
-                          "[Save] record 10201",
-                          "[Flow] Cinema Start Cinema/Ch1/Open",
-                          "[Flow] LetterBox_Cinema Start",
-                          "[View] Puzzle -> Cinema",
-                          "Cinema Play Cinema/Ch1/Open: 10.00 s at 30 fps",
-                          "Letter box on (cinema)",
-                          "Cinema ShowText OS/Ch1/Open_01 at 1.00 s",
-                          "Text Lower OS: The boat is gone. I'll have to wait out the storm here.",
-                          "Cinema ShowText OS/Ch1/Open_02 at 4.50 s",
-                          "Text Lower OS: The keeper's house, then. Someone left the lamp burning.",
-                          "Cinema ShowDynamicText at 6.00 s",
-                          "Cinema End Cinema/Ch1/Open at 10.00 s",
-                          "[Flow] Cinema End Cinema/Ch1/Open",
-                          "[View] Cinema -> Panorama",
-                          "[Flow] LetterBox_Cinema End",
-                          "[Save] record 10301",
-                          "  10301：#01 Puzzle－Puzzle/Ch1/WindowPhoto  (Auto)",
-                          "Letter box off (cinema)",
-                          "State: panorama Panorama/Ch1/Study",
-                          "State: items none\n"});
+    ExpectInOrder(
+        r.out,
+        {"Item bar Show: -, -, -, -", "Tap (1130, 65): UIManager/Lower/Ingame/Lower/ItemStorage/Bar/Toggle",
+         "Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
+         "  10202：#01 Talk－Talk/Ch1/Hint", "Text Lower OS: A keyhole, no dial. The brass key might fit.",
+         "Item sound SFX/Items/Pickup", "Item sound SFX/Items/Putback", "Item sound SFX/Items/Pickup",
+         "Item interactvied: Item/Ch1/Key", "Item bar Open: -, -, -, -",
+         "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "Text Lower OS: There, the lock gives.",
+         "[Flow] Puzzle End Puzzle/Ch1/Lock", "移除 10202", "[Save] record 10301",
+         "  10301：#01 Puzzle－Puzzle/Ch1/WindowPhoto  (Auto)", "State: panorama Panorama/Ch1/Study",
+         "State: items none\n"});
     const size_t withdrawn = r.out.find("移除 10202");
     ASSERT_NE(withdrawn, std::string::npos);
     EXPECT_EQ(r.out.find("10202：", withdrawn), std::string::npos) << "the hint stays withdrawn";
-    // The cinema fades out over the transition back to the Study (its view override).
-    ExpectInOrder(r.err, {"[CinemaManager] Cinema/Ch1/Open fades out 0.30 s before its end",
-                          "[View] Cinema -> Panorama with Transition/Common/Simple"});
+    EXPECT_EQ(r.out.find("Cinema Start"), std::string::npos) << "the arrival cinema was played before";
     ExpectNoErrorOrWarning(r);
     EXPECT_EQ(SavedFlowRecord(),
               R"({"RecordId":{"Id":10301},"PassGroups":[],"Answers":["Flag/Ch1/AnswerA"]})");
 }
 
-// The cinema hides the bar as the story's nodes do, so the back key does not open the pause
-// menu over it (nor, through the menu, the way home behind it); the cinema plays on to its end.
+// The arrival cinema hides the bar as the story's nodes do, so the back key does not open the
+// pause menu over it (nor, through the menu, the way home behind it); the cinema plays on to its
+// end and the letter's talk follows.
 TEST(ChapterScriptTest, TheBackKeyDuringTheCinemaOpensNoMenu) {
     TarnTest::TempFolder folder, data;
-    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
-    Engine::World::Get().Reset();
-    std::string lock = ScriptText("lock.txt");
-    const std::string playing = "until \"Cinema Play Cinema/Ch1/Open\" 5\n";
-    const size_t at = lock.find(playing);
+    std::string step = ScriptText("step1.txt");
+    const std::string playing = "until \"[Flow] Cinema Start Cinema/Ch1/Open\" 5\n";
+    const size_t at = step.find(playing);
     ASSERT_NE(at, std::string::npos);
-    lock.insert(at + playing.size(), "wait 1\nkey back\nwait 0.5\n");
-    std::ofstream(folder.Path() / "lock-back.txt") << lock;
-    Ran r = RunScriptAt(folder.Path() / "lock-back.txt", data);
+    step.insert(at + playing.size(), "wait 1\nkey back\nwait 0.5\n");
+    std::ofstream(folder.Path() / "step-back.txt") << step;
+    Ran r = RunScriptAt(folder.Path() / "step-back.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
     const size_t play = r.out.find("Cinema Play Cinema/Ch1/Open"), end = r.out.find("[Flow] Cinema End");
     ASSERT_NE(play, std::string::npos);
     ASSERT_NE(end, std::string::npos);
     EXPECT_EQ(r.out.substr(play, end - play).find("[IngameMenu] open"), std::string::npos) << r.out;
-    ExpectInOrder(r.out, {"[Flow] Cinema End Cinema/Ch1/Open", "[Save] record 10301"});
+    ExpectInOrder(r.out, {"[Flow] Cinema End Cinema/Ch1/Open", "[Flow] Talk Start Talk/Ch1/Intro"});
     ExpectNoErrorOrWarning(r);
 }
 
-// The process ends as the cinema starts, after the lock's node was saved; continuing plays the
-// cinema again from the saved step to the third step. The hint talk, withdrawn for the rest of the
-// session it was relocked in, is not recorded: it is open again, and as it is not necessary the
-// step still ends with the cinema.
-TEST(ChapterScriptTest, ContinueDuringTheCinemaPlaysItAgainToTheThirdStep) {
+// The process ends during the arrival cinema, before anything of the story was saved: the next
+// start offers no game to continue, only a new one, which plays the cinema again.
+TEST(ChapterScriptTest, AnEndDuringTheArrivalCinemaLeavesNothingToContinue) {
     TarnTest::TempFolder folder, data;
-    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
-    Engine::World::Get().Reset();
-    std::string lock = ScriptText("lock.txt");
-    const size_t cut = lock.find("until \"[Flow] Cinema End");
+    std::string step = ScriptText("step1.txt");
+    const size_t cut = step.find("until \"[Flow] Cinema End");
     ASSERT_NE(cut, std::string::npos);
-    std::ofstream(folder.Path() / "lock-cut.txt") << lock.substr(0, cut);
-    ASSERT_EQ(0, RunScriptAt(folder.Path() / "lock-cut.txt", data).rc);
+    std::ofstream(folder.Path() / "step-cut.txt") << step.substr(0, cut);
+    ASSERT_EQ(0, RunScriptAt(folder.Path() / "step-cut.txt", data).rc);
     Engine::World::Get().Reset();
-    std::ofstream(folder.Path() / "continue.txt")
+    std::ofstream(folder.Path() / "again.txt")
         << "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
-           "until \"[Home] menu: New game, Continue\" 2\ntap 960 280\n"
-           "until \"[Save] record 10301\" 20\n";
-    Ran r = RunScriptAt(folder.Path() / "continue.txt", data);
+           "until \"[Home] menu: New game\" 2\ntap 960 440\n"
+           "until \"[Flow] Cinema Start Cinema/Ch1/Open\" 5\n";
+    Ran r = RunScriptAt(folder.Path() / "again.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(r.out,
-                  {"[Home] Continue", "Panorama Panorama/Ch1/Study", "[Flow] Cinema Start Cinema/Ch1/Open",
-                   "Cinema Play Cinema/Ch1/Open", "Text Lower OS: The boat is gone.",
-                   "[Flow] Cinema End Cinema/Ch1/Open", "[Save] record 10301"});
-    ExpectInOrder(r.out, {"[Home] Continue", "  10202：#01 Talk－Talk/Ch1/Hint", "[Save] record 10301"});
+    EXPECT_EQ(r.out.find("[Home] menu: New game, Continue"), std::string::npos) << r.out;
+    ExpectInOrder(r.out, {"[Home] New game", "[Flow] Cinema Start Cinema/Ch1/Open"});
     ExpectNoErrorOrWarning(r);
-    EXPECT_EQ(SavedFlowRecord(),
-              R"({"RecordId":{"Id":10301},"PassGroups":[],"Answers":["Flag/Ch1/AnswerA"]})");
 }

@@ -43,8 +43,10 @@ TEST(PanoramaFrontEndTest, TheChaptersFirstPanoramaFadesIn) {
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(r.out,
                   {"Switch to Panorama/Ch1/Hall", "Panorama Panorama/Ch1/Hall",
-                   "Action Panorama_End End Panorama/Ch1/Hall", "Action OS_Lower Start OS/Ch1/Hall_Arrive",
-                   "Back top PanoramaBackHandle", "Done."});
+                   "Action Panorama_End End Panorama/Ch1/Hall", "Back top PanoramaBackHandle", "Done."});
+    // The Hall's greeting waits out the arrival cinema that opens the chapter (10.5 s), so these
+    // three seconds pass without it.
+    EXPECT_EQ(r.out.find("Hall_Arrive"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Hall_Look"), std::string::npos) << r.out;
     EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
 }
@@ -55,7 +57,7 @@ TEST(PanoramaFrontEndTest, TheStudysLookLineComesTwoSecondsIn) {
     Ran r = RunPanorama("Panorama/Ch1/Study");
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(
-        r.out, {"Panorama Panorama/Ch1/Study", "[  2.", "Action OS_Lower Start OS/Ch1/Study_Look", "Done."});
+        r.out, {"Panorama Panorama/Ch1/Study", "[  2.", "Action OS_Middle Start OS/Ch1/Study_Look", "Done."});
 }
 
 // The Study's wall clock shows the time of the puzzle-state table's clock rows (2:30 at first).

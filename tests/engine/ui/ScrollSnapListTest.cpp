@@ -75,6 +75,36 @@ TEST(ScrollSnapListTest, StartsOnItsIndexAndSnapsToTheNearestItemWhenADragEnds) 
     }
 }
 
+// The mouse wheel over the dial steps it one item a notch, up to the next item, down to the one
+// before, each snapped to the centre and raised; past the ends it stays on the last or first.
+TEST(ScrollSnapListTest, TheWheelStepsTheSelectionOneItemANotch) {
+    Dial dial(2);
+    Frames(1);
+    auto wheel = [&dial](float notch) {
+        MouseState state;
+        state.position = {150, 125};
+        state.scrollDelta = {0, notch};
+        Input::PushMouseState(state);
+        Frames(1);
+        state.scrollDelta = {0, 0};
+        Input::PushMouseState(state);
+        Frames(2);
+        return dial.list->selectedIndex();
+    };
+    const struct {
+        float notch;
+        int index;
+    } cases[] = {{1, 3}, {1, 4}, {1, 4}, {-1, 3}, {-1, 2}, {-1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(wheel(c.notch), c.index);
+        EXPECT_NEAR(dial.content->anchoredPosition().x, -100.0f * c.index, 1e-3f);
+    }
+    ASSERT_EQ(dial.selected.size(), 5u);  // the wheel past the end changed nothing
+    EXPECT_EQ(dial.selected.front(), std::make_pair(std::string("item3"), 3));
+    EXPECT_EQ(dial.selected.back(), std::make_pair(std::string("item1"), 1));
+}
+
 TEST(ScrollSnapListTest, InactiveChildrenAreNotItemsAndIndicesClampIntoTheList) {
     Dial dial(9);
     dial.content->GetChild(1)->gameObject()->SetActive(false);

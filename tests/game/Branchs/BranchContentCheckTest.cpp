@@ -59,21 +59,21 @@ TEST(BranchContentCheckTest, EachUnknownKeyIsOneErrorNamingWhereItIs) {
         const char* value;
         const char* line;
     } kSlips[] = {
-        {"GameFlowSetting", "/Infos/0/Actions/1/Value", "NPO/Ch1/Leter",
-         "flow node 10101 action 2 (NP_Click): unknown point 'NPO/Ch1/Leter'"},
-        {"GameFlowSetting", "/Infos/0/Actions/1/Results/0/Action/Value", "Flag/Ch1/DrawerOpen",
-         "flow node 10101 action 2 (NP_Click) result 1 (Flag): unknown flag 'Flag/Ch1/DrawerOpen'"},
-        {"GameFlowSetting", "/Infos/0/Actions/1/Gettings/0/Key", "Item/Ch1/Kye",
-         "flow node 10101 action 2 (NP_Click) getting 1: unknown item 'Item/Ch1/Kye'"},
+        {"GameFlowSetting", "/Infos/0/Actions/0/Value", "Cinema/Ch1/Opening",
+         "flow node 10101 action 1 (Cinema): unknown cinema 'Cinema/Ch1/Opening'"},
+        {"GameFlowSetting", "/Infos/0/Actions/2/Value", "NPO/Ch1/Leter",
+         "flow node 10101 action 3 (NP_Click): unknown point 'NPO/Ch1/Leter'"},
+        {"GameFlowSetting", "/Infos/0/Actions/2/Results/0/Action/Value", "Flag/Ch1/DrawerOpen",
+         "flow node 10101 action 3 (NP_Click) result 1 (Flag): unknown flag 'Flag/Ch1/DrawerOpen'"},
+        {"GameFlowSetting", "/Infos/0/Actions/2/Gettings/0/Key", "Item/Ch1/Kye",
+         "flow node 10101 action 3 (NP_Click) getting 1: unknown item 'Item/Ch1/Kye'"},
         {"GameFlowSetting", "/Infos/2/Actions/0/Value", "Panorama/Ch1/Stduy",
          "flow node 10201 action 1 (Panorama): unknown panorama 'Panorama/Ch1/Stduy'"},
         {"GameFlowSetting", "/Infos/3/Actions/0/Value", "Talk/Ch1/Hnit",
          "flow node 10202 action 1 (Talk): unknown talk 'Talk/Ch1/Hnit'"},
-        {"GameFlowSetting", "/Infos/4/Actions/0/Value", "Cinema/Ch1/Opening",
-         "flow node 10203 action 1 (Cinema): unknown cinema 'Cinema/Ch1/Opening'"},
-        {"GameFlowSetting", "/Infos/6/Actions/0/Value", "Puzzle/Ch1/WindowFoto",
+        {"GameFlowSetting", "/Infos/5/Actions/0/Value", "Puzzle/Ch1/WindowFoto",
          "flow node 10301 action 1 (Puzzle): unknown puzzle 'Puzzle/Ch1/WindowFoto'"},
-        {"GameFlowSetting", "/Infos/7/Actions/0/Value", "Transfer/Ch1/Endng",
+        {"GameFlowSetting", "/Infos/6/Actions/0/Value", "Transfer/Ch1/Endng",
          "flow node 10401 action 1 (Transfer): unknown transfer 'Transfer/Ch1/Endng'"},
         {"TalkSetting", "/Groups/0/Infos/0/Steps/2/NPKey", "CloseUp/Ch1/Desk",
          "talk Talk/Ch1/Intro step 3: unknown point 'CloseUp/Ch1/Desk' (a close-up's key)"},
@@ -105,7 +105,7 @@ TEST(BranchContentCheckTest, MessagesAndTheirFocusPointAreCheckedByTheirType) {
     ASSERT_TRUE(Engine::ContentPack::Mount(kDemo));
     Branchs::BranchInfo* branch = LoadProduction();
     ASSERT_NE(branch, nullptr);
-    auto& results = branch->GameFlow->Infos[0]->Actions[1]->Results;
+    auto& results = branch->GameFlow->Infos[0]->Actions[2]->Results;
     auto message = [](Common::ActionType type, std::string value, std::string prevNP = "") {
         Common::ResultEvent result;
         result.Action = std::make_shared<Common::ActionEvent>(type, Common::ActionState::Start,
@@ -123,7 +123,7 @@ TEST(BranchContentCheckTest, MessagesAndTheirFocusPointAreCheckedByTheirType) {
         message(Common::ActionType::Panorama_Enter_Walk, "Panorama/Ch1/Hal"),
         message(Common::ActionType::Puzzle, "Puzzle/Ch1/Lock", "CloseUp/Ch1/Desk"),
     };
-    const std::string at = "[ContentCheck] flow node 10101 action 2 (NP_Click) result ";
+    const std::string at = "[ContentCheck] flow node 10101 action 3 (NP_Click) result ";
     EXPECT_EQ(Branchs::CheckBranchContent(*branch, {}),
               (std::vector<std::string>{
                   at + "6 (LookAtNP_Immediately): unknown point 'NPO/Ch1/Draw'",

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scene.h"
 #include "game/CloseUp/Closeup.h"
@@ -39,11 +41,22 @@ TEST(DemoPanoramaTest, TheHallAndTheStudyLoadFromThePack) {
     hall.GetResult();
     Panoramas::PanoramaScene* scene = panoramas->CurrentScene();
     ASSERT_NE(nullptr, scene);
-    // The Hall greets at once and says nothing later, so its opening talk runs uncut.
+    // Each room's scene puts its own picture in the sky: straight to the left at the horizon the
+    // Hall's wall is brown wood, the Study's green.
+    auto leftOfStart = []() -> Engine::Color {
+        const auto& sky = Engine::RenderSettings::skybox();
+        auto* picture = sky ? dynamic_cast<Engine::Texture2D*>(sky->mainTexture().get()) : nullptr;
+        return picture ? picture->GetPixel(picture->width() / 4, picture->height() / 2)
+                       : Engine::Color::clear();
+    };
+    const Engine::Color hallWall = leftOfStart();
+    EXPECT_GT(hallWall.r, hallWall.g);
+    // The Hall greets once, after the arrival cinema that opens the chapter has played, and says
+    // nothing later, so the letter's talk runs uncut.
     ASSERT_EQ(1u, scene->m_onFadeIn.size());
     ASSERT_NE(nullptr, scene->m_onFadeIn[0].Event);
     EXPECT_EQ(Common::ActionType::OS_Lower, scene->m_onFadeIn[0].Event->Type);
-    EXPECT_FLOAT_EQ(0.0f, scene->m_onFadeIn[0].Delay);
+    EXPECT_FLOAT_EQ(10.5f, scene->m_onFadeIn[0].Delay);
     EXPECT_FLOAT_EQ(0.5f, exposure);
 
     Engine::GameObject* deskObject = Engine::GameObject::Find("Desk");
@@ -61,6 +74,8 @@ TEST(DemoPanoramaTest, TheHallAndTheStudyLoadFromThePack) {
     ASSERT_TRUE(study.IsCompleted());
     study.GetResult();
     EXPECT_EQ("Panorama/Ch1/Study", panoramas->CurrentScene()->Scene);
+    const Engine::Color studyWall = leftOfStart();
+    EXPECT_GT(studyWall.g, studyWall.r);
     ASSERT_EQ(1u, panoramas->CurrentScene()->m_onFadeIn.size());
     EXPECT_FLOAT_EQ(2.0f, panoramas->CurrentScene()->m_onFadeIn[0].Delay);
     EXPECT_EQ(nullptr, Engine::GameObject::Find("Desk"));

@@ -35,7 +35,8 @@ TEST(DemoPhotoSpritesTest, TheWindowGroupReadsItsIconsAndTheWindowItsBackground)
     ASSERT_EQ(1u, group.Infos.size());
     auto background = group.Infos[0].LoadSprite();
     ASSERT_NE(nullptr, background);
-    EXPECT_EQ(32, background->rect().width);
-    EXPECT_EQ(24, background->rect().height);
+    // The print the preview's 800 x 450 photo lies on.
+    EXPECT_EQ(880, background->rect().width);
+    EXPECT_EQ(530, background->rect().height);
     EXPECT_EQ(0u, log.Count(LogType::Error)) << testing::PrintToString(log.Messages());
 }

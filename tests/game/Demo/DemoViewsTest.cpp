@@ -15,7 +15,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollSnapList.h"
+#include "engine/ui/Text.h"
 #include "game/Photography/PhotographyDetectFSM.h"
 #include "game/Photography/PhysicalCamera/PhysicalCameraControl.h"
 #include "game/Photography/PhysicalCamera/ShutterChangeTrigger.h"
@@ -55,7 +58,7 @@ protected:
     ViewManager* views = nullptr;
 };
 
-TEST_F(DemoViewsTest, MainStartsOnThePanoramaUnderCameraControlWithTheHallInTheSky) {
+TEST_F(DemoViewsTest, MainStartsOnThePanoramaUnderCameraControlWithAnEmptySky) {
     std::vector<std::string> general, overlays;
     for (const auto& v : views->m_viewSetup->generalViews()) general.push_back(v->ToString());
     for (const auto& v : views->m_viewSetup->overlayViews()) overlays.push_back(v->ToString());
@@ -73,7 +76,8 @@ TEST_F(DemoViewsTest, MainStartsOnThePanoramaUnderCameraControlWithTheHallInTheS
     Engine::Camera* camera = panorama->camera();
     ASSERT_NE(nullptr, camera);
     EXPECT_EQ(1u, camera->cameraStack().size());
-    EXPECT_NE(nullptr, Engine::RenderSettings::skybox());
+    // The sky is the room's: each panorama scene brings its own picture, _Main none.
+    EXPECT_EQ(nullptr, Engine::RenderSettings::skybox());
 }
 
 TEST_F(DemoViewsTest, PanoramaFadesIntoTheCloseupWhoseCameraTakesTheMainLayer) {
@@ -106,8 +110,9 @@ namespace {
 using namespace Tarn;
 
 // The photography view's camera as content makes it: a 36 x 24 mm physical camera under the
-// physical camera control (exposure lock on, no dolly zoom), the judge and the three dials, each
-// starting on the optical record's default.
+// physical camera control (no exposure lock, no dolly zoom), the judge and the three dials drawn
+// with their values, each starting on the optical record's start, away from the window's shot
+// (ISO 200, 1/200 s, f/16) so that the player has to set them.
 TEST_F(DemoViewsTest, ThePhotographyCameraCarriesItsControlJudgeAndDials) {
     using namespace PhotographySystem;
     View* photography = views->m_viewSetup->Find("Photography").get();
@@ -124,7 +129,10 @@ TEST_F(DemoViewsTest, ThePhotographyCameraCarriesItsControlJudgeAndDials) {
     EXPECT_EQ(camera->sensorSize(), Engine::Vector2(36, 24));
     auto* control = camera->GetComponent<PhysicalCameraControl::PhysicalCameraControl>();
     ASSERT_NE(nullptr, control);
-    EXPECT_TRUE(control->IsLockExposure());
+    EXPECT_FALSE(control->IsLockExposure());
+    EXPECT_EQ(800, control->ISO());
+    EXPECT_FLOAT_EQ(0.001f, control->ShutterSpeed());
+    EXPECT_FLOAT_EQ(5.6f, control->FStop());
     EXPECT_FALSE(control->IsUsingDollyZoom());
     auto* fsm = camera->gameObject()->GetComponentInChildren<PhotographyDetectFSM>(true);
     ASSERT_NE(nullptr, fsm);
@@ -135,9 +143,10 @@ TEST_F(DemoViewsTest, ThePhotographyCameraCarriesItsControlJudgeAndDials) {
         const char* name;
         int items;
         std::string first, last, start;
-    } dials[] = {{"ISODial", 5, "ISO100", "ISO1600", "ISO200"},
-                 {"ShutterDial", 7, "1_1000s", "1_30s", "1_200s"},
-                 {"FStopDial", 7, "F2.8", "F22", "F16"}};
+        std::string startLabel;
+    } dials[] = {{"ISODial", 5, "ISO100", "ISO1600", "ISO800", "800"},
+                 {"ShutterDial", 7, "1_1000s", "1_30s", "1_1000s", "1/1000"},
+                 {"FStopDial", 7, "F2.8", "F22", "F5.6", "f/5.6"}};
     for (const Dial& d : dials) {
         Engine::Transform* t = camera->transform()->Find(std::string("Dials/") + d.name);
         ASSERT_NE(nullptr, t) << d.name;
@@ -146,7 +155,16 @@ TEST_F(DemoViewsTest, ThePhotographyCameraCarriesItsControlJudgeAndDials) {
         ASSERT_EQ(list->itemCount(), d.items) << d.name;
         EXPECT_EQ(list->GetItem(0)->gameObject()->name(), d.first);
         EXPECT_EQ(list->GetItem(d.items - 1)->gameObject()->name(), d.last);
-        EXPECT_EQ(list->GetItem(list->selectedIndex())->gameObject()->name(), d.start);
+        Engine::RectTransform* start = list->GetItem(list->selectedIndex());
+        EXPECT_EQ(start->gameObject()->name(), d.start);
+        auto* label = start->gameObject()->GetComponent<Engine::Text>();
+        ASSERT_NE(nullptr, label) << d.name;
+        EXPECT_EQ(label->text(), d.startLabel);
+        // Drawn on a canvas of its own, with a backing the drag and the wheel reach.
+        EXPECT_NE(nullptr, t->GetComponentInParent<Engine::Canvas>()) << d.name;
+        auto* backing = t->gameObject()->GetComponent<Engine::Image>();
+        ASSERT_NE(nullptr, backing) << d.name;
+        EXPECT_TRUE(backing->raycastTarget()) << d.name;
     }
     auto* shutter = camera->transform()->Find("Dials/ShutterDial/Content/1_200s");
     ASSERT_NE(nullptr, shutter);

@@ -214,10 +214,12 @@ TEST_F(BootTest, BootsThroughTheCommonStartUpIntoChapterOneAndHomeAgain) {
     EXPECT_GT(popups->drawCanvas->sortingOrder(), order);
     EXPECT_FALSE(Main::I()->Controller()->FlowManager().IsLock());
 
-    // Home from the in-game menu: the home screen first, then the chapter goes.
+    // Home from the in-game menu: the home screen first, then the chapter goes (the arrival
+    // cinema, still playing, stops and its view hands back to the panorama first).
     Main::I()->GoHome({});
     Run(0.1f);
     TapPreScreen();
+    Run(1.0f);
     ExpectInOrder({"GoHome", "[Start-up] InitOutgame", "[Start-up] DisplayHome",
                    "[Start-up] home screen shown", "[Start-up] GoHome: TransitionDefault(false)",
                    "[Start-up] GoHome: View.Init", "[Start-up] GoHome: Clear", "[Start-up] UnloadIngame"},
@@ -240,16 +242,16 @@ TEST_F(BootTest, AReleaseBuildShowsTheLogoAndTheMenuAndSavesWhateverTheSettingsS
 
 TEST_F(BootTest, ADebugBuildWithoutSavingStartsAtTheDebugNodeAndWritesNoRecord) {
     Debugger().IsRecordPlayerData = false;
-    Debugger().DebugGameFlowId = std::make_shared<GameFlow::GameFlowId>(10203);
+    Debugger().DebugGameFlowId = std::make_shared<GameFlow::GameFlowId>(10204);
     Boot();
-    EXPECT_TRUE(Has("[Start-up] debug start at 10203"));
+    EXPECT_TRUE(Has("[Start-up] debug start at 10204"));
     ASSERT_NE(Main::I()->Gameflow(), nullptr);
-    EXPECT_EQ(Main::I()->Gameflow()->Data()->RecordId->Id, 10203);
-    // What a later start with saving on reads: the store never heard of 10203.
+    EXPECT_EQ(Main::I()->Gameflow()->Data()->RecordId->Id, 10204);
+    // What a later start with saving on reads: the store never heard of 10204.
     Common::DeviceCacher::Reset();
     Common::DeviceCacher::Init(Branchs::Branch::Production, Common::BuildEnvironment::Develop, true);
     EXPECT_NE(Common::DeviceCacher::GetBranchData(Branchs::Branch::Production)->FlowData->RecordId->Id,
-              10203);
+              10204);
 }
 
 TEST_F(BootTest, APanoramaSceneOpenedAlonePullsInMainAndGoesStraightInGame) {
@@ -322,7 +324,7 @@ TEST_F(BootTest, TheChapterEntryLoadsTheLastPanoramaOfTheRecordElseTheChaptersOw
     };
     const Case cases[] = {
         {10101, Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1)},  // nothing before it
-        {10203, "Panorama/Ch1/Study"},                                           // the step 2 panorama
+        {10204, "Panorama/Ch1/Study"},                                           // the step 2 panorama
     };
     for (const auto& c : cases) {
         Common::FlowData record(std::make_shared<GameFlow::GameFlowId>(c.record));

@@ -37,11 +37,11 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
 
     EXPECT_EQ(game.gameOvers, 1);
     EXPECT_EQ(game.started, (std::vector<std::string>{
+                                "Cinema Start Cinema/Ch1/Open",
                                 "Talk Start Talk/Ch1/Intro",
                                 "NP_Click Start NPO/Ch1/Drawer",
                                 "Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
                                 "Puzzle Start Puzzle/Ch1/Lock",
-                                "Cinema Start Cinema/Ch1/Open",
                                 "Puzzle Start Puzzle/Ch1/WindowPhoto",
                                 "Transfer Start Transfer/Ch1/Ending",
                             }));
@@ -49,8 +49,7 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
     // step change with the node that led to it.
     EXPECT_EQ(game.saves, (std::vector<std::pair<int32_t, bool>>{
                               {10201, true},  // drawer node and step 2
-                              {10201, true},  // lock node
-                              {10301, true},  // cinema node and step 3
+                              {10301, true},  // lock node and step 3
                               {10401, true},  // photo node and step 4
                               {10401, true},  // ending node
                           }));

@@ -284,9 +284,9 @@ INSTANTIATE_TEST_SUITE_P(Lists, ReplayMusic, ::testing::ValuesIn(kMusicCases),
 
 namespace {
 
-// Reloading the demo chapter at its third step (the letter read, the drawer opened, the lock
-// solved with the key, the opening cinema played; the answer and the hint left optional) rebuilds what those
-// steps left.
+// Reloading the demo chapter at its third step (the arrival cinema played, the letter read, the
+// drawer opened, the lock solved with the key; the answer and the hint left optional) rebuilds what
+// those steps left.
 TEST(Replay, MidDemoReloadRebuildsFlagsItemsSwitchesAndMusic) {
     Branchs::BranchInfo* branch = LoadDemo();
     ASSERT_NE(branch, nullptr);
@@ -309,7 +309,8 @@ TEST(Replay, MidDemoReloadRebuildsFlagsItemsSwitchesAndMusic) {
     EXPECT_TRUE(rig.bus.Saw("CameraIcon End "));
     EXPECT_TRUE(rig.bus.Saw("ItemStorage Start ")) << "the backpack bar is on from the first step";
     EXPECT_TRUE(rig.bus.Saw("Overlay Start ")) << "the gamepad hints are on from the first step";
-    EXPECT_TRUE(rig.bus.Saw("LetterBox_Cinema End ")) << "the cinema left the letter box closed";
+    EXPECT_TRUE(rig.bus.Saw("LetterBox_Common End ")) << "the letter box is left closed";
+    EXPECT_FALSE(rig.bus.Saw("LetterBox_Cinema Start ")) << "the arrival cinema is not played again";
     EXPECT_EQ(audio, std::vector<std::string>{"PlayBGM Music/Ch1/Hall volume 0.8, fade 1"});
 }
 
