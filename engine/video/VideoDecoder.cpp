@@ -13,6 +13,7 @@ extern "C" {
 }
 
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 
 namespace Engine {
 
@@ -47,13 +48,13 @@ struct VideoDecoder::State {
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
-    AVFrame* shown = nullptr;   // the picture on show
-    AVFrame* next = nullptr;    // the one after it, decoded ahead
+    AVFrame* shown = nullptr;  // the picture on show
+    AVFrame* next = nullptr;   // the one after it, decoded ahead
     bool haveShown = false;
     bool haveNext = false;
-    bool demuxEnded = false;    // no packets left; the decoder is being drained
-    bool decodeEnded = false;   // no pictures left
-    bool broken = false;        // a failure was reported; nothing more is read
+    bool demuxEnded = false;   // no packets left; the decoder is being drained
+    bool decodeEnded = false;  // no pictures left
+    bool broken = false;       // a failure was reported; nothing more is read
     int stream = -1;
     double timeBase = 0;
     int64_t startPts = 0;
@@ -129,7 +130,8 @@ bool VideoDecoder::Open(std::shared_ptr<const std::string> bytes, const std::str
     m_frameTime = -1;
     m_frameIndex = -1;
     if (!bytes || bytes->empty()) return Fail("the clip is empty");
-    if (bytes->size() > kMaxBytes) return Fail("the clip is larger than " + std::to_string(kMaxBytes) + " bytes");
+    if (bytes->size() > kMaxBytes)
+        return Fail("the clip is larger than " + std::to_string(kMaxBytes) + " bytes");
 
     auto s = std::make_unique<State>();
     s->bytes = std::move(bytes);
@@ -164,8 +166,9 @@ bool VideoDecoder::Open(std::shared_ptr<const std::string> bytes, const std::str
         static_cast<int64_t>(par->width) * par->height > kMaxPixels)
         return Fail("its size " + std::to_string(par->width) + "x" + std::to_string(par->height) +
                     " is outside the limits");
-    AVRational rate = stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0 ? stream->avg_frame_rate
-                                                                                      : stream->r_frame_rate;
+    AVRational rate = stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0
+                          ? stream->avg_frame_rate
+                          : stream->r_frame_rate;
     double fps = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
     if (!(fps > 0) || fps > kMaxFrameRate) return Fail("its frame rate is missing or outside the limits");
     if (stream->time_base.num <= 0 || stream->time_base.den <= 0) return Fail("its stream has no time base");
@@ -235,13 +238,13 @@ bool VideoDecoder::DecodeNext() {
         if (rc < 0) return Fail("the stream breaks off (" + ErrorText(rc) + ")");
         if (s.packet->stream_index == s.stream) rc = avcodec_send_packet(s.codec, s.packet);
         av_packet_unref(s.packet);
-        if (rc < 0 && rc != AVERROR(EAGAIN)) return Fail("a picture cannot be decoded (" + ErrorText(rc) + ")");
+        if (rc < 0 && rc != AVERROR(EAGAIN))
+            return Fail("a picture cannot be decoded (" + ErrorText(rc) + ")");
     }
     // The pictures stop: a stream cut short (a truncated file) ends well before its length.
     const double last = m_frameTime < 0 ? 0 : m_frameTime;
     if (last + 2.0 / m_frameRate < m_length)
-        return Fail("the stream ends at " + std::to_string(last) + " s, before its length " +
-                    std::to_string(m_length) + " s");
+        return Fail(Format("the stream ends at {0:F2} s, before its length {1:F2} s", last, m_length));
     return true;
 }
 
@@ -273,8 +276,8 @@ bool VideoDecoder::ConvertTo(uint8_t* rgba, int stride, int width, int height) {
     if (!m_s || !m_s->haveShown || width <= 0 || height <= 0) return false;
     State& s = *m_s;
     const AVFrame* f = s.shown;
-    s.sws = sws_getCachedContext(s.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), width, height,
-                                 AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    s.sws = sws_getCachedContext(s.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), width,
+                                 height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.sws) return Fail("its pictures cannot be converted");
     uint8_t* dst[4] = {rgba, nullptr, nullptr, nullptr};
     int dstStride[4] = {stride, 0, 0, 0};
