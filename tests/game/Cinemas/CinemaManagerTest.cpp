@@ -130,6 +130,27 @@ TEST_F(CinemaManagerTest, WithoutAFadeOutEveryItemActsAndTheEndHandlingRunsBefor
     EXPECT_FALSE(manager->IsShown());
 }
 
+TEST_F(CinemaManagerTest, TheDemoClipsPicturesFillTheScreenImageAndItsEndEndsTheCinema) {
+    Row("Open");
+    Build();
+    auto play = manager->Play_AwaitCinemaEnd("Cinema/T/Open", 0);
+    RunTo(5.0);
+    ASSERT_EQ(rawImage->texture(), manager->RenderTexture());
+    EXPECT_NEAR(5.0, player->frameTime(), 1.0 / 30);
+    // The keeper's house, its lamp lit, in the middle of the picture.
+    const Engine::PixelBuffer& px = manager->RenderTexture()->pixelBuffer();
+    Engine::Color32 wall = px.Get32(px.width() / 2, px.height() / 2);
+    EXPECT_GT(wall.r, 60);
+    EXPECT_EQ(255, wall.a);
+    EXPECT_FALSE(play.IsCompleted());
+
+    RunTo(10.0);
+    Tick();
+    EXPECT_TRUE(play.IsCompleted());
+    EXPECT_TRUE(log.Contains("[CinemaManager] End Cinema/T/Open at 10.00 s"));
+    EXPECT_FALSE(manager->IsShown());
+}
+
 TEST_F(CinemaManagerTest, ItemsDueInOneFrameActInTableOrderAndEmptyKeysNeverAct) {
     CinemaInfo& row = Row("Order");
     row.StaticOS = {{1, "OS/1"}, {0.5f, ""}, {1, "OS/2"}};
