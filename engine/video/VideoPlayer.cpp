@@ -179,14 +179,16 @@ void VideoPlayer::DrawPicture() {
         const uint8_t* src = inside ? m_scratch.data() + static_cast<size_t>(top - y0) * dw * 4 : nullptr;
         if (layout == PixelLayout::RGBA8) {
             uint8_t* dst = px.Row8(row);
-            for (int x = 0; x < tw; ++x, dst += 4) {
-                if (src && x >= x0 && x < x0 + dw) {
-                    std::memcpy(dst, src + static_cast<size_t>(x - x0) * 4, 4);
-                } else {
-                    dst[0] = dst[1] = dst[2] = 0;
-                    dst[3] = 255;
-                }
+            auto black = [](uint8_t* p, int n) {
+                for (int x = 0; x < n; ++x, p += 4) p[0] = p[1] = p[2] = 0, p[3] = 255;
+            };
+            if (!src) {
+                black(dst, tw);
+                continue;
             }
+            black(dst, x0);
+            std::memcpy(dst + static_cast<size_t>(x0) * 4, src, static_cast<size_t>(dw) * 4);
+            black(dst + static_cast<size_t>(x0 + dw) * 4, tw - x0 - dw);
         } else if (layout == PixelLayout::RGBAF) {
             float* dst = px.RowF(row);
             for (int x = 0; x < tw; ++x, dst += 4) {
