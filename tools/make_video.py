@@ -7,7 +7,11 @@ as raw RGB to the ffmpeg program (tools/install-deps.sh --tools), which encodes 
 with bit-exact flags, so a run gives the same file each time. The subtitles of the cinema table
 (settings/Branchs/Production/CinemaSetting.json) are timed to the scenes below.
 
-    tools/make_video.py             (writes content/demo/videos/Ch1_Open.webm)
+It also draws the cinema's English title cards (its dynamic text, shown from 6 s): the chapter's
+name appearing word by word, white on clear with a dark edge, in the pack's DejaVu Sans.
+
+    tools/make_video.py             (writes content/demo/videos/Ch1_Open.webm and
+                                     content/demo/sprites/Cinema/Ch1_Open_en_*.png)
 """
 import math
 import os
@@ -163,6 +167,25 @@ def frame(i, sea, house, rng):
     return out
 
 
+TITLES = ["The Lighthouse", "The Lighthouse Keeper's", "The Lighthouse Keeper's House"]
+
+
+def make_title_cards():
+    font = os.path.join(ROOT, "..", "fonts", "DejaVuSans.ttf")
+    for i, title in enumerate(TITLES):
+        out = os.path.join(ROOT, "sprites", "Cinema", f"Ch1_Open_en_{i}.png")
+        text = out + ".txt"
+        with open(text, "w", encoding="utf-8") as f:
+            f.write(title)
+        draw = (f"drawtext=fontfile={font}:textfile={text}:fontsize=44:fontcolor=white:"
+                "borderw=3:bordercolor=black@0.7:x=(w-text_w)/2:y=(h-text_h)/2")
+        subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi",
+                        "-i", "color=c=black@0.0:s=720x72,format=rgba", "-vf", draw, "-frames:v", "1",
+                        "-fflags", "+bitexact", "-flags", "+bitexact", out], check=True)
+        os.remove(text)
+        print(f"{out}: {os.path.getsize(out)} bytes")
+
+
 def main():
     out = os.path.join(ROOT, "videos", "Ch1_Open.webm")
     os.makedirs(os.path.dirname(out), exist_ok=True)
@@ -180,6 +203,7 @@ def main():
     if enc.wait() != 0:
         sys.exit("make_video: ffmpeg failed")
     print(f"{out}: {os.path.getsize(out)} bytes, {FPS * SECONDS} frames of {W}x{H}")
+    make_title_cards()
 
 
 if __name__ == "__main__":
