@@ -121,7 +121,7 @@ def waves(buf, t):
 def boat(buf, t):
     if t > SEA_UNTIL:
         return
-    x = int(150 + t * 70)
+    x = int(250 + t * 80)  # off the picture by the first line, "The boat is gone."
     y = HORIZON + 16 + int(2 * math.sin(t * 3))
     rect(buf, x - 12, y, x + 12, y + 5, (60, 40, 30))
     rect(buf, x - 1, y - 16, x + 1, y, (80, 70, 60))
