@@ -83,6 +83,7 @@ void CinemaManager::Update() {
 void CinemaManager::FitScreenImage() {
     Engine::RawImage* image = m_rawImage.get();
     if (!image || !m_renderTexture || m_renderTexture->width() <= 0 || m_renderTexture->height() <= 0) return;
+    if (Engine::Canvas* canvas = m_canvas.get()) canvas->SyncRootGeometry();  // this frame's screen size
     Engine::RectTransform* rt = image->rectTransform();
     auto* parent = rt ? dynamic_cast<Engine::RectTransform*>(rt->parent()) : nullptr;
     if (!parent) return;

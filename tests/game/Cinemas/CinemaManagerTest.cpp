@@ -6,6 +6,7 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/render/SystemInfo.h"
+#include "engine/ui/Screen.h"
 #include "game/Languages/LanguageManager.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/UIManager.h"
@@ -143,6 +144,13 @@ TEST_F(CinemaManagerTest, TheDemoClipsPicturesFillTheScreenImageAndItsEndEndsThe
     EXPECT_GT(wall.r, 60);
     EXPECT_EQ(255, wall.a);
     EXPECT_FALSE(play.IsCompleted());
+
+    // On a 4:3 screen the picture keeps its 16:9 shape, as wide as the screen.
+    Engine::Screen::SetResolution(1600, 1200);
+    Tick();
+    const Engine::Rect shown = rawImage->rectTransform()->rect();
+    EXPECT_FLOAT_EQ(1600, shown.width);
+    EXPECT_FLOAT_EQ(900, shown.height);
 
     RunTo(10.0);
     Tick();
