@@ -24,6 +24,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/video/VideoClip.h"
 
 namespace Engine {
 
@@ -197,11 +198,17 @@ std::shared_ptr<Object> DecodeAudio(const std::string& bytes, std::string_view, 
     return AudioClip::Decode(bytes, source);
 }
 
+// Cinema clips; their pictures are decoded while they play.
+std::shared_ptr<Object> DecodeVideo(const std::string& bytes, std::string_view, const std::string& source) {
+    return VideoClip::Decode(bytes, source);
+}
+
 void EnsureDecoders(PackState& s) {
     if (!s.decoders.empty()) return;
     TypeOf<Sprite>();  // sprite assets are read by type name
     s.decoders[".png"] = DecodePng;
     for (const char* ext : {".wav", ".ogg"}) s.decoders[ext] = DecodeAudio;
+    for (const char* ext : {".webm", ".ogv", ".mp4"}) s.decoders[ext] = DecodeVideo;
     for (const char* ext : {".json", ".asset", ".prefab"}) s.decoders[ext] = DecodeJson;
     for (const char* ext : {".txt", ".csv", ".bytes"}) s.decoders[ext] = DecodeText;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A texture drawn over the rectangle, through a rectangle of texture coordinates.
+// A texture (an image or a render target) drawn over the rectangle, through a rectangle of
+// texture coordinates.
 #include <memory>
 
 #include "engine/math/Rect.h"
@@ -10,8 +11,8 @@ namespace Engine {
 
 class RawImage : public Graphic {
 public:
-    const std::shared_ptr<Texture2D>& texture() const { return m_texture; }
-    void SetTexture(std::shared_ptr<Texture2D> t) { m_texture = std::move(t); }
+    const std::shared_ptr<Texture>& texture() const { return m_texture; }
+    void SetTexture(std::shared_ptr<Texture> t) { m_texture = std::move(t); }
     Rect uvRect() const { return m_uvRect; }
     void SetUVRect(Rect r) { m_uvRect = r; }
     // The texture's pixel size scaled by the uv rectangle.
@@ -21,7 +22,7 @@ public:
     static void Reflect(TypeBuilder<RawImage>& t);
 
 private:
-    std::shared_ptr<Texture2D> m_texture;
+    std::shared_ptr<Texture> m_texture;
     Rect m_uvRect{0, 0, 1, 1};
 };
 

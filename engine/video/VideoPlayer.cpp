@@ -1,6 +1,8 @@
 #include "engine/video/VideoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -64,6 +66,11 @@ void VideoPlayer::SetClip(std::shared_ptr<VideoClip> clip) {
     m_clip = std::move(clip);
 }
 
+void VideoPlayer::SetTargetTexture(std::shared_ptr<RenderTexture> target) {
+    m_target = std::move(target);
+    if (m_decoder && m_drawnIndex >= 0) DrawPicture();
+}
+
 void VideoPlayer::Prepare() {
     if (!m_clip || m_prepared || m_prepareLeft >= 0) return;
     m_prepareLeft = m_prepareFrames;
@@ -73,6 +80,7 @@ void VideoPlayer::Prepare() {
 void VideoPlayer::CompletePrepare() {
     m_prepareLeft = -1;
     m_prepared = true;
+    OpenPictures();
     if (m_playWhenPrepared) {
         m_playWhenPrepared = false;
         m_playing = true;
@@ -105,6 +113,105 @@ void VideoPlayer::Stop() {
     m_prepareLeft = -1;
     m_reachedEnd = false;
     m_time = 0;
+    m_decoder.reset();
+    m_broken = false;
+    m_drawnIndex = -1;
+    m_framesShown = 0;
+}
+
+double VideoPlayer::frameTime() const {
+    return m_decoder && m_drawnIndex >= 0 ? m_decoder->frameTime() : -1;
+}
+
+// A fresh decoder at the clip's start, its first picture on the target.
+void VideoPlayer::OpenPictures() {
+    m_decoder.reset();
+    m_broken = false;
+    m_drawnIndex = -1;
+    m_framesShown = 0;
+    if (!m_clip || !m_clip->hasPictures()) return;
+    auto decoder = std::make_unique<VideoDecoder>();
+    if (!decoder->Open(m_clip->encoded(), m_clip->source())) {
+        m_broken = true;
+        return;
+    }
+    m_decoder = std::move(decoder);
+    ShowPictures();
+}
+
+// Moves the pictures to the player's time; a broken stream ends the clip where it broke.
+void VideoPlayer::ShowPictures() {
+    if (!m_decoder) return;
+    if (m_decoder->frameTime() > m_time) {  // the clip started over
+        OpenPictures();
+        return;
+    }
+    if (!m_decoder->ShowAt(m_time)) m_broken = true;
+    if (m_decoder->frameIndex() != m_drawnIndex) DrawPicture();
+}
+
+void VideoPlayer::EndHere() {
+    m_playing = false;
+    m_reachedEnd = true;
+}
+
+void VideoPlayer::DrawPicture() {
+    const int64_t index = m_decoder->frameIndex();
+    if (index < 0) return;
+    if (index != m_drawnIndex) ++m_framesShown;
+    m_drawnIndex = index;
+    if (!m_target) return;
+    PixelBuffer& px = m_target->pixelBuffer();
+    const int tw = px.width(), th = px.height();
+    const int vw = m_decoder->width(), vh = m_decoder->height();
+    if (tw <= 0 || th <= 0 || vw <= 0 || vh <= 0) return;
+    // Fit inside, centred; the rest is black.
+    const double scale = std::min(static_cast<double>(tw) / vw, static_cast<double>(th) / vh);
+    const int dw = std::clamp(static_cast<int>(std::lround(vw * scale)), 1, tw);
+    const int dh = std::clamp(static_cast<int>(std::lround(vh * scale)), 1, th);
+    const int x0 = (tw - dw) / 2, y0 = (th - dh) / 2;
+    m_scratch.resize(static_cast<size_t>(dw) * dh * 4);
+    if (!m_decoder->ConvertTo(m_scratch.data(), dw * 4, dw, dh)) return;
+    const PixelLayout layout = px.layout();
+    for (int row = 0; row < th; ++row) {
+        const int top = th - 1 - row;  // the buffer's rows run bottom-up, the picture's top-down
+        const bool inside = top >= y0 && top < y0 + dh;
+        const uint8_t* src = inside ? m_scratch.data() + static_cast<size_t>(top - y0) * dw * 4 : nullptr;
+        if (layout == PixelLayout::RGBA8) {
+            uint8_t* dst = px.Row8(row);
+            auto black = [](uint8_t* p, int n) {
+                for (int x = 0; x < n; ++x, p += 4) p[0] = p[1] = p[2] = 0, p[3] = 255;
+            };
+            if (!src) {
+                black(dst, tw);
+                continue;
+            }
+            black(dst, x0);
+            std::memcpy(dst + static_cast<size_t>(x0) * 4, src, static_cast<size_t>(dw) * 4);
+            black(dst + static_cast<size_t>(x0 + dw) * 4, tw - x0 - dw);
+        } else if (layout == PixelLayout::RGBAF) {
+            float* dst = px.RowF(row);
+            for (int x = 0; x < tw; ++x, dst += 4) {
+                if (src && x >= x0 && x < x0 + dw) {
+                    const uint8_t* p = src + static_cast<size_t>(x - x0) * 4;
+                    for (int c = 0; c < 4; ++c) dst[c] = p[c] * (1.0f / 255.0f);
+                } else {
+                    dst[0] = dst[1] = dst[2] = 0;
+                    dst[3] = 1;
+                }
+            }
+        } else {
+            for (int x = 0; x < tw; ++x) {
+                Color32 c{0, 0, 0, 255};
+                if (src && x >= x0 && x < x0 + dw) {
+                    const uint8_t* p = src + static_cast<size_t>(x - x0) * 4;
+                    c = Color32{p[0], p[1], p[2], p[3]};
+                }
+                px.Set32(x, row, c);
+            }
+        }
+    }
+    m_target->MarkUpdated();
 }
 
 uint64_t VideoPlayer::frame() const {
@@ -120,11 +227,13 @@ void VideoPlayer::Advance() {
         return;  // the first frame of a fresh start shows time 0
     }
     if (!m_playing) return;
-    m_time = std::min(m_time + static_cast<double>(Time::deltaTime()) * m_speed, length());
-    if (m_time >= length()) {
-        m_playing = false;
-        m_reachedEnd = true;
+    if (m_broken) {
+        EndHere();
+        return;
     }
+    m_time = std::min(m_time + static_cast<double>(Time::deltaTime()) * m_speed, length());
+    ShowPictures();
+    if (m_broken || m_time >= length()) EndHere();
 }
 
 void VideoPlayer::FinishFrame() {

@@ -37,6 +37,7 @@ void CinemaManager::SingletonAwakened() {
             std::make_shared<Engine::RenderTexture>(m_renderTextureWidth, m_renderTextureHeight);
     SetupPreferRTFormat();
     if (Engine::VideoPlayer* player = m_videoPlayer.get()) player->SetTargetTexture(m_renderTexture);
+    if (Engine::RawImage* image = m_rawImage.get()) image->SetTexture(m_renderTexture);
 }
 
 void CinemaManager::Start() {
@@ -68,12 +69,34 @@ void CinemaManager::OnPlayerEnd(Engine::VideoPlayer*) {
 
 // A cinema whose player was stopped from outside (not paused) ends as if the clip had ended.
 void CinemaManager::Update() {
+    if (IsShown()) FitScreenImage();
     std::shared_ptr<Playback> playback = m_playback;
     if (!playback || !playback->started || playback->over) return;
     Engine::VideoPlayer* player = m_videoPlayer.get();
     if (player && (player->isPlaying() || player->isPrepared() || player->isPreparing())) return;
     Engine::Debug::LogWarning("[CinemaManager] the player of " + playback->key + " was stopped", this);
     EndPlayback(playback);
+}
+
+// The picture keeps its shape on any screen: the image is the largest rectangle of the render
+// texture's shape that fits its parent, centred; what is around it shows the parent's backdrop.
+void CinemaManager::FitScreenImage() {
+    Engine::RawImage* image = m_rawImage.get();
+    if (!image || !m_renderTexture || m_renderTexture->width() <= 0 || m_renderTexture->height() <= 0) return;
+    if (Engine::Canvas* canvas = m_canvas.get()) canvas->SyncRootGeometry();  // this frame's screen size
+    Engine::RectTransform* rt = image->rectTransform();
+    auto* parent = rt ? dynamic_cast<Engine::RectTransform*>(rt->parent()) : nullptr;
+    if (!parent) return;
+    const Engine::Rect area = parent->rect();
+    if (area.width <= 0 || area.height <= 0) return;
+    const float aspect =
+        static_cast<float>(m_renderTexture->width()) / static_cast<float>(m_renderTexture->height());
+    Engine::Vector2 size(area.width, area.width / aspect);
+    if (size.y > area.height) size = Engine::Vector2(area.height * aspect, area.height);
+    rt->SetAnchorMin(Engine::Vector2(0.5f, 0.5f));
+    rt->SetAnchorMax(Engine::Vector2(0.5f, 0.5f));
+    rt->SetAnchoredPosition(Engine::Vector2(0, 0));
+    rt->SetSizeDelta(size);
 }
 
 // The render texture takes the first preferred format the device renders to.
@@ -280,6 +303,7 @@ Engine::Task<void> CinemaManager::Prepare_Async(std::string key) {
 
 void CinemaManager::ShowCinema() {
     if (Engine::RawImage* image = m_rawImage.get()) image->gameObject()->SetActive(true);
+    FitScreenImage();
     if (Engine::Canvas* canvas = m_canvas.get()) {
         canvas->SetEnabled(true);
         if (m_view) canvas->SetWorldCamera(m_view->camera());

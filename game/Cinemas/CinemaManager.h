@@ -99,6 +99,7 @@ private:
     };
 
     void SetupPreferRTFormat();
+    void FitScreenImage();
     void OnPlayerPrepared(Engine::VideoPlayer* player);
     void OnPlayerEnd(Engine::VideoPlayer* player);
     void FailLoad(const std::string& key, const std::shared_ptr<Cinema>& entry);

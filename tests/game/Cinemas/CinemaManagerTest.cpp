@@ -6,6 +6,7 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/render/SystemInfo.h"
+#include "engine/ui/Screen.h"
 #include "game/Languages/LanguageManager.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/UIManager.h"
@@ -127,6 +128,34 @@ TEST_F(CinemaManagerTest, WithoutAFadeOutEveryItemActsAndTheEndHandlingRunsBefor
     Tick();
     EXPECT_TRUE(done);
     EXPECT_TRUE(shownAtEnd);
+    EXPECT_FALSE(manager->IsShown());
+}
+
+TEST_F(CinemaManagerTest, TheDemoClipsPicturesFillTheScreenImageAndItsEndEndsTheCinema) {
+    Row("Open");
+    Build();
+    auto play = manager->Play_AwaitCinemaEnd("Cinema/T/Open", 0);
+    RunTo(5.0);
+    ASSERT_EQ(rawImage->texture(), manager->RenderTexture());
+    EXPECT_NEAR(5.0, player->frameTime(), 1.0 / 30);
+    // The keeper's house, its lamp lit, in the middle of the picture.
+    const Engine::PixelBuffer& px = manager->RenderTexture()->pixelBuffer();
+    Engine::Color32 wall = px.Get32(px.width() / 2, px.height() / 2);
+    EXPECT_GT(wall.r, 60);
+    EXPECT_EQ(255, wall.a);
+    EXPECT_FALSE(play.IsCompleted());
+
+    // On a 4:3 screen the picture keeps its 16:9 shape, as wide as the screen.
+    Engine::Screen::SetResolution(1600, 1200);
+    Tick();
+    const Engine::Rect shown = rawImage->rectTransform()->rect();
+    EXPECT_FLOAT_EQ(1600, shown.width);
+    EXPECT_FLOAT_EQ(900, shown.height);
+
+    RunTo(10.0);
+    Tick();
+    EXPECT_TRUE(play.IsCompleted());
+    EXPECT_TRUE(log.Contains("[CinemaManager] End Cinema/T/Open at 10.00 s"));
     EXPECT_FALSE(manager->IsShown());
 }
 
