@@ -125,6 +125,10 @@ int PlayNewGame(const Options& options) {
 
 }  // namespace
 
+bool GameStarted() {
+    return UI::UIManager::IsAwakened() && !UI::UIManager::IsDestroyed();
+}
+
 bool IsPublisherLine(std::string_view line) {
     for (std::string_view prefix : {"[Controller]", "[Publisher]", "[RateMe]", "[BugReport]"})
         if (line.starts_with(prefix)) return true;

@@ -20,6 +20,9 @@ bool StartShell(const std::filesystem::path& content);
 // The longest a run waits, in game seconds, from the shell's start to the home screen: the
 // splash's bounded wait for the remote configuration, the start-up and a margin.
 inline constexpr float kShellToHomeSeconds = 30.0f;
+// Whether the game scene has started the game (_Main's managers are up): before that a
+// transcript's watches would make the game's singletons themselves.
+bool GameStarted();
 // Whether the log line is one of the publisher services' own (the splash, the hand-over, each
 // delivered event, the rating prompt's steps), which every run that starts at home prints.
 bool IsPublisherLine(std::string_view line);

@@ -72,7 +72,7 @@ int PlayBoot(const Options& run) {
         const float end = Engine::Time::time() + run.seconds;
         while (!Engine::Application::quitRequested() && Engine::Time::time() < end) {
             world.Tick(FrameStep(run));
-            transcript.Watch();
+            if (GameStarted()) transcript.Watch();
         }
         transcript.Finish();
         transcript.Print(Engine::Format("Window closed after {0} frames.", Engine::Time::frameCount()));
