@@ -27,24 +27,14 @@ TEST(BootRunTest, BootsToTheHomeScreenAndEntersTheChapterFromNewGame) {
                   {"[  0.00] [Controller] splash: the loading view",
                    "[  0.02] [Publisher] ApplicationOpened {\"fromBackground\":false,\"version\":\"1.0.0\"",
                    "[  3.02] [Publisher] GameStarted {\"gameId\":\"com.tarn.game\"",
-                   "[  3.02] [Controller] handing over to Game",
-                   "[MainSceneLoader] loading _Main",
-                   "[Main] created",
-                   "[Start-up] DeviceCacher.Init",
-                   "[Start-up] InitGameFlow",
-                   "[Start-up] BackManager.ReInit",
-                   "[Start-up] LoadOutgame",
-                   "[Home] pre-screen: tap to start",
-                   "Tap: pre-screen",
-                   "[Home] menu: New game",
-                   "Tap: New game",
-                   "[Start-up] StartNewGame(Ch1)",
-                   "[  3.07] [Start-up] InitGame: white mask",
-                   "[  4.07] [Start-up] InitGame: replay",
-                   "[Start-up] NextFlow",
-                   "[Flow] Talk Start Talk/Ch1/Intro",
-                   "[  5.57] [Start-up] InitGame: entered",
-                   "Flow: record 10101"});
+                   "[  3.02] [Controller] handing over to Game", "[MainSceneLoader] loading _Main"});
+    ExpectInOrder(out, {"[MainSceneLoader] loading _Main", "[Main] created", "[Start-up] DeviceCacher.Init",
+                        "[Start-up] InitGameFlow", "[Start-up] BackManager.ReInit", "[Start-up] LoadOutgame",
+                        "[Home] pre-screen: tap to start", "Tap: pre-screen", "[Home] menu: New game",
+                        "Tap: New game", "[Start-up] StartNewGame(Ch1)",
+                        "[  3.07] [Start-up] InitGame: white mask", "[  4.07] [Start-up] InitGame: replay",
+                        "[Start-up] NextFlow", "[Flow] Talk Start Talk/Ch1/Intro",
+                        "[  5.57] [Start-up] InitGame: entered", "Flow: record 10101"});
     EXPECT_EQ(err.find("error:"), std::string::npos) << err;
 }
 
