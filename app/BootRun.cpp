@@ -19,8 +19,8 @@
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "engine/reflection/EnumInfo.h"
+#include "engine/remote/DocumentRemoteConfig.h"
 #include "engine/scene/Scene.h"
-#include "game/Analytics/PublisherHooks.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/GameFlow/Main.h"
 #include "game/Input/BackSystem/BackManager.h"
@@ -28,6 +28,7 @@
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "services/Shell/PublisherServices.h"
 
 namespace Tarn::App {
 
@@ -43,7 +44,7 @@ bool IsBootLine(std::string_view line) {
           "[Flow]", "[Talk]", "[Transfer]", "[LetterBox]", "[ItemStorage]", "[Items]", "[Audio]", "GoHome",
           "遊戲結束", "不是從Main", "# 資源管理"})
         if (line.starts_with(prefix)) return true;
-    return false;
+    return IsPublisherLine(line);
 }
 
 // Every flow message the bus carries, as the dispatcher receives it.
@@ -92,7 +93,7 @@ int PlayNewGame(const Options& options) {
         UI::HomeController* home = Home();
         return home && home->m_preScreen && home->m_preScreen->gameObject()->activeInHierarchy();
     };
-    if (!RunUntil(atHome, 15.0f, frame)) {
+    if (!RunUntil(atHome, kShellToHomeSeconds, frame)) {
         if (stopped()) return 0;
         std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
         return 1;
@@ -124,6 +125,30 @@ int PlayNewGame(const Options& options) {
 
 }  // namespace
 
+bool GameStarted() {
+    return UI::UIManager::IsAwakened() && !UI::UIManager::IsDestroyed();
+}
+
+bool IsPublisherLine(std::string_view line) {
+    for (std::string_view prefix : {"[Controller]", "[Publisher]", "[RateMe]", "[BugReport]"})
+        if (line.starts_with(prefix)) return true;
+    return false;
+}
+
+bool StartShell(const std::filesystem::path& content) {
+    if (!Engine::SceneManager::HasScene("Boot")) {
+        std::fprintf(stderr, "tarn: the content pack has no Boot scene\n");
+        return false;
+    }
+    QuayDemo::PublisherServices::Install();
+    std::error_code ec;
+    const std::filesystem::path document = content / "remote/ShellConfig.json";
+    if (std::filesystem::is_regular_file(document, ec))
+        Engine::ShellRemoteConfig::SetCurrent(Engine::DocumentRemoteConfig::FromFile(document));
+    Engine::SceneManager::LoadScene("Boot");
+    return true;
+}
+
 bool StartOnMain() {
     if (!Engine::SceneManager::HasScene("_Main")) {
         std::fprintf(stderr, "tarn: the content pack has no _Main scene\n");
@@ -151,25 +176,13 @@ int RunBoot(const Options& options) {
     const int echo = Engine::Debug::AddListener([](const Engine::LogEntry& e) {
         if (IsBootLine(e.message)) std::printf("[%6.2f] %s\n", Engine::Time::time(), e.message.c_str());
     });
-    if (!Engine::SceneManager::HasScene("Boot")) {
-        std::fprintf(stderr, "tarn: the content pack has no Boot scene\n");
-        return 1;
-    }
-    // Until the publisher services are here, their calls are printed.
-    Analytics::PublisherHooks::Install(
-        [](Analytics::PublisherAction action, const Analytics::PublisherHooks::Properties& properties) {
-            std::string text = "[Publisher] Track " + std::to_string(static_cast<int>(action));
-            for (const auto& [key, value] : properties) text += " " + key + "=" + value;
-            Engine::Debug::Log(text);
-        },
-        [] { Engine::Debug::Log("[Publisher] rating prompt"); });
     Vix::VixAudioManager::SetListener([](const Vix::AudioInstruction& a) {
         Engine::Debug::Log("[Audio] " + a.Operation + (a.Key.empty() ? "" : " " + a.Key) +
                            (a.Detail.empty() ? "" : " (" + a.Detail + ")"));
     });
     FlowPrinter flow;
     FrameLimit limit(options);
-    Engine::SceneManager::LoadScene("Boot");
+    if (!StartShell(options.content)) return 1;
     if (const int rc = PlayNewGame(options)) return rc;
     if (GameFlowController* controller =
             Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Controller() : nullptr)

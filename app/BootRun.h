@@ -1,13 +1,31 @@
 #pragma once
-// How tarn starts the game: the Boot scene loads _Main, whose Main runs the start-up to the home
-// screen. The boot run then plays the player's part: a tap on the pre-screen and on "New game",
-// and prints the start-up, the home screen and the chapter entry. The tool front ends (--script,
+// How tarn starts the game: the Boot scene is the publisher's shell, whose splash hands over to
+// the game scene, whose loader loads _Main, whose Main runs the start-up to the home screen. The boot run
+// then plays the player's part: a tap on the pre-screen and on "New game", and prints the start-up, the home
+// screen and the chapter entry. The tool front ends (--script,
 // --play, --panorama) start the same way and then leave the home screen for their own work.
+#include <filesystem>
+#include <string_view>
+
 #include "app/Options.h"
 
 namespace Tarn::App {
 
 int RunBoot(const Options& options);
+
+// The publisher's shell in front of the game: its services behind the game's hooks, its remote
+// document from the pack ("remote/ShellConfig.json", when there is one) and the Boot scene, whose
+// splash hands over to the game scene. False, with the reason printed, when the pack has no Boot.
+bool StartShell(const std::filesystem::path& content);
+// The longest a run waits, in game seconds, from the shell's start to the home screen: the
+// splash's bounded wait for the remote configuration, the start-up and a margin.
+inline constexpr float kShellToHomeSeconds = 30.0f;
+// Whether the game scene has started the game (_Main's managers are up): before that a
+// transcript's watches would make the game's singletons themselves.
+bool GameStarted();
+// Whether the log line is one of the publisher services' own (the splash, the hand-over, each
+// delivered event, the rating prompt's steps), which every run that starts at home prints.
+bool IsPublisherLine(std::string_view line);
 
 // Loads _Main (Main runs the common start-up up to the home screen). False, with the reason
 // printed, when the pack has no _Main or the start-up did not reach the home screen.

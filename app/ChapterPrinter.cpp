@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/BootRun.h"
 #include "app/ClockPrinter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -71,7 +72,9 @@ ChapterPrinter::ChapterPrinter(PrintFn print) : m_print(std::move(print)) {
     DomainEvents::Register<&ChapterPrinter::OnSwitched>(this);
     m_log = Engine::Debug::AddListener([this](const Engine::LogEntry& e) {
         if (e.type != Engine::LogType::Log) return;
-        if (IsStoryLine(e.message) || IsEndingLine(e.message) || IsRelockLine(e.message)) m_print(e.message);
+        if (IsStoryLine(e.message) || IsEndingLine(e.message) || IsRelockLine(e.message) ||
+            IsPublisherLine(e.message))
+            m_print(e.message);
         if (IsCinemaLine(e.message)) m_print("Cinema " + e.message.substr(16));
         OnLetterBoxLog(e.message);
     });

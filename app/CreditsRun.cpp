@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/BootRun.h"
 #include "app/RunSetup.h"
 #include "audio/VixAudioManager.h"
 #include "engine/app/Application.h"
@@ -34,7 +35,7 @@ bool IsCreditsLine(std::string_view line) {
                                     "[Dialog]", "[Audio] PlayBGM", "[Audio] StopBGM", "# 資源管理",
                                     "遊戲結束", "[Achievement]", "[BackManager] Escape"})
         if (line.starts_with(prefix)) return true;
-    return false;
+    return IsPublisherLine(line);
 }
 
 UI::CreditHandler* Credit() {
@@ -95,8 +96,9 @@ int RunCredits(const Options& options) {
         std::fprintf(stderr, "tarn: %s\n", why);
         return finish(1);
     };
-    Engine::SceneManager::LoadScene("Boot");
-    if (!RunUntil(AtHome, 10.0f, frame)) return fail("the start-up did not reach the home screen");
+    if (!StartShell(options.content)) return finish(1);
+    if (!RunUntil(AtHome, kShellToHomeSeconds, frame))
+        return fail("the start-up did not reach the home screen");
     echo = Engine::Debug::AddListener([](const Engine::LogEntry& e) {
         if (IsCreditsLine(e.message)) Say(e.message);
     });

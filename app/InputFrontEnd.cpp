@@ -27,6 +27,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/events/EventSystem.h"
@@ -48,6 +49,7 @@
 #include "game/Settings/StartupSettings.h"
 #include "game/UI/CommonUI.h"
 #include "game/UI/MaskHandler.h"
+#include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/Utilities/UpdateManager.h"
@@ -199,6 +201,16 @@ public:
         for (const auto& l : m_lines)
             if (l.find(text) != std::string::npos) return true;
         return false;
+    }
+    // Once per frame: the text of the focused input field, when typing changed it.
+    void WatchField() {
+        Engine::InputField* field = Engine::InputField::Focused();
+        if (!field) return;
+        if (field == m_field.get() && field->text() == m_fieldText) return;
+        const bool changed = field == m_field.get();
+        m_field = field;
+        m_fieldText = field->text();
+        if (changed) Print("Field " + PathOf(field->gameObject()) + ": \"" + m_fieldText + "\"");
     }
     // Once per frame: a change of the effective lock.
     void WatchLock() {
@@ -401,6 +413,8 @@ private:
     Engine::Mouse* m_mouse = nullptr;
     Inputs::InputDevice m_device = Inputs::InputDevice::Mouse;
     Engine::Vector2 m_pointerLastFrame, m_pointerPrinted;
+    Engine::Ref<Engine::InputField> m_field;
+    std::string m_fieldText;
     // Start unlike any state, so the first frame prints where the gamepad side stands.
     std::string m_backTop = "empty", m_receivers = "?";
     bool m_hintKeysPrinted = false;
@@ -466,6 +480,7 @@ bool Transcript::Printed(std::string_view text) const {
 
 void Transcript::Watch() {
     m_parts->printer.WatchLock();
+    m_parts->printer.WatchField();
     m_parts->printer.WatchGamepad();
     m_parts->printer.WatchMask();
     m_parts->chapter.Watch();
@@ -493,12 +508,29 @@ namespace {
 int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPath) {
     auto* script = &s;
     auto& world = Engine::World::Get();
-    // The start-up sets the input manager, the views and the home screen up; the script plays at
-    // the home screen.
+    // The publisher's shell shows its splash and hands over to the game, whose start-up sets the
+    // input manager, the views and the home screen up; the script plays from there.
     Transcript transcript;
-    if (!StartOnMain()) return 1;
-    Inputs::InputManager* input = Inputs::InputManager::I();
-    if (!input) return 1;
+    if (!StartShell(run.content)) return 1;
+    auto started = [] {
+        UI::OutgameUI* outgame = UI::UIManager::IsAwakened() ? UI::UIManager::I()->Outgame() : nullptr;
+        return outgame && outgame->Home();
+    };
+    for (float t = 0; !started() && t < kShellToHomeSeconds && !Engine::Application::quitRequested();
+         t += run.frameTime)
+        world.Tick(run.frameTime);  // the transcript's log lines only: its watches would make the
+                                    // game's singletons before _Main does
+    if (Engine::Application::quitRequested()) {
+        transcript.Finish();
+        transcript.Print(Engine::Format("Quit: the run ends after {0} frames, exit code {1}.", 0,
+                                        Engine::Application::exitCode()));
+        return Engine::Application::exitCode();
+    }
+    Inputs::InputManager* input = started() ? Inputs::InputManager::I() : nullptr;
+    if (!input) {
+        std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
+        return 1;
+    }
     if (run.motion) input->Init(true);
 
     transcript.Print(Engine::Format("Playing {0} ({1} commands), motion {2}", scriptPath,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/BootRun.h"
 #include "app/InputFrontEnd.h"
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
@@ -53,9 +54,10 @@ void ReadScreen(int& width, int& height, std::vector<uint8_t>& rgba) {
 }
 
 #if TARN_HAVE_SDL
-// The game as a player starts it: the Boot scene loads _Main, whose start-up shows the pre-screen
-// and the home screen; from there on the player's clicks and keys play it, until quit. The
-// terminal gets the same transcript of the story as a scripted run.
+// The game as a player starts it: the publisher's shell (the Boot scene) shows its splash and hands
+// over to the game, whose start-up shows the pre-screen and the home screen; from there on the
+// player's clicks and keys play it, until quit. The terminal gets the same transcript of the story
+// as a scripted run.
 int PlayBoot(const Options& run) {
     if (!PrepareRun(run.content)) return 1;
     auto& world = Engine::World::Get();
@@ -66,11 +68,11 @@ int PlayBoot(const Options& run) {
     } else {
         Transcript transcript;
         FrameLimit limit(run);
-        Engine::SceneManager::LoadScene("Boot");
+        StartShell(run.content);
         const float end = Engine::Time::time() + run.seconds;
         while (!Engine::Application::quitRequested() && Engine::Time::time() < end) {
             world.Tick(FrameStep(run));
-            transcript.Watch();
+            if (GameStarted()) transcript.Watch();
         }
         transcript.Finish();
         transcript.Print(Engine::Format("Window closed after {0} frames.", Engine::Time::frameCount()));

@@ -22,6 +22,19 @@ const std::map<std::string, size_t, std::less<>> kArity = {
     {"until", 1}, {"stick", 4},  {"dpad", 2}, {"mouse", 2}, {"click", 2}, {"snap", 0},
 };
 
+// A key line's names: "leftCtrl+r" is a chord of two keys; an empty name is unknown.
+std::vector<std::string> SplitChord(const std::string& text) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (true) {
+        const size_t plus = text.find('+', start);
+        names.push_back(text.substr(start, plus == std::string::npos ? std::string::npos : plus - start));
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    return names;
+}
+
 // The pad the script's gamepad lines play on, connected by the first of them.
 void EnsurePad() {
     if (!Gamepad::current()) Gamepad::Connect("Scripted Xbox Controller");
@@ -76,11 +89,27 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         words >> c.verb;
         std::vector<std::string> tokens;
         for (std::string t; words >> t;) tokens.push_back(t);
+        if (c.verb == "type") {
+            // type "TEXT": the text typed into the focused field, quotes optional.
+            std::string rest = Trim(line.substr(4));
+            if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
+                rest = rest.substr(1, rest.size() - 2);
+            if (rest.empty()) return fail("type needs a text");
+            c.text = rest;
+            script.m_commands.push_back(std::move(c));
+            continue;
+        }
         if (c.verb == "key" || c.verb == "button") {
-            // key NAME / button NAME: one name, checked now so a typo fails the parse.
+            // key NAME / key NAME+NAME (a chord) / button NAME: names checked now so a typo fails
+            // the parse.
             if (tokens.size() != 1) return fail(c.verb + " takes one name");
-            bool known = c.verb == "key" ? Keyboard::CodeOf(tokens[0]) >= 0
-                                         : Gamepad::ButtonOf(tokens[0]) != GamepadButton::Count;
+            bool known = true;
+            if (c.verb == "key") {
+                for (const std::string& name : SplitChord(tokens[0]))
+                    if (Keyboard::CodeOf(name) < 0) known = false;
+            } else {
+                known = Gamepad::ButtonOf(tokens[0]) != GamepadButton::Count;
+            }
             if (!known) return fail("unknown " + c.verb + " '" + tokens[0] + "'");
             c.text = tokens[0];
             script.m_commands.push_back(std::move(c));
@@ -272,7 +301,8 @@ bool InputScript::RunFrame(const Command& c) {
         if (f > 1) return false;
         const bool down = f == 0;
         if (c.verb == "key") {
-            Keyboard::SetKey(Keyboard::CodeOf(c.text), down);
+            // A chord's keys go down together and up together.
+            for (const std::string& name : SplitChord(c.text)) Keyboard::SetKey(Keyboard::CodeOf(name), down);
         } else if (c.verb == "button") {
             EnsurePad();
             Gamepad::SetButton(Gamepad::ButtonOf(c.text), down);
@@ -297,6 +327,11 @@ bool InputScript::RunFrame(const Command& c) {
         Vector2 v = f < len ? Vector2{n[0], n[1]} : Vector2::zero();
         if (f == 0 || f == len) c.text == "left" ? Gamepad::SetLeftStick(v) : Gamepad::SetRightStick(v);
         return f <= len;
+    }
+    if (c.verb == "type") {
+        // Typed on the first frame, taken at the next input update.
+        if (f == 0) Keyboard::TypeText(c.text);
+        return f == 0;
     }
     if (c.verb == "snap") {
         if (f > 0) return false;

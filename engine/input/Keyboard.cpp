@@ -15,6 +15,7 @@ namespace {
 struct KeyboardState {
     std::set<int> down, lastDown;
     std::map<int, std::deque<bool>> queue;
+    std::string typed, typedQueue;
 };
 
 KeyboardState& State() {
@@ -48,10 +49,21 @@ ButtonControl Keyboard::anyKey() const {
 
 int Keyboard::CodeOf(std::string_view name) {
     static const std::map<std::string, int, std::less<>> kNames = {
-        {"escape", KeyCode::Escape}, {"back", KeyCode::Escape},     {"space", KeyCode::Space},
-        {"return", KeyCode::Return}, {"enter", KeyCode::Return},    {"tab", KeyCode::Tab},
-        {"backspace", KeyCode::Backspace}, {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
-        {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow},
+        {"escape", KeyCode::Escape},
+        {"back", KeyCode::Escape},
+        {"space", KeyCode::Space},
+        {"return", KeyCode::Return},
+        {"enter", KeyCode::Return},
+        {"tab", KeyCode::Tab},
+        {"backspace", KeyCode::Backspace},
+        {"left", KeyCode::LeftArrow},
+        {"right", KeyCode::RightArrow},
+        {"up", KeyCode::UpArrow},
+        {"down", KeyCode::DownArrow},
+        {"leftCtrl", KeyCode::LeftControl},
+        {"rightCtrl", KeyCode::RightControl},
+        {"leftShift", KeyCode::LeftShift},
+        {"rightShift", KeyCode::RightShift},
     };
     if (auto it = kNames.find(name); it != kNames.end()) return it->second;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
@@ -69,9 +81,20 @@ void Keyboard::Press(int code) {
     SetKey(code, false);
 }
 
+const std::string& Keyboard::inputString() {
+    return State().typed;
+}
+
+void Keyboard::TypeText(std::string_view text) {
+    Input::EnsureHooked();
+    State().typedQueue += text;
+}
+
 void Keyboard::NextFrame() {
     KeyboardState& s = State();
     s.lastDown = s.down;
+    s.typed = std::move(s.typedQueue);
+    s.typedQueue.clear();
     for (auto it = s.queue.begin(); it != s.queue.end();) {
         if (it->second.front())
             s.down.insert(it->first);

@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/events/PointerEventData.h"
 
@@ -19,8 +21,13 @@ void Toggle::Set(bool on, bool notify) {
     ToggleGroup* g = m_group.get();
     if (g && !on && !g->allowSwitchOff() && isActiveAndEnabled()) return;  // the last one stays on
     m_isOn = on;
+    ShowGraphic();
     if (g && on) g->NotifyToggleOn(this, notify);
     if (notify) m_onValueChanged.Invoke(m_isOn);
+}
+
+void Toggle::ShowGraphic() {
+    if (Graphic* g = graphic.get()) g->gameObject()->SetActive(m_isOn);
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {
@@ -30,3 +37,12 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
 }
 
 }  // namespace Engine
+
+void Engine::Toggle::Reflect(TypeBuilder<Toggle>& t) {
+    t.Field("m_IsOn", &Toggle::m_isOn);
+    t.Field("graphic", &Toggle::graphic);
+    t.Field("onValueChanged", &Toggle::m_onValueChanged);
+}
+
+// Declared beside the type, compiled here once.
+template struct Engine::RegisterComponent<Engine::Toggle>;

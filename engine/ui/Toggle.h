@@ -1,6 +1,10 @@
 #pragma once
 // An on/off control; a click flips it. In a toggle group, turning one on turns the others off,
-// and the last one on cannot be turned off unless the group allows it.
+// and the last one on cannot be turned off unless the group allows it. Its `graphic` (a check
+// mark) shows while it is on.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PersistentEvent.h"
 #include "engine/ui/Selectable.h"
 
@@ -18,15 +22,23 @@ public:
     PersistentEvent<bool>& onValueChanged() { return m_onValueChanged; }
 
     void OnPointerClick(PointerEventData& eventData) override;
+    void Start() override { ShowGraphic(); }
     void OnDestroy() override { SetGroup(nullptr); }
+
+    Ref<Graphic> graphic;
+
+    static void Reflect(TypeBuilder<Toggle>& t);
 
 private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
+    void ShowGraphic();
 
     bool m_isOn = true;
     Ref<ToggleGroup> m_group;
     PersistentEvent<bool> m_onValueChanged;
 };
+
+inline const RegisterComponent<Toggle> kToggleComponent;
 
 }  // namespace Engine

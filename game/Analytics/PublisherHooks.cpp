@@ -10,6 +10,7 @@ struct Hooks {
     PublisherHooks::TrackHook track;
     PublisherHooks::RateMeHook rateMe;
     PublisherHooks::MetaKeyName metaKeyName;
+    PublisherHooks::LinkService links;
 };
 Hooks& H() {
     static Hooks hooks;
@@ -19,7 +20,34 @@ Hooks& H() {
 }  // namespace
 
 void PublisherHooks::Install(TrackHook track, RateMeHook rateMe, MetaKeyName metaKeyName) {
-    H() = {std::move(track), std::move(rateMe), std::move(metaKeyName)};
+    Hooks& h = H();
+    h.track = std::move(track);
+    h.rateMe = std::move(rateMe);
+    h.metaKeyName = std::move(metaKeyName);
+}
+
+void PublisherHooks::InstallLinks(LinkService links) {
+    H().links = std::move(links);
+}
+
+namespace {
+void CallLink(const std::function<void()>& link, const char* what) {
+    if (link) {
+        link();
+        return;
+    }
+    Engine::Debug::Log(std::string("[Publisher] no link service installed: ") + what);
+}
+}  // namespace
+
+void PublisherHooks::OpenTerms() {
+    CallLink(H().links.openTerms, "terms");
+}
+void PublisherHooks::OpenPrivacyPolicy() {
+    CallLink(H().links.openPrivacyPolicy, "privacy policy");
+}
+void PublisherHooks::RateMe() {
+    CallLink(H().links.rateMe, "rating");
 }
 
 void PublisherHooks::Track(PublisherAction action, const Properties& properties) {

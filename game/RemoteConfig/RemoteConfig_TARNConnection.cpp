@@ -1,9 +1,9 @@
 // The networked half of the version check: the fetch, the record, the dialogs and the store link.
-#include <cctype>
 #include <exception>
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/Links.h"
 #include "engine/core/Debug.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/JsonUtility.h"
@@ -27,20 +27,6 @@ std::string Text(const std::string& key) {
 UI::DialogUI* Dialog() {
     UI::UIManager* ui = UI::UIManager::IsAwakened() ? UI::UIManager::I() : nullptr;
     return ui ? ui->Dialog() : nullptr;
-}
-
-// An absolute https link with a host and no blanks or control characters: the only kind of
-// store page the dialog opens.
-bool IsHttpsLink(const std::string& url) {
-    constexpr std::string_view scheme = "https://";
-    if (url.size() <= scheme.size()) return false;
-    for (size_t i = 0; i < scheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-    char host = url[scheme.size()];
-    if (host == '/' || host == '?' || host == '#') return false;
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7f) return false;
-    return true;
 }
 
 }  // namespace
@@ -167,12 +153,7 @@ void RemoteConfig_TARN::FetchConfigsCompleted() {
 void RemoteConfig_TARN::OpenAppStore() {
     if (!CurrentVersion || CurrentVersion->StoreUrl.empty()) return;
     const std::string& url = CurrentVersion->StoreUrl;
-    if (!IsHttpsLink(url)) {
-        Engine::Debug::LogWarning("[Remote Config] The store link is not an https link; it is not opened: " +
-                                  url);
-        return;
-    }
-    Engine::Application::OpenURL(url);
+    if (!Engine::Links::Open(url)) return;
     Engine::Debug::Log("Open URL: " + url);
 }
 

@@ -165,6 +165,19 @@ void EventTrackerAPI::Start() {
                                    {"density", Engine::Screen::dpi()}};
     m_client = std::make_unique<Engine::Sdk::AnalyticsClient>(std::move(sdk));
     m_client->Add(std::make_shared<ContextPlugin>());
+    m_client->EventDelivered.Add(
+        Engine::Callback<const Engine::Sdk::AnalyticsEvent&>::Bind<&EventTrackerAPI::OnDelivered>(this));
+}
+
+// One plain line per delivered event, named as the code names it, with its properties but the
+// time stamp (which says nothing a log line's own time does not).
+void EventTrackerAPI::OnDelivered(const Engine::Sdk::AnalyticsEvent& event) {
+    std::string name = event.name;
+    for (const auto& [action, key] : actionKeys)
+        if (key == event.name) name = ActionMemberName(action);
+    Json shown = event.properties;
+    if (shown.is_object()) shown.erase(metaDataKeys.at(MetaDataKeyNames::Timestamp));
+    Engine::Debug::Log("[Publisher] " + name + " " + Dump(shown));
 }
 
 void EventTrackerAPI::Update() {

@@ -81,6 +81,7 @@ private:
     Json WithMetaData(const std::optional<Json>& properties) const;
     Engine::Routine CheckForApplicationUpdateRoutine();
     void LoadOfflineQueue();
+    void OnDelivered(const Engine::Sdk::AnalyticsEvent& event);
 
     std::shared_ptr<DemoAppConfig> appConfig;
     std::map<MetaDataKeyNames, std::string> metaDataKeys;

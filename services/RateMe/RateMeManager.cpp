@@ -48,6 +48,7 @@ void RateMeManager::ShowPopup() {
     Engine::GameObject* dialog = Engine::Instantiate(*_rateMeViewPrefab);
     if (!dialog) return;
     m_open = dialog->GetComponentInChildren<RateMeView>(true);
+    Engine::Debug::Log("[RateMe] the rating dialog shows: " + dialog->name());
 }
 
 void Internal::RateMeSettings::Reflect(Engine::TypeBuilder<RateMeSettings>& t) {

@@ -82,6 +82,7 @@ void RateMeView::OnClosePopupClick() {
 
 void RateMeView::ClosePopup(bool logEvent) {
     if (logEvent) TrackStep(static_cast<int>(Actions::InGameReviewClicked), "Close", _CUSTOM_SCREEN_NAME);
+    Engine::Debug::Log("[RateMe] the rating dialog closes");
     Destroy(_root ? _root.get() : gameObject());
 }
 

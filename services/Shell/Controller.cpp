@@ -25,6 +25,7 @@ void Controller::Awake() {
     for (auto& [id, view] : views)
         if (view) view->SetActive(false);
     if (views[currentView]) views[currentView]->SetActive(true);
+    Engine::Debug::Log("[Controller] splash: the loading view");
     StartCoroutine(Splash());
     // As the publisher's shell does; the stand-in uploads nothing, a real SDK would need the
     // player's own consent here.
@@ -54,6 +55,7 @@ Engine::Routine Controller::Splash() {
     if (remoteConfig && !remoteConfig->IsReady())
         Engine::Debug::LogWarning("[Controller] the remote configuration is not in: the defaults hold");
     if (remoteConfig && remoteConfig->AppUpdateRequired()) {
+        Engine::Debug::Log("[Controller] this version is below the minimum: the update view");
         DisplayView(ViewId::UpdateGame);
         co_return;
     }

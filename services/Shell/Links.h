@@ -1,12 +1,7 @@
 #pragma once
-// The one way the publisher's screens open a link: only http, https and mailto addresses go to
-// the application's link opener (which only records them); anything else is logged and refused.
-#include <string_view>
+// The publisher's screens open links through the engine's one link check.
+#include "engine/app/Links.h"
 
-namespace QuayDemo::Links {
-
-bool IsOpenable(std::string_view url);
-// True when the link was handed on.
-bool Open(std::string_view url);
-
-}  // namespace QuayDemo::Links
+namespace QuayDemo {
+namespace Links = Engine::Links;
+}  // namespace QuayDemo

@@ -7,7 +7,9 @@ namespace QuayDemo {
 class LoadingView : public View {
 public:
     LoadingView() { viewId = ViewId::Loading; }
-    std::string_view GetTypeName() const override { return "LoadingView"; }
+    // Its own name, not the base's.
+    static constexpr std::string_view kTypeName = "LoadingView";
+    std::string_view GetTypeName() const override { return kTypeName; }
     void Start() override;
     Engine::Ref<Engine::Text> loadingText;
     static void Reflect(Engine::TypeBuilder<LoadingView>& t);

@@ -10,7 +10,9 @@ namespace QuayDemo {
 class UpdateGameView : public View {
 public:
     UpdateGameView() { viewId = ViewId::UpdateGame; }
-    std::string_view GetTypeName() const override { return "UpdateGameView"; }
+    // Its own name, not the base's.
+    static constexpr std::string_view kTypeName = "UpdateGameView";
+    std::string_view GetTypeName() const override { return kTypeName; }
     void UpdateMyApp();
     std::shared_ptr<AppUpdateSettings> _appUpdateSettings;
     static void Reflect(Engine::TypeBuilder<UpdateGameView>& t);

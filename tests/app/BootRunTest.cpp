@@ -8,9 +8,10 @@
 #include "tests/TempFolder.h"
 #include "tests/app/ExpectInOrder.h"
 
-// tarn's own start on the demo pack: Boot, _Main, the common start-up, the home screen, the
-// scripted "New game" tap and the chapter entry with its first flow message. The run shuts the world down at
-// its end.
+// tarn's own start on the demo pack: the publisher's shell (its splash for 3 s, the hand-over and
+// the delivered events), the game scene, _Main, the common start-up, the home screen, the scripted
+// "New game" tap and the chapter entry with its first flow message. The run shuts the world down
+// at its end.
 TEST(BootRunTest, BootsToTheHomeScreenAndEntersTheChapterFromNewGame) {
     Tarn::App::Options options;
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
@@ -22,13 +23,18 @@ TEST(BootRunTest, BootsToTheHomeScreenAndEntersTheChapterFromNewGame) {
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rc, 0) << err;
+    ExpectInOrder(out,
+                  {"[  0.00] [Controller] splash: the loading view",
+                   "[  0.02] [Publisher] ApplicationOpened {\"fromBackground\":false,\"version\":\"1.0.0\"",
+                   "[  3.02] [Publisher] GameStarted {\"gameId\":\"com.tarn.game\"",
+                   "[  3.02] [Controller] handing over to Game", "[MainSceneLoader] loading _Main"});
     ExpectInOrder(out, {"[MainSceneLoader] loading _Main", "[Main] created", "[Start-up] DeviceCacher.Init",
                         "[Start-up] InitGameFlow", "[Start-up] BackManager.ReInit", "[Start-up] LoadOutgame",
                         "[Home] pre-screen: tap to start", "Tap: pre-screen", "[Home] menu: New game",
                         "Tap: New game", "[Start-up] StartNewGame(Ch1)",
-                        "[  0.05] [Start-up] InitGame: white mask", "[  1.05] [Start-up] InitGame: replay",
+                        "[  3.07] [Start-up] InitGame: white mask", "[  4.07] [Start-up] InitGame: replay",
                         "[Start-up] NextFlow", "[Flow] Cinema Start Cinema/Ch1/Open",
-                        "[  2.55] [Start-up] InitGame: entered", "Flow: record 10101"});
+                        "[  5.57] [Start-up] InitGame: entered", "Flow: record 10101"});
     EXPECT_EQ(err.find("error:"), std::string::npos) << err;
 }
 
@@ -48,8 +54,8 @@ TEST(BootRunTest, AReleaseBuildPlaysTheOpeningCardsBeforeHome) {
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rc, 0) << err;
-    ExpectInOrder(out, {"[CommonUI] ShowOpening", "[  0.02] [Opening] card: Studio",
-                        "[  3.02] [Opening] card: Title", "# 資源管理 => 釋放: Opening",
-                        "[  6.02] [Start-up] DisplayHome", "Tap: pre-screen", "Tap: New game"});
+    ExpectInOrder(out, {"[CommonUI] ShowOpening", "[  3.03] [Opening] card: Studio",
+                        "[  6.03] [Opening] card: Title", "# 資源管理 => 釋放: Opening",
+                        "[  9.03] [Start-up] DisplayHome", "Tap: pre-screen", "Tap: New game"});
     EXPECT_EQ(err.find("error:"), std::string::npos) << err;
 }

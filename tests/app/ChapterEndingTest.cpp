@@ -66,7 +66,8 @@ std::optional<std::string> SavedFlowRecord() {
 }  // namespace
 
 // From the photo step: the camera icon, camera mode left by back and entered again, the window's
-// photo judged, previewed and kept, the quest's end, the ending transfer, the credits and home.
+// photo judged, previewed and kept, the quest's end, the ending transfer, the credits and home,
+// where the rating prompt asks and is closed.
 // The save then holds the photo, the finished chapter and a new game's record.
 TEST(ChapterEndingTest, ThePhotoStepAndTheEndingPlayToTheCreditsAndHome) {
     TarnTest::TempFolder data;
@@ -116,6 +117,12 @@ TEST(ChapterEndingTest, ThePhotoStepAndTheEndingPlayToTheCreditsAndHome) {
                              "[CommonUI] the credits end",
                              "GoHome",
                              "[Home] pre-screen: tap to start",
+                             "[Publisher] InGameReviewViewed",
+                             "[RateMe] the rating dialog shows",
+                             "Tap (1360, 750): RateMeView(Clone)/Panel/Close",
+                             "[Publisher] InGameReviewClicked",
+                             "\"buttonText\":\"Close\"",
+                             "[RateMe] the rating dialog closes",
                              "Script done",
                          });
     EXPECT_EQ(r.out.find("[IngameMenu] open"), std::string::npos) << r.out;

@@ -228,6 +228,18 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
     ExpectTheChaptersEnd(data.Path());
     // Nothing the game set is left on the home screen it ends at.
     ExpectInOrder(r.out, {"GoHome", "State: items none", "State: flags set none"});
+    // Through the publisher's shell: its splash, the hand-over, the game's end reported, and the
+    // rating prompt at home after the credits, closed with its cross.
+    ExpectInOrder(
+        r.out,
+        {"[Controller] splash: the loading view", "[Publisher] ApplicationOpened", "[Publisher] GameStarted",
+         "[Controller] handing over to Game", "[Home] pre-screen: tap to start", "遊戲結束啦！！！！！",
+         "[Publisher] GameCompleted {\"packageName\":\"com.tarn.game\"", "GoHome",
+         "[Publisher] InGameReviewViewed {\"eventSource\":\"mq_tarn_demo\","
+         "\"screenName\":\"Custom Load Screen\"",
+         "[RateMe] the rating dialog shows",
+         "[Publisher] InGameReviewClicked {\"eventSource\":\"mq_tarn_demo\",\"buttonText\":\"Close\"",
+         "[RateMe] the rating dialog closes", "Script done"});
 }
 
 // Stopped after each step but the last, the game continued by a new run from its save reaches the

@@ -43,6 +43,14 @@ int KeyCodeOf(SDL_Keycode sym) {
             return KeyCode::UpArrow;
         case SDLK_DOWN:
             return KeyCode::DownArrow;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
         default:
             break;
     }
@@ -293,6 +301,9 @@ void SdlWindow::PumpEvents() {
                 if (code >= 0) Keyboard::SetKey(code, e.type == SDL_KEYDOWN);
                 break;
             }
+            case SDL_TEXTINPUT:
+                Keyboard::TypeText(e.text.text);
+                break;
             case SDL_CONTROLLERDEVICEADDED:
                 if (!s.pad) {
                     s.pad = SDL_GameControllerOpen(e.cdevice.which);

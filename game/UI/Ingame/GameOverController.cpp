@@ -1,9 +1,6 @@
 #include "game/UI/Ingame/GameOverController.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "engine/app/Application.h"
+#include "engine/app/Links.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -70,16 +67,7 @@ Engine::Task<bool> GameOverController::ReqeustToBack() {
 }
 
 void GameOverController::OpenPage(const std::string& url) {
-    std::string scheme = url.substr(0, url.find(':'));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    const bool web = url.find(':') != std::string::npos && (scheme == "https" || scheme == "http") &&
-                     url.find_first_of(" \t\r\n\"'`;|&$<>") == std::string::npos;
-    if (!web) {
-        Engine::Debug::LogWarning("GameOverController: not a web address, not opened: " + url);
-        return;
-    }
-    Engine::Application::OpenURL(url);
+    Engine::Links::Open(url);
 }
 
 void GameOverController::Reflect(Engine::TypeBuilder<GameOverController>& t) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/reflection/Registration.h"
+#include "game/Analytics/PublisherHooks.h"
 #include "game/Input/BackSystem/BackManager.h"
 
 namespace Tarn::UI {
@@ -33,9 +34,22 @@ Engine::Task<bool> SystemSettingController::ReqeustToBack() {
     return Engine::Task<bool>::FromResult(false);
 }
 
+void SystemSettingController::OpenTerms() {
+    Analytics::PublisherHooks::OpenTerms();
+}
+void SystemSettingController::OpenPrivacyPolicy() {
+    Analytics::PublisherHooks::OpenPrivacyPolicy();
+}
+void SystemSettingController::RateMe() {
+    Analytics::PublisherHooks::RateMe();
+}
+
 void SystemSettingController::Reflect(Engine::TypeBuilder<SystemSettingController>& t) {
     t.Field("m_display", &SystemSettingController::m_display);
     t.Method("Close", &SystemSettingController::Close);
+    t.Method("OpenTerms", &SystemSettingController::OpenTerms);
+    t.Method("OpenPrivacyPolicy", &SystemSettingController::OpenPrivacyPolicy);
+    t.Method("RateMe", &SystemSettingController::RateMe);
 }
 
 namespace {

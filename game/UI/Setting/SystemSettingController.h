@@ -20,6 +20,10 @@ public:
     void Init(std::function<void()> onClosed);
     void Show();
     void Close();
+    // The publisher's links the screen offers (its buttons are bound to these in content).
+    void OpenTerms();
+    void OpenPrivacyPolicy();
+    void RateMe();
 
     Inputs::BackPriority Priority() const override { return Inputs::BackPriority::UI; }
     bool CanBack() const override { return true; }

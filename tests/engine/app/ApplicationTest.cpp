@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/app/Links.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Debug.h"
@@ -47,6 +48,39 @@ TEST_F(ApplicationTest, OpenUrlRecordsTheLinkVerbatimAndRunsNothing) {
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Application::openedUrls()[i], links[i]);
     world().Reset();
     EXPECT_TRUE(Application::openedUrls().empty());
+}
+
+TEST_F(ApplicationTest, OnlyWebAndMailLinksPassTheOneLinkCheck) {
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.com/terms", true},
+        {"HTTP://example.com/a?b=1&c=2", true},
+        {"mailto:help@example.com", true},
+        {"", false},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"http://?q", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"sms:123", false},
+        {"mailto:", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\"x", false},
+        {"https://example.com/\nrm", false},
+        {"ftp://example.com/", false},
+        {" https://example.com/", false},
+    };
+    for (const auto& c : cases) {
+        Engine::LogCapture log;
+        const size_t before = Application::openedUrls().size();
+        EXPECT_EQ(Links::Open(c.url), c.opens) << c.url;
+        EXPECT_EQ(Application::openedUrls().size(), before + (c.opens ? 1 : 0)) << c.url;
+        if (!c.opens && *c.url)
+            for (const auto& m : log.Messages())
+                EXPECT_EQ(m.find(c.url), std::string::npos) << "logged " << c.url;
+    }
 }
 
 TEST_F(ApplicationTest, AnAssetReferenceLoadsItsSceneSinglyWithItsPriority) {

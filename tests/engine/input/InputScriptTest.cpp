@@ -9,6 +9,7 @@
 #include "engine/input/Gyroscope.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/Keyboard.h"
 #include "engine/loop/World.h"
 #include "tests/TempFolder.h"
 
@@ -61,6 +62,10 @@ TEST(InputScriptTest, MalformedScriptsTable) {
         {"dial ISODial 1.5", "line 1: dial takes a dial name and an item index of 0 or more"},
         {"gui click Open", "line 1: gui takes press LABEL or type TEXT"},
         {"gui press", "line 1: gui takes press LABEL or type TEXT"},
+        {"key leftCtrl+", "line 1: unknown key 'leftCtrl+'"},
+        {"key ctrl+r", "line 1: unknown key 'ctrl+r'"},
+        {"type", "line 1: type needs a text"},
+        {"type \"\"", "line 1: type needs a text"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -230,4 +235,27 @@ TEST(InputScriptTest, NumbersBeyondTheirRangeFailTheParseWithTheFileAndLine) {
     };
     dial.Step();
     EXPECT_EQ(16777216, dialled);
+}
+
+TEST(InputScriptTest, AKeyChordGoesDownAndUpTogetherAndTypedTextComesWhole) {
+    InputScript s = MustParse(
+        "key leftCtrl+r\n"
+        "type \"Tester 1\"\n"
+        "key r\n");
+    std::vector<std::string> frames;
+    for (int i = 0; i < 20 && !s.Done(); ++i) {
+        s.Step();
+        if (s.Done()) break;
+        World::Get().Tick(s.frameTime);
+        const Keyboard& k = Keyboard::current();
+        std::string line;
+        if (k.key(KeyCode::LeftControl).wasPressedThisFrame) line += "ctrl down ";
+        if (k.key(Keyboard::CodeOf("r")).wasPressedThisFrame) line += "r down ";
+        if (k.key(KeyCode::LeftControl).wasReleasedThisFrame) line += "ctrl up ";
+        if (k.key(Keyboard::CodeOf("r")).wasReleasedThisFrame) line += "r up ";
+        if (!Keyboard::inputString().empty()) line += "typed " + Keyboard::inputString();
+        frames.push_back(line);
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"ctrl down r down ", "ctrl up r up ", "typed Tester 1",
+                                                "r down ", "r up "}));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Keyboard.h"
+#include "engine/loop/World.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -70,6 +73,58 @@ TEST(ControlsTest, TogglesFlipAndAGroupKeepsOneOn) {
     TapAt({120, 20});
     EXPECT_FALSE(b->isOn());
     EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST(ControlsTest, AToggleShowsItsGraphicOnlyWhileOn) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* toggle = MakeImage("t", canvas->transform(), {0, 0, 50, 50})->gameObject()->AddComponent<Toggle>();
+    Image* check = MakeImage("check", toggle->transform(), {0, 0, 20, 20});
+    toggle->graphic = check;
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(check->gameObject()->activeSelf());
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(check->gameObject()->activeSelf());
+}
+
+TEST(ControlsTest, AFocusedFieldTakesTypedTextBackspaceAndReturn) {
+    MakeEventSystem();
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* name =
+        MakeImage("name", canvas->transform(), {0, 0, 200, 40})->gameObject()->AddComponent<InputField>();
+    auto* other =
+        MakeImage("other", canvas->transform(), {0, 100, 200, 40})->gameObject()->AddComponent<InputField>();
+    Text* shown = MakeImage("text", name->transform(), {0, 0, 200, 40})->gameObject()->AddComponent<Text>();
+    name->textComponent = shown;
+    auto type = [](std::string_view text) {
+        Keyboard::TypeText(text);
+        World::Get().Tick();
+    };
+    auto key = [](int code) {
+        Keyboard::Press(code);
+        World::Get().RunFrames(2);
+    };
+    type("ignored");
+    EXPECT_EQ(name->text(), "") << "nothing is focused yet";
+    TapAt({100, 20});
+    EXPECT_TRUE(name->isFocused());
+    type("Tester");
+    type("\t\x7F 燈");  // control characters come as keys, not text
+    EXPECT_EQ(name->text(), "Tester 燈");
+    EXPECT_EQ(shown->text(), "Tester 燈");
+    key(KeyCode::Backspace);
+    EXPECT_EQ(name->text(), "Tester ") << "one character, all of its bytes";
+    TapAt({100, 120});
+    EXPECT_FALSE(name->isFocused()) << "the focus moved";
+    EXPECT_EQ(InputField::Focused(), other);
+    type("x");
+    key(KeyCode::Return);
+    EXPECT_FALSE(other->isFocused());
+    type("y");
+    EXPECT_EQ(other->text(), "x");
+    EXPECT_EQ(name->text(), "Tester ");
+    other->characterLimit = 3;
+    other->SetText("燈塔守護者");
+    EXPECT_EQ(other->text(), "燈塔守");
 }
 
 TEST(ControlsTest, ScrollViewDragsItsContentWithinTheView) {

@@ -1,6 +1,7 @@
-// The game started as the player starts it: the boot scene on the demo pack, through the common
-// start-up to the home screen, into chapter 1 from "New game", and home again. Every step is read
-// from the one log, each with the game time it happened at.
+// The game started as the player starts it, once the publisher's shell has handed over: the game
+// scene on the demo pack, through the common start-up to the home screen, into chapter 1 from
+// "New game", and home again. Every step is read from the one log, each with the game time it
+// happened at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,8 +77,10 @@ protected:
 
     Settings::DebuggerSetting& Debugger() { return *Settings::SettingManager::I()->Game()->Debugger; }
 
+    // The game's own start, the scene the publisher's shell hands over to (the shell is above the
+    // game layer).
     void Boot() {
-        Engine::SceneManager::LoadScene("Boot");
+        Engine::SceneManager::LoadScene("Game");
         Run(0.5f);
     }
     void Run(float seconds) { world().RunFor(seconds, kFrame); }

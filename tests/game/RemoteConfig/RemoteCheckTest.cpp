@@ -254,15 +254,18 @@ TEST_F(RemoteCheckTest, RecordsThatDoNotReadGiveAnEmptyRecordOrNone) {
     EXPECT_EQ(remote->VerifyResult, VerifyResult::EnterGame);
 }
 
-TEST_F(RemoteCheckTest, OnlyHttpsStoreLinksOpen) {
+TEST_F(RemoteCheckTest, OnlyWebAndMailLinksOpenAsTheStorePage) {
     remote->CurrentVersion = Tarn::RemoteConfig::PlatformVersion{"1.2.0", "1.2.0", ""};
     for (const char* url :
          {"", "http://store.example.com/tarn", "https://", "https:///path", "file:///etc/passwd",
-          "https://store.example.com/a b", "javascript:alert(1)", "HTTPS://store.example.com/x"}) {
+          "https://store.example.com/a b", "javascript:alert(1)", "HTTPS://store.example.com/x",
+          "mailto:help@example.com", "https://store.example.com/\"x"}) {
         remote->CurrentVersion->StoreUrl = url;
         remote->OpenAppStore();
     }
-    EXPECT_EQ(Engine::Application::openedUrls(), (std::vector<std::string>{"HTTPS://store.example.com/x"}));
+    EXPECT_EQ(Engine::Application::openedUrls(),
+              (std::vector<std::string>{"http://store.example.com/tarn", "HTTPS://store.example.com/x",
+                                        "mailto:help@example.com"}));
 }
 
 TEST_F(RemoteCheckTest, AFailingServiceEndsTheCheckWithoutAVerdict) {

@@ -5,11 +5,15 @@
 #include <thread>
 
 #include "engine/app/Screen.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/gui/DebugConsole.h"
+#include "engine/input/Keyboard.h"
 #include "engine/text/Base64.h"
+#include "game/UI/Common/DialogUI.h"
 #include "services/BugReport/BugReportButton.h"
 #include "services/BugReport/BugReportService.h"
+#include "services/BugReport/BugReportUI.h"
 #include "services/BugReport/LogCollector.h"
 #include "tests/loopback/LoopbackServer.h"
 #include "tests/services/ServicesFixture.h"
@@ -189,4 +193,122 @@ TEST(LogCollectorTest, OneLinePerEntryWithItsTypeAndNoWarnings) {
     Engine::Debug::LogError("second");
     Engine::Debug::LogWarning("third");
     EXPECT_EQ(LogCollector::CollectLogs(), "Error > second stacktrace: \n");  // bounded to the last two
+}
+
+namespace {
+
+// The panel as a scene lays it out: two fields, the toggle, the message label, the send button
+// and the panel's own dialog.
+const char* kPanel = R"({"name": "BugReport",
+  "components": [{"$type": "BugReportUI",
+    "m_inputSenderName": {"$object": "Panel/Name", "$component": "InputField"},
+    "m_inputDescription": {"$object": "Panel/Description", "$component": "InputField"},
+    "m_toggleIncludeScreenshot": {"$object": "Panel/Screenshot", "$component": "Toggle"},
+    "m_panel": {"$object": "Panel"}, "m_text": {"$object": "Panel/Message", "$component": "Text"},
+    "m_dialog": {"$object": "Dialog", "$component": "DialogUI"}}],
+  "children": [
+    {"name": "Panel", "children": [
+      {"name": "Name", "components": [{"$type": "InputField"}]},
+      {"name": "Description", "components": [{"$type": "InputField"}]},
+      {"name": "Screenshot", "components": [{"$type": "Toggle", "m_IsOn": false}]},
+      {"name": "Message", "components": [{"$type": "Text"}]}]},
+    {"name": "Dialog", "active": false, "components": [{"$type": "CanvasGroup"},
+      {"$type": "DialogUI", "m_canvas": {"$object": "Dialog", "$component": "CanvasGroup"},
+       "m_message": {"$object": "Dialog/Message", "$component": "Text"},
+       "m_confirm": {"$object": "Dialog/Confirm", "$component": "Button"},
+       "m_cancel": {"$object": "Dialog/Cancel", "$component": "Button"},
+       "m_mask": {"$object": "Dialog/Mask", "$component": "Image"}}],
+     "children": [{"name": "Mask", "components": [{"$type": "Image"}]},
+                  {"name": "Message", "components": [{"$type": "Text"}]},
+                  {"name": "Cancel", "components": [{"$type": "Button"}]},
+                  {"name": "Confirm", "components": [{"$type": "Button"}]}]}]})";
+
+class BugReportPanelTest : public BugReportTest {
+protected:
+    BugReportPanelTest() {
+        Engine::Prefab prefab(std::make_shared<const Engine::Json>(Engine::Json::parse(kPanel)), "test");
+        ui = Engine::Instantiate(prefab)->GetComponent<BugReportUI>();
+        world().Tick();
+    }
+    void Keys(std::initializer_list<const char*> names) {
+        for (const char* name : names) Engine::Keyboard::Press(Engine::Keyboard::CodeOf(name));
+        world().RunFrames(2);
+    }
+    void Type(Engine::InputField* field, const std::string& text) {
+        field->ActivateInputField();
+        Engine::Keyboard::TypeText(text);
+        world().Tick();
+    }
+    std::string DialogText() const { return ui->m_dialog->m_message->text(); }
+    // Runs frames until the dialog's text starts with `prefix` (the send is under way meanwhile).
+    bool DialogShows(const std::string& prefix) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (DialogText().rfind(prefix, 0) != 0 && std::chrono::steady_clock::now() < end) {
+            world().Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return DialogText().rfind(prefix, 0) == 0;
+    }
+
+    BugReportUI* ui = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BugReportPanelTest, LeftControlWithRTogglesThePanelAndNeitherKeyAloneDoes) {
+    EXPECT_FALSE(ui->IsShown()) << "hidden when created";
+    struct Step {
+        std::initializer_list<const char*> keys;
+        bool shown;
+    } steps[] = {{{"r"}, false},
+                 {{"leftCtrl"}, false},
+                 {{"leftCtrl", "r"}, true},
+                 {{"r"}, true},
+                 {{"leftCtrl", "r"}, false}};
+    for (const auto& step : steps) {
+        Keys(step.keys);
+        EXPECT_EQ(ui->IsShown(), step.shown) << step.keys.size() << " key(s), first " << *step.keys.begin();
+    }
+}
+
+TEST_F(BugReportPanelTest, AnEmptyNameOrDescriptionIsNamedAndNothingIsAsked) {
+    ui->Show();
+    ui->Send();
+    EXPECT_EQ(ui->m_text->text(), BugReportUI::kNameMissing);
+    Type(ui->m_inputSenderName.get(), "Tester");
+    ui->Send();
+    EXPECT_EQ(ui->m_text->text(), BugReportUI::kDescriptionMissing);
+    EXPECT_FALSE(ui->m_dialog->gameObject()->activeSelf());
+    EXPECT_TRUE(server.Received().empty());
+    ui->Hide();
+    ui->Show();
+    EXPECT_EQ(ui->m_text->text(), "") << "showing clears the message";
+}
+
+TEST_F(BugReportPanelTest, TheTypedReportIsConfirmedSentAndItsIdShownOrLeftEmptyOnAFailure) {
+    struct Case {
+        LoopbackReply reply;
+        std::string id;
+    } cases[] = {{LoopbackReply::Of(200, R"({"serialNumber": "B-9"})"), "B-9"},
+                 {LoopbackReply::Of(500, "boom"), ""}};
+    for (const auto& c : cases) {
+        server.Reply("POST", ReportPath(), c.reply);
+        ui->Show();
+        ui->m_inputSenderName->SetText("");
+        ui->m_inputDescription->SetText("");
+        Type(ui->m_inputSenderName.get(), "Tester");
+        Type(ui->m_inputDescription.get(), "The lamp flickers");
+        ui->Send();
+        EXPECT_EQ(DialogText(), BugReportUI::kConfirm);
+        ui->m_dialog->TriggerConfirm();
+        EXPECT_EQ(DialogText(), BugReportUI::kSending);
+        ASSERT_TRUE(DialogShows(BugReportUI::kSent)) << DialogText();
+        EXPECT_EQ(DialogText(), std::string(BugReportUI::kSent) + c.id);
+        auto report = nlohmann::json::parse(Field(To(ReportPath()).back(), "data"));
+        EXPECT_EQ(report["SenderName"], "Tester");
+        EXPECT_EQ(report["Description"], "The lamp flickers");
+        EXPECT_EQ(report["ScreenShotUrl"], "");
+        ui->m_dialog->TriggerConfirm();
+        EXPECT_FALSE(ui->IsShown()) << "the last confirm hides the panel";
+    }
 }
