@@ -1,5 +1,6 @@
 #include "audio/VixMusicPlayer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "audio/MusicAudioData.h"
@@ -22,6 +23,11 @@ namespace Vix {
 namespace {
 // A cross-fade that cannot wait for a bar, and one with nothing to wait for.
 constexpr float kPlainCrossFade = 1;
+
+// Times in the reports, to the hundredth.
+float Hundredths(float seconds) {
+    return std::round(seconds * 100) / 100;
+}
 
 bool Loops(const MusicAudioData& data) {
     return data.Mode != LoopMode::NonLooping;
@@ -125,7 +131,7 @@ void VixMusicPlayer::CrossMusic(const std::string& key, float targetVolume) {
                                           cross.fade, cross.startTime));
         VixAudioManager::Report(
             {"MusicCross", key,
-             Engine::Format("fade {0:F2} s, start {1:F2} s", cross.fade, cross.startTime)});
+             Engine::Format("fade {0} s, start {1} s", Hundredths(cross.fade), Hundredths(cross.startTime))});
         Start(*next, cross.fade, cross.startTime, targetVolume);
     }
     m_playingAudio = std::move(next);
@@ -150,7 +156,7 @@ void VixMusicPlayer::VerticalMix(const std::string& key, float fadeTime, float t
     m_playingAudio = next;
     if (!audio) return;
     VixAudioManager::Report({naive ? "MusicVerticalMixNaive" : "MusicVerticalMix", key,
-                             Engine::Format("at {0} s, fade {1}", start, fadeTime)});
+                             Engine::Format("at {0} s (fade {1})", Hundredths(start), fadeTime)});
     Start(*next, fadeTime, start, targetVolume);
 }
 
