@@ -28,6 +28,8 @@ void AudioEvent::Execute() {
         Perform();
     } catch (const std::exception& e) {
         Engine::Debug::LogError("[AudioEvent] " + ToString() + ": " + e.what());
+    } catch (...) {
+        Engine::Debug::LogError("[AudioEvent] " + ToString() + ": an unknown fault");
     }
 }
 
