@@ -85,7 +85,7 @@ const MusicAudioData* VixMusicPlayer::GetData(const std::string& key) const {
     }
 }
 
-void VixMusicPlayer::Start(const MusicAudioData& data, float fade, float startTime, float targetVolume) {
+void VixMusicPlayer::StartPiece(const MusicAudioData& data, float fade, float startTime, float targetVolume) {
     auto audio = data.IntroAudio();
     Engine::IntroloopPlayer* player = Player();
     if (!audio || !player) return;
@@ -100,7 +100,7 @@ float VixMusicPlayer::PlayLoop(const std::string& key, float fadeTime, float tar
     if (!audio) return 0;
     VixAudioManager::Report(
         {"MusicPlay", key, Engine::Format("fade {0}, volume {1}", fadeTime, targetVolume)});
-    Start(*m_playingAudio, fadeTime, 0, targetVolume);
+    StartPiece(*m_playingAudio, fadeTime, 0, targetVolume);
     return audio->ClipLength();
 }
 
@@ -117,7 +117,7 @@ void VixMusicPlayer::CrossMusic(const std::string& key, float targetVolume) {
     if (!IsPlaying() || !playingAudio || !playingAudio->audioClip || !barsKnown) {
         VixAudioManager::Report(
             {"MusicCross", key, Engine::Format("fade {0} s, start 0 s", kPlainCrossFade)});
-        Start(*next, kPlainCrossFade, 0, targetVolume);
+        StartPiece(*next, kPlainCrossFade, 0, targetVolume);
     } else {
         const Engine::AudioClip& clip = *playingAudio->audioClip;
         const Engine::AudioClip* nextClip = audio->audioClip.get();
@@ -132,7 +132,7 @@ void VixMusicPlayer::CrossMusic(const std::string& key, float targetVolume) {
         VixAudioManager::Report(
             {"MusicCross", key,
              Engine::Format("fade {0} s, start {1} s", Hundredths(cross.fade), Hundredths(cross.startTime))});
-        Start(*next, cross.fade, cross.startTime, targetVolume);
+        StartPiece(*next, cross.fade, cross.startTime, targetVolume);
     }
     m_playingAudio = std::move(next);
 }
@@ -157,7 +157,7 @@ void VixMusicPlayer::VerticalMix(const std::string& key, float fadeTime, float t
     if (!audio) return;
     VixAudioManager::Report({naive ? "MusicVerticalMixNaive" : "MusicVerticalMix", key,
                              Engine::Format("at {0} s (fade {1})", Hundredths(start), fadeTime)});
-    Start(*next, fadeTime, start, targetVolume);
+    StartPiece(*next, fadeTime, start, targetVolume);
 }
 
 void VixMusicPlayer::VerticalMixMusic(const std::string& key, float fadeTime, float targetVolume) {

@@ -74,7 +74,7 @@ public:
 private:
     float modifiedVolume() const { return m_playerManualVolume * m_flowSetupVolume; }
     void TickVolumeToTrack();
-    void Start(const MusicAudioData& data, float fade, float startTime, float targetVolume);
+    void StartPiece(const MusicAudioData& data, float fade, float startTime, float targetVolume);
     void VerticalMix(const std::string& key, float fadeTime, float targetVolume, bool naive);
     void OnAudioConfigurationChanged(bool deviceWasChanged);
 
