@@ -1,5 +1,6 @@
 #include "app/ItemPrinter.h"
 
+#include "app/MusicPrinter.h"
 #include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -39,6 +40,8 @@ ItemPrinter::ItemPrinter(PrintFn print) : m_print(std::move(print)) {
     // The pick-up, put-back and click sounds of the items.
     Vix::VixAudioManager::SetListener([this](const Vix::AudioInstruction& i) {
         if (i.Operation == "PlayOneShot" && i.Key.rfind("SFX/Items/", 0) == 0) m_print("Item sound " + i.Key);
+        // This run's one audio hook also carries the music and ambience lines.
+        if (auto music = DescribeMusic(i)) m_print(*music);
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/BootRun.h"
 #include "app/InputFrontEnd.h"
+#include "app/MusicPrinter.h"
 #include "app/RunSetup.h"
 #include "app/TextPrinter.h"
 #include "audio/AudioInstruction.h"
@@ -173,6 +174,7 @@ public:
         Vix::VixAudioManager::SetListener([this](const Vix::AudioInstruction& i) {
             if (i.Operation == "PlayOneShot" || i.Operation == "Play") Print("Sound " + i.Key + i.ClipNote());
             if (i.Operation == "Haptic") Print("Haptic " + i.Detail);
+            if (auto music = DescribeMusic(i)) Print(*music);
         });
         m_log = Engine::Debug::AddListener([this](const Engine::LogEntry& e) { OnLog(e); });
     }

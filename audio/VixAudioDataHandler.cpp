@@ -1,5 +1,6 @@
 #include "audio/VixAudioDataHandler.h"
 
+#include "audio/MusicBars.h"
 #include "audio/VixAudioExtension.h"
 #include "audio/VixAudioSetting.h"
 #include "engine/app/Application.h"
@@ -18,6 +19,13 @@ VixAudioDataHandler::VixAudioDataHandler(const VixAudioSetting* setting, const I
             Engine::Debug::LogWarning(Engine::Format("Music ID 重複: {0}", data->Key));
             continue;
         }
+        // A cross-fade to or from such an entry cannot find its bar and fades plainly instead.
+        if (const auto* music = dynamic_cast<const MusicAudioData*>(data.get());
+            music && music->IntroAudio() && !MusicBars::AreValid(music->Bars))
+            Engine::Debug::LogWarning(Engine::Format(
+                "[VixAudioDataHandler] {0}: Bars must hold ascending sample positions ({1} given); its "
+                "cross-fades last 1 s without waiting for a bar",
+                data->Key, music->Bars.size()));
         m_dataDict.emplace(data->Key, data);
     }
     for (const auto& data : setting->Sound.Datas) {
@@ -94,6 +102,14 @@ const MusicAudioData& VixAudioDataHandler::GetMusicAudioData(const std::string& 
     const auto* music = dynamic_cast<const MusicAudioData*>(&Require(key));
     if (!music) throw AudioConfigurationException("Audio key is not a music entry: " + key);
     return *music;
+}
+
+std::shared_ptr<const MusicAudioData> VixAudioDataHandler::RequireMusic(const std::string& key) const {
+    auto it = m_dataDict.find(key);
+    if (it == m_dataDict.end()) throw AudioConfigurationException("Audio key not found: " + key);
+    auto music = std::dynamic_pointer_cast<const MusicAudioData>(it->second);
+    if (!music) throw AudioConfigurationException("Audio key is not a music entry: " + key);
+    return music;
 }
 
 void VixAudioDataHandler::Preload(const std::string& key) const {

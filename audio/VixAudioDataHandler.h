@@ -41,6 +41,9 @@ public:
     // The mobile effect on Android and iPhone, the default one elsewhere; null for a missing key.
     std::shared_ptr<VibrationBase> GetVibration(const std::string& key) const;
     const MusicAudioData& GetMusicAudioData(const std::string& key) const;
+    // The music entry of the key, shared; throws AudioConfigurationException for a missing key or
+    // one that is not music.
+    std::shared_ptr<const MusicAudioData> RequireMusic(const std::string& key) const;
     void Preload(const std::string& key) const;
 
 private:

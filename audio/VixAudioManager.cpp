@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "audio/AmbienceManager.h"
-#include "audio/BGMManager.h"
 #include "audio/VixAudioHelper.h"
 #include "audio/VixAudioTrack.h"
+#include "audio/VixMusicPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -63,6 +62,12 @@ void VixAudioManager::EnsureChannels() {
     if (!m_sound) m_sound = VixAudioPlayer::Create("VixSound", transform(), nullptr, m_data);
     if (!m_ambience) m_ambience = VixAudioPlayer::Create("VixAmbience", transform(), nullptr, m_data);
     if (!m_voice) m_voice = VixAudioPlayer::Create("VixVoice", transform(), nullptr, m_data);
+    if (!m_music) m_music = VixMusicPlayer::Create()->Init(m_data, m_setting.get());
+}
+
+VixMusicPlayer& VixAudioManager::Music() {
+    EnsureChannels();
+    return *m_music;
 }
 
 VixAudioPlayer& VixAudioManager::Sound() {
@@ -93,6 +98,7 @@ void VixAudioManager::Init(std::shared_ptr<VixAudioSetting> setting, const std::
     m_sound->SetDataHandler(m_data);
     m_ambience->SetDataHandler(m_data);
     m_voice->SetDataHandler(m_data);
+    m_music->Init(m_data, s);
     m_sound->SetMixerGroup(s ? s->Group(s->SoundDefault) : nullptr);
     m_ambience->SetMixerGroup(s ? s->Group(s->AmbienceDefault) : nullptr);
     m_voice->SetMixerGroup(s ? s->Group(s->VoiceDefault) : nullptr);
@@ -151,41 +157,9 @@ void VixAudioManager::SetVibration(bool isOn) {
 }
 
 void VixAudioManager::Execute(const std::string& action, const std::string& key, const std::string& detail) {
-    Report({action, key, detail});
-}
-
-// ---------------------------------------------------------------- the music and ambience stand-ins
-
-void BGMManager::SetAudioMixerGroup(const std::string& group) {
-    m_group = group;
-    VixAudioManager::Report({"SetAudioMixerGroup", "", group});
-}
-
-void BGMManager::ResetAudioMixerGroup() {
-    const VixAudioManager* audio = VixAudioManager::IsDestroyed() ? nullptr : VixAudioManager::I();
-    const VixAudioSetting* setting = audio ? audio->Setting() : nullptr;
-    m_group = setting ? setting->MusicDefault : std::string(MusicDefault);
-    VixAudioManager::Report({"ResetAudioMixerGroup", "", m_group});
-}
-
-float BGMManager::PlayBGM(const std::string& key, float fadeTime, float volume) {
-    VixAudioManager* audio = VixAudioManager::I();
-    if (!audio || !audio->Setting() || key == m_playing) return 0;
-    m_playing = key;
-    VixAudioManager::Report({"PlayBGM", key, Engine::Format("fade {0} volume {1}", fadeTime, volume)});
-    const auto* music = dynamic_cast<const MusicAudioData*>(audio->Data().GetAudioData(key));
-    auto intro = music ? music->IntroAudio() : nullptr;
-    return intro ? intro->ClipLength() : 0;
-}
-
-void BGMManager::StopBGM(float fadeTime) {
-    VixAudioManager::Report({"StopBGM", m_playing, Engine::Format("fade {0}", fadeTime)});
-    m_playing.clear();
-}
-
-void AmbienceManager::Clear(float fadeTime) {
-    VixAudioManager::Report(
-        {"ClearAmbience", "", Engine::Format("fade {0}", fadeTime > 0 ? fadeTime : kDefaultFadeTime)});
+    AudioInstruction record{action, key, detail};
+    record.Record = true;
+    Report(std::move(record));
 }
 
 }  // namespace Vix

@@ -1,8 +1,8 @@
 #pragma once
 // The audio library's entry point: a scene-component singleton that builds the channels once
 // (Init) as child objects: "VixSound", "VixAmbience" and "VixVoice", sharing one data handler and
-// one pool of tracks. Every request is also reported through one listener hook, which tests and
-// the text front end read.
+// one pool of tracks, and the music channel on the intro/loop player's own object. Every request is also
+// reported through one listener hook, which tests and the text front end read.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +18,8 @@
 #include "framework/Utilities/MonoSingleton.h"
 
 namespace Vix {
+
+class VixMusicPlayer;
 
 class VixAudioManager : public Basalt::MonoSingleton<VixAudioManager> {
 public:
@@ -42,12 +44,13 @@ public:
     void SetSoundMixer(std::shared_ptr<Engine::AudioMixerGroup> group);
     void SetVibration(bool isOn);
     bool IsVibrationSupported() const { return m_isVibrationSupported; }
-    // One audio instruction of a flow action ("PlayBGM", key, detail).
+    // Reports one audio record of a flow action ("PlayBGM", key, detail) before it runs.
     void Execute(const std::string& action, const std::string& key, const std::string& detail);
 
     VixAudioPlayer& Sound();
     VixAudioPlayer& Ambience();
     VixAudioPlayer& Voice();
+    VixMusicPlayer& Music();
     const VixAudioSetting* Setting() const { return m_setting.get(); }
     const Audio3DSettings* ActiveSpatialSettings() const {
         return m_activeSpatial ? &*m_activeSpatial : nullptr;
@@ -71,6 +74,7 @@ private:
     Engine::Ref<VixAudioPlayer> m_sound;
     Engine::Ref<VixAudioPlayer> m_ambience;
     Engine::Ref<VixAudioPlayer> m_voice;
+    Engine::Ref<VixMusicPlayer> m_music;
     bool m_isVibrationSupported = false;
     std::optional<Audio3DSettings> m_activeSpatial;
     std::unique_ptr<VixAudioTrackPool> m_pool;

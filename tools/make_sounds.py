@@ -110,6 +110,26 @@ def music(bars, seed):
     return mix(*parts, offsets=offsets)[: int(bars * 4 * beat * RATE)]
 
 
+def layer(bars, seed):
+    # The Study's layer of the Hall's piece: the same chords and bars with a high pad over them,
+    # so a switch between the two keeps the music going.
+    beat = 60.0 / 90
+    progressions = [[220, 277, 330], [196, 247, 294], [175, 220, 262], [196, 247, 311]]
+    pads, offsets = [], []
+    for b in range(bars):
+        for f in progressions[(b + seed) % len(progressions)]:
+            pads.append(tone(f * 2, beat * 4, level=0.06, decay=0.6, harmonics=(1.0, 0.2)))
+            offsets.append(b * 4 * beat)
+    n = int(bars * 4 * beat * RATE)
+    return fit(mix(music(bars, seed), *pads, offsets=[0] + offsets), n / RATE)
+
+
+def stinger():
+    # A rising arpeggio that rings out: the lock gives.
+    notes = [440, 554, 659, 880]
+    return fit(mix(*[tone(f, 1.2, 0.25, 3) for f in notes], offsets=[0, 0.09, 0.18, 0.27]), 1.6)
+
+
 def fit(samples, seconds):
     n = int(seconds * RATE)
     return (samples + [0.0] * n)[:n]
@@ -147,6 +167,8 @@ SOUNDS = {
     # The Hall's sound objects.
     "SFX/Ch1/Rain": [rain(4.0, 16)],
     "SFX/Ch1/Creak": [creak(17), creak(18), creak(19)],
+    # The Hall's ambience bed: wind and rain far off, looping without a seam.
+    "Ambience/Ch1/Hall": [[v * 0.8 for v in rain(6.0, 21)]],
     "SFX/Ch1/DeskKnock": [mix(tone(170, 0.1, 0.5, 35, (1, 0.5)), tone(160, 0.1, 0.4, 35, (1, 0.5)), offsets=[0, 0.15])],
     # The pause menu's buttons: a press clip and the release clip of the same number.
     "SFX/UI/ButtonDown": [tone(800, 0.05, 0.25, 60), tone(950, 0.05, 0.25, 60)],
@@ -154,11 +176,28 @@ SOUNDS = {
 }
 
 MUSIC = {
-    # key: (bars, seconds or None, intro boundary in seconds)
+    # key: (bars, seconds or None, intro boundary in seconds); a bar is 4 beats at 90 a minute,
+    # 58800 samples, so the setting's Bars are its multiples up to the clip's end.
     "Music/Ch1/Hall": (6, None, 60.0 / 90 * 8),
     "Music/Credit/Theme": (None, 6.0, 0.0),
     "Music/Credit/Second": (4, None, 0.0),
 }
+
+# Music clips made by a recipe of their own.
+RECIPES = {
+    "Music/Ch1/Study": lambda: layer(6, len("Music/Ch1/Hall")),
+    "Music/Ch1/Stinger": stinger,
+}
+
+
+def write_ogg(key, samples):
+    rel = "sounds/%s.ogg" % key
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "m.wav")
+        write_wav(wav, samples, MUSIC_RATE)
+        os.makedirs(os.path.dirname(os.path.join(ROOT, rel)), exist_ok=True)
+        subprocess.run(["sox", wav, "-C", "0", os.path.join(ROOT, rel)], check=True)
+    return {"address": "Audio/%s.ogg" % key, "path": rel}
 
 
 def write_wav(path, samples, rate=RATE):
@@ -181,13 +220,9 @@ def main():
             rows.append({"address": "Audio/%s.wav" % name, "path": rel})
     for key, (bars, seconds, _) in MUSIC.items():
         samples = music(bars, len(key)) if bars else fit(music(5, 3), seconds)
-        rel = "sounds/%s.ogg" % key
-        with tempfile.TemporaryDirectory() as tmp:
-            wav = os.path.join(tmp, "m.wav")
-            write_wav(wav, samples, MUSIC_RATE)
-            os.makedirs(os.path.dirname(os.path.join(ROOT, rel)), exist_ok=True)
-            subprocess.run(["sox", wav, "-C", "0", os.path.join(ROOT, rel)], check=True)
-        rows.append({"address": "Audio/%s.ogg" % key, "path": rel})
+        rows.append(write_ogg(key, samples))
+    for key, recipe in RECIPES.items():
+        rows.append(write_ogg(key, recipe()))
     catalog_path = os.path.join(ROOT, "catalog.json")
     with open(catalog_path, encoding="utf-8") as f:
         text = f.read()

@@ -128,9 +128,12 @@ float AudioSource::SpatialGain(const Vector3& listener) const {
     return 1 - m_spatialBlend + m_spatialBlend * attenuation;
 }
 
-bool AudioSource::MixVoice(const AudioClip& clip, double& position, double step, bool loop, float gain,
-                           float* out, int frames) {
+bool AudioSource::MixVoice(const AudioClip& clip, double& position, double step, bool loop, int64_t loopStart,
+                           float gain, float* out, int frames) {
     const int64_t length = clip.samples();
+    const double start =
+        static_cast<double>(std::clamp<int64_t>(loopStart, 0, std::max<int64_t>(length - 1, 0)));
+    const double span = static_cast<double>(length) - start;
     const float* data = clip.data().data();
     // An unloaded clip is silent but keeps its time.
     const bool audible = clip.loadState() == AudioDataLoadState::Loaded && gain > 0 &&
@@ -140,12 +143,15 @@ bool AudioSource::MixVoice(const AudioClip& clip, double& position, double step,
     for (int i = 0; i < frames; ++i) {
         if (position >= static_cast<double>(length) || position < 0) {
             if (!loop) return false;
-            position = std::fmod(position, static_cast<double>(length));
-            if (position < 0) position += static_cast<double>(length);
+            if (position < 0) {
+                position = std::fmod(position, static_cast<double>(length)) + static_cast<double>(length);
+            } else {
+                position = start + std::fmod(position - start, span);
+            }
         }
         if (audible) {
             int64_t at = static_cast<int64_t>(position);
-            int64_t next = at + 1 < length ? at + 1 : (loop ? 0 : at);
+            int64_t next = at + 1 < length ? at + 1 : (loop ? static_cast<int64_t>(start) : at);
             float t = static_cast<float>(position - static_cast<double>(at));
             float l, r;
             if (stereo) {
@@ -167,7 +173,7 @@ void AudioSource::MixInto(float* out, int frames, const Vector3& listener) {
     float gain = m_volume * SpatialGain(listener) * (m_group ? m_group->linearGain() : 1.0f);
     if (m_playing && m_clip) {
         double step = static_cast<double>(m_clip->frequency()) / AudioSystem::kSampleRate * m_pitch;
-        if (!MixVoice(*m_clip, m_position, step, m_loop, gain, out, frames)) {
+        if (!MixVoice(*m_clip, m_position, step, m_loop, m_loopStart, gain, out, frames)) {
             m_playing = false;
             m_position = 0;
         }
@@ -176,7 +182,7 @@ void AudioSource::MixInto(float* out, int frames, const Vector3& listener) {
     for (int i = 0; i < m_oneShotCount; ++i) {
         Voice& v = m_oneShots[static_cast<size_t>(i)];
         double step = static_cast<double>(v.clip->frequency()) / AudioSystem::kSampleRate * std::abs(m_pitch);
-        bool alive = MixVoice(*v.clip, v.position, step, false, gain * v.scale, out, frames);
+        bool alive = MixVoice(*v.clip, v.position, step, false, 0, gain * v.scale, out, frames);
         if (alive) {
             if (kept != i) m_oneShots[static_cast<size_t>(kept)] = std::move(v);
             ++kept;

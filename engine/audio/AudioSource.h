@@ -42,6 +42,10 @@ public:
     void SetPitch(float pitch);
     bool loop() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
+    // Where a looping clip starts again, in frames (0: from the start; an intro plays once before
+    // it). Clamped into the clip when mixed.
+    int64_t loopStartSamples() const { return m_loopStart; }
+    void SetLoopStartSamples(int64_t frames) { m_loopStart = frames < 0 ? 0 : frames; }
     bool playOnAwake() const { return m_playOnAwake; }
     void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
 
@@ -95,8 +99,8 @@ private:
         float scale = 1;
     };
     // Mixes one voice; false once it has run off a clip it does not loop.
-    static bool MixVoice(const AudioClip& clip, double& position, double step, bool loop, float gain,
-                         float* out, int frames);
+    static bool MixVoice(const AudioClip& clip, double& position, double step, bool loop, int64_t loopStart,
+                         float gain, float* out, int frames);
 
     std::shared_ptr<AudioClip> m_clip;
     std::shared_ptr<AudioMixerGroup> m_group;
@@ -104,6 +108,7 @@ private:
     float m_volume = 1;
     float m_pitch = 1;
     bool m_loop = false;
+    int64_t m_loopStart = 0;
     bool m_playOnAwake = true;
     bool m_playing = false;
     bool m_paused = false;

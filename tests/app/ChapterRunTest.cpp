@@ -136,9 +136,10 @@ std::string ContinueOpening(const std::string& arrival) {
 
 // The transcript's lines of each step, in the order the player meets them.
 const std::vector<std::vector<std::string>> kSteps = {
-    // The arrival cinema in the letter box with its subtitles; the letter's talk and its choice,
-    // the desk's close-up and the drawer, the key's card tapped into the backpack, the step's end
-    // and the walk to the Study where the bar shows the key.
+    // The arrival cinema in the letter box with its subtitles; the letter's talk with the Hall's
+    // music and bed, its choice, the desk's close-up and the drawer, the key's card tapped into the
+    // backpack, the step's end and the walk to the Study (the music's Study layer) where the bar
+    // shows the key.
     {"[Home] New game",
      "[Flow] Cinema Start Cinema/Ch1/Open",
      "[LetterBox] shown at 60",
@@ -146,6 +147,8 @@ const std::vector<std::vector<std::string>> kSteps = {
      "Text Lower OS: The keeper's house, then. Someone left the lamp burning.",
      "[Flow] Cinema End Cinema/Ch1/Open",
      "[Flow] Talk Start Talk/Ch1/Intro",
+     "Music play Music/Ch1/Hall (fade 1, volume 0.8)",
+     "Ambience joins Ambience/Ch1/Hall : 0.6 (fade 2)",
      "Text Lower OS: Cold in here. Nobody has been home for days.",
      "Text Upper DeiChat: If you are reading this, the storm kept you too.",
      "Choice: Option_0 \"I will keep the lamp.\", Option_1 \"I only want to go home.\"",
@@ -156,26 +159,30 @@ const std::vector<std::vector<std::string>> kSteps = {
      "Item gained Item/Ch1/Key",
      "[Save] record 10201",
      "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
+     "Music vertical mix Music/Ch1/Study at ",
      "Item card Item/Ch1/Key",
      "Item card gone",
      "Item bar Show: Item/Ch1/Key, -, -, -",
      "[Flow] Panorama_End End Panorama/Ch1/Study"},
-    // The bar opened with the key, the safe's puzzle, the key dropped on the keyhole opening it.
+    // The bar opened with the key, the safe's puzzle, the key dropped on the keyhole opening it
+    // with the music's stinger.
     {"Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
      "Text Lower OS: A keyhole, no dial. The brass key might fit.", "Item interactvied: Item/Ch1/Key",
-     "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "[Flow] Puzzle End Puzzle/Ch1/Lock", "[Save] record 10301"},
+     "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "[Flow] Puzzle End Puzzle/Ch1/Lock", "Stinger Music/Ch1/Stinger",
+     "[Save] record 10301"},
     // The camera icon, camera mode, the window's photo judged, previewed and kept.
     {"[Flow] Puzzle Start Puzzle/Ch1/WindowPhoto", "Camera icon shown",
      "Text Lower OS: The lake is black. Only the lighthouse blinks.", "Camera mode on (visit 1)",
      "Snap NP_Contains : NPO/Ch1/Window", "Photo preview shown over the blur",
      "Text Upper OS: Click. Let me see it.", "Photo stored Photo/Photo_Ch1_Window.png",
      "[Flow] Puzzle End Puzzle/Ch1/WindowPhoto", "[Save] record 10401"},
-    // The ending transfer: the mask, the closing lines, the game's end, the credits, home.
-    {"[Flow] Transfer Start Transfer/Ch1/Ending", "Mask Upper: 1.00",
-     "Text Middle VoiceOver: And so the lamp burned on, one more night.", "遊戲結束啦！！！！！",
-     "[CommonUI] GameOver: the credits roll", "[Flow] Transfer End Transfer/Ch1/Ending",
-     "[Credit] page: Team", "[Credit] the roll starts", "[Credit] the end", "GoHome",
-     "[Home] pre-screen: tap to start"},
+    // The ending transfer with the music and the bed fading out: the mask, the closing lines, the
+    // game's end, the credits, home.
+    {"[Flow] Transfer Start Transfer/Ch1/Ending", "Music stops (fade 3)", "Ambience clears (fade 1)",
+     "Mask Upper: 1.00", "Text Middle VoiceOver: And so the lamp burned on, one more night.",
+     "遊戲結束啦！！！！！", "[CommonUI] GameOver: the credits roll",
+     "[Flow] Transfer End Transfer/Ch1/Ending", "[Credit] page: Team", "[Credit] the roll starts",
+     "[Credit] the end", "GoHome", "[Home] pre-screen: tap to start"},
 };
 
 // Where a continued run arrives after each step but the last, the line that says so.
@@ -263,7 +270,10 @@ TEST(ChapterRunTest, ContinuingAfterEachStepReachesTheSameEnd) {
         ASSERT_EQ(0, stopped.rc) << stopped.err;
         Ran continued = RunScript(WriteText(scripts.Path() / "rest.txt", rest), data.Path());
         ASSERT_EQ(0, continued.rc) << continued.err << continued.out;
-        ExpectInOrder(continued.out, {"[Home] Continue"});
+        // The replay brings back the Hall's bed and the music the steps left playing.
+        ExpectInOrder(continued.out,
+                      {"[Home] Continue", "Ambience joins Ambience/Ch1/Hall : 0.6",
+                       after == 1 ? "Music play Music/Ch1/Hall" : "Music play Music/Ch1/Study"});
         for (size_t step = after; step < kSteps.size(); ++step) ExpectInOrder(continued.out, kSteps[step]);
         EXPECT_EQ(end, EndState(continued.out));
         ExpectTheChaptersEnd(data.Path());

@@ -18,9 +18,11 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
     Engine::LogCapture log;
     Branchs::BranchInfo* branch = LoadDemo();
     ASSERT_NE(branch, nullptr);
-    std::vector<std::string> audio;
-    Vix::VixAudioManager::SetListener(
-        [&](const Vix::AudioInstruction& i) { audio.push_back(i.Operation + " " + i.Key); });
+    std::vector<std::string> audio, records;
+    Vix::VixAudioManager::SetListener([&](const Vix::AudioInstruction& i) {
+        audio.push_back(i.Operation + " " + i.Key);
+        if (i.Record) records.push_back(i.Operation + " " + i.Key);
+    });
 
     GameFlowBase flow(Branchs::Branch::Production, branch->GameFlow);
     RecordingDispatcher game(flow);
@@ -69,9 +71,16 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
     EXPECT_TRUE(has("LetterBox_Cinema End "));
     EXPECT_FALSE(has("Talk Start Talk/Ch1/Hint"));
     EXPECT_TRUE(log.Contains("移除 10202"));
-    // The music on the intro's start, the sound on getting the key.
-    EXPECT_NE(std::find(audio.begin(), audio.end(), "PlayBGM Music/Ch1/Hall"), audio.end());
-    EXPECT_NE(std::find(audio.begin(), audio.end(), "PlaySFX SFX/Ch1/KeyGet"), audio.end());
+    // The music and the Hall's bed on the intro's start, the sound on getting the key, the Study's
+    // layer, the lock's stinger, and silence with the ending.
+    EXPECT_EQ(records,
+              (std::vector<std::string>{"PlayBGM Music/Ch1/Hall", "JoinAmbience ", "PlaySFX SFX/Ch1/KeyGet",
+                                        "VertMixBGM Music/Ch1/Study", "PlayStinger Music/Ch1/Stinger",
+                                        "StopBGM ", "ClearAmbience "}));
+    for (const char* heard :
+         {"MusicPlay Music/Ch1/Hall", "AmbienceJoin Ambience/Ch1/Hall : 0.6",
+          "MusicVerticalMix Music/Ch1/Study", "Stinger Music/Ch1/Stinger", "MusicStop ", "AmbienceClear "})
+        EXPECT_NE(std::find(audio.begin(), audio.end(), heard), audio.end()) << heard;
     EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{});
 }
 

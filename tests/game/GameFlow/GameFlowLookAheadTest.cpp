@@ -36,8 +36,9 @@ class GameFlowLookAheadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(LoadDemo(), nullptr);
-        Vix::VixAudioManager::SetListener(
-            [this](const Vix::AudioInstruction& i) { audio.push_back(i.Operation + " " + i.Key); });
+        Vix::VixAudioManager::SetListener([this](const Vix::AudioInstruction& i) {
+            if (i.Record || i.Operation == "PreloadAudio") audio.push_back(i.Operation + " " + i.Key);
+        });
     }
     void TearDown() override { Vix::VixAudioManager::SetListener({}); }
 

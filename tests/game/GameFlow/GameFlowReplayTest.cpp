@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/AmbienceManager.h"
+#include "audio/BGMManager.h"
 #include "audio/VixAudioManager.h"
 #include "game/Flags/FlagManager.h"
 #include "game/Items/ItemRepository.h"
@@ -270,7 +272,7 @@ TEST_P(ReplayMusic, FoldsIntoOneMusicInstruction) {
     }
     std::vector<std::string> executed;
     Vix::VixAudioManager::SetListener([&executed](const Vix::AudioInstruction& i) {
-        executed.push_back(i.Operation + " " + i.Key + " " + i.Detail);
+        if (i.Record) executed.push_back(i.Operation + " " + i.Key + " " + i.Detail);
     });
     rig.controller->HandleMusicEvents(events);
     Vix::VixAudioManager::SetListener({});
@@ -293,7 +295,7 @@ TEST(Replay, MidDemoReloadRebuildsFlagsItemsSwitchesAndMusic) {
     ControllerRig rig(branch->GameFlow);
     std::vector<std::string> audio;
     Vix::VixAudioManager::SetListener([&audio](const Vix::AudioInstruction& i) {
-        audio.push_back(i.Operation + " " + i.Key + " " + i.Detail);
+        if (i.Record) audio.push_back(i.Operation + " " + i.Key + " " + i.Detail);
     });
     rig.record = GameFlowController::GetDebugData(GameFlow::GameFlowId(10301));
     rig.flow().Init(rig.record);
@@ -311,7 +313,13 @@ TEST(Replay, MidDemoReloadRebuildsFlagsItemsSwitchesAndMusic) {
     EXPECT_TRUE(rig.bus.Saw("Overlay Start ")) << "the gamepad hints are on from the first step";
     EXPECT_TRUE(rig.bus.Saw("LetterBox_Common End ")) << "the letter box is left closed";
     EXPECT_FALSE(rig.bus.Saw("LetterBox_Cinema Start ")) << "the arrival cinema is not played again";
-    EXPECT_EQ(audio, std::vector<std::string>{"PlayBGM Music/Ch1/Hall volume 0.8, fade 1"});
+    // The Hall's bed joins again; the music folds into one play of the Study's layer (the stinger
+    // of the lock is not played again).
+    EXPECT_EQ(audio,
+              (std::vector<std::string>{"JoinAmbience  volume 1, fade 2, ambient Ambience/Ch1/Hall : 0.6",
+                                        "PlayBGM Music/Ch1/Study volume 0.8, fade 2"}));
+    EXPECT_EQ(Vix::BGMManager::I()->PlayingKey(), "Music/Ch1/Study");
+    EXPECT_TRUE(Vix::AmbienceManager::I()->IsActive("Ambience/Ch1/Hall : 0.6"));
 }
 
 // The answers of a talk are kept in the record as they are chosen (a flag that is no answer of

@@ -121,7 +121,7 @@ TEST_F(CreditHandlerTest, ThePagesFlipThenTheRollMovesAndTheMusicHandsOverAfterT
     EXPECT_EQ(Main::End, credit()->CurrentState());
     EXPECT_EQ(Music::Stop, credit()->MusicState());
     EXPECT_TRUE(log.Contains("[Credit] Stop BGM: Music/Theme (fade 2s)"));
-    EXPECT_EQ("", Vix::BGMManager::I()->Playing());
+    EXPECT_EQ("", Vix::BGMManager::I()->PlayingKey());
 }
 
 TEST_F(CreditHandlerTest, CancellingTheSkipQuestionLeavesTheRollMoving) {
