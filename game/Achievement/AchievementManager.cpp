@@ -22,7 +22,8 @@ bool Guarded(const char* what, F&& call) {
     try {
         return call();
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("[Achievement] the back end failed to ") + what + ": " + e.what());
+        Engine::Debug::LogError(std::string("[Achievement] the back end failed to ") + what + ": " +
+                                e.what());
         return false;
     }
 }
@@ -111,7 +112,8 @@ bool AchievementManager::DependenciesComplete(const AchievementInfo& info) const
 void AchievementManager::CheckTable() const {
     for (const AchievementInfo* info : m_completeInfos)
         for (const std::string& dependency : info->Dependencies)
-            if (!FindRow(dependency)) Engine::Debug::LogError("Achievement key not found, it should be a bug");
+            if (!FindRow(dependency))
+                Engine::Debug::LogError("Achievement key not found, it should be a bug");
 }
 
 void AchievementManager::SetInfoCompleted(AchievementInfo& info, bool isCompleted) {

@@ -81,6 +81,10 @@ Engine::Task<void> GameAnalyticCollector::SendData(const std::string& actionName
 
 // ---- GSheetDataCollector
 
+namespace {
+const Engine::AutoRegister<GSheetCollectorSetting> kGSheetCollectorSettingType;
+}
+
 void GSheetCollectorSetting::Reflect(Engine::TypeBuilder<GSheetCollectorSetting>& t) {
     t.Base<Engine::ScriptableObject>();
     t.Field("Host", &GSheetCollectorSetting::Host);

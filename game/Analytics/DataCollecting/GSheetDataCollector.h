@@ -26,8 +26,6 @@ public:
     static void Reflect(Engine::TypeBuilder<GSheetCollectorSetting>& t);
 };
 
-inline const Engine::AutoRegister<GSheetCollectorSetting> kGSheetCollectorSettingType;
-
 class GSheetDataCollector : public DataCollectorBase {
 public:
     explicit GSheetDataCollector(std::shared_ptr<const GSheetCollectorSetting> setting,

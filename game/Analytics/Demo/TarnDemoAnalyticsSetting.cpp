@@ -35,8 +35,9 @@ void TarnDemoAnalyticsSetting::Init() {
         std::optional<int32_t> end = ParseFlowId(e.endFlow.flowId);
         if (!start || !end) {
             // A misconfigured marker must not stop the start-up it runs in: only its count goes.
-            Engine::Debug::LogError("[TarnDemoAnalytics] flowId '" + (start ? e.endFlow.flowId : e.startFlow.flowId) +
-                                    "' of '" + e.raiseEventName + "' is not a decimal integer; the count is skipped");
+            Engine::Debug::LogError("[TarnDemoAnalytics] flowId '" +
+                                    (start ? e.endFlow.flowId : e.startFlow.flowId) + "' of '" +
+                                    e.raiseEventName + "' is not a decimal integer; the count is skipped");
             continue;
         }
         startCountFlows.insert(*start);

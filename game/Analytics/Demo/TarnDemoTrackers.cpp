@@ -59,7 +59,8 @@ void TarnDemoFlowEvents::Handle(int flowId, FlowEventType type) {
     auto& times = m_flowTimeDict.Dict();
     if (m_setting->startCountFlows.contains(flowId)) {
         for (const FlowCountEvent& e : m_setting->flowCountEvents)
-            if (e.startFlow.flowId == idText && e.startFlow.type == type) times.Set(e.startFlow.uid, GameTime());
+            if (e.startFlow.flowId == idText && e.startFlow.type == type)
+                times.Set(e.startFlow.uid, GameTime());
     }
     if (m_setting->endCountFlows.contains(flowId)) {
         for (const FlowCountEvent& e : m_setting->flowCountEvents) {
@@ -150,9 +151,11 @@ void TarnDemoExitEvents::SendExit(std::string_view location) {
 std::string TarnDemoExitEvents::CurrentLocation() {
     if (Puzzles::PuzzleManager* puzzles = Puzzles::PuzzleManager::I(); puzzles && puzzles->isPuzzleRunning())
         return puzzles->runningPuzzleKey();
-    if (CloseUp::CloseupManager* closeups = CloseUp::CloseupManager::I(); closeups && closeups->hasFocusingCloseup())
+    if (CloseUp::CloseupManager* closeups = CloseUp::CloseupManager::I();
+        closeups && closeups->hasFocusingCloseup())
         return closeups->focusCloseupKey();
-    if (Panoramas::PanoramaManager* panoramas = Panoramas::PanoramaManager::I(); panoramas && !panoramas->Current().empty())
+    if (Panoramas::PanoramaManager* panoramas = Panoramas::PanoramaManager::I();
+        panoramas && !panoramas->Current().empty())
         return panoramas->Current();
     return {};
 }

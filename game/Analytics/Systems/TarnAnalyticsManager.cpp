@@ -50,6 +50,8 @@ void TarnAnalyticsManager::Init(const Common::BuildSetting* buildSetting) {
     if (buildSetting && buildSetting->GetCurrentConfig(EnvironmentActiveType::GameAnalyticCollector))
         m_activeCollectors.push_back(std::make_shared<GameAnalyticCollector>());
     for (const auto& collector : m_activeCollectors) collector->Init();
+    // Opened again from the store: what the old one holds is written first.
+    if (m_analyticsRecord) m_analyticsRecord->Flush();
     m_analyticsRecord.reset();
     m_analyticsRecord = std::make_unique<PersistentDictionary<std::string, std::string>>(kRecordKey);
 }
@@ -68,7 +70,8 @@ bool TarnAnalyticsManager::TakeOnce(const std::string& actionName) {
     return true;
 }
 
-void TarnAnalyticsManager::Send(const std::string& actionName, const std::string& key, const IAnalyticData& data) {
+void TarnAnalyticsManager::Send(const std::string& actionName, const std::string& key,
+                                const IAnalyticData& data) {
     if (!TakeOnce(actionName)) return;
     const std::vector<std::string> values = {data.GetDataJson()};
     for (const auto& collector : m_activeCollectors)
@@ -77,7 +80,8 @@ void TarnAnalyticsManager::Send(const std::string& actionName, const std::string
 
 void TarnAnalyticsManager::Send(const std::string& actionName, float val, bool saveSendRecord) {
     if (saveSendRecord && !TakeOnce(actionName)) return;
-    for (const auto& collector : m_activeCollectors) Guarded([&] { return collector->SendData(actionName, val); });
+    for (const auto& collector : m_activeCollectors)
+        Guarded([&] { return collector->SendData(actionName, val); });
 }
 
 void TarnAnalyticsManager::Reflect(Engine::TypeBuilder<TarnAnalyticsManager>&) {}

@@ -40,7 +40,9 @@ public:
 
     // Appends a collector (tests, and a deployment that posts to a spreadsheet).
     void AddCollector(std::shared_ptr<DataCollectorBase> collector);
-    const std::vector<std::shared_ptr<DataCollectorBase>>& ActiveCollectors() const { return m_activeCollectors; }
+    const std::vector<std::shared_ptr<DataCollectorBase>>& ActiveCollectors() const {
+        return m_activeCollectors;
+    }
     PersistentDictionary<std::string, std::string>* Record() const { return m_analyticsRecord.get(); }
 
     static void Reflect(Engine::TypeBuilder<TarnAnalyticsManager>& t);

@@ -11,7 +11,8 @@ namespace Tarn::Common::SDK {
 class ThirdPartyPluginController {
 public:
     ThirdPartyPluginController() = default;
-    explicit ThirdPartyPluginController(std::vector<std::shared_ptr<IThirdPaty>> sdks) : m_SDKs(std::move(sdks)) {}
+    explicit ThirdPartyPluginController(std::vector<std::shared_ptr<IThirdPaty>> sdks)
+        : m_SDKs(std::move(sdks)) {}
 
     // Once: calls Init on every hook in order (all of them, also after one failed) and answers
     // whether all came up; true at once on a later call.
