@@ -139,7 +139,8 @@ TEST_F(AchievementManagerTest, ABackEndFaultStaysWithTheBackEndAndNewRowsAreAnno
     unlocker = std::make_shared<RecordingUnlocker>(setting.get());
     unlocker->throws = true;
     EXPECT_NO_THROW(AchievementManager::I()->Init(setting, unlocker));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[Achievement] the back end failed to answer: store offline"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Error, "[Achievement] the back end failed to answer: store offline"));
     EXPECT_NO_THROW(AchievementManager::I()->Unlock("A"));
     AchievementManager::I()->Unlock("A");
     EXPECT_EQ((std::vector<std::string>{"A", "B"}), seen.keys);
