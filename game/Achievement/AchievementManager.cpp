@@ -1,6 +1,7 @@
 #include "game/Achievement/AchievementManager.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "engine/async/NextFrame.h"
@@ -36,8 +37,12 @@ void AchievementManager::Init(std::shared_ptr<AchievementSetting> setting,
     m_setting = std::move(setting);
     m_unlocker = std::move(unlocker);
     m_completeInfos.clear();
+    m_keyHashes.clear();
     if (m_setting)
-        for (AchievementInfo& info : m_setting->Infos) m_completeInfos.push_back(&info);
+        for (AchievementInfo& info : m_setting->Infos) {
+            m_completeInfos.push_back(&info);
+            m_keyHashes.push_back(std::hash<std::string_view>{}(info.Key));
+        }
     CheckTable();
     StartCoroutine(FetchStates());
 }
@@ -56,8 +61,10 @@ Engine::Routine AchievementManager::FetchStates() {
 }
 
 AchievementInfo* AchievementManager::FindRow(std::string_view key) const {
-    for (AchievementInfo* info : m_completeInfos)
-        if (info->Key == key) return info;
+    // The first row of that key; the hashes spare comparing every key's text.
+    const size_t hash = std::hash<std::string_view>{}(key);
+    for (size_t i = 0; i < m_completeInfos.size(); ++i)
+        if (m_keyHashes[i] == hash && m_completeInfos[i]->Key == key) return m_completeInfos[i];
     return nullptr;
 }
 

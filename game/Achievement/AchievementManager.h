@@ -48,6 +48,8 @@ private:
     bool m_hasInitialized = false;
     // The very rows of the setting, so their completion lives on them.
     std::vector<AchievementInfo*> m_completeInfos;
+    // The hash of each row's key, in the same order.
+    std::vector<size_t> m_keyHashes;
 };
 
 }  // namespace Mox::Achievement

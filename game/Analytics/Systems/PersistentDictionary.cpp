@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 #include "game/Common/DeviceCacher/FileBaseDeviceCache.h"
 
 namespace Tarn::Analytics::detail {
@@ -125,12 +127,60 @@ void DeleteStored(std::string_view key) {
     Common::FileBaseDeviceCache::Current().DeleteKey(key);
 }
 
-int AddFrameCheck(void (*check)(void*), void* target) {
-    return Engine::World::Get().AddHook(Engine::FramePhase::AfterUpdate, [check, target] { check(target); });
+namespace {
+// One frame hook serves every dictionary: a frame with none changed costs a call and a
+// comparison each.
+struct FrameChecks {
+    struct Entry {
+        int id;
+        void (*check)(void*);
+        void* target;
+        const uint64_t* changes;
+        const uint64_t* saved;
+    };
+    std::vector<Entry> entries;
+    int nextId = 0;
+    int hook = -1;
+};
+
+void RunChecks();
+
+FrameChecks& Checks() {
+    static FrameChecks checks;
+    // A fresh world has dropped the hook; dictionaries that outlive it are checked again.
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] {
+        checks.hook = -1;
+        if (!checks.entries.empty())
+            checks.hook = Engine::World::Get().AddHook(Engine::FramePhase::AfterUpdate, RunChecks);
+    });
+    return checks;
+}
+
+void RunChecks() {
+    FrameChecks& checks = Checks();
+    for (std::size_t i = 0; i < checks.entries.size(); ++i) {
+        const FrameChecks::Entry& e = checks.entries[i];
+        if (*e.changes != *e.saved) e.check(e.target);
+    }
+}
+}  // namespace
+
+int AddFrameCheck(void (*check)(void*), void* target, const uint64_t* changes, const uint64_t* saved) {
+    FrameChecks& checks = Checks();
+    const int id = ++checks.nextId;
+    checks.entries.push_back({id, check, target, changes, saved});
+    if (checks.hook < 0)
+        checks.hook = Engine::World::Get().AddHook(Engine::FramePhase::AfterUpdate, RunChecks);
+    return id;
 }
 
 void RemoveFrameCheck(int id) {
-    if (id >= 0) Engine::World::Get().RemoveHook(id);
+    FrameChecks& checks = Checks();
+    std::erase_if(checks.entries, [id](const FrameChecks::Entry& e) { return e.id == id; });
+    if (checks.entries.empty() && checks.hook >= 0) {
+        Engine::World::Get().RemoveHook(checks.hook);
+        checks.hook = -1;
+    }
 }
 
 }  // namespace Tarn::Analytics::detail

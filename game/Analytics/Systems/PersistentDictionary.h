@@ -48,8 +48,8 @@ std::optional<std::string> ReadStored(std::string_view key);
 void WriteStored(std::string_view key, std::string_view text);
 void DeleteStored(std::string_view key);
 
-// The per-frame check; removed again by id.
-int AddFrameCheck(void (*check)(void*), void* target);
+// The per-frame check (one hook for all of them); removed again by id.
+int AddFrameCheck(void (*check)(void*), void* target, const uint64_t* changes, const uint64_t* saved);
 void RemoveFrameCheck(int id);
 }  // namespace detail
 
@@ -93,6 +93,8 @@ public:
     uint64_t Changes() const { return m_changes; }
 
 private:
+    template <class, class>
+    friend class PersistentDictionary;
     Map m_map;
     uint64_t m_changes = 0;
 };
@@ -104,7 +106,8 @@ public:
         if (std::optional<std::string> stored = detail::ReadStored(m_fbppKey)) Parse(*stored, m_dictionary);
         SaveDict();
         m_saved = m_dictionary.Changes();
-        _dictChanged = detail::AddFrameCheck(&PersistentDictionary::Check, this);
+        _dictChanged =
+            detail::AddFrameCheck(&PersistentDictionary::Check, this, &m_dictionary.m_changes, &m_saved);
     }
     // Releases the observation; nothing is written now.
     ~PersistentDictionary() { detail::RemoveFrameCheck(_dictChanged); }
