@@ -34,6 +34,7 @@ std::optional<std::string> ParseKey(std::string_view text, const std::string*) {
 
 bool AppendValue(std::string& out, float value) {
     if (!std::isfinite(value)) return false;
+    if (value == 0) value = 0;  // "-0" would read back as the integer 0
     // The shortest text that reads back as the same float, in the invariant form.
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
