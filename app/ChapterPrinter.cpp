@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflection/EnumInfo.h"
 #include "engine/ui/Text.h"
+#include "game/Achievement/AchievementUnlockedEvent.h"
 #include "game/CloseUp/CloseupManager.h"
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Flags/FlagManager.h"
@@ -42,7 +43,7 @@ namespace {
 bool IsStoryLine(std::string_view line) {
     for (std::string_view prefix :
          {"[Home]", "[Save]", "[Talk]", "[ItemStorage]", "[LetterBox]", "[IngameMenu]", "[Dialog]",
-          "[Cursor]", "[GamepadOverlay]", "離開遊戲", "遊戲結束"})
+          "[Cursor]", "[GamepadOverlay]", "[Analytics]", "離開遊戲", "遊戲結束"})
         if (line.starts_with(prefix)) return true;
     return false;
 }
@@ -69,6 +70,7 @@ bool IsRelockLine(std::string_view line) {
 ChapterPrinter::ChapterPrinter(PrintFn print) : m_print(std::move(print)) {
     DomainEvents::Register<&ChapterPrinter::OnAction>(this);
     DomainEvents::Register<&ChapterPrinter::OnItem>(this);
+    DomainEvents::Register<&ChapterPrinter::OnAchievement>(this);
     DomainEvents::Register<&ChapterPrinter::OnSwitched>(this);
     m_log = Engine::Debug::AddListener([this](const Engine::LogEntry& e) {
         if (e.type != Engine::LogType::Log) return;
@@ -83,6 +85,7 @@ ChapterPrinter::ChapterPrinter(PrintFn print) : m_print(std::move(print)) {
 ChapterPrinter::~ChapterPrinter() {
     Engine::Debug::RemoveListener(m_log);
     DomainEvents::Unregister<&ChapterPrinter::OnSwitched>(this);
+    DomainEvents::Unregister<&ChapterPrinter::OnAchievement>(this);
     DomainEvents::Unregister<&ChapterPrinter::OnItem>(this);
     DomainEvents::Unregister<&ChapterPrinter::OnAction>(this);
 }
@@ -110,6 +113,10 @@ void ChapterPrinter::OnLetterBoxLog(std::string_view line) {
 
 void ChapterPrinter::OnItem(const Items::AddItemEvent& e) {
     m_print("Item gained " + e.ItemKey);
+}
+
+void ChapterPrinter::OnAchievement(const Mox::Achievement::AchievementUnlockedEvent& e) {
+    m_print("Achievement unlocked " + e.key);
 }
 
 void ChapterPrinter::OnSwitched(const Common::PanoramaSwitchedEvent& e) {

@@ -21,6 +21,9 @@ namespace Tarn::Common {
 class ActionEvent;
 struct PanoramaSwitchedEvent;
 }  // namespace Tarn::Common
+namespace Mox::Achievement {
+struct AchievementUnlockedEvent;
+}
 namespace Tarn::Items {
 struct AddItemEvent;
 }
@@ -55,6 +58,7 @@ public:
 private:
     void OnAction(const std::shared_ptr<Common::ActionEvent>& m);
     void OnItem(const Items::AddItemEvent& e);
+    void OnAchievement(const Mox::Achievement::AchievementUnlockedEvent& e);
     void OnSwitched(const Common::PanoramaSwitchedEvent& e);
     void WatchFlow();
     void WatchTexts();

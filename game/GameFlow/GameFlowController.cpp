@@ -1,7 +1,7 @@
 #include "game/GameFlow/GameFlowController.h"
 
 #include "engine/core/Debug.h"
-#include "game/Achievement/ThirdPartyPluginController.h"
+#include "game/Common/SDK/ThirdPartyPluginController.h"
 #include "game/Analytics/Demo/TarnDemoAnalytics.h"
 #include "game/Languages/VoiceLanguageChangedEvent.h"
 #include "game/Photography/PhotoSnapQuestController.h"
@@ -12,7 +12,7 @@
 namespace Tarn {
 
 GameFlowController::GameFlowController() : m_flowManager(std::make_unique<GameFlow::GameFlowManager>()) {
-    m_thirdPartyPluginController = std::make_unique<ThirdPartyPluginController>();
+    m_thirdPartyPluginController = std::make_unique<Common::SDK::ThirdPartyPluginController>();
     Settings::SettingManager* settings = Settings::SettingManager::I();
     Settings::GameSetting* game = settings->Game();
     Branchs::Branch mode = game && game->Debugger ? game->Debugger->Mode : Branchs::Branch::Production;

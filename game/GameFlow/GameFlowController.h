@@ -45,9 +45,11 @@ namespace Tarn::Languages {
 struct VoiceLanguageChangedEvent;
 }
 
-namespace Tarn {
-
+namespace Tarn::Common::SDK {
 class ThirdPartyPluginController;
+}
+
+namespace Tarn {
 
 class GameFlowController {
 public:
@@ -206,7 +208,7 @@ private:
     std::unique_ptr<Puzzles::Photo::PhotoSnapQuestController> m_photoQuestController;
     std::shared_ptr<Settings::DebuggerSetting> m_debugger;
     std::unique_ptr<Analytics::Demo::TarnDemoAnalytics> m_demoAnalytics;
-    std::unique_ptr<ThirdPartyPluginController> m_thirdPartyPluginController;
+    std::unique_ptr<Common::SDK::ThirdPartyPluginController> m_thirdPartyPluginController;
     bool m_isStartingGame = false;
     bool m_isGoingHome = false;
     // Ends the start-up routines with the controller.

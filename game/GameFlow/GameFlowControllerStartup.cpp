@@ -12,7 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
 #include "game/Achievement/AchievementManager.h"
-#include "game/Achievement/ThirdPartyPluginController.h"
+#include "game/Common/SDK/ThirdPartyPluginController.h"
 #include "game/Analytics/Demo/TarnDemoAnalytics.h"
 #include "game/Analytics/PublisherHooks.h"
 #include "game/Branchs/BranchInfo.h"

@@ -9,6 +9,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "engine/events/ListenerList.h"
 #include "engine/gui/GUI.h"
 #include "engine/math/Color.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -59,6 +60,9 @@ public:
     // The overlay pass is a GUI drawer while Main is enabled.
     void OnEnable() override;
     void OnDisable() override;
+    // The application's quit, told to whoever listens while Main lives (the exit analytics).
+    void OnApplicationQuit() override { ApplicationQuitting.Invoke(); }
+    Engine::ListenerList<> ApplicationQuitting;
     void OnGUI();
     void DrawGameFlowDebug();
     // The flow block for one engine, from line _pointer on.

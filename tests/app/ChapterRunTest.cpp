@@ -249,6 +249,39 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
          "[RateMe] the rating dialog closes", "Script done"});
 }
 
+// The chapter's achievements print as they unlock, every launch (their back end keeps nothing);
+// the analytics print once per device: a second run on the same data folder sends only the
+// exit's location again.
+TEST(ChapterRunTest, AchievementsPrintEveryRunAndOnceOnlyAnalyticsOnlyOnTheFirst) {
+    TarnTest::TempFolder data;
+    const std::vector<std::string> unlocks = {"Achievement unlocked Achievement/Ch1/DrawerKey",
+                                              "Achievement unlocked Achievement/Credits"};
+    const std::vector<std::string> onceOnly = {"[Analytics] actionName : Flow:Ch1_IntroTalk values : ",
+                                               "[Analytics] actionName : Puzzle:Ch1_Lock values : ",
+                                               "[Analytics] actionName : Exit:Playtime values : ",
+                                               "[Analytics] actionName : Exit:Flow values : 10301"};
+    const std::string location = "[Analytics] actionName : Exit:Event:Panorama_Ch1_Study values : 0";
+    Ran first = RunScript(kChapter, data.Path());
+    ASSERT_EQ(0, first.rc) << first.err;
+    ExpectInOrder(first.out, unlocks);
+    ExpectInOrder(first.out, {"[Analytics] actionName : Flow:Ch1_IntroTalk values : ",
+                              "[Analytics] actionName : Puzzle:Ch1_Lock values : "});
+    // The quit's reports come after the transcript's end, in the log.
+    ExpectInOrder(first.err, onceOnly);
+    ExpectInOrder(first.err, {location});
+    ExpectNoErrorOrWarning(first.err);
+
+    Ran second = RunScript(kChapter, data.Path());
+    ASSERT_EQ(0, second.rc) << second.err;
+    ExpectInOrder(second.out, unlocks);
+    for (const std::string& line : onceOnly) {
+        EXPECT_EQ(std::string::npos, second.out.find(line)) << line;
+        EXPECT_EQ(std::string::npos, second.err.find(line)) << line;
+    }
+    ExpectInOrder(second.err, {location});
+    ExpectNoErrorOrWarning(second.err);
+}
+
 // Stopped after each step but the last, the game continued by a new run from its save reaches the
 // same end: the same panorama, items and flags (rebuilt by the replay), the photo kept, the same
 // saved records.

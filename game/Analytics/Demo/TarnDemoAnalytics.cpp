@@ -1,37 +1,38 @@
 #include "game/Analytics/Demo/TarnDemoAnalytics.h"
 
-#include "engine/core/Time.h"
-#include "game/Analytics/Demo/FlowStartAnalyticsEvent.h"
-#include "game/Analytics/Demo/PuzzleStartAnalyticsEvent.h"
-#include "game/GameFlow/GameFlowId.h"
-#include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "engine/core/Object.h"
+#include "game/Analytics/Demo/TarnDemoAnalyticsSetting.h"
+#include "game/Branchs/BranchInfo.h"
+#include "game/GameFlow/Main.h"
+#include "game/Settings/SettingManager.h"
 
 namespace Tarn::Analytics::Demo {
 
-using Utilities::DomainEvents;
-
-TarnDemoAnalytics::TarnDemoAnalytics() {
-    DomainEvents::Register<&TarnDemoAnalytics::OnFlowStart>(this);
-    DomainEvents::Register<&TarnDemoAnalytics::OnPuzzleStart>(this);
+namespace {
+std::shared_ptr<TarnDemoAnalyticsSetting> BranchSetting() {
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
+    return branch ? branch->Analytic : nullptr;
 }
 
-TarnDemoAnalytics::~TarnDemoAnalytics() {
-    DomainEvents::Unregister<&TarnDemoAnalytics::OnFlowStart>(this);
-    DomainEvents::Unregister<&TarnDemoAnalytics::OnPuzzleStart>(this);
+// The quit notification lives on Main, so the exit tracker's subscription ends with it. Found,
+// never created: making a Main would start a game.
+Engine::ListenerList<>* MainQuit() {
+    Main* main = Engine::FindObjectOfType<Main>();
+    return main ? &main->ApplicationQuitting : nullptr;
 }
+}  // namespace
+
+TarnDemoAnalytics::TarnDemoAnalytics() : TarnDemoAnalytics(BranchSetting(), MainQuit()) {}
+
+TarnDemoAnalytics::TarnDemoAnalytics(std::shared_ptr<TarnDemoAnalyticsSetting> setting,
+                                     Engine::ListenerList<>* quit)
+    : m_flowEvents(std::make_unique<TarnDemoFlowEvents>(setting)),
+      m_puzzleEvents(std::make_unique<TarnDemoPuzzleEvents>(setting)),
+      m_exitEvents(std::make_unique<TarnDemoExitEvents>(quit)) {}
 
 void TarnDemoAnalytics::Reset() {
-    m_flowStarts.clear();
-    m_puzzleStarts.clear();
-}
-
-// A node scanned again keeps the time it first opened.
-void TarnDemoAnalytics::OnFlowStart(const FlowStartAnalyticsEvent& e) {
-    if (e.gameFlowId) m_flowStarts.emplace(e.gameFlowId->Id, Engine::Time::time());
-}
-
-void TarnDemoAnalytics::OnPuzzleStart(const PuzzleStartAnalyticsEvent& e) {
-    m_puzzleStarts[e.puzzleKey] = Engine::Time::time();
+    m_flowEvents->Reset();
+    m_puzzleEvents->Reset();
 }
 
 }  // namespace Tarn::Analytics::Demo

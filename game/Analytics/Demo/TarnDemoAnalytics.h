@@ -1,41 +1,35 @@
 #pragma once
-// The demo analytics: the flow-duration, puzzle-duration and exit trackers. Minimal for now:
-// it keeps the trackers' timing records (when a flow node or puzzle started) from the events
-// the flow raises; the analytics work adds the reports.
-#include <map>
-#include <string>
+// The demo analytics: the flow-duration, puzzle-duration and exit trackers, made together at
+// start-up and living for the process.
+#include <memory>
 
-#include "engine/core/Lifetime.h"
+#include "engine/events/ListenerList.h"
+#include "game/Analytics/Demo/TarnDemoTrackers.h"
 
 namespace Tarn::Analytics::Demo {
 
-struct FlowStartAnalyticsEvent;
-struct PuzzleStartAnalyticsEvent;
+class TarnDemoAnalyticsSetting;
 
 class TarnDemoAnalytics {
 public:
-    // Registers the trackers on the event bus; they stop with this object.
+    // The branch's analytics setting, and the quit of the Main component when there is one.
     TarnDemoAnalytics();
-    ~TarnDemoAnalytics();
+    TarnDemoAnalytics(std::shared_ptr<TarnDemoAnalyticsSetting> setting, Engine::ListenerList<>* quit);
     TarnDemoAnalytics(const TarnDemoAnalytics&) = delete;
     TarnDemoAnalytics& operator=(const TarnDemoAnalytics&) = delete;
 
-    // Clears the stored timing records for a new game.
+    // At every chapter entry: deletes the flow tracker's stored times, then the puzzle
+    // tracker's; what is in memory stays.
     void Reset();
 
-    // Start times by flow node id and by puzzle key.
-    const std::map<int, float>& FlowStarts() const { return m_flowStarts; }
-    const std::map<std::string, float>& PuzzleStarts() const { return m_puzzleStarts; }
-
-    const Engine::Lifetime& GetLifetime() const { return m_life; }
+    TarnDemoFlowEvents& FlowEvents() { return *m_flowEvents; }
+    TarnDemoPuzzleEvents& PuzzleEvents() { return *m_puzzleEvents; }
+    TarnDemoExitEvents& ExitEvents() { return *m_exitEvents; }
 
 private:
-    void OnFlowStart(const FlowStartAnalyticsEvent& e);
-    void OnPuzzleStart(const PuzzleStartAnalyticsEvent& e);
-
-    std::map<int, float> m_flowStarts;
-    std::map<std::string, float> m_puzzleStarts;
-    Engine::Lifetime m_life;
+    std::unique_ptr<TarnDemoFlowEvents> m_flowEvents;
+    std::unique_ptr<TarnDemoPuzzleEvents> m_puzzleEvents;
+    std::unique_ptr<TarnDemoExitEvents> m_exitEvents;
 };
 
 }  // namespace Tarn::Analytics::Demo

@@ -7,6 +7,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/files/FileSystem.h"
+#include "engine/loop/WorldReset.h"
 #include "game/Utilities/FileHelper.h"
 
 namespace Tarn::Common {
@@ -53,6 +54,9 @@ FileBaseDeviceCache::Store& DeviceRecordHelper::GetStore(Branch branch, BuildEnv
 }
 
 void DeviceRecordHelper::InitFileBaseDeviceCache(Branch branch, BuildEnvironment environment) {
+    // A fresh world has forgotten the stores (FileBaseDeviceCache), so it forgets the target too:
+    // otherwise the plain values of a second game in one process would go to the default file.
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { m_target.reset(); });
     if (m_target && m_target->branch == branch && m_target->environment == environment) return;
     m_target = Target{branch, environment};
     GetStore(branch, environment);

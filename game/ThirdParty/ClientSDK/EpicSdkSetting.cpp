@@ -1,0 +1,3 @@
+#include "game/ThirdParty/ClientSDK/EpicSdkSetting.h"
+
+#include "engine/reflection/Registration.h"
