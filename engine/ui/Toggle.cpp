@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/reflection/Registration.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/events/PointerEventData.h"
 
@@ -29,4 +30,11 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!m_isOn);
 }
 
+void Toggle::Reflect(TypeBuilder<Toggle>& t) {
+    t.Field("m_IsOn", &Toggle::m_isOn);
+    t.Field("onValueChanged", &Toggle::m_onValueChanged);
+}
+
 }  // namespace Engine
+
+template struct Engine::RegisterComponent<Engine::Toggle>;

@@ -1,6 +1,8 @@
 #pragma once
 // An on/off control; a click flips it. In a toggle group, turning one on turns the others off,
 // and the last one on cannot be turned off unless the group allows it.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/PersistentEvent.h"
 #include "engine/ui/Selectable.h"
 
@@ -20,6 +22,8 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     void OnDestroy() override { SetGroup(nullptr); }
 
+    static void Reflect(TypeBuilder<Toggle>& t);
+
 private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
@@ -28,5 +32,7 @@ private:
     Ref<ToggleGroup> m_group;
     PersistentEvent<bool> m_onValueChanged;
 };
+
+inline const RegisterComponent<Toggle> kToggleComponent;
 
 }  // namespace Engine

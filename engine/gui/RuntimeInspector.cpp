@@ -1,0 +1,125 @@
+#include "engine/gui/RuntimeInspector.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/reflection/Registration.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+namespace {
+
+void DumpTree(const GameObject* go, int depth, std::string& out) {
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out += go->name();
+    if (!go->activeSelf()) out += " (inactive)";
+    out += '\n';
+    for (Transform* child : go->transform()->Children()) DumpTree(child->gameObject(), depth + 1, out);
+}
+
+GameObject* FindUnder(GameObject* go, std::string_view path) {
+    while (go && !path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        GameObject* next = nullptr;
+        for (Transform* child : go->transform()->Children())
+            if (child->gameObject()->name() == name) {
+                next = child->gameObject();
+                break;
+            }
+        go = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return go;
+}
+
+std::string CppName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+}  // namespace
+
+std::string RuntimeHierarchy::Dump() const {
+    std::string out;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        Scene scene = SceneManager::GetSceneAt(i);
+        out += scene.name() + '\n';
+        for (GameObject* root : scene.GetRootGameObjects()) DumpTree(root, 1, out);
+    }
+    return out;
+}
+
+bool RuntimeHierarchy::SelectPath(std::string_view path) {
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return false;
+    Scene scene = SceneManager::GetSceneByName(path.substr(0, slash));
+    const std::string_view rest = path.substr(slash + 1);
+    const size_t next = rest.find('/');
+    const std::string_view rootName = rest.substr(0, next);
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        Scene candidate = SceneManager::GetSceneAt(i);
+        if (candidate.name() != scene.name()) continue;
+        for (GameObject* root : candidate.GetRootGameObjects()) {
+            if (root->name() != rootName) continue;
+            GameObject* found =
+                next == std::string_view::npos ? root : FindUnder(root, rest.substr(next + 1));
+            if (found) {
+                Select(found);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void RuntimeHierarchy::Select(GameObject* target) {
+    m_selected = target;
+    if (RuntimeInspector* inspector = m_inspector.get()) inspector->Inspect(target);
+}
+
+void RuntimeHierarchy::Reflect(TypeBuilder<RuntimeHierarchy>&) {}
+
+std::string RuntimeInspector::Dump() const {
+    GameObject* go = m_target.get();
+    if (!go) return {};
+    std::string out = go->name() + '\n';
+    for (Component* c : go->GetComponents<Component>()) {
+        const ComponentEntry* entry = FindComponentEntry(typeid(*c));
+        if (!entry || !entry->type) {
+            out += "[" + CppName(typeid(*c)) + "]\n";
+            continue;
+        }
+        out += "[" + std::string(entry->type->Name()) + "]\n";
+        void* self = entry->self(c);
+        for (const FieldInfo& field : entry->type->AllFields()) {
+            if (field.IsStatic()) continue;
+            std::string value;
+            try {
+                field.AppendJson(self, value);
+            } catch (const std::exception& e) {
+                value = std::string("<") + e.what() + ">";
+            }
+            out += "  " + std::string(field.Name()) + ": " + value + '\n';
+        }
+    }
+    return out;
+}
+
+void RuntimeInspector::Reflect(TypeBuilder<RuntimeInspector>&) {}
+
+namespace {
+const RegisterComponent<RuntimeHierarchy> kRuntimeHierarchyComponent;
+const RegisterComponent<RuntimeInspector> kRuntimeInspectorComponent;
+}  // namespace
+
+}  // namespace Engine
