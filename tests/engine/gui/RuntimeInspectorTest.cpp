@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/gui/RuntimeInspector.h"
+#include "engine/loop/World.h"
+#include "engine/reflection/Registration.h"
+#include "engine/scene/Scene.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Lamp : MonoBehaviour {
+    int brightness = 3;
+    std::string colour = "amber";
+    static void Reflect(TypeBuilder<Lamp>& t) {
+        t.Field("brightness", &Lamp::brightness);
+        t.Field("colour", &Lamp::colour);
+    }
+};
+const RegisterComponent<Lamp> kLamp;
+
+TEST(RuntimeInspectorTest, TheHierarchyListsTheTreeAndSelectingShowsTheFieldsInTheInspector) {
+    World::Get().Reset();
+    GameObject* room = GameObject::Create("Room");
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform()->SetParent(room->transform());
+    lamp->AddComponent<Lamp>()->brightness = 7;
+    GameObject* shelf = GameObject::Create("Shelf");
+    shelf->transform()->SetParent(room->transform());
+    shelf->SetActive(false);
+
+    GameObject* panels = GameObject::Create("Panels");
+    auto* hierarchy = panels->AddComponent<RuntimeHierarchy>();
+    auto* inspector = panels->AddComponent<RuntimeInspector>();
+    hierarchy->ConnectInspector(inspector);
+    inspector->ConnectHierarchy(hierarchy);
+
+    const std::string scene = SceneManager::GetActiveScene().name();
+    const std::string tree = hierarchy->Dump();
+    EXPECT_NE(tree.find(scene + "\n  Room\n    Lamp\n    Shelf (inactive)\n"), std::string::npos) << tree;
+
+    EXPECT_EQ(inspector->Dump(), "");
+    ASSERT_TRUE(hierarchy->SelectPath(scene + "/Room/Lamp"));
+    EXPECT_EQ(hierarchy->selected(), lamp);
+    EXPECT_EQ(inspector->inspected(), lamp);
+    EXPECT_EQ(inspector->Dump(), "Lamp\n[Transform]\n[Lamp]\n  brightness: 7\n  colour: \"amber\"\n");
+    EXPECT_FALSE(hierarchy->SelectPath(scene + "/Room/Sofa"));
+    EXPECT_FALSE(hierarchy->SelectPath("Room"));
+    EXPECT_EQ(hierarchy->selected(), lamp);
+
+    GameObject::Destroy(lamp);
+    World::Get().Tick(1.0f / 60);
+    EXPECT_EQ(inspector->Dump(), "");
+    World::Get().Reset();
+}
+
+}  // namespace
