@@ -120,9 +120,8 @@ std::string RuntimeInspector::Dump() const {
 
 void RuntimeInspector::Reflect(TypeBuilder<RuntimeInspector>&) {}
 
-namespace {
-const RegisterComponent<RuntimeHierarchy> kRuntimeHierarchyComponent;
-const RegisterComponent<RuntimeInspector> kRuntimeInspectorComponent;
-}  // namespace
-
 }  // namespace Engine
+
+// Declared beside the types, compiled here once.
+template struct Engine::RegisterComponent<Engine::RuntimeHierarchy>;
+template struct Engine::RegisterComponent<Engine::RuntimeInspector>;

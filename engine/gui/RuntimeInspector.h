@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -52,5 +53,8 @@ private:
     Ref<GameObject> m_target;
     Ref<RuntimeHierarchy> m_hierarchy;
 };
+
+inline const RegisterComponent<RuntimeHierarchy> kRuntimeHierarchyComponent;
+inline const RegisterComponent<RuntimeInspector> kRuntimeInspectorComponent;
 
 }  // namespace Engine

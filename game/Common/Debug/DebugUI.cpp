@@ -41,7 +41,7 @@ void DebugUI::ChangeView() {
             Engine::Color c = image->color();
             c.a = m_isOpen ? 1.0f : 0.0f;
             image->SetColor(c);
-            image->gameObject()->SetActive(m_isOpen);
+            image->SetEnabled(m_isOpen);
         }
     if (Engine::GameObject* mask = m_mask.get()) mask->SetActive(m_isOpen);
     if (Engine::GameObject* panel = m_panel.get()) panel->SetActive(m_isOpen);
