@@ -1,10 +1,13 @@
 #include "app/DebugPrinter.h"
 
+#include <sstream>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/DebugConsole.h"
 #include "engine/gui/RuntimeInspector.h"
+#include "engine/loop/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
@@ -14,14 +17,6 @@
 namespace Tarn::App {
 
 namespace {
-
-template <class T>
-T* FindInScenes() {
-    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i)
-        for (Engine::GameObject* root : Engine::SceneManager::GetSceneAt(i).GetRootGameObjects())
-            if (T* found = root->GetComponentInChildren<T>(true)) return found;
-    return nullptr;
-}
 
 bool IsDebugLine(const std::string& m) {
     return m.starts_with("[Console] ") || m.starts_with("Load flow : ") || m.starts_with("[提醒] ") ||
@@ -49,8 +44,8 @@ DebugPrinter::~DebugPrinter() {
 void DebugPrinter::Watch() {
     // The panels come and go with their UI roots; a missing one is looked for now and then.
     if ((!m_panel || !m_handler) && m_frames++ % 30 == 0) {
-        if (!m_panel) m_panel = FindInScenes<UI::DebugGameFlowUI>();
-        if (!m_handler) m_handler = FindInScenes<UI::InspectorPanelHandler>();
+        if (!m_panel) m_panel = Engine::FindObjectOfType<UI::DebugGameFlowUI>(true);
+        if (!m_handler) m_handler = Engine::FindObjectOfType<UI::InspectorPanelHandler>(true);
     }
     WatchFlowPanel();
     WatchInspector();
@@ -84,12 +79,15 @@ void DebugPrinter::WatchInspector() {
         m_print("Inspector panels hidden");
         return;
     }
-    // The scene tree's first level: the loaded scenes and their roots.
+    // The hierarchy view's first level: the scenes and their roots.
     std::string roots;
-    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
-        Engine::Scene scene = Engine::SceneManager::GetSceneAt(i);
-        roots += (roots.empty() ? "" : "; ") + scene.name() + ":";
-        for (Engine::GameObject* root : scene.GetRootGameObjects()) roots += " " + root->name();
+    std::istringstream lines(hierarchy->Dump());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("    ")) continue;
+        if (line.starts_with("  "))
+            roots += " " + line.substr(2);
+        else
+            roots += (roots.empty() ? "" : "; ") + line + ":";
     }
     m_print("Inspector panels shown; hierarchy " + roots);
 }

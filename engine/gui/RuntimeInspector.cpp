@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <set>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/World.h"
 #include "engine/reflection/Registration.h"
 #include "engine/scene/Scene.h"
 
@@ -50,6 +53,30 @@ std::string CppName(const std::type_info& type) {
     return colons == std::string::npos ? text : text.substr(colons + 2);
 }
 
+// Roots kept across scene loads belong to no loaded scene; they are listed under this name.
+constexpr std::string_view kKeptRoots = "DontDestroyOnLoad";
+
+std::vector<GameObject*> KeptRoots() {
+    std::set<GameObject*> inScenes;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i)
+        for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) inScenes.insert(root);
+    std::vector<GameObject*> kept;
+    World::Get().ForEachGameObject(
+        [&](GameObject* go) {
+            if (!go->transform()->parent() && !inScenes.count(go)) kept.push_back(go);
+        },
+        true);
+    return kept;
+}
+
+std::vector<GameObject*> RootsOf(std::string_view sceneName) {
+    if (sceneName == kKeptRoots) return KeptRoots();
+    for (int i = 0; i < SceneManager::sceneCount(); ++i)
+        if (Scene scene = SceneManager::GetSceneAt(i); scene.name() == sceneName)
+            return scene.GetRootGameObjects();
+    return {};
+}
+
 }  // namespace
 
 std::string RuntimeHierarchy::Dump() const {
@@ -59,27 +86,26 @@ std::string RuntimeHierarchy::Dump() const {
         out += scene.name() + '\n';
         for (GameObject* root : scene.GetRootGameObjects()) DumpTree(root, 1, out);
     }
+    const std::vector<GameObject*> kept = KeptRoots();
+    if (!kept.empty()) {
+        out += std::string(kKeptRoots) + '\n';
+        for (GameObject* root : kept) DumpTree(root, 1, out);
+    }
     return out;
 }
 
 bool RuntimeHierarchy::SelectPath(std::string_view path) {
     const size_t slash = path.find('/');
     if (slash == std::string_view::npos) return false;
-    Scene scene = SceneManager::GetSceneByName(path.substr(0, slash));
     const std::string_view rest = path.substr(slash + 1);
     const size_t next = rest.find('/');
     const std::string_view rootName = rest.substr(0, next);
-    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-        Scene candidate = SceneManager::GetSceneAt(i);
-        if (candidate.name() != scene.name()) continue;
-        for (GameObject* root : candidate.GetRootGameObjects()) {
-            if (root->name() != rootName) continue;
-            GameObject* found =
-                next == std::string_view::npos ? root : FindUnder(root, rest.substr(next + 1));
-            if (found) {
-                Select(found);
-                return true;
-            }
+    for (GameObject* root : RootsOf(path.substr(0, slash))) {
+        if (root->name() != rootName) continue;
+        GameObject* found = next == std::string_view::npos ? root : FindUnder(root, rest.substr(next + 1));
+        if (found) {
+            Select(found);
+            return true;
         }
     }
     return false;

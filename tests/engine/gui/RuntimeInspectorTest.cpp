@@ -33,6 +33,8 @@ TEST(RuntimeInspectorTest, TheHierarchyListsTheTreeAndSelectingShowsTheFieldsInT
     shelf->transform()->SetParent(room->transform());
     shelf->SetActive(false);
 
+    GameObject* kept = GameObject::Create("Keeper");
+    Object::DontDestroyOnLoad(kept);
     GameObject* panels = GameObject::Create("Panels");
     auto* hierarchy = panels->AddComponent<RuntimeHierarchy>();
     auto* inspector = panels->AddComponent<RuntimeInspector>();
@@ -43,7 +45,10 @@ TEST(RuntimeInspectorTest, TheHierarchyListsTheTreeAndSelectingShowsTheFieldsInT
     const std::string tree = hierarchy->Dump();
     EXPECT_NE(tree.find(scene + "\n  Room\n    Lamp\n    Shelf (inactive)\n"), std::string::npos) << tree;
 
-    EXPECT_EQ(inspector->Dump(), "");
+    EXPECT_NE(tree.find("DontDestroyOnLoad\n  Keeper\n"), std::string::npos) << tree;
+    ASSERT_TRUE(hierarchy->SelectPath("DontDestroyOnLoad/Keeper"));
+    EXPECT_EQ(hierarchy->selected(), kept);
+
     ASSERT_TRUE(hierarchy->SelectPath(scene + "/Room/Lamp"));
     EXPECT_EQ(hierarchy->selected(), lamp);
     EXPECT_EQ(inspector->inspected(), lamp);
