@@ -14,6 +14,7 @@
 #include "engine/loop/World.h"
 #include "engine/reflection/Registration.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 
@@ -77,6 +78,10 @@ std::vector<GameObject*> RootsOf(std::string_view sceneName) {
     return {};
 }
 
+void ShowText(Text* label, std::string text) {
+    if (label && label->text() != text) label->SetText(std::move(text));
+}
+
 }  // namespace
 
 std::string RuntimeHierarchy::Dump() const {
@@ -116,7 +121,13 @@ void RuntimeHierarchy::Select(GameObject* target) {
     if (RuntimeInspector* inspector = m_inspector.get()) inspector->Inspect(target);
 }
 
-void RuntimeHierarchy::Reflect(TypeBuilder<RuntimeHierarchy>&) {}
+void RuntimeHierarchy::LateUpdate() {
+    ShowText(output.get(), Dump());
+}
+
+void RuntimeHierarchy::Reflect(TypeBuilder<RuntimeHierarchy>& t) {
+    t.Field("output", &RuntimeHierarchy::output);
+}
 
 std::string RuntimeInspector::Dump() const {
     GameObject* go = m_target.get();
@@ -144,7 +155,13 @@ std::string RuntimeInspector::Dump() const {
     return out;
 }
 
-void RuntimeInspector::Reflect(TypeBuilder<RuntimeInspector>&) {}
+void RuntimeInspector::LateUpdate() {
+    ShowText(output.get(), Dump());
+}
+
+void RuntimeInspector::Reflect(TypeBuilder<RuntimeInspector>& t) {
+    t.Field("output", &RuntimeInspector::output);
+}
 
 }  // namespace Engine
 

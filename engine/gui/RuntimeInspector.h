@@ -3,7 +3,7 @@
 // inspector view showing one object's components and their registered fields, both as text (a
 // headless run has no panel to draw them on; tests and the front ends read the text). Selecting
 // an object in a hierarchy connected to an inspector shows it there. A view is shown while its
-// object is active.
+// object is active; one given an output label writes its text there each frame it is shown.
 #include <string>
 #include <string_view>
 
@@ -15,6 +15,7 @@
 namespace Engine {
 
 class RuntimeInspector;
+class Text;
 
 class RuntimeHierarchy : public MonoBehaviour {
 public:
@@ -28,6 +29,9 @@ public:
     bool SelectPath(std::string_view path);
     void Select(GameObject* target);
     GameObject* selected() const { return m_selected.get(); }
+
+    Ref<Text> output;
+    void LateUpdate() override;
 
     static void Reflect(TypeBuilder<RuntimeHierarchy>& t);
 
@@ -46,6 +50,9 @@ public:
     // The object's name, then each component's type and its fields as JSON ("  m_count: 3"); a
     // component whose type is not registered shows its name only. Empty with nothing inspected.
     std::string Dump() const;
+
+    Ref<Text> output;
+    void LateUpdate() override;
 
     static void Reflect(TypeBuilder<RuntimeInspector>& t);
 

@@ -8,6 +8,7 @@
 #include "engine/loop/World.h"
 #include "engine/reflection/Registration.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 
 using namespace Engine;
 
@@ -56,6 +57,12 @@ TEST(RuntimeInspectorTest, TheHierarchyListsTheTreeAndSelectingShowsTheFieldsInT
     EXPECT_FALSE(hierarchy->SelectPath(scene + "/Room/Sofa"));
     EXPECT_FALSE(hierarchy->SelectPath("Room"));
     EXPECT_EQ(hierarchy->selected(), lamp);
+
+    // Shown views write their text to their output labels each frame.
+    GameObject* label = GameObject::Create("Label");
+    inspector->output = label->AddComponent<Text>();
+    World::Get().Tick(1.0f / 60);
+    EXPECT_EQ(inspector->output->text(), inspector->Dump());
 
     GameObject::Destroy(lamp);
     World::Get().Tick(1.0f / 60);
