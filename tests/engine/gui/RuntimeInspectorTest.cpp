@@ -14,22 +14,22 @@ using namespace Engine;
 
 namespace {
 
-struct Lamp : MonoBehaviour {
+struct DeskLamp : MonoBehaviour {
     int brightness = 3;
     std::string colour = "amber";
-    static void Reflect(TypeBuilder<Lamp>& t) {
-        t.Field("brightness", &Lamp::brightness);
-        t.Field("colour", &Lamp::colour);
+    static void Reflect(TypeBuilder<DeskLamp>& t) {
+        t.Field("brightness", &DeskLamp::brightness);
+        t.Field("colour", &DeskLamp::colour);
     }
 };
-const RegisterComponent<Lamp> kLamp;
+const RegisterComponent<DeskLamp> kDeskLamp;
 
 TEST(RuntimeInspectorTest, TheHierarchyListsTheTreeAndSelectingShowsTheFieldsInTheInspector) {
     World::Get().Reset();
     GameObject* room = GameObject::Create("Room");
     GameObject* lamp = GameObject::Create("Lamp");
     lamp->transform()->SetParent(room->transform());
-    lamp->AddComponent<Lamp>()->brightness = 7;
+    lamp->AddComponent<DeskLamp>()->brightness = 7;
     GameObject* shelf = GameObject::Create("Shelf");
     shelf->transform()->SetParent(room->transform());
     shelf->SetActive(false);
@@ -53,7 +53,7 @@ TEST(RuntimeInspectorTest, TheHierarchyListsTheTreeAndSelectingShowsTheFieldsInT
     ASSERT_TRUE(hierarchy->SelectPath(scene + "/Room/Lamp"));
     EXPECT_EQ(hierarchy->selected(), lamp);
     EXPECT_EQ(inspector->inspected(), lamp);
-    EXPECT_EQ(inspector->Dump(), "Lamp\n[Transform]\n[Lamp]\n  brightness: 7\n  colour: \"amber\"\n");
+    EXPECT_EQ(inspector->Dump(), "Lamp\n[Transform]\n[DeskLamp]\n  brightness: 7\n  colour: \"amber\"\n");
     EXPECT_FALSE(hierarchy->SelectPath(scene + "/Room/Sofa"));
     EXPECT_FALSE(hierarchy->SelectPath("Room"));
     EXPECT_EQ(hierarchy->selected(), lamp);
