@@ -1,6 +1,8 @@
 #pragma once
 // A drop-down list of texts: the caption shows the chosen option's text; a click opens or closes
-// the list, and choosing an entry (Select) sets the value, closes the list and notifies.
+// the list, one row per option under the control (each as tall as the control, a button with its
+// text), and choosing an entry (a click on its row, or Select) sets the value, closes the list and
+// notifies.
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ public:
     PersistentEvent<int>& onValueChanged() { return m_onValueChanged; }
 
     bool isExpanded() const { return m_expanded; }
+    // The open list's object (its rows are its children, in option order); null while closed.
+    GameObject* list() const { return m_list.get(); }
     void Show();
     void Hide();
     // Chooses an entry of the open list (as a click on it would) and closes it.
@@ -41,6 +45,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void Start() override { RefreshShownValue(); }
+    void OnDisable() override { Hide(); }
 
     static void Reflect(TypeBuilder<Dropdown>& t);
 
@@ -51,6 +56,7 @@ private:
     std::vector<OptionData> m_options;
     int m_value = 0;
     bool m_expanded = false;
+    Ref<GameObject> m_list;
     PersistentEvent<int> m_onValueChanged;
 };
 

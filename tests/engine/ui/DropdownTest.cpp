@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -13,11 +12,12 @@
 using namespace Engine;
 using namespace UiTest;
 
+// The control at (0, 200) 200 x 40: the open list's rows stand below it, 40 high each.
 TEST(DropdownTest, ATapOpensTheListAndAChoiceSetsTheCaptionAndNotifiesOnce) {
     MakeEventSystem();
     Canvas* canvas = MakeCanvas("Canvas");
     auto* dropdown =
-        MakeImage("flows", canvas->transform(), {0, 0, 200, 40})->gameObject()->AddComponent<Dropdown>();
+        MakeImage("flows", canvas->transform(), {0, 200, 200, 40})->gameObject()->AddComponent<Dropdown>();
     auto* caption = MakeRect("Label", dropdown->transform(), {0, 0, 200, 40})->AddComponent<Text>();
     dropdown->m_captionText = caption;
     std::vector<int> chosen;
@@ -30,11 +30,17 @@ TEST(DropdownTest, ATapOpensTheListAndAChoiceSetsTheCaptionAndNotifiesOnce) {
 
     dropdown->Select(2);  // a closed list chooses nothing
     EXPECT_TRUE(chosen.empty());
-    TapAt({100, 20});
+    TapAt({100, 220});
     ASSERT_TRUE(dropdown->isExpanded());
-    dropdown->Select(2);
+    ASSERT_NE(dropdown->list(), nullptr);
+    EXPECT_EQ(dropdown->list()->transform()->childCount(), 3);
+    TapAt({100, 100});  // the third row
     EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(dropdown->list(), nullptr);
     EXPECT_EQ(caption->text(), "10201");
+    TapAt({100, 220});
+    TapAt({100, 220});  // closed again without a choice
+    EXPECT_FALSE(dropdown->isExpanded());
     dropdown->SetValue(2);  // no change, no news
     dropdown->SetValue(9);  // clamped to the last
     dropdown->SetValueWithoutNotify(0);
