@@ -71,7 +71,8 @@ TEST(DebugToolsRunTest, TheOptionTakesOnlyPuzzleKeys) {
     EXPECT_NE(error.find("--puzzle"), std::string::npos) << error;
 }
 
-// The debug surfaces on the game saved by step 1: the flow panel at home, console changes printed
+// The debug surfaces on the game saved by step 1: the flow panel at home (a row of its list
+// chosen), console changes printed
 // as they are made, a flow jump, the skip inside the safe's lock and the inspector's toggle.
 TEST(DebugToolsRunTest, TheDebugScriptReachesEveryDebugSurface) {
     TarnTest::TempFolder data;
@@ -79,12 +80,15 @@ TEST(DebugToolsRunTest, TheDebugScriptReachesEveryDebugSurface) {
     Engine::World::Get().Reset();
     Ran r = RunScript("debug.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(r.out, {"Flow panel shown: 8 flows, 10101 chosen", "Console CurrentTimeScale = 2",
-                          "[Console] CurrentTimeScale = 2", "Console CurrentTimeScale = 1",
-                          "Load flow : 10201", "Console TargetGameFlowIdManual = 10201", "Flow panel hidden",
-                          "[Flow] Puzzle Start Puzzle/Ch1/Lock", "Console TrySkip = run",
-                          "[Flow] Puzzle End Puzzle/Ch1/Lock", "Cinema Play Cinema/Ch1/Open",
-                          "Inspector panels shown; hierarchy _Main:", "Inspector panels hidden"});
+    ExpectInOrder(
+        r.out,
+        {"Flow panel shown: 8 flows, 10101 chosen",
+         "Tap (200, 900): UIManager/Roots/OutgameUI(Clone)/DebugGameFlow/Dropdown List/Item 1",
+         "Load flow : 10102", "Flow panel shown: 8 flows, 10102 chosen", "Console CurrentTimeScale = 2",
+         "[Console] CurrentTimeScale = 2", "Console CurrentTimeScale = 1", "Load flow : 10201",
+         "Console TargetGameFlowIdManual = 10201", "Flow panel hidden", "[Flow] Puzzle Start Puzzle/Ch1/Lock",
+         "Console TrySkip = run", "[Flow] Puzzle End Puzzle/Ch1/Lock", "Cinema Play Cinema/Ch1/Open",
+         "Inspector panels shown; hierarchy _Main:", "Inspector panels hidden"});
     // The lock's skip is its class's own operation, not the fallback.
     EXPECT_EQ(r.out.find("[提醒]"), std::string::npos);
     ExpectNoErrorOrWarning(r.err);
