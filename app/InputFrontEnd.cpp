@@ -9,6 +9,7 @@
 
 #include "app/BootRun.h"
 #include "app/ChapterPrinter.h"
+#include "app/DebugPrinter.h"
 #include "app/ItemPrinter.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
@@ -451,6 +452,7 @@ struct Transcript::Parts {
     Printer printer;
     ChapterPrinter chapter{[this](const std::string& line) { Timed(line); }};
     ItemPrinter items{[this](const std::string& line) { Timed(line); }};
+    DebugPrinter debug{[this](const std::string& line) { Timed(line); }};
     int viewLog = -1;
 
     void Timed(const std::string& line) {
@@ -485,6 +487,7 @@ void Transcript::Watch() {
     m_parts->printer.WatchMask();
     m_parts->chapter.Watch();
     m_parts->items.Watch();
+    m_parts->debug.Watch();
 }
 
 void Transcript::Finish() {

@@ -35,7 +35,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
-                                a == "--script" || a == "--snapshot" || a == "--play" ||
+                                a == "--script" || a == "--snapshot" || a == "--play" || a == "--puzzle" ||
                                 a == "--screenshot" || a == "--passed" || a == "--current" ||
                                 a == "--frames-dir" || a == "--every" || a == "--exit-at-frame" ||
                                 a == "--audio-out";
@@ -119,6 +119,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--current") {
             if (v.rfind("Puzzle/", 0) != 0) return bad("a Puzzle/ key");
             o.current.push_back(v);
+        } else if (a == "--puzzle") {
+            if (v.rfind("Puzzle/", 0) != 0) return bad("a Puzzle/ key");
+            o.puzzle = v;
         } else if (a == "--play") {
             if (v.empty()) return bad("a talk, transfer or cinema key");
             o.play = v;
@@ -163,7 +166,8 @@ float FrameStep(const Options& options) {
 
 std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
-           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--window | --headless]\n"
+           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--puzzle KEY] [--window | "
+           "--headless]\n"
            "            [--screenshot PNG] [--frames-dir DIR [--every N]] [--audio-out WAV]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
@@ -180,6 +184,8 @@ std::string UsageText() {
            "                 shows and plays until its end (a --script plays beside it)\n"
            "  --panorama [KEY] switch to a panorama (default: the chapter's first), run its fade-in and\n"
            "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
+           "  --puzzle KEY   play one puzzle of the pack on its own in the PuzzleTest scene (a --script\n"
+           "                 plays beside it) and print what it shows\n"
            "  --passed KEY   with --panorama: the talk counts as passed (repeatable)\n"
            "  --current KEY  with --panorama: the flow has reached the puzzle (repeatable)\n"
            "  --window       play in a window (the default on a desktop); mouse, keyboard and gamepad\n"

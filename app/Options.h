@@ -40,6 +40,9 @@ struct Options {
     // `--panorama [KEY]`: the panorama to switch to and show (app/PanoramaFrontEnd); an empty key
     // means the chapter's first panorama.
     std::optional<std::string> panorama;
+    // `--puzzle KEY`: the puzzle to play on its own in the PuzzleTest scene (app/PuzzleFrontEnd);
+    // a script given with it plays beside it.
+    std::string puzzle;
     // `--passed KEY` (repeatable): talks counted as passed before a panorama run starts.
     std::vector<std::string> passed;
     // `--current KEY` (repeatable): puzzles the flow has reached (state Current) before a panorama

@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
+#include "app/PuzzleFrontEnd.h"
 #include "app/RunSetup.h"
 #include "app/WindowFrontEnd.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     Tarn::App::ScreenshotKeeper screenshot(options->screenshot);
     const int rc = options->credits           ? Tarn::App::RunCredits(*options)
                    : !options->play.empty()   ? Tarn::App::RunPlay(*options)
+                   : !options->puzzle.empty() ? Tarn::App::RunPuzzle(*options)
                    : options->panorama        ? Tarn::App::RunPanorama(*options)
                    : !options->script.empty() ? Tarn::App::RunInputScript(*options)
                                               : Tarn::App::RunHeadless(*options);

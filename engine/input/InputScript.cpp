@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/Debug.h"
+#include "engine/gui/DebugConsole.h"
 #include "engine/gui/GUI.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Gyroscope.h"
@@ -137,6 +139,18 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 rest = rest.substr(1, rest.size() - 2);
             c.numbers.push_back(tokens[0] == "press" ? 0.0f : 1.0f);
             c.text = rest;
+            script.m_commands.push_back(std::move(c));
+            continue;
+        }
+        if (c.verb == "console") {
+            // console NAME [VALUE]: the value is the rest of the line, quotes optional.
+            if (tokens.empty()) return fail("console takes an option name and maybe a value");
+            c.text = tokens[0];
+            std::string rest = Trim(line.substr(line.find(tokens[0], c.verb.size()) + tokens[0].size()));
+            if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
+                rest = rest.substr(1, rest.size() - 2);
+            c.numbers.push_back(rest.empty() ? 0.0f : 1.0f);
+            c.value = rest;
             script.m_commands.push_back(std::move(c));
             continue;
         }
@@ -351,6 +365,18 @@ bool InputScript::RunFrame(const Command& c) {
         // Taken by the next GUI pass, which runs in the frame this one starts.
         if (f > 0) return false;
         n[0] == 0 ? GUI::Press(c.text) : GUI::Type(c.text);
+        return true;
+    }
+    if (c.verb == "console") {
+        if (f > 0) return false;
+        const DebugConsole::Option* option = DebugConsole::FindOption(c.text);
+        std::string error;
+        if (!option)
+            Fail(c, "console: no option " + c.text);
+        else if (n[0] == 0 && option->kind != DebugConsole::OptionKind::Action)
+            Debug::Log("[Console] " + c.text + " = " + DebugConsole::GetOption(c.text).value_or(""));
+        else if (!DebugConsole::SetOption(c.text, c.value, &error))
+            Fail(c, "console: " + error);
         return true;
     }
     if (c.verb == "until") {

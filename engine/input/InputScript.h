@@ -25,6 +25,7 @@
 //   dial NAME INDEX         the front end settles a dial on an item (Dial), in one frame
 //   gui press LABEL         the debug GUI's next pass presses its first button with the label
 //   gui type TEXT           the debug GUI's next pass types the text into its first text field
+//   console NAME [VALUE]    sets a debug console option (runs an action); alone, logs its value
 // The gamepad lines connect a gamepad on their first use.
 //
 // Screen pixels, origin at the bottom left. '#' starts a comment; blank lines are skipped.
@@ -43,7 +44,8 @@ public:
     struct Command {
         std::string verb;
         std::vector<float> numbers;
-        std::string text;  // the object path of `tap @...`, the text of `until`
+        std::string text;   // the object path of `tap @...`, the text of `until`, a console option
+        std::string value;  // the value given to a console option
         int line = 0;
     };
 

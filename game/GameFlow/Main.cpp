@@ -9,6 +9,7 @@
 #include "engine/reflection/Registration.h"
 #include "game/Common/Configs/BuildSetting.h"
 #include "game/Common/Configs/EnvironmentActiveType.h"
+#include "game/Debug/DebugConsoleOptions.h"
 #include "game/GameFlow/MainSceneLoader.h"
 #include "game/RemoteConfig/RemoteConfig_TARN.h"
 #include "game/Settings/DebuggerSetting.h"
@@ -38,6 +39,7 @@ void Main::Awake() {
     GameFlowController* controller = m_controller.get();
     ui->LoadCommon([controller] { controller->InitCommon(); });
     m_buildSetting = game && game->Debugger ? game->Debugger->BuildSetting : nullptr;
+    DebugTools::DebugConsoleOptions::Install();
     ui->InitBugReport(m_buildSetting &&
                       m_buildSetting->GetCurrentConfig(Common::EnvironmentActiveType::BugReport));
 }

@@ -212,6 +212,7 @@ void PuzzleBase::OnOptionButton() {
 
 void PuzzleBase::Reflect(Engine::TypeBuilder<PuzzleBase>& t) {
     t.Field("Key", &PuzzleBase::m_key);
+    t.Method("Complete", &PuzzleBase::Complete);
 }
 
 }  // namespace Tarn::Puzzles

@@ -12,6 +12,7 @@
 #include "game/Puzzles/Interaction/PuzzleItemAnimateTrigger.h"
 #include "game/Puzzles/Interaction/PuzzleMultiItemInteraction.h"
 #include "game/Puzzles/PuzzleInfo.h"
+#include "game/Puzzles/PuzzleSkipAttribute.h"
 
 namespace Tarn::Puzzles {
 
@@ -127,6 +128,7 @@ void PuzzleItemInteraction::CompleteNow() {
 
 void PuzzleItemInteraction::Reflect(Engine::TypeBuilder<PuzzleItemInteraction>& t) {
     t.Base<PuzzleBase>();
+    t.Attribute(PuzzleSkipAttribute{{PuzzleSkipAttribute::Op("Complete", &PuzzleItemInteraction::Complete)}});
     t.Field("m_itemInteractivable", &PuzzleItemInteraction::m_itemInteractivable);
     t.Field("m_before", &PuzzleItemInteraction::m_before);
     t.Field("m_after", &PuzzleItemInteraction::m_after);

@@ -10,6 +10,7 @@
 #include "game/Puzzles/Layout/LayoutObject.h"
 #include "game/Puzzles/Layout/LayoutPosition.h"
 #include "game/Puzzles/PuzzleContentException.h"
+#include "game/Puzzles/PuzzleSkipAttribute.h"
 #include "game/Settings/SettingManager.h"
 
 namespace Tarn::Puzzles {
@@ -134,6 +135,8 @@ void PuzzleLayoutInteraction::PosInfo::Reflect(Engine::TypeBuilder<PosInfo>& t) 
 
 void PuzzleLayoutInteraction::Reflect(Engine::TypeBuilder<PuzzleLayoutInteraction>& t) {
     t.Base<PuzzleMultiItemInteraction>();
+    t.Attribute(PuzzleSkipAttribute{
+        {PuzzleSkipAttribute::Op("PuzzleComplete", &PuzzleLayoutInteraction::PuzzleComplete)}});
     t.Field("m_layoutSlots", &PuzzleLayoutInteraction::m_layoutSlots);
 }
 

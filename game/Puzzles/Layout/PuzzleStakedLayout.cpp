@@ -8,6 +8,7 @@
 #include "game/Puzzles/Layout/StakedLayoutSlot.h"
 #include "game/Puzzles/Layout/StakedLayoutSlotItem.h"
 #include "game/Puzzles/PuzzleInfo.h"
+#include "game/Puzzles/PuzzleSkipAttribute.h"
 
 namespace Tarn::Puzzles {
 
@@ -120,6 +121,7 @@ void PuzzleStakedLayout::SetBackButton(bool shown) {
 
 void PuzzleStakedLayout::Reflect(Engine::TypeBuilder<PuzzleStakedLayout>& t) {
     t.Base<PuzzleBase>();
+    t.Attribute(PuzzleSkipAttribute{{PuzzleSkipAttribute::Op("PuzzleEnd", &PuzzleStakedLayout::PuzzleEnd)}});
     t.Field("m_before", &PuzzleStakedLayout::m_before);
     t.Field("m_current", &PuzzleStakedLayout::m_current);
     t.Field("m_after", &PuzzleStakedLayout::m_after);

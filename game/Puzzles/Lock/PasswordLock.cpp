@@ -6,6 +6,7 @@
 #include "game/Items/RequestHideItemUIEvent.h"
 #include "game/Puzzles/Common/PuzzleSoundExt.h"
 #include "game/Puzzles/Lock/PasswordLockButton.h"
+#include "game/Puzzles/PuzzleSkipAttribute.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
 namespace Tarn::Puzzles {
@@ -63,6 +64,8 @@ Engine::Task<void> PasswordLock::PlayUnlockSound() {
 
 void PasswordLock::Reflect(Engine::TypeBuilder<PasswordLock>& t) {
     t.Base<StatefulPuzzle>();
+    t.Attribute(
+        PuzzleSkipAttribute{{PuzzleSkipAttribute::Op("OnLockCorrect", &PasswordLock::OnLockCorrect)}});
     t.Field("answer", &PasswordLock::answer);
     t.Field("buttons", &PasswordLock::buttons);
     t.Field("onPasswordUnlocked", &PasswordLock::onPasswordUnlocked);

@@ -7,6 +7,7 @@
 #include "game/Puzzles/Interaction/ItemPickupListener.h"
 #include "game/Puzzles/Lock/SlotGroupBase.h"
 #include "game/Puzzles/Lock/SlotLockGamepadHandler.h"
+#include "game/Puzzles/PuzzleSkipAttribute.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
 namespace Tarn::Puzzles {
@@ -110,6 +111,7 @@ void SlotLockHandler::OnDestroy() {
 
 void SlotLockHandler::Reflect(Engine::TypeBuilder<SlotLockHandler>& t) {
     t.Base<StatefulPuzzle>();
+    t.Attribute(PuzzleSkipAttribute{{PuzzleSkipAttribute::Op("SlotEnd", &SlotLockHandler::SlotEnd)}});
     t.Field("m_slotEndEvent", &SlotLockHandler::m_slotEndEvent);
     t.Field("m_zoomOutEvent", &SlotLockHandler::m_zoomOutEvent);
     t.Field("m_currentPuzzleEvent", &SlotLockHandler::m_currentPuzzleEvent);

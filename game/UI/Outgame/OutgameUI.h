@@ -15,12 +15,15 @@
 
 namespace Tarn::UI {
 
+class DebugGameFlowUI;
 class HomeController;
 
 class OutgameUI : public UIBase {
 public:
     // Faded by the loading counter while the home screen comes up.
     Engine::Ref<MaskHandler> Mask;
+    // The debug flow panel, switched by the build.
+    Engine::Ref<DebugGameFlowUI> m_debug;
 
     // fnNewChapter starts a new game at the chapter; fnRecord continues the record.
     Engine::Task<void> Init(std::shared_ptr<Common::FlowData> record,

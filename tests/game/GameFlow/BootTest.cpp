@@ -22,6 +22,7 @@
 #include "engine/loop/World.h"
 #include "engine/scene/Scene.h"
 #include "game/Analytics/PublisherHooks.h"
+#include "game/Common/Configs/BuildSetting.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "game/GameFlow/GameFlowController.h"
@@ -33,6 +34,7 @@
 #include "game/Settings/SettingManager.h"
 #include "game/Settings/StartupSettings.h"
 #include "game/UI/CommonUI.h"
+#include "game/UI/Debug/DebugGameFlowUI.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Ingame/IngameUI_Upper.h"
@@ -276,6 +278,30 @@ TEST_F(BootTest, WithoutTheMenuNoOutGameRootIsLoaded) {
     EXPECT_FALSE(Has("[Start-up] LoadOutgame"));
     EXPECT_FALSE(Has("[OutgameUI] Init"));
     EXPECT_FALSE(UI::UIManager::I()->IsLoaded(UI::UIType::Outgame));
+}
+
+// The home root switches its debug flow panel by the build: shown and filled with the branch's
+// flow nodes where the switch is on, hidden and empty where it is off.
+TEST_F(BootTest, TheHomeRootSwitchesTheFlowPanelByTheBuild) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        world().Reset();
+        Engine::LogCapture quiet;  // the reset took the fixture's away
+        ASSERT_TRUE(Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
+        ASSERT_TRUE(Settings::LoadStartupSettings());
+        Common::BuildSetting& build = *Debugger().BuildSetting;
+        build.SetConfig(build.Environment, Common::EnvironmentActiveType::DebugGameFlowUI, on);
+        Boot();
+        UI::OutgameUI* outgame = UI::UIManager::I()->Outgame();
+        ASSERT_NE(outgame, nullptr);
+        UI::DebugGameFlowUI* panel = outgame->m_debug.get();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->gameObject()->activeSelf(), on);
+        EXPECT_EQ(panel->m_datas.empty(), !on);
+        EXPECT_EQ(panel->m_datas,
+                  on ? Settings::SettingManager::I()->GetFlowKeys() : std::vector<std::string>{});
+        build.SetConfig(build.Environment, Common::EnvironmentActiveType::DebugGameFlowUI, true);
+    }
 }
 
 TEST_F(BootTest, ASecondNewGameOrGoHomeWhileOneRunsIsIgnored) {

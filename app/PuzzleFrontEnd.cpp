@@ -1,0 +1,101 @@
+#include "app/PuzzleFrontEnd.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/InputFrontEnd.h"
+#include "app/RunSetup.h"
+#include "engine/app/Application.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/loop/World.h"
+#include "engine/scene/Scene.h"
+#include "game/Debug/DebugConsoleOptions.h"
+#include "game/Debug/TestPuzzleFlow.h"
+#include "game/Input/InputManager.h"
+#include "game/Puzzles/PuzzleManager.h"
+#include "game/UI/UIManager.h"
+
+namespace Tarn::App {
+
+namespace {
+
+DebugTools::TestPuzzleFlow* FindTestFlow() {
+    for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (auto* flow = root->GetComponentInChildren<DebugTools::TestPuzzleFlow>(true)) return flow;
+    return nullptr;
+}
+
+int Play(const Options& run, Engine::InputScript* script) {
+    auto& world = Engine::World::Get();
+    Transcript transcript;
+    if (!Engine::SceneManager::HasScene("PuzzleTest")) {
+        std::fprintf(stderr, "tarn: the content pack has no PuzzleTest scene\n");
+        return 1;
+    }
+    Engine::SceneManager::LoadScene("PuzzleTest");
+    DebugTools::TestPuzzleFlow* flow = FindTestFlow();
+    if (!flow) {
+        std::fprintf(stderr, "tarn: the PuzzleTest scene has no TestPuzzleFlow\n");
+        return 1;
+    }
+    // The scene's key is the one asked for; its Start, before the first frame, enters it.
+    flow->puzzleKey = run.puzzle;
+    // The test flow has put every puzzle back to Before; it is entered as the flow reaching it
+    // would enter it, playable.
+    Puzzles::PuzzleManager::I()->CurrentPuzzle(run.puzzle);
+    // The in-game UI roots the puzzle's back button and texts are shown on.
+    UI::UIManager* ui = UI::UIManager::I();
+    ui->LoadCommon({});
+    ui->LoadIngame({});
+    ui->SetCurrent(UI::UIType::Ingame);
+    // Taps reach the puzzle through the input manager's handlers.
+    if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
+    DebugTools::DebugConsoleOptions::Install();
+    transcript.Print("Puzzle test " + run.puzzle);
+    if (script) {
+        script->frameTime = FrameStep(run);
+        script->Locate = LocateOnScreen;
+        script->Printed = [&transcript](std::string_view text) { return transcript.Printed(text); };
+    }
+    const float end = Engine::Time::unscaledTime() + run.seconds;
+    while ((script && !script->Done()) || Engine::Time::unscaledTime() < end) {
+        if (script) script->Step();
+        if (script && script->Failed()) break;
+        if (Engine::Application::quitRequested()) break;  // the window was closed, or --frames
+        world.Tick(FrameStep(run));
+        transcript.Watch();
+    }
+    transcript.Finish();
+    if (script && script->Failed()) {
+        std::fprintf(stderr, "tarn: %s: %s\n", run.script.string().c_str(), script->Error().c_str());
+        return 1;
+    }
+    const std::string key = Puzzles::PuzzleManager::I()->runningPuzzleKey();
+    transcript.Print("Done; " + (key.empty() ? std::string("no puzzle running") : "running " + key) + ".");
+    return 0;
+}
+
+}  // namespace
+
+int RunPuzzle(const Options& run) {
+    std::optional<Engine::InputScript> script;
+    if (!run.script.empty()) {
+        std::string error;
+        script = Engine::InputScript::Load(run.script.string(), &error);
+        if (!script) {
+            std::fprintf(stderr, "tarn: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!PrepareRun(run.content)) return 1;
+    FrameLimit limit(run);
+    const int rc = Play(run, script ? &*script : nullptr);
+    Engine::World::Get().Shutdown();
+    return rc;
+}
+
+}  // namespace Tarn::App
