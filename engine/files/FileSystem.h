@@ -23,6 +23,10 @@ public:
     static bool IsSafeRelativePath(std::string_view relative);
     // The full path inside the persistent folder; nothing (and a log line) for an unsafe path.
     static std::optional<std::filesystem::path> Resolve(std::string_view relative);
+    // The stricter test for names that come from outside (a downloaded catalog): relative, made
+    // of non-empty parts separated by "/", none of them "." or "..", and no backslash, colon, NUL
+    // or other control character anywhere.
+    static bool IsCleanRelativeName(std::string_view relative);
 
     static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view relative);
     static std::optional<std::string> ReadText(std::string_view relative);
@@ -34,6 +38,9 @@ public:
     static bool CreateDirectory(std::string_view relative);
     // Removes a file or a folder with its contents; true when nothing is left there.
     static bool Delete(std::string_view relative);
+    // Renames a file or folder inside the persistent folder; the destination's parent must exist
+    // and nothing may stand at the destination.
+    static bool Move(std::string_view from, std::string_view to);
     // Names of the entries of a folder (the root for ""), sorted; empty when it is missing.
     static std::vector<std::string> List(std::string_view relative = {});
 };
