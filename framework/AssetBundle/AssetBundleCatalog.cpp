@@ -10,23 +10,26 @@ uint32_t ReadUnsigned(std::string_view line, const char* what) {
     uint32_t value = 0;
     auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), value);
     if (line.empty() || ec != std::errc() || end != line.data() + line.size())
-        throw CatalogFormatError(std::string("catalog ") + what + " is not an unsigned number: " + std::string(line));
+        throw CatalogFormatError(std::string("catalog ") + what +
+                                 " is not an unsigned number: " + std::string(line));
     return value;
 }
 
 float ReadSize(std::string_view line) {
     float value = 0;
     auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), value, std::chars_format::fixed);
-    if (line.empty() || ec != std::errc() || end != line.data() + line.size() || !std::isfinite(value) || value < 0)
+    if (line.empty() || ec != std::errc() || end != line.data() + line.size() || !std::isfinite(value) ||
+        value < 0)
         throw CatalogFormatError("catalog size is not a number: " + std::string(line));
     return value;
 }
 }  // namespace
 
-AssetBundleCatalog::AssetBundleCatalog(std::string assetBundleName) : m_assetBundleName(std::move(assetBundleName)) {}
+AssetBundleCatalog::AssetBundleCatalog(std::string assetBundleName)
+    : m_assetBundleName(std::move(assetBundleName)) {}
 
-AssetBundleCatalog::AssetBundleCatalog(std::string assetBundleName, AssetBundlePackageType packageType, Hash128 hash,
-                                       uint32_t crc, float fileSize)
+AssetBundleCatalog::AssetBundleCatalog(std::string assetBundleName, AssetBundlePackageType packageType,
+                                       Hash128 hash, uint32_t crc, float fileSize)
     : m_assetBundleName(std::move(assetBundleName)),
       m_packageType(packageType),
       m_hash(hash),
@@ -45,8 +48,8 @@ std::string AssetBundleCatalog::SizeText(float size) {
 }
 
 std::string AssetBundleCatalog::ToString() const {
-    return m_assetBundleName + "\n" + std::to_string(static_cast<uint32_t>(m_packageType)) + "\n" + m_hash.ToString() +
-           "\n" + std::to_string(m_crc) + "\n" + SizeText(m_fileSize);
+    return m_assetBundleName + "\n" + std::to_string(static_cast<uint32_t>(m_packageType)) + "\n" +
+           m_hash.ToString() + "\n" + std::to_string(m_crc) + "\n" + SizeText(m_fileSize);
 }
 
 void AssetBundleCatalogs::Load(std::string_view text) {
@@ -65,7 +68,8 @@ void AssetBundleCatalogs::Load(std::string_view text) {
         const std::string_view* l = &lines[g * CATALOG_LINE_NUM];
         const auto stage = static_cast<AssetBundlePackageType>(ReadUnsigned(l[1], "stage"));
         auto hash = Hash128::Parse(l[2]);
-        if (!hash) throw CatalogFormatError("catalog hash is not 32 hexadecimal digits: " + std::string(l[2]));
+        if (!hash)
+            throw CatalogFormatError("catalog hash is not 32 hexadecimal digits: " + std::string(l[2]));
         const uint32_t crc = ReadUnsigned(l[3], "CRC");
         const float size = ReadSize(l[4]);
         SetCatalog(AssetBundleCatalog(std::string(l[0]), stage, *hash, crc, size));

@@ -29,8 +29,8 @@ public:
 class AssetBundleCatalog {
 public:
     explicit AssetBundleCatalog(std::string assetBundleName);
-    AssetBundleCatalog(std::string assetBundleName, AssetBundlePackageType packageType, Hash128 hash, uint32_t crc,
-                       float fileSize);
+    AssetBundleCatalog(std::string assetBundleName, AssetBundlePackageType packageType, Hash128 hash,
+                       uint32_t crc, float fileSize);
 
     const std::string& AssetBundleName() const { return m_assetBundleName; }
     AssetBundlePackageType PackageType() const { return m_packageType; }

@@ -26,7 +26,8 @@ ConfigState& State() {
     if (!s.loaded) {
         s.loaded = true;
         s.appVersion = Engine::Application::version();
-        s.setting = AssetBundleSettingSet::FromJson(Engine::PlayerPrefs::GetString(AssetBundleConfig::SETTING_KEY));
+        s.setting =
+            AssetBundleSettingSet::FromJson(Engine::PlayerPrefs::GetString(AssetBundleConfig::SETTING_KEY));
     }
     return s;
 }
@@ -63,7 +64,8 @@ AssetBundleSettingSet AssetBundleSettingSet::FromJson(std::string_view text) {
 
 std::optional<std::string> AssetBundleConfig::SavedAssetVersion() {
     auto& s = State();
-    if (s.setting.ApplicationVersion && *s.setting.ApplicationVersion == s.appVersion) return s.setting.AssetBundleVersion;
+    if (s.setting.ApplicationVersion && *s.setting.ApplicationVersion == s.appVersion)
+        return s.setting.AssetBundleVersion;
     return std::nullopt;
 }
 
@@ -104,7 +106,8 @@ std::string AssetBundleConfig::GetAssetBundleUrl(std::string_view server, std::s
                                                  AssetBundleLoadType loadType) {
     if (loadType == AssetBundleLoadType::Streaming) return GetStreamingURL();
     if (server.empty() || version.empty()) return {};
-    return std::string(server) + std::string(version) + "/" + AssetBundleDef::GetPlatformName().value_or("") + "/";
+    return std::string(server) + std::string(version) + "/" + AssetBundleDef::GetPlatformName().value_or("") +
+           "/";
 }
 
 std::string AssetBundleConfig::GetStreamingURL() {

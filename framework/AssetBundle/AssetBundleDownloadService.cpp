@@ -73,7 +73,8 @@ void AssetBundleDownloadService::Reflect(Engine::TypeBuilder<AssetBundleDownload
 
 Engine::WebOptions& AssetBundleDownloadService::TransferOptions() {
     static Engine::WebOptions options = DefaultOptions();
-    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { options = DefaultOptions(); });
+    [[maybe_unused]] static const bool reset =
+        Engine::WorldReset::Register([] { options = DefaultOptions(); });
     return options;
 }
 
@@ -87,8 +88,9 @@ Engine::WebOptions AssetBundleDownloadService::OptionsForTransfer() const {
 void AssetBundleDownloadService::Awake() {
     MonoSingleton::Awake();
     if (IsDuplicate()) return;
-    m_maxDownloadRequest = std::clamp(Engine::DeviceInfo::processorCount(), AssetBundleConfig::MIN_DOWNLOAD_REQUEST,
-                                      AssetBundleConfig::MAX_DOWNLOAD_REQUEST);
+    m_maxDownloadRequest =
+        std::clamp(Engine::DeviceInfo::processorCount(), AssetBundleConfig::MIN_DOWNLOAD_REQUEST,
+                   AssetBundleConfig::MAX_DOWNLOAD_REQUEST);
     m_downloadPath = AssetBundleConfig::GetAssetBundleDownloadPath();
     if (auto text = Engine::FileSystem::ReadText(Local(std::string(AssetBundleConfig::CATALOG_FILE_NAME)))) {
         try {
@@ -120,7 +122,8 @@ Engine::Routine AssetBundleDownloadService::DownloadCatalogs(RequestCatalogModel
     }
     AssetBundleConfig::ClearVersion();
     m_assetVersion = requestModel.Version;
-    m_downloadURL = AssetBundleConfig::GetAssetBundleUrl(requestModel.Server, requestModel.Version, requestModel.LoadType);
+    m_downloadURL = AssetBundleConfig::GetAssetBundleUrl(requestModel.Server, requestModel.Version,
+                                                         requestModel.LoadType);
     Log("AssetBundle Download URL: " + m_downloadURL);
     Reset();
     Log("Start downloading AssetBundle Catalog at frame " + Frame());
@@ -133,7 +136,8 @@ Engine::Routine AssetBundleDownloadService::DownloadCatalogs(RequestCatalogModel
     const Engine::WebResult result = request->Result();
     request.reset();
     if (!result.Succeeded()) {
-        const std::string error = result.error.empty() ? "HTTP status " + std::to_string(result.status) : result.error;
+        const std::string error =
+            result.error.empty() ? "HTTP status " + std::to_string(result.status) : result.error;
         LogError("AssetBundle Catalog download failed with error: " + error);
         onCatalogLoaded(false);
         co_return;
@@ -152,7 +156,8 @@ Engine::Routine AssetBundleDownloadService::DownloadCatalogs(RequestCatalogModel
         m_streamingCatalogs = std::move(loaded);
     } else {
         m_remoteCatalogs = std::move(loaded);
-        if (requestModel.LoadType == AssetBundleLoadType::Network) RemoveUnusedLocalCatalogs(*m_remoteCatalogs);
+        if (requestModel.LoadType == AssetBundleLoadType::Network)
+            RemoveUnusedLocalCatalogs(*m_remoteCatalogs);
     }
     onCatalogLoaded(true);
 }
@@ -176,8 +181,8 @@ bool AssetBundleDownloadService::UpdateCatalogFile() {
     return true;
 }
 
-bool AssetBundleDownloadService::VariantAllowed(const std::string& name, const std::vector<std::string>& variants,
-                                                std::string* base) {
+bool AssetBundleDownloadService::VariantAllowed(const std::string& name,
+                                                const std::vector<std::string>& variants, std::string* base) {
     const size_t dot = name.find('.', 1);
     if (dot == std::string::npos) {
         if (base) *base = name;
@@ -210,23 +215,24 @@ bool AssetBundleDownloadService::PrepareDownload(AssetBundlePackageType packageT
         const AssetBundleCatalog* packaged =
             m_streamingCatalogs ? m_streamingCatalogs->GetCatalog(record.AssetBundleName()) : nullptr;
         const bool fromPack = packaged && packaged->Crc() == record.Crc();
-        m_requests.emplace_back(record, fromPack ? AssetBundleLoadType::Streaming : AssetBundleLoadType::Network);
+        m_requests.emplace_back(record,
+                                fromPack ? AssetBundleLoadType::Streaming : AssetBundleLoadType::Network);
     }
     if (auto manifest = AssetBundleDef::GetPlatformName()) m_requests.emplace_back(*manifest);
     SortLargestFirst(m_requests);
     return true;
 }
 
-bool AssetBundleDownloadService::PrepareLoadFromStreaming(AssetBundlePackageType packageType,
-                                                          const std::optional<std::vector<std::string>>& targetBundleNames,
-                                                          const std::vector<std::string>& variants) {
+bool AssetBundleDownloadService::PrepareLoadFromStreaming(
+    AssetBundlePackageType packageType, const std::optional<std::vector<std::string>>& targetBundleNames,
+    const std::vector<std::string>& variants) {
     if (!m_streamingCatalogs) return false;
     m_variants = variants;
     m_isLoadFromStreaming = true;
     m_requests.clear();
     auto targeted = [&](const std::string& name) {
-        return !targetBundleNames ||
-               std::find(targetBundleNames->begin(), targetBundleNames->end(), name) != targetBundleNames->end();
+        return !targetBundleNames || std::find(targetBundleNames->begin(), targetBundleNames->end(), name) !=
+                                         targetBundleNames->end();
     };
     for (const auto& record : *m_streamingCatalogs) {
         if (static_cast<int32_t>(record.PackageType()) > static_cast<int32_t>(packageType)) continue;
@@ -264,7 +270,8 @@ void AssetBundleDownloadService::StartDownload(CompleteCallback onComplete, Prog
     if (handle.IsRunning()) m_downloadCoroutine = handle;
 }
 
-Engine::Routine AssetBundleDownloadService::ProcessDownload(CompleteCallback onComplete, ProgressCallback onProgress) {
+Engine::Routine AssetBundleDownloadService::ProcessDownload(CompleteCallback onComplete,
+                                                            ProgressCallback onProgress) {
     Log("Start download AssetBundle at frame " + Frame());
     float total = 0;
     for (const auto& r : m_requests) total += r.FileSize();
@@ -291,15 +298,17 @@ Engine::Routine AssetBundleDownloadService::ProcessDownload(CompleteCallback onC
     }
 }
 
-bool AssetBundleDownloadService::ProcessRequest(std::vector<RequestSet>& requests, DownloadProgress& progress) {
+bool AssetBundleDownloadService::ProcessRequest(std::vector<RequestSet>& requests,
+                                                DownloadProgress& progress) {
     progress.ProgressAssetSize = 0;
     size_t i = 0;
     while (i < requests.size() && i < static_cast<size_t>(m_maxDownloadRequest)) {
         RequestSet& r = requests[i];
         m_downloadingAssetBundleName = r.AssetBundleName();
         if (!r.Request) {
-            r.Request = Engine::BundleTransfer::Start(GetDownloadURL(r.LoadType()) + r.AssetBundleName(),
-                                                      r.AssetBundleName(), r.Hash(), r.Crc(), OptionsForTransfer());
+            r.Request =
+                Engine::BundleTransfer::Start(GetDownloadURL(r.LoadType()) + r.AssetBundleName(),
+                                              r.AssetBundleName(), r.Hash(), r.Crc(), OptionsForTransfer());
             Log(Engine::Format("Start downloading file '{0}' at frame {1}", r.AssetBundleName(), Frame()));
             ++i;
         } else if (r.Request->IsDone()) {
@@ -315,7 +324,8 @@ bool AssetBundleDownloadService::ProcessRequest(std::vector<RequestSet>& request
             r.Request.reset();
             requests.erase(requests.begin() + static_cast<std::ptrdiff_t>(i));
             if (!SaveAssetBundleFile(name, hash)) {
-                Logger::LogError(std::string(kTag) + "Download failed for file " + name + " with error: asset save failed");
+                Logger::LogError(std::string(kTag) + "Download failed for file " + name +
+                                 " with error: asset save failed");
                 return false;
             }
             if (record) {
@@ -388,7 +398,8 @@ std::vector<std::string> AssetBundleDownloadService::GetLocalNotExistBundleNames
     const std::vector<std::string>& names) const {
     std::vector<std::string> out;
     for (const auto& n : names)
-        if (!m_localCatalogs.Contains(n) && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+        if (!m_localCatalogs.Contains(n) && std::find(out.begin(), out.end(), n) == out.end())
+            out.push_back(n);
     if (names.empty()) return names;
     return out;
 }

@@ -135,7 +135,8 @@ private:
     Engine::Routine ProcessDownload(CompleteCallback onComplete, ProgressCallback onProgress);
     Engine::WebOptions OptionsForTransfer() const;
     bool IsSafeName(const std::string& name) const;
-    static bool VariantAllowed(const std::string& name, const std::vector<std::string>& variants, std::string* base);
+    static bool VariantAllowed(const std::string& name, const std::vector<std::string>& variants,
+                               std::string* base);
 
     bool m_isLoadFromStreaming = false;
     int m_maxDownloadRequest = AssetBundleConfig::MIN_DOWNLOAD_REQUEST;

@@ -109,6 +109,7 @@ namespace Engine {
 template <>
 struct EnumInfo<Basalt::AssetBundle::PatternMatchType> {
     using enum Basalt::AssetBundle::PatternMatchType;
-    static constexpr EnumEntry<Basalt::AssetBundle::PatternMatchType> entries[] = {{"Int", Int}, {"String", String}};
+    static constexpr EnumEntry<Basalt::AssetBundle::PatternMatchType> entries[] = {{"Int", Int},
+                                                                                   {"String", String}};
 };
 }  // namespace Engine

@@ -6,7 +6,8 @@
 
 namespace Basalt::Security {
 
-static_assert(AesCustomEncryptionStream::ShuffleSourceStart * 2 <= AesCustomEncryptionStream::ShuffleDestinationStart,
+static_assert(AesCustomEncryptionStream::ShuffleSourceStart * 2 <=
+                  AesCustomEncryptionStream::ShuffleDestinationStart,
               "sources must lie between the seeds and the destinations");
 static_assert(AesCustomEncryptionStream::ShuffleDestinationStart +
                       AesCustomEncryptionStream::ShuffleDestinationAreaRange <=
@@ -14,8 +15,9 @@ static_assert(AesCustomEncryptionStream::ShuffleDestinationStart +
               "destinations must stay inside the group");
 
 std::string ShuffleData::ToString() const {
-    return Engine::Format("sourceIndex:{0}, sourceValue:{1}, destinationIndex:{2}, destinationValue:{3}", sourceIndex,
-                          static_cast<int>(sourceValue), destinationIndex, static_cast<int>(destinationValue));
+    return Engine::Format("sourceIndex:{0}, sourceValue:{1}, destinationIndex:{2}, destinationValue:{3}",
+                          sourceIndex, static_cast<int>(sourceValue), destinationIndex,
+                          static_cast<int>(destinationValue));
 }
 
 AesCustomEncryptionStream::AesCustomEncryptionStream(Stream& stream, std::ostream* debugLogStreamWriter)
@@ -69,7 +71,8 @@ void AesCustomEncryptionStream::Shuffle(int baseIndex, int p) {
     if (trace) {
         DEBUG_WriteLine("--------------------------------");
         DEBUG_WriteLine(Engine::Format("Shuffle[{0}] ", p));
-        DEBUG_WriteLine(Engine::Format("  baseIndex:[{0}], swap:[{1}], seed:[{2}]", baseIndex, swap, static_cast<int>(seed)));
+        DEBUG_WriteLine(Engine::Format("  baseIndex:[{0}], swap:[{1}], seed:[{2}]", baseIndex, swap,
+                                       static_cast<int>(seed)));
         DEBUG_WriteLine(Engine::Format("  sourceIndex:[{0}]", data.sourceIndex));
         DEBUG_WriteLine(Engine::Format("  destinationIndex:[{0}]", data.destinationIndex));
         before = Dump(data.sourceIndex, data.destinationIndex, seedIndex, false);
@@ -93,7 +96,8 @@ void AesCustomEncryptionStream::ReadSwap(int baseIndex) {
 }
 
 void AesCustomEncryptionStream::Write(std::span<const uint8_t> buffer, int offset, int count) {
-    if (count < 0 || static_cast<size_t>(count) > buffer.size()) throw std::out_of_range("count does not fit the buffer");
+    if (count < 0 || static_cast<size_t>(count) > buffer.size())
+        throw std::out_of_range("count does not fit the buffer");
     if (m_closed) throw std::logic_error("stream closed");
     m_bufferCache.clear();
     if (DebugEnable()) {
@@ -114,7 +118,8 @@ void AesCustomEncryptionStream::Write(std::span<const uint8_t> buffer, int offse
 }
 
 int AesCustomEncryptionStream::Read(std::span<uint8_t> buffer, int offset, int count) {
-    if (count < 0 || static_cast<size_t>(count) > buffer.size()) throw std::out_of_range("count does not fit the buffer");
+    if (count < 0 || static_cast<size_t>(count) > buffer.size())
+        throw std::out_of_range("count does not fit the buffer");
     if (m_closed) throw std::logic_error("stream closed");
     m_bufferCache.clear();
     if (DebugEnable()) {
@@ -136,7 +141,8 @@ int AesCustomEncryptionStream::Read(std::span<uint8_t> buffer, int offset, int c
     if (DebugEnable()) {
         DEBUG_WriteLine("Read End");
         std::string line = "[";
-        for (int i = 0; i < count; ++i) line += (i ? "," : "") + std::to_string(buffer[static_cast<size_t>(i)]);
+        for (int i = 0; i < count; ++i)
+            line += (i ? "," : "") + std::to_string(buffer[static_cast<size_t>(i)]);
         DEBUG_WriteLine(line + "]");
         DEBUG_WriteLine("");
     }

@@ -72,7 +72,9 @@ public:
     int64_t Length() const override { return m_written; }
     void SetLength(int64_t) override { throw std::logic_error("an encrypting stream cannot seek"); }
     int64_t Seek(int64_t, SeekOrigin) override { throw std::logic_error("an encrypting stream cannot seek"); }
-    int Read(std::span<uint8_t>, int, int) override { throw std::logic_error("an encrypting stream cannot read"); }
+    int Read(std::span<uint8_t>, int, int) override {
+        throw std::logic_error("an encrypting stream cannot read");
+    }
     void Write(std::span<const uint8_t> buffer, int offset, int count) override {
         CheckRange(buffer.size(), offset, count);
         if (m_closed) throw std::logic_error("stream closed");
@@ -105,7 +107,9 @@ private:
 // Reads the inner stream and hands out its plaintext.
 class DecryptStream : public Stream {
 public:
-    DecryptStream(Stream& inner, const AesProvider& p) : m_inner(inner) { Begin(m_c.ctx, false, p.Key, p.IV); }
+    DecryptStream(Stream& inner, const AesProvider& p) : m_inner(inner) {
+        Begin(m_c.ctx, false, p.Key, p.IV);
+    }
     bool CanRead() const override { return !m_closed; }
     bool CanSeek() const override { return false; }
     bool CanWrite() const override { return false; }
@@ -114,7 +118,9 @@ public:
     int64_t Length() const override { throw std::logic_error("a decrypting stream has no length"); }
     void SetLength(int64_t) override { throw std::logic_error("a decrypting stream cannot seek"); }
     int64_t Seek(int64_t, SeekOrigin) override { throw std::logic_error("a decrypting stream cannot seek"); }
-    void Write(std::span<const uint8_t>, int, int) override { throw std::logic_error("a decrypting stream cannot write"); }
+    void Write(std::span<const uint8_t>, int, int) override {
+        throw std::logic_error("a decrypting stream cannot write");
+    }
     int Read(std::span<uint8_t> buffer, int offset, int count) override {
         CheckRange(buffer.size(), offset, count);
         if (m_closed) throw std::logic_error("stream closed");
@@ -229,20 +235,23 @@ std::vector<uint8_t> AesEncryptionUtility::Encrypt(std::span<const uint8_t> byte
 
 std::vector<uint8_t> AesEncryptionUtility::Decrypt(std::span<const uint8_t> bytes) {
     AesProvider& p = Required();
-    if (bytes.size() < static_cast<size_t>(IvLength)) throw CryptographicError("the input is shorter than an IV");
+    if (bytes.size() < static_cast<size_t>(IvLength))
+        throw CryptographicError("the input is shorter than an IV");
     std::vector<uint8_t> out;
     Transform(false, bytes.subspan(IvLength), p.Key, bytes.first(IvLength), out, 0);
     return out;
 }
 
-std::vector<uint8_t> AesEncryptionUtility::EncryptKeyIV(std::span<const uint8_t> bytes, std::span<const uint8_t> key,
+std::vector<uint8_t> AesEncryptionUtility::EncryptKeyIV(std::span<const uint8_t> bytes,
+                                                        std::span<const uint8_t> key,
                                                         std::span<const uint8_t> iv) {
     std::vector<uint8_t> out;
     Transform(true, bytes, key, iv, out, 0);
     return out;
 }
 
-std::vector<uint8_t> AesEncryptionUtility::DecryptKeyIV(std::span<const uint8_t> bytes, std::span<const uint8_t> key,
+std::vector<uint8_t> AesEncryptionUtility::DecryptKeyIV(std::span<const uint8_t> bytes,
+                                                        std::span<const uint8_t> key,
                                                         std::span<const uint8_t> iv) {
     std::vector<uint8_t> out;
     Transform(false, bytes, key, iv, out, 0);

@@ -164,12 +164,14 @@ RSAParameters RsaSignatureHelperUtility::CreateParameter(std::span<const uint8_t
     return k;
 }
 
-std::unique_ptr<RsaSignatureFormatter> RsaSignatureHelperUtility::CraeteFormatter(std::string_view privateKeyBase64) {
+std::unique_ptr<RsaSignatureFormatter> RsaSignatureHelperUtility::CraeteFormatter(
+    std::string_view privateKeyBase64) {
     const auto der = Bytes(privateKeyBase64);
     return std::make_unique<Formatter>(BuildKey(CreatePrivateKeyParameter(der), true));
 }
 
-std::unique_ptr<RsaSignatureDeformatter> RsaSignatureHelperUtility::CraeteDeformatter(std::string_view publicKeyBase64) {
+std::unique_ptr<RsaSignatureDeformatter> RsaSignatureHelperUtility::CraeteDeformatter(
+    std::string_view publicKeyBase64) {
     const auto der = Bytes(publicKeyBase64);
     return std::make_unique<Deformatter>(BuildKey(CreateParameter(der), false));
 }

@@ -40,7 +40,8 @@ public:
 class RsaSignatureDeformatter {
 public:
     virtual ~RsaSignatureDeformatter() = default;
-    virtual bool VerifySignature(std::span<const uint8_t> sha256Digest, std::span<const uint8_t> signature) const = 0;
+    virtual bool VerifySignature(std::span<const uint8_t> sha256Digest,
+                                 std::span<const uint8_t> signature) const = 0;
 };
 
 class RsaSignatureHelperUtility {

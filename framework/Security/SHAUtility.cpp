@@ -18,13 +18,15 @@ std::array<uint8_t, 32> SHAUtility::ComputeHash(std::span<const uint8_t> bytes) 
     unsigned int size = 0;
     EVP_MD_CTX* ctx = Hasher();
     if (!ctx || EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) != 1 ||
-        EVP_DigestUpdate(ctx, bytes.data(), bytes.size()) != 1 || EVP_DigestFinal_ex(ctx, digest.data(), &size) != 1)
+        EVP_DigestUpdate(ctx, bytes.data(), bytes.size()) != 1 ||
+        EVP_DigestFinal_ex(ctx, digest.data(), &size) != 1)
         throw CryptographicError("SHA-256 failed");
     return digest;
 }
 
 std::array<uint8_t, 32> SHAUtility::ComputeHash(std::string_view bytes) {
-    return ComputeHash(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    return ComputeHash(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::string SHAUtility::ToHex(std::span<const uint8_t> digest) {

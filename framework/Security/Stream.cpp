@@ -31,7 +31,9 @@ void MemoryStream::SetLength(int64_t length) {
 }
 
 int64_t MemoryStream::Seek(int64_t offset, SeekOrigin origin) {
-    const int64_t base = origin == SeekOrigin::Begin ? 0 : origin == SeekOrigin::Current ? m_position : Length();
+    const int64_t base = origin == SeekOrigin::Begin     ? 0
+                         : origin == SeekOrigin::Current ? m_position
+                                                         : Length();
     SetPosition(base + offset);
     return m_position;
 }
@@ -51,7 +53,8 @@ void MemoryStream::Write(std::span<const uint8_t> buffer, int offset, int count)
     if (m_closed) throw std::logic_error("stream closed");
     const size_t end = static_cast<size_t>(m_position) + static_cast<size_t>(count);
     if (end > m_bytes.size()) m_bytes.resize(end);
-    if (count > 0) std::memcpy(m_bytes.data() + m_position, buffer.data() + offset, static_cast<size_t>(count));
+    if (count > 0)
+        std::memcpy(m_bytes.data() + m_position, buffer.data() + offset, static_cast<size_t>(count));
     m_position = static_cast<int64_t>(end);
 }
 
