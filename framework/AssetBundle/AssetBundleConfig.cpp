@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/RuntimePlatform.h"
 #include "engine/assets/ContentPack.h"
+#include "engine/files/FileSystem.h"
 #include "engine/loop/WorldReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/Utilities/DirectoryHelper.h"
@@ -117,7 +118,10 @@ std::string AssetBundleConfig::GetStreamingURL() {
 }
 
 std::string AssetBundleConfig::GetAssetBundleDownloadPath() {
-    return DirectoryHelper::PersistentDataPathInternal().value_or("") + "/AssetBundles/";
+    // Files are written through the file layer's persistent folder; a device without one of its
+    // own data folders names that one.
+    auto folder = DirectoryHelper::PersistentDataPathInternal();
+    return (folder ? *folder : Engine::FileSystem::PersistentDataPath().string()) + "/AssetBundles/";
 }
 
 std::optional<std::string> AssetBundleDef::GetPlatformName() {
