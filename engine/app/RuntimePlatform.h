@@ -27,11 +27,16 @@ struct EnumInfo<RuntimePlatform> {
 // The folder name a platform's built content lives under ("" for a platform without one).
 constexpr std::string_view PlatformFolderName(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::OSXPlayer: return "StandaloneOSX";
-        case RuntimePlatform::WindowsPlayer: return "StandaloneWindows";
-        case RuntimePlatform::IPhonePlayer: return "iOS";
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::LinuxPlayer: return "StandaloneLinux";
+        case RuntimePlatform::OSXPlayer:
+            return "StandaloneOSX";
+        case RuntimePlatform::WindowsPlayer:
+            return "StandaloneWindows";
+        case RuntimePlatform::IPhonePlayer:
+            return "iOS";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::LinuxPlayer:
+            return "StandaloneLinux";
     }
     return "";
 }

@@ -51,7 +51,17 @@ std::string EntryPath(std::string_view name, const Hash128& hash) {
 }
 bool Drop(std::string_view name, const Hash128& hash) {
     if (!FileSystem::IsCleanRelativeName(name)) return false;
-    return FileSystem::Delete(std::string(kFolder) + "/" + std::string(name) + "/" + hash.ToString());
+    if (!FileSystem::Delete(std::string(kFolder) + "/" + std::string(name) + "/" + hash.ToString()))
+        return false;
+    // The name's folders go too once nothing else is in them.
+    std::string folder = std::string(kFolder) + "/" + std::string(name);
+    while (folder.size() > kFolder.size()) {
+        auto path = FileSystem::Resolve(folder);
+        std::error_code ec;
+        if (!path || !fs::is_empty(*path, ec) || ec || !fs::remove(*path, ec)) break;
+        folder.erase(folder.rfind('/'));
+    }
+    return true;
 }
 bool Clear() {
     return FileSystem::Delete(kFolder);

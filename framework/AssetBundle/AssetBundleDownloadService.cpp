@@ -6,14 +6,16 @@
 
 #include "engine/app/DeviceInfo.h"
 #include "engine/async/NextFrame.h"
-#include "engine/async/WaitUntil.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/files/FileSystem.h"
 #include "engine/loop/WorldReset.h"
 #include "engine/net/WebRequest.h"
+#include "engine/reflection/Registration.h"
 #include "framework/Logger/LogType.h"
 #include "framework/Logger/Logger.h"
+
+template struct Engine::RegisterComponent<Basalt::AssetBundle::AssetBundleDownloadService>;
 
 namespace Basalt::AssetBundle {
 
@@ -132,7 +134,7 @@ Engine::Routine AssetBundleDownloadService::DownloadCatalogs(RequestCatalogModel
 
     auto request = Engine::WebRequest::Get(m_downloadURL + std::string(AssetBundleConfig::CATALOG_FILE_NAME),
                                            OptionsForTransfer());
-    co_await Engine::WaitUntil{[request] { return request->IsDone(); }};
+    while (!request->IsDone()) co_await Engine::NextFrame{};
     const Engine::WebResult result = request->Result();
     request.reset();
     if (!result.Succeeded()) {

@@ -19,7 +19,8 @@ const char* kHashA = "00112233445566778899aabbccddeeff";
 const char* kHashB = "ffeeddccbbaa99887766554433221100";
 
 std::string Record(const std::string& name, int stage, const char* hash, uint32_t crc, int size) {
-    return name + "\n" + std::to_string(stage) + "\n" + hash + "\n" + std::to_string(crc) + "\n" + std::to_string(size);
+    return name + "\n" + std::to_string(stage) + "\n" + hash + "\n" + std::to_string(crc) + "\n" +
+           std::to_string(size);
 }
 
 std::vector<std::string> Names(const AssetBundleCatalogs& set) {
@@ -81,9 +82,11 @@ TEST(AssetBundleCatalogTest, LinesAreSplitAtLfOnlyAndEmptyOnesSkipped) {
 
 TEST(AssetBundleCatalogTest, NumbersThatDoNotReadStopTheParse) {
     const std::string a = Record("a", 0, kHashA, 1, 10);
-    for (const std::string& bad : std::vector<std::string>{"b\nx\n" + std::string(kHashA) + "\n1\n1", "b\n0\nnothex\n1\n1",
-                                   "b\n0\n" + std::string(kHashA) + "\n-1\n1", "b\n0\n" + std::string(kHashA) + "\n1\r\n1",
-                                   "b\n0\n" + std::string(kHashA) + "\n1\nbig", "b\n0\n" + std::string(kHashA) + "\n99999999999\n1"}) {
+    for (const std::string& bad : std::vector<std::string>{
+             "b\nx\n" + std::string(kHashA) + "\n1\n1", "b\n0\nnothex\n1\n1",
+             "b\n0\n" + std::string(kHashA) + "\n-1\n1", "b\n0\n" + std::string(kHashA) + "\n1\r\n1",
+             "b\n0\n" + std::string(kHashA) + "\n1\nbig",
+             "b\n0\n" + std::string(kHashA) + "\n99999999999\n1"}) {
         AssetBundleCatalogs set;
         EXPECT_THROW(set.Load(a + "\n" + bad), CatalogFormatError) << bad;
         EXPECT_EQ(Names(set), std::vector<std::string>{"a"}) << bad;
@@ -130,8 +133,9 @@ TEST_F(AssetBundleConfigTest, StoredSettingKeepsItsKeyOrderAndCountsForItsAppVer
     EXPECT_EQ(AssetBundleConfig::SavedAssetVersion(), std::nullopt);
     EXPECT_FALSE(AssetBundleConfig::AnyAssetBundleDownloaded());
     AssetBundleConfig::SaveVersion("v7", {"en", "ja"});
-    EXPECT_EQ(Engine::PlayerPrefs::GetString("AssetBundle.Setting"),
-              R"({"AssetBundleVersion":"v7","AssetBundleVariants":["en","ja"],"ApplicationVersion":"1.0","AnyAssetBundleDownloaded":true})");
+    EXPECT_EQ(
+        Engine::PlayerPrefs::GetString("AssetBundle.Setting"),
+        R"({"AssetBundleVersion":"v7","AssetBundleVariants":["en","ja"],"ApplicationVersion":"1.0","AnyAssetBundleDownloaded":true})");
     Restart("1.0");
     EXPECT_EQ(AssetBundleConfig::SavedAssetVersion(), "v7");
     Restart("1.1");
@@ -143,8 +147,9 @@ TEST_F(AssetBundleConfigTest, StoredSettingKeepsItsKeyOrderAndCountsForItsAppVer
 TEST_F(AssetBundleConfigTest, ClearingTheVersionKeepsTheRestAndDeletingThePreferenceWaitsForANewProcess) {
     AssetBundleConfig::SaveVersion("v7", {"en"});
     AssetBundleConfig::ClearVersion();
-    EXPECT_EQ(Engine::PlayerPrefs::GetString("AssetBundle.Setting"),
-              R"({"AssetBundleVersion":null,"AssetBundleVariants":["en"],"ApplicationVersion":"1.0","AnyAssetBundleDownloaded":true})");
+    EXPECT_EQ(
+        Engine::PlayerPrefs::GetString("AssetBundle.Setting"),
+        R"({"AssetBundleVersion":null,"AssetBundleVariants":["en"],"ApplicationVersion":"1.0","AnyAssetBundleDownloaded":true})");
     AssetBundleConfig::SaveVersion("v8", {});
     AssetBundleConfig::ClearAssetBundlePreferences();
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("AssetBundle.Setting"));
@@ -155,7 +160,8 @@ TEST_F(AssetBundleConfigTest, ClearingTheVersionKeepsTheRestAndDeletingThePrefer
 }
 
 TEST_F(AssetBundleConfigTest, UnreadableStoredSettingReadsAsEmpty) {
-    for (const char* stored : {"", "{not json", "[1,2]", R"({"AssetBundleVersion":5,"AnyAssetBundleDownloaded":"yes"})"}) {
+    for (const char* stored :
+         {"", "{not json", "[1,2]", R"({"AssetBundleVersion":5,"AnyAssetBundleDownloaded":"yes"})"}) {
         Engine::PlayerPrefs::SetString("AssetBundle.Setting", stored);
         Engine::PlayerPrefs::Save();
         Restart("1.0");
@@ -166,8 +172,9 @@ TEST_F(AssetBundleConfigTest, UnreadableStoredSettingReadsAsEmpty) {
 }
 
 TEST_F(AssetBundleConfigTest, UrlsAndFolders) {
-    EXPECT_EQ(AssetBundleConfig::GetAssetBundleUrl("https://cdn.example/tarn/", "v3", AssetBundleLoadType::Network),
-              "https://cdn.example/tarn/v3/StandaloneLinux/");
+    EXPECT_EQ(
+        AssetBundleConfig::GetAssetBundleUrl("https://cdn.example/tarn/", "v3", AssetBundleLoadType::Network),
+        "https://cdn.example/tarn/v3/StandaloneLinux/");
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
     EXPECT_EQ(AssetBundleConfig::GetAssetBundleUrl("S/", "V", AssetBundleLoadType::Network), "S/V/Android/");
     EXPECT_EQ(AssetBundleConfig::GetAssetBundleUrl("", "V", AssetBundleLoadType::Network), "");
