@@ -34,7 +34,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     bool sawSeconds = false, sawEvery = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
+        const bool takesValue = a == "--content" || a == "--variant" || a == "--frames" || a == "--seconds" || a == "--fps" ||
                                 a == "--script" || a == "--snapshot" || a == "--play" ||
                                 a == "--screenshot" || a == "--passed" || a == "--current" ||
                                 a == "--frames-dir" || a == "--every" || a == "--exit-at-frame" ||
@@ -73,6 +73,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.panorama = hasKey ? args[++i] : std::string();
             continue;
         }
+        if (a == "--bundles") {
+            const bool hasUrl = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+            o.bundles = hasUrl ? args[++i] : std::string();
+            continue;
+        }
         if (!takesValue) {
             error = "tarn: unknown option " + a;
             return std::nullopt;
@@ -89,6 +94,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (a == "--content") {
             if (v.empty()) return bad("a folder");
             o.content = v;
+        } else if (a == "--variant") {
+            if (v.empty()) return bad("a variant name");
+            o.variant = v;
         } else if (a == "--script") {
             if (v.empty()) return bad("a script file");
             o.script = v;
@@ -180,6 +188,12 @@ std::string UsageText() {
            "                 shows and plays until its end (a --script plays beside it)\n"
            "  --panorama [KEY] switch to a panorama (default: the chapter's first), run its fade-in and\n"
            "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
+           "  --bundles [URL] download the demo bundle version (the packaged folder, or a server's\n"
+           "                 version folder such as http://127.0.0.1:8000/demo/) into the data folder\n"
+           "                 and print the service's lines, the progress, the local catalog and each\n"
+           "                 stored bundle's SHA-256; with --script, the keys space (again) and v\n"
+           "                 (the other variant) start new runs\n"
+           "  --variant NAME with --bundles: the variant to prepare (default en)\n"
            "  --passed KEY   with --panorama: the talk counts as passed (repeatable)\n"
            "  --current KEY  with --panorama: the flow has reached the puzzle (repeatable)\n"
            "  --window       play in a window (the default on a desktop); mouse, keyboard and gamepad\n"

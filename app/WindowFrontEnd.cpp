@@ -8,6 +8,7 @@
 #include "app/InputFrontEnd.h"
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
+#include "app/BundlesFrontEnd.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
@@ -172,7 +173,10 @@ int RunInWindow(const Options& options, Engine::Sdl::SdlWindow& window) {
     Options run = options;
     // Until the window closes, or for the frames asked for (each front end keeps that count).
     run.seconds = 1e9f;
-    const int rc = !run.play.empty() ? RunPlay(run) : run.panorama ? RunPanorama(run) : PlayBoot(run);
+    const int rc = !run.play.empty() ? RunPlay(run)
+                   : run.panorama    ? RunPanorama(run)
+                   : run.bundles     ? RunBundles(run)
+                                     : PlayBoot(run);
     if (device) Engine::AudioSystem::SetSink(nullptr);
     window.Detach();
     return rc;

@@ -31,11 +31,11 @@ bool EnsureParent(const fs::path& p) {
     return true;
 }
 
-bool WriteRaw(std::string_view relative, std::string_view bytes) {
+bool WriteRaw(std::string_view relative, std::string_view bytes, bool flush = true) {
     auto p = FileSystem::Resolve(relative);
     if (!p || !EnsureParent(*p)) return false;
     std::string error;
-    if (!AtomicFile::Write(*p, bytes, &error)) {
+    if (!(flush ? AtomicFile::Write(*p, bytes, &error) : AtomicFile::WriteUnflushed(*p, bytes, &error))) {
         Debug::LogError("[FileSystem] " + error);
         return false;
     }
@@ -126,6 +126,10 @@ bool FileSystem::WriteBytes(std::string_view relative, std::span<const uint8_t> 
 
 bool FileSystem::WriteText(std::string_view relative, std::string_view text) {
     return WriteRaw(relative, text);
+}
+
+bool FileSystem::WriteTextUnflushed(std::string_view relative, std::string_view text) {
+    return WriteRaw(relative, text, false);
 }
 
 bool FileSystem::Exists(std::string_view relative) {

@@ -33,6 +33,9 @@ public:
     // Creates missing parent folders.
     static bool WriteBytes(std::string_view relative, std::span<const uint8_t> bytes);
     static bool WriteText(std::string_view relative, std::string_view text);
+    // WriteText without the flush to the device (AtomicFile::WriteUnflushed): for indexes of
+    // files that are themselves not flushed, rewritten often and rebuilt when lost.
+    static bool WriteTextUnflushed(std::string_view relative, std::string_view text);
 
     static bool Exists(std::string_view relative);
     static bool CreateDirectory(std::string_view relative);

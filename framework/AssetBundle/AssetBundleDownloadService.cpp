@@ -175,8 +175,10 @@ void AssetBundleDownloadService::RemoveUnusedLocalCatalogs(const AssetBundleCata
 }
 
 bool AssetBundleDownloadService::UpdateCatalogFile() {
-    if (!Engine::FileSystem::WriteText(Local(std::string(AssetBundleConfig::CATALOG_FILE_NAME)),
-                                       m_localCatalogs.GetText())) {
+    // Rewritten after every file: atomic, but not flushed to the device, as the bundle files it
+    // lists are not either; a catalog lost to a power cut only means downloading again.
+    if (!Engine::FileSystem::WriteTextUnflushed(Local(std::string(AssetBundleConfig::CATALOG_FILE_NAME)),
+                                                m_localCatalogs.GetText())) {
         LogError("Failed to Save AssetBundle Catalog");
         return false;
     }

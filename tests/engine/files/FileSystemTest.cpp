@@ -121,4 +121,8 @@ TEST_F(FileSystemTest, MoveRenamesInsideTheFolderOnly) {
     EXPECT_FALSE(FileSystem::Move("other", "nofolder/y"));
     EXPECT_EQ(FileSystem::ReadText("other"), "keep");
     EXPECT_EQ(FileSystem::ReadText("bundles/x"), "bundle");
+    EXPECT_TRUE(FileSystem::WriteTextUnflushed("bundles/index.txt", "x"));
+    EXPECT_TRUE(FileSystem::WriteTextUnflushed("bundles/index.txt", "y"));
+    EXPECT_EQ(FileSystem::ReadText("bundles/index.txt"), "y");
+    EXPECT_FALSE(FileSystem::WriteTextUnflushed("../index.txt", "x"));
 }

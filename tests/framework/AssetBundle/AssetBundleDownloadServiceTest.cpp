@@ -69,7 +69,7 @@ TEST_F(AssetBundleDownloadServiceTest, FullDownloadStoresEveryFileTheCatalogAndT
     EXPECT_FALSE(s->IsDownloading());
 
     const std::string url = server.Url("/") + "v1/StandaloneLinux/";
-    for (const std::string line :
+    for (const std::string& line :
          {"[AssetBundleDownloadService] - AssetBundle Download URL: " + url,
           std::string("[AssetBundleDownloadService] - Start downloading AssetBundle Catalog at frame "),
           std::string("[AssetBundleDownloadService] - Finish downloading AssetBundle Catalog at frame "),

@@ -35,6 +35,8 @@ public:
 };
 
 struct PackedBundle {
+    PackedBundle(std::string n, int s, std::string b, std::optional<uint32_t> c = std::nullopt)
+        : name(std::move(n)), stage(s), bytes(std::move(b)), crc(c) {}
     std::string name;
     int stage = 0;
     std::string bytes;
