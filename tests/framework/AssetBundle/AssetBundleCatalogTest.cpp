@@ -257,3 +257,19 @@ TEST(AssetBundleSettingsTest, GroupsCountARecordOnce) {
     EXPECT_EQ(model.BundleNameWidth, 400);
     EXPECT_EQ(model.MaxCountPerPage, 20);
 }
+
+TEST_F(AssetBundleConfigTest, PackagingSettingsComeFromTheResourcesFolder) {
+    ASSERT_TRUE(Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
+    const AssetBundleSettings* settings = AssetBundleSettings::I();
+    ASSERT_EQ(settings->m_packages.size(), 2u);
+    EXPECT_EQ(settings->m_packages[1].Type(), AssetBundlePackageType::FirstDownload);
+    EXPECT_EQ(settings->m_packages[1].AssetBundleNames(),
+              (std::vector<std::string>{"common/props", "scenes/hall/extras"}));
+    ASSERT_EQ(settings->m_packagePatterns.size(), 1u);
+    EXPECT_EQ(settings->m_packagePatterns[0].Patterns[0].MatchType, PatternMatchType::String);
+    const AssetBundleDependencySettings* rules = AssetBundleDependencySettings::I();
+    EXPECT_TRUE(rules->CheckDependency("scenes/hall/extras", "common/props"));
+    EXPECT_TRUE(rules->CheckDependency("ui.en", "common/base"));
+    EXPECT_FALSE(rules->CheckDependency("ui.en", "common/props"));
+    Engine::ContentPack::Unmount();
+}
