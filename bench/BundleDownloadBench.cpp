@@ -67,7 +67,6 @@ struct Version {
         server.Reply("GET", "/v1/StandaloneLinux/catalog.txt", TarnTest::LoopbackReply::Of(200, catalog));
         server.Reply("GET", "/v1/StandaloneLinux/StandaloneLinux",
                      TarnTest::LoopbackReply::Of(200, "manifest"));
-        if (const char* p = std::getenv("BENCH_PROCESSORS"))
             Engine::DeviceInfo::SetProcessorCount(std::atoi(p));
         auto* go = Engine::GameObject::Create("Downloads");
         service = go->AddComponent<AssetBundleDownloadService>();
