@@ -67,7 +67,6 @@ struct Version {
         server.Reply("GET", "/v1/StandaloneLinux/catalog.txt", TarnTest::LoopbackReply::Of(200, catalog));
         server.Reply("GET", "/v1/StandaloneLinux/StandaloneLinux",
                      TarnTest::LoopbackReply::Of(200, "manifest"));
-            Engine::DeviceInfo::SetProcessorCount(std::atoi(p));
         auto* go = Engine::GameObject::Create("Downloads");
         service = go->AddComponent<AssetBundleDownloadService>();
         Engine::World::Get().Tick();
