@@ -34,11 +34,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     bool sawSeconds = false, sawEvery = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = a == "--content" || a == "--frames" || a == "--seconds" || a == "--fps" ||
-                                a == "--script" || a == "--snapshot" || a == "--play" || a == "--puzzle" ||
-                                a == "--screenshot" || a == "--passed" || a == "--current" ||
-                                a == "--frames-dir" || a == "--every" || a == "--exit-at-frame" ||
-                                a == "--audio-out";
+        const bool takesValue = a == "--content" || a == "--variant" || a == "--frames" || a == "--seconds" ||
+                                a == "--fps" || a == "--script" || a == "--snapshot" || a == "--play" ||
+                                a == "--puzzle" || a == "--screenshot" || a == "--passed" ||
+                                a == "--current" || a == "--frames-dir" || a == "--every" ||
+                                a == "--exit-at-frame" || a == "--audio-out";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
@@ -73,6 +73,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.panorama = hasKey ? args[++i] : std::string();
             continue;
         }
+        if (a == "--bundles") {
+            const bool hasUrl = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+            o.bundles = hasUrl ? args[++i] : std::string();
+            continue;
+        }
         if (!takesValue) {
             error = "tarn: unknown option " + a;
             return std::nullopt;
@@ -89,6 +94,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (a == "--content") {
             if (v.empty()) return bad("a folder");
             o.content = v;
+        } else if (a == "--variant") {
+            if (v.empty()) return bad("a variant name");
+            o.variant = v;
         } else if (a == "--script") {
             if (v.empty()) return bad("a script file");
             o.script = v;
@@ -186,6 +194,12 @@ std::string UsageText() {
            "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
            "  --puzzle KEY   play one puzzle of the pack on its own in the PuzzleTest scene (a --script\n"
            "                 plays beside it) and print what it shows\n"
+           "  --bundles [URL] download the demo bundle version (the packaged folder, or a server's\n"
+           "                 version folder such as http://127.0.0.1:8000/demo/) into the data folder\n"
+           "                 and print the service's lines, the progress, the local catalog and each\n"
+           "                 stored bundle's SHA-256; with --script, the keys space (again) and v\n"
+           "                 (the other variant) start new runs\n"
+           "  --variant NAME with --bundles: the variant to prepare (default en)\n"
            "  --passed KEY   with --panorama: the talk counts as passed (repeatable)\n"
            "  --current KEY  with --panorama: the flow has reached the puzzle (repeatable)\n"
            "  --window       play in a window (the default on a desktop); mouse, keyboard and gamepad\n"

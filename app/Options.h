@@ -43,6 +43,11 @@ struct Options {
     // `--puzzle KEY`: the puzzle to play on its own in the PuzzleTest scene (app/PuzzleFrontEnd);
     // a script given with it plays beside it.
     std::string puzzle;
+    // `--bundles [URL]`: the bundle download run (app/BundlesFrontEnd); an empty URL means the
+    // packaged folder, otherwise the server's version folder ("http://127.0.0.1:8000/demo/").
+    std::optional<std::string> bundles;
+    // `--variant NAME`: the bundle variant a bundles run prepares for (default "en").
+    std::string variant = "en";
     // `--passed KEY` (repeatable): talks counted as passed before a panorama run starts.
     std::vector<std::string> passed;
     // `--current KEY` (repeatable): puzzles the flow has reached (state Current) before a panorama

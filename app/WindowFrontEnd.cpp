@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/BootRun.h"
+#include "app/BundlesFrontEnd.h"
 #include "app/InputFrontEnd.h"
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
@@ -178,6 +179,7 @@ int RunInWindow(const Options& options, Engine::Sdl::SdlWindow& window) {
     const int rc = !run.play.empty()     ? RunPlay(run)
                    : !run.puzzle.empty() ? RunPuzzle(run)
                    : run.panorama        ? RunPanorama(run)
+                   : run.bundles         ? RunBundles(run)
                                          : PlayBoot(run);
     if (device) Engine::AudioSystem::SetSink(nullptr);
     window.Detach();

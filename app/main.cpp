@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BundlesFrontEnd.h"
 #include "app/CreditsRun.h"
 #include "app/HeadlessRun.h"
 #include "app/InputFrontEnd.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
                    : !options->play.empty()   ? Tarn::App::RunPlay(*options)
                    : !options->puzzle.empty() ? Tarn::App::RunPuzzle(*options)
                    : options->panorama        ? Tarn::App::RunPanorama(*options)
+                   : options->bundles         ? Tarn::App::RunBundles(*options)
                    : !options->script.empty() ? Tarn::App::RunInputScript(*options)
                                               : Tarn::App::RunHeadless(*options);
     // A screenshot asked for and not written fails the run.

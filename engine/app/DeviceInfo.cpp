@@ -1,6 +1,7 @@
 #include "engine/app/DeviceInfo.h"
 
 #include <random>
+#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
@@ -17,6 +18,7 @@ struct Facts {
     std::string timeZone = "Coordinated Universal Time";
     std::string product = "Tarn";
     std::filesystem::path cache;
+    int processors = 0;
 };
 Facts& F() {
     static Facts f;
@@ -51,6 +53,15 @@ const std::string& DeviceInfo::deviceUniqueIdentifier() {
 }
 void DeviceInfo::SetDeviceUniqueIdentifier(std::string_view id) {
     F().uniqueId = id;
+}
+
+int DeviceInfo::processorCount() {
+    if (F().processors > 0) return F().processors;
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? static_cast<int>(n) : 1;
+}
+void DeviceInfo::SetProcessorCount(int count) {
+    F().processors = count;
 }
 
 const std::string& DeviceInfo::deviceModel() {

@@ -30,6 +30,10 @@ public:
     static const std::string& productName();
     static void SetProductName(std::string_view name);
 
+    // How many processors the device has (the machine's own count unless set; at least 1).
+    static int processorCount();
+    static void SetProcessorCount(int count);
+
     // A folder for throwaway files that this run owns ("Cache" in the data folder unless set).
     static std::filesystem::path temporaryCachePath();
     static void SetTemporaryCachePath(std::filesystem::path path);

@@ -1,6 +1,7 @@
 #pragma once
 // The platforms a build can run on; Application::platform() says which one this is.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/reflection/EnumInfo.h"
 
@@ -22,5 +23,22 @@ struct EnumInfo<RuntimePlatform> {
         {"Android", Android},         {"IPhonePlayer", IPhonePlayer},
     };
 };
+
+// The folder name a platform's built content lives under ("" for a platform without one).
+constexpr std::string_view PlatformFolderName(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::OSXPlayer:
+            return "StandaloneOSX";
+        case RuntimePlatform::WindowsPlayer:
+            return "StandaloneWindows";
+        case RuntimePlatform::IPhonePlayer:
+            return "iOS";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::LinuxPlayer:
+            return "StandaloneLinux";
+    }
+    return "";
+}
 
 }  // namespace Engine

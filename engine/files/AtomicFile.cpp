@@ -59,7 +59,20 @@ std::filesystem::path TempPathFor(const std::filesystem::path& path) {
     return tmp;
 }
 
+namespace {
+bool WriteWhole(const std::filesystem::path& path, std::string_view bytes, std::string* error, bool flush);
+}
+
 bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    return WriteWhole(path, bytes, error, true);
+}
+
+bool WriteUnflushed(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    return WriteWhole(path, bytes, error, false);
+}
+
+namespace {
+bool WriteWhole(const std::filesystem::path& path, std::string_view bytes, std::string* error, bool flush) {
     const std::filesystem::path tmp = TempPathFor(path);
     int fd = CreateTemp(tmp);
     if (fd < 0) return Fail(error, Errno("cannot create", tmp, errno));
@@ -82,7 +95,7 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
         done += static_cast<size_t>(n);
     }
     FileFaults::WritePoint();
-    if (::fsync(fd) != 0) {
+    if (flush && ::fsync(fd) != 0) {
         std::string why = Errno("cannot flush", tmp, errno);
         ::close(fd);
         return abandon(why);
@@ -94,10 +107,12 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
         return abandon("cannot rename " + tmp.string() + " to " + path.string() + ": " + std::strerror(err));
     }
     FileFaults::WritePoint();
+    if (!flush) return true;
     if (int err = SyncFolder(path.parent_path()); err != 0)
         return Fail(error, Errno("replaced the file, but cannot flush its folder", path.parent_path(), err));
     return true;
 }
+}  // namespace
 
 bool Read(const std::filesystem::path& path, std::string& out, std::string* error) {
     out.clear();

@@ -16,6 +16,9 @@ std::filesystem::path TempPathFor(const std::filesystem::path& path);
 // only the final flush of the folder failed, which `error` then says), the temporary file is
 // removed, and `error` (when given) says why.
 bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+// The same without flushing to the device: still never half-written when the process ends, but a
+// power cut may leave the old contents or none. For indexes that are rebuilt when lost.
+bool WriteUnflushed(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
 // Reads the whole of `path` into `out`. False with `error` set when the file cannot be opened
 // or read (a missing file included: callers check existence themselves).

@@ -31,11 +31,11 @@ bool EnsureParent(const fs::path& p) {
     return true;
 }
 
-bool WriteRaw(std::string_view relative, std::string_view bytes) {
+bool WriteRaw(std::string_view relative, std::string_view bytes, bool flush = true) {
     auto p = FileSystem::Resolve(relative);
     if (!p || !EnsureParent(*p)) return false;
     std::string error;
-    if (!AtomicFile::Write(*p, bytes, &error)) {
+    if (!(flush ? AtomicFile::Write(*p, bytes, &error) : AtomicFile::WriteUnflushed(*p, bytes, &error))) {
         Debug::LogError("[FileSystem] " + error);
         return false;
     }
@@ -68,6 +68,23 @@ bool FileSystem::IsSafeRelativePath(std::string_view relative) {
         start = end + 1;
     }
     return namesSomething;
+}
+
+bool FileSystem::IsCleanRelativeName(std::string_view relative) {
+    if (relative.empty() || relative.front() == '/') return false;
+    for (char c : relative) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '\\' || c == ':') return false;
+    }
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find('/', start);
+        if (end == std::string_view::npos) end = relative.size();
+        std::string_view part = relative.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::optional<fs::path> FileSystem::Resolve(std::string_view relative) {
@@ -111,6 +128,10 @@ bool FileSystem::WriteText(std::string_view relative, std::string_view text) {
     return WriteRaw(relative, text);
 }
 
+bool FileSystem::WriteTextUnflushed(std::string_view relative, std::string_view text) {
+    return WriteRaw(relative, text, false);
+}
+
 bool FileSystem::Exists(std::string_view relative) {
     auto p = Resolve(relative);
     std::error_code ec;
@@ -136,6 +157,28 @@ bool FileSystem::Delete(std::string_view relative) {
     fs::remove_all(*p, ec);
     if (ec) {
         Debug::LogError("[FileSystem] cannot delete " + p->string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::Move(std::string_view from, std::string_view to) {
+    auto source = Resolve(from);
+    auto destination = Resolve(to);
+    if (!source || !destination) return false;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(*source, ec))) {
+        Debug::LogError("[FileSystem] cannot move " + source->string() + ": it does not exist");
+        return false;
+    }
+    if (fs::exists(fs::symlink_status(*destination, ec))) {
+        Debug::LogError("[FileSystem] cannot move to " + destination->string() + ": something is there");
+        return false;
+    }
+    fs::rename(*source, *destination, ec);
+    if (ec) {
+        Debug::LogError("[FileSystem] cannot move " + source->string() + " to " + destination->string() +
+                        ": " + ec.message());
         return false;
     }
     return true;

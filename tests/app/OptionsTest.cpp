@@ -146,3 +146,15 @@ TEST(OptionsTest, DefaultContentIsFoundBesideTheExecutableNotTheWorkingFolder) {
 }
 
 }  // namespace
+
+TEST(OptionsTest, BundlesTakesAnOptionalUrlAndAVariant) {
+    auto o = Parse({"--bundles", "--variant", "ja"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->bundles, "");
+    EXPECT_EQ(o->variant, "ja");
+    o = Parse({"--bundles", "http://127.0.0.1:8000/demo/"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->bundles, "http://127.0.0.1:8000/demo/");
+    EXPECT_EQ(o->variant, "en");
+    EXPECT_FALSE(Parse({"--variant", ""}));
+}

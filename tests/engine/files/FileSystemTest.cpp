@@ -97,3 +97,32 @@ TEST_F(FileSystemTest, PathsNamingTheFolderItselfAreRefused) {
     EXPECT_EQ(FileSystem::ReadText("saves/a.txt"), "keep");
     EXPECT_TRUE(FileSystem::IsSafeRelativePath("./saves"));
 }
+
+TEST_F(FileSystemTest, CleanNamesAreRelativePlainParts) {
+    for (const char* good : {"a", "ui.en", ".hidden", "scenes/hall/extras", "a..b/c"})
+        EXPECT_TRUE(FileSystem::IsCleanRelativeName(good)) << good;
+    for (const char* bad :
+         {"", "/a", "a/", "a//b", "./a", "a/./b", "a/..", "..", "a\\b", "C:x", "a\tb", "a\x7f"})
+        EXPECT_FALSE(FileSystem::IsCleanRelativeName(bad)) << bad;
+    EXPECT_FALSE(FileSystem::IsCleanRelativeName(std::string_view("a\0b", 3)));
+}
+
+TEST_F(FileSystemTest, MoveRenamesInsideTheFolderOnly) {
+    ASSERT_TRUE(FileSystem::WriteText("cache/x/__data", "bundle"));
+    ASSERT_TRUE(FileSystem::CreateDirectory("bundles"));
+    EXPECT_TRUE(FileSystem::Move("cache/x/__data", "bundles/x"));
+    EXPECT_EQ(FileSystem::ReadText("bundles/x"), "bundle");
+    EXPECT_FALSE(FileSystem::Exists("cache/x/__data"));
+    LogCapture log;
+    ASSERT_TRUE(FileSystem::WriteText("other", "keep"));
+    EXPECT_FALSE(FileSystem::Move("other", "bundles/x"));  // something is there
+    EXPECT_FALSE(FileSystem::Move("missing", "bundles/y"));
+    EXPECT_FALSE(FileSystem::Move("other", "../outside"));
+    EXPECT_FALSE(FileSystem::Move("other", "nofolder/y"));
+    EXPECT_EQ(FileSystem::ReadText("other"), "keep");
+    EXPECT_EQ(FileSystem::ReadText("bundles/x"), "bundle");
+    EXPECT_TRUE(FileSystem::WriteTextUnflushed("bundles/index.txt", "x"));
+    EXPECT_TRUE(FileSystem::WriteTextUnflushed("bundles/index.txt", "y"));
+    EXPECT_EQ(FileSystem::ReadText("bundles/index.txt"), "y");
+    EXPECT_FALSE(FileSystem::WriteTextUnflushed("../index.txt", "x"));
+}

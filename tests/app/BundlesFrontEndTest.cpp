@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/BundlesFrontEnd.h"
+#include "app/Options.h"
+#include "engine/files/FileSystem.h"
+#include "tests/TempFolder.h"
+#include "tests/app/ExpectInOrder.h"
+#include "tests/loopback/LoopbackServer.h"
+
+namespace {
+
+struct Ran {
+    int rc;
+    std::string out;
+    std::string err;
+};
+
+Ran RunBundles(const TarnTest::TempFolder& data, const std::string& url, const std::string& script = {}) {
+    Tarn::App::Options options;
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.bundles = url;
+    if (!script.empty()) options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunBundles(options);
+    return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+std::string Packaged(const std::string& name) {
+    std::ifstream in(std::string(TARN_SOURCE_DIR) + "/content/demo/AssetBundles/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// The demo script: a full run, a second that finds everything stored, a third for the other variant.
+TEST(BundlesFrontEndTest, ThePackagedVersionIsDownloadedThenSkippedThenChangedVariant) {
+    TarnTest::TempFolder data;
+    Ran r = RunBundles(data, "", "bundles.txt");
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(
+        r.out,
+        {"[Bundles] run 1: variant en", "[AssetBundleDownloadService] - AssetBundle Download URL: file://",
+         "[Bundles] run 1: 5 requests (common/base, ui.en, common/props, scenes/hall/extras, "
+         "StandaloneLinux)",
+         "[AssetBundleDownloadService] - Finish download AssetBundle at frame",
+         "[Bundles] run 1: download complete", "[Bundles] local catalog.txt:", "  ui.en",
+         "[Bundles] sha256 ui.en ", "[Bundles] run 1 done",
+         "[Bundles] run 2: 1 requests (StandaloneLinux), size 0", "[Bundles] run 2 done",
+         "[Bundles] run 3: variant ja", "[Bundles] run 3: 2 requests (ui.ja, StandaloneLinux)",
+         "[Bundles] sha256 ui.ja ", "[Bundles] run 3 done"});
+    EXPECT_EQ(r.out.find("<color"), std::string::npos);
+    auto stored = [&](const std::string& name) {
+        std::ifstream in(data.Path() / "AssetBundles" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(stored("ui.ja"), Packaged("ui.ja"));
+    EXPECT_EQ(stored("scenes/hall/extras"), Packaged("scenes/hall/extras"));
+    EXPECT_NE(stored("catalog.txt").find("ui.ja\n"), std::string::npos);
+}
+
+TEST(BundlesFrontEndTest, ALoopbackServerServesTheSameVersion) {
+    TarnTest::LoopbackServer server;
+    for (const char* name : {"catalog.txt", "StandaloneLinux", "common/base", "ui.en", "ui.ja",
+                             "common/props", "scenes/hall/extras"})
+        server.Reply("GET", std::string("/demo/StandaloneLinux/") + name,
+                     TarnTest::LoopbackReply::Of(200, Packaged(name)));
+    TarnTest::TempFolder data;
+    Ran r = RunBundles(data, server.Url("/demo/"));
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"[AssetBundleDownloadService] - AssetBundle Download URL: " +
+                              server.Url("/demo/StandaloneLinux/"),
+                          "[Bundles] run 1: download complete", "[Bundles] run 1 done"});
+    Ran bad = RunBundles(data, "http://127.0.0.1:1/no-slash");
+    EXPECT_EQ(2, bad.rc);
+}
