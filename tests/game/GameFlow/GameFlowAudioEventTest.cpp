@@ -175,9 +175,18 @@ TEST_F(GameFlowAudioEventTest, TextFormsDefaultsAndTheStoredRecords) {
     // The demo's stored records: the key's sound keeps the default fade; the Hall's bed is an
     // environment asset named by reference.
     const auto& actions = LoadDemo()->GameFlow->Infos[0]->Actions;
-    EXPECT_FLOAT_EQ(actions[1]->Audios[0]->CrossParam.FadeTime, 1);
-    ASSERT_NE(actions[0]->Audios[1]->Ambient, nullptr);
-    EXPECT_EQ(actions[0]->Audios[1]->Ambient->Key(), "Ambience/Ch1/Hall : 0.6");
+    auto action = [&](const std::string& value) {
+        for (const auto& a : actions)
+            if (a->Value == value) return a;
+        ADD_FAILURE() << "no action " << value;
+        return actions[0];
+    };
+    ASSERT_EQ(action("NPO/Ch1/Drawer")->Audios.size(), 1u);
+    EXPECT_FLOAT_EQ(action("NPO/Ch1/Drawer")->Audios[0]->CrossParam.FadeTime, 1);
+    const auto& talk = action("Talk/Ch1/Intro")->Audios;
+    ASSERT_EQ(talk.size(), 2u);
+    ASSERT_NE(talk[1]->Ambient, nullptr);
+    EXPECT_EQ(talk[1]->Ambient->Key(), "Ambience/Ch1/Hall : 0.6");
 }
 
 }  // namespace
