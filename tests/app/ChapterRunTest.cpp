@@ -250,8 +250,8 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
 }
 
 // The chapter's achievements print as they unlock, every launch (their back end keeps nothing);
-// the analytics print once per device: a second run on the same data folder sends only the
-// exit's location again.
+// the analytics print once per device: a second run on the same data folder sends none of them
+// again. The run quits at home, where no room is shown, so the exit names no location.
 TEST(ChapterRunTest, AchievementsPrintEveryRunAndOnceOnlyAnalyticsOnlyOnTheFirst) {
     TarnTest::TempFolder data;
     const std::vector<std::string> unlocks = {"Achievement unlocked Achievement/Ch1/DrawerKey",
@@ -260,7 +260,6 @@ TEST(ChapterRunTest, AchievementsPrintEveryRunAndOnceOnlyAnalyticsOnlyOnTheFirst
                                                "[Analytics] actionName : Puzzle:Ch1_Lock values : ",
                                                "[Analytics] actionName : Exit:Playtime values : ",
                                                "[Analytics] actionName : Exit:Flow values : 10301"};
-    const std::string location = "[Analytics] actionName : Exit:Event:Panorama_Ch1_Study values : 0";
     Ran first = RunScript(kChapter, data.Path());
     ASSERT_EQ(0, first.rc) << first.err;
     ExpectInOrder(first.out, unlocks);
@@ -268,7 +267,7 @@ TEST(ChapterRunTest, AchievementsPrintEveryRunAndOnceOnlyAnalyticsOnlyOnTheFirst
                               "[Analytics] actionName : Puzzle:Ch1_Lock values : "});
     // The quit's reports come after the transcript's end, in the log.
     ExpectInOrder(first.err, onceOnly);
-    ExpectInOrder(first.err, {location});
+    EXPECT_EQ(std::string::npos, first.err.find("Exit:Event:")) << first.err;
     ExpectNoErrorOrWarning(first.err);
 
     Ran second = RunScript(kChapter, data.Path());
@@ -278,7 +277,6 @@ TEST(ChapterRunTest, AchievementsPrintEveryRunAndOnceOnlyAnalyticsOnlyOnTheFirst
         EXPECT_EQ(std::string::npos, second.out.find(line)) << line;
         EXPECT_EQ(std::string::npos, second.err.find(line)) << line;
     }
-    ExpectInOrder(second.err, {location});
     ExpectNoErrorOrWarning(second.err);
 }
 
