@@ -9,6 +9,7 @@
 
 #include "app/BootRun.h"
 #include "app/ChapterPrinter.h"
+#include "app/FrameShots.h"
 #include "app/ItemPrinter.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
@@ -507,6 +508,15 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     script->Locate = Locate;
     script->Printed = [&transcript](std::string_view text) { return transcript.Printed(text); };
     transcript.AttachPhotography(*script);
+    // With a frames folder the script's `shot` lines and taps are kept there.
+    std::optional<FrameShots> shots;
+    if (!run.framesDir.empty()) {
+        shots.emplace(run.framesDir);
+        script->Shot = [&shots](std::string_view name) { shots->Shot(name); };
+        script->Tapped = [&shots](Engine::Vector2 p, std::string_view target, int line) {
+            shots->Tapped(p, target, line);
+        };
+    }
     // The game asked to quit (the menu's Exit), or --frames ends the run: it ends there, the rest
     // of the script unplayed, as the application would close.
     auto quit = [&] {

@@ -131,7 +131,8 @@ std::string ContinueOpening(const std::string& arrival) {
            "until \"" +
            arrival +
            "\" 15\n"
-           "wait 0.5\n";
+           // The arrival's fade, which holds taps back, clears first.
+           "wait 2.5\n";
 }
 
 // The transcript's lines of each step, in the order the player meets them.
@@ -330,7 +331,7 @@ std::string RestOfTheStory(const nlohmann::json& record) {
         "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
         "until \"[Home] menu: New game, Continue\" 2\ntap 960 280\n"
         "until \"" +
-        arrival + "\" 40\nwait 0.5\n";
+        arrival + "\" 40\nwait 2.5\n";
     for (size_t i = from; i < parts.size(); ++i) script += parts[i];
     return script;
 }
