@@ -144,8 +144,9 @@ const std::vector<std::vector<std::string>> kSteps = {
      "Choice: Option_0 \"I will keep the lamp.\", Option_1 \"I only want to go home.\"",
      "[Flow] Flag End Flag/Ch1/AnswerA", "[Flow] Talk End Talk/Ch1/Intro", "Closeup enter CloseUp/Ch1/Desk",
      "[Flow] NP_Click End NPO/Ch1/Drawer", "Item gained Item/Ch1/Key", "[Save] record 10201",
-     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study", "Item card Item/Ch1/Key", "Item card gone",
-     "Item bar Show: Item/Ch1/Key, -, -, -", "[Flow] Panorama_End End Panorama/Ch1/Study"},
+     // The card is kept on the screen a moment (its shot), so the walk arrives before it goes.
+     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study", "Item card Item/Ch1/Key",
+     "[Flow] Panorama_End End Panorama/Ch1/Study", "Item card gone", "Item bar Show: Item/Ch1/Key, -, -, -"},
     // The bar opened with the key, the safe's puzzle, the key dropped on the dial opening it; the
     // opening cinema in the letter box with its subtitles.
     {"Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
