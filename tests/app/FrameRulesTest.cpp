@@ -3,6 +3,7 @@
 // on purpose, naming the element.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,8 +22,8 @@ using namespace TarnTest::FrameRules;
 
 namespace {
 
-const char* const kShots[] = {"home",      "choice", "hall",   "desk",   "card",
-                              "study_bar", "cinema", "camera", "ending", "credits"};
+const char* const kShots[] = {"home",   "choice", "hall",   "desk",    "card", "study_bar",
+                              "cinema", "camera", "ending", "credits", "roll"};
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -263,4 +264,116 @@ TEST(FrameRulesTest, ATapLandsOnWhatItReaches) {
     EXPECT_NE(std::string::npos,
               faults[0].find("line 3 at (120, 10) reaches UI/Bar/Toggle but image UI/Card/Panel"));
     EXPECT_NE(std::string::npos, faults[1].find("line 4 at (130, 20) reaches Desk but image UI/Bar/Toggle"));
+}
+
+// ---- Reference frames: the kept moments at a quarter size, compared within a tolerance.
+//
+// After a change meant to alter what the chapter shows, write them again with
+//   TARN_REWRITE_REFERENCE_FRAMES=1 ./build/app_tests --gtest_filter='ReferenceFramesTest.*'
+// and look at the new pictures in tests/app/reference before committing them.
+
+namespace {
+
+const fs::path kReference = fs::path(TARN_SOURCE_DIR) / "tests/app/reference";
+const char* const kReferenceShots[] = {"home",   "hall",   "desk",   "card", "study_bar",
+                                       "cinema", "camera", "ending", "roll"};
+
+// A box filter down by a whole factor.
+Picture Reduced(const Picture& p, int factor) {
+    Picture out;
+    out.width = p.width / factor;
+    out.height = p.height / factor;
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < factor; ++dy)
+                    for (int dx = 0; dx < factor; ++dx)
+                        sum += p.rgba[(static_cast<size_t>(y * factor + dy) * p.width + x * factor + dx) * 4 +
+                                      c];
+                out.rgba[(static_cast<size_t>(y) * out.width + x) * 4 + c] =
+                    static_cast<uint8_t>((sum + factor * factor / 2) / (factor * factor));
+            }
+    return out;
+}
+
+bool WritePicture(const Picture& p, const fs::path& file) {
+    Engine::Texture2D texture(p.width, p.height);
+    std::vector<Engine::Color32> pixels(static_cast<size_t>(p.width) * p.height);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const uint8_t* s = p.rgba.data() + (static_cast<size_t>(p.height - 1 - y) * p.width + x) * 4;
+            pixels[static_cast<size_t>(y) * p.width + x] = Engine::Color32{s[0], s[1], s[2], 255};
+        }
+    texture.SetPixels32(pixels);
+    texture.Apply();
+    const std::vector<uint8_t> png = Engine::ImageConversion::EncodeToPNG(texture);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+}
+
+// How far two pictures of one size are apart: the mean difference of a channel (0..255) and the
+// share of pixels with a channel more than 48 apart.
+struct Difference {
+    double mean = 0, farShare = 0;
+};
+
+Difference Compare(const Picture& a, const Picture& b) {
+    Difference d;
+    size_t far = 0;
+    const size_t pixels = static_cast<size_t>(a.width) * a.height;
+    for (size_t i = 0; i < pixels; ++i) {
+        int most = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int diff = std::abs(a.rgba[i * 4 + c] - b.rgba[i * 4 + c]);
+            d.mean += diff;
+            most = std::max(most, diff);
+        }
+        if (most > 48) ++far;
+    }
+    d.mean /= static_cast<double>(pixels * 3);
+    d.farShare = static_cast<double>(far) / static_cast<double>(pixels);
+    return d;
+}
+
+}  // namespace
+
+TEST(ReferenceFramesTest, TheKeptMomentsLookAsTheirReferences) {
+    ChapterShots run;
+    ASSERT_EQ(0, run.rc) << run.err;
+    const bool rewrite = std::getenv("TARN_REWRITE_REFERENCE_FRAMES") != nullptr;
+    if (rewrite) fs::create_directories(kReference);
+    for (const char* shot : kReferenceShots) {
+        SCOPED_TRACE(shot);
+        const Picture frame = Reduced(run.Frame(shot), 4);
+        ASSERT_EQ(480, frame.width);
+        const fs::path file = kReference / (std::string(shot) + ".png");
+        if (rewrite) {
+            ASSERT_TRUE(WritePicture(frame, file)) << file;
+            std::printf("wrote %s\n", file.string().c_str());
+            continue;
+        }
+        const Picture reference = ReadPicture(file);
+        ASSERT_EQ(frame.width, reference.width) << file << " is missing or of another size";
+        ASSERT_EQ(frame.height, reference.height) << file;
+        const Difference d = Compare(frame, reference);
+        EXPECT_LT(d.mean, 3.0) << "the " << shot << " frame differs from " << file;
+        EXPECT_LT(d.farShare, 0.01) << "the " << shot << " frame differs from " << file;
+    }
+}
+
+// The comparison itself: a picture matches itself, and a moved panel is caught.
+TEST(ReferenceFramesTest, AChangedFrameIsCaught) {
+    Picture a{64, 36, std::vector<uint8_t>(64 * 36 * 4, 100)};
+    Picture b = a;
+    EXPECT_EQ(0.0, Compare(a, b).mean);
+    for (int y = 10; y < 26; ++y)
+        for (int x = 20; x < 44; ++x) b.rgba[(static_cast<size_t>(y) * 64 + x) * 4] = 250;
+    const Difference d = Compare(a, b);
+    EXPECT_GT(d.farShare, 0.01);
+    const Picture half = Reduced(b, 2);
+    EXPECT_EQ(32, half.width);
+    EXPECT_EQ(250, half.rgba[(static_cast<size_t>(8) * 32 + 15) * 4]);
 }
