@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ReusedList.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -149,7 +150,9 @@ void SoftwareRenderer::RenderInto(Camera& camera, Texture& texture, bool overlay
         const SpriteRenderer* renderer;
         float distance;
     };
-    std::vector<Item> items;
+    struct ItemsTag;
+    ReusedList<Item, ItemsTag> kept;
+    std::vector<Item>& items = *kept;
     const Vector3 eye = camera.transform()->position(), forward = camera.transform()->forward();
     for (Renderer* r : Renderer::All()) {
         auto* sr = dynamic_cast<SpriteRenderer*>(r);

@@ -14,6 +14,7 @@
 #include "engine/render/CanvasRendererRegistry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/ReusedList.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TranslucentImageSource.h"
 #include "engine/ui/Canvas.h"
@@ -379,7 +380,7 @@ void DrawText(RenderTarget& target, const Placement& at, const Text& text, Pixel
     const Rect r = text.rectTransform()->rect();
     TextGenerationSettings settings = text.GetGenerationSettings(r.size());
     TextGenerator& gen = text.cachedTextGenerator();
-    gen.Populate(text.text(), settings);
+    gen.PopulateIfChanged(text.text(), settings);
     const auto& lines = gen.lines();
     const float groupAlpha = std::clamp(text.GetInheritedAlpha(), 0.0f, 1.0f);
 
@@ -399,8 +400,12 @@ void DrawText(RenderTarget& target, const Placement& at, const Text& text, Pixel
     const int row = anchor / 3, column = anchor % 3;
     float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + height / 2 : r.y + height;
 
-    std::vector<float> baselines(shown), starts(shown);
-    std::vector<int> lineSizes(shown, 0);
+    // Kept between texts and frames: a steady frame allocates nothing for its lines.
+    static thread_local std::vector<float> baselines, starts;
+    static thread_local std::vector<int> lineSizes;
+    baselines.assign(shown, 0.0f);
+    starts.assign(shown, 0.0f);
+    lineSizes.assign(shown, 0);
     for (const UICharInfo& c : gen.characters())
         if (c.line < shown) lineSizes[c.line] = std::max(lineSizes[c.line], c.size);
     for (int i = 0; i < shown; ++i) {
@@ -532,7 +537,10 @@ void UIRenderer::Install() {
 }
 
 void UIRenderer::DrawCanvas(RenderTarget& target, Canvas& root, Camera* camera) {
-    std::vector<Graphic*> drawn = root.graphics();
+    struct DrawnTag;
+    ReusedList<Graphic*, DrawnTag> kept;
+    std::vector<Graphic*>& drawn = *kept;
+    drawn.assign(root.graphics().begin(), root.graphics().end());
     for (Canvas* c : Canvas::ActiveCanvases())
         if (c != &root && c->rootCanvas() == &root) {
             const auto& nested = c->graphics();
@@ -544,7 +552,9 @@ void UIRenderer::DrawCanvas(RenderTarget& target, Canvas& root, Camera* camera) 
 }
 
 void UIRenderer::Draw(RenderTarget& target, Camera* camera) {
-    std::vector<Canvas*> roots;
+    struct RootsTag;
+    ReusedList<Canvas*, RootsTag> kept;
+    std::vector<Canvas*>& roots = *kept;
     for (Canvas* c : Canvas::ActiveCanvases()) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         bool mine = false;

@@ -114,8 +114,9 @@ TEST(FrameRulesTest, EveryKeptMomentOfTheChapterKeepsTheRules) {
         EXPECT_TRUE(TextsOffButtons(list).empty()) << Lines(TextsOffButtons(list));
         EXPECT_TRUE(WithinScreen(list).empty()) << Lines(WithinScreen(list));
         // The cinema's screen has its own test below.
-        if (std::string(shot) != "cinema")
+        if (std::string(shot) != "cinema") {
             EXPECT_TRUE(SpritesDrawn(list).empty()) << Lines(SpritesDrawn(list));
+        }
         const Picture picture = run.Frame(shot);
         EXPECT_TRUE(MaskColour(list, picture).empty()) << Lines(MaskColour(list, picture));
     }
