@@ -112,6 +112,7 @@ def main():
     sprites["WideButton"] = (400, 100, panel(400, 100, LIGHT, LIGHT_EDGE, 16, 3))
     card = panel(880, 680, (244, 238, 222, 250), LIGHT_EDGE, 24, 4)
     sprites["Card"] = (880, 680, card)
+    sprites["DialogPanel"] = (900, 360, panel(900, 360, (244, 238, 222, 255), LIGHT_EDGE, 24, 4))
 
     cam = panel(192, 130, DARK, DARK_EDGE, 18)
     camera_glyph(cam, 96, 52, 16, (235, 235, 235, 255))

@@ -77,7 +77,8 @@ std::vector<nlohmann::json> Visible(const nlohmann::json& list) {
         bool hidden = false;
         for (size_t j = i + 1; j < elements.size() && !hidden; ++j) {
             const auto& m = elements[j];
-            hidden = m.value("kind", "") == "mask" && Alpha(m) >= 0.99f && Shown(m).Covers(Shown(e));
+            const std::string kind = m.value("kind", "");
+            hidden = (kind == "mask" || kind == "image") && Alpha(m) >= 0.99f && Shown(m).Covers(Shown(e));
         }
         if (!hidden) out.push_back(e);
     }

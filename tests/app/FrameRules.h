@@ -16,7 +16,8 @@ struct Picture {
     std::vector<uint8_t> rgba;
 };
 
-// Elements a player can see: some alpha, a clip with room, not under an opaque mask drawn later.
+// Elements a player can see: some alpha, a clip with room, not under an opaque mask or image
+// drawn later that covers them.
 std::vector<nlohmann::json> Visible(const nlohmann::json& list);
 
 // No two visible texts' glyphs overlap (a text's own drop shadow aside).

@@ -58,10 +58,10 @@ struct ChapterShots {
     int rc = -1;
     std::string out, err;
 
-    ChapterShots() {
+    explicit ChapterShots(fs::path script = fs::path(TARN_SOURCE_DIR) / "content/demo/scripts/chapter1.txt") {
         Tarn::App::Options options;
         options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-        options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/chapter1.txt";
+        options.script = script;
         options.framesDir = frames.Path();
         Engine::Application::SetIsDebugBuild(true);
         Engine::FileSystem::SetPersistentDataPath(data.Path());
@@ -166,6 +166,44 @@ TEST(FrameRulesTest, TheLettersChoiceIsDrawnWhileShown) {
     const nlohmann::json list = run.List("choice");
     const Faults faults = OptionsDrawn(list, {"I will keep the lamp.", "I only want to go home."});
     EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+// The pause menu's Home asks its question above the menu, on a panel of its own, with labelled
+// buttons; both frames keep the rules.
+TEST(FrameRulesTest, TheHomeQuestionShowsAboveTheMenuThatAskedIt) {
+    TarnTest::TempFolder scripts;
+    std::string step = ReadText(fs::path(TARN_SOURCE_DIR) / "content/demo/scripts/step1.txt");
+    step = step.substr(0, step.rfind("key back\nuntil \"[IngameMenu] open\""));
+    std::ofstream(scripts.Path() / "menu.txt")
+        << step
+        << "key back\nuntil \"[IngameMenu] open\" 1\nwait 0.6\nshot menu\n"
+           "tap @DontDestroyOnLoad/UIManager/Middle/Ingame/Middle/Menu/Page/Home\nwait 0.6\nshot dialog\n";
+    ChapterShots run(scripts.Path() / "menu.txt");
+    ASSERT_EQ(0, run.rc) << run.err;
+    for (const char* shot : {"menu", "dialog"}) {
+        SCOPED_TRACE(shot);
+        const nlohmann::json list = run.List(shot);
+        EXPECT_TRUE(TextsApart(list).empty()) << Lines(TextsApart(list));
+        EXPECT_TRUE(TextsOffButtons(list).empty()) << Lines(TextsOffButtons(list));
+        EXPECT_TRUE(WithinScreen(list).empty()) << Lines(WithinScreen(list));
+        EXPECT_TRUE(SpritesDrawn(list).empty()) << Lines(SpritesDrawn(list));
+    }
+    // Drawn after (above) every part of the menu: the question's panel, its text and its labels.
+    const auto visible = Visible(run.List("dialog"));
+    int lastMenu = -1, panel = -1;
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < visible.size(); ++i) {
+        const std::string path = visible[i].value("path", "");
+        if (path.find("/Menu/Page/") != std::string::npos) lastMenu = static_cast<int>(i);
+        if (path.find("/Dialog/Panel") != std::string::npos) panel = static_cast<int>(i);
+        if (path.find("/Dialog/") != std::string::npos && visible[i]["kind"] == "text")
+            texts.push_back(visible[i].value("text", ""));
+    }
+    ASSERT_GE(panel, 0);
+    EXPECT_GT(panel, lastMenu);
+    EXPECT_EQ((std::vector<std::string>{"Go back to the home screen? Progress since the last save is lost.",
+                                        "Cancel", "OK"}),
+              texts);
 }
 
 // Each rule against a frame broken on purpose: it fails, naming the element.
