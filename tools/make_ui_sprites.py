@@ -177,6 +177,23 @@ def main():
     disc(dial, 128, 128, 20, (200, 200, 205, 255))
     sprites["Dial"] = (256, 256, dial)
 
+    door = panel(600, 600, (92, 94, 102, 255), (40, 40, 46, 255), 20, 8)
+    for x, y in ((40, 40), (560, 40), (40, 560), (560, 560)):  # rivets
+        disc(door, x, y, 9, (150, 150, 158, 255))
+    box(door, 520, 250, 540, 350, (170, 150, 90, 255))  # the handle
+    sprites["SafeDoor"] = (600, 600, door)
+    sprites["SafeOpen"] = (600, 600, panel(600, 600, (26, 24, 24, 255), (60, 58, 56, 255), 20, 12))
+    brass = canvas(200, 200)
+    disc(brass, 100, 100, 96, (176, 150, 72, 255))
+    disc(brass, 100, 100, 80, (120, 98, 40, 255), ring=4)
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        for t in range(66, 78):
+            box(brass, int(100 + math.sin(a) * t) - 1, int(100 - math.cos(a) * t) - 1,
+                int(100 + math.sin(a) * t) + 2, int(100 - math.cos(a) * t) + 2, (60, 48, 20, 255))
+    disc(brass, 100, 100, 16, (90, 74, 30, 255))
+    sprites["SafeDial"] = (200, 200, brass)
+
     frame = panel(700, 480, (250, 248, 242, 255), (120, 110, 96, 255), 8, 6)
     sprites["PhotoFrame"] = (700, 480, frame)
 
