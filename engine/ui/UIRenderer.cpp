@@ -462,8 +462,12 @@ void Record(const RenderTarget& target, const Placement& at, const Graphic& g, c
     }
     DrawnElement e;
     e.rect = Rect::MinMaxRect(x0 + off.x, y0 + off.y, x1 + off.x, y1 + off.y);
-    e.clip = Rect(static_cast<float>(clip.x) + off.x, static_cast<float>(clip.y) + off.y,
-                  static_cast<float>(clip.width), static_cast<float>(clip.height));
+    // The part of the rectangle the clip lets through (empty when none does).
+    const float cx0 = std::max(e.rect.x, static_cast<float>(clip.x) + off.x);
+    const float cy0 = std::max(e.rect.y, static_cast<float>(clip.y) + off.y);
+    const float cx1 = std::min(e.rect.xMax(), static_cast<float>(clip.xMax()) + off.x);
+    const float cy1 = std::min(e.rect.yMax(), static_cast<float>(clip.yMax()) + off.y);
+    e.clip = Rect::MinMaxRect(cx0, cy0, std::max(cx0, cx1), std::max(cy0, cy1));
     e.color = g.color();
     e.alpha = Tinted(g).a;
     if (const auto* image = dynamic_cast<const Image*>(&g)) {
