@@ -314,8 +314,8 @@ TEST(FrameRulesTest, ATapLandsOnWhatItReaches) {
 namespace {
 
 const fs::path kReference = fs::path(TARN_SOURCE_DIR) / "tests/app/reference";
-const char* const kReferenceShots[] = {"home", "hall",   "desk",   "card",   "study_bar",
-                                       "safe", "cinema", "camera", "ending", "roll"};
+const char* const kReferenceShots[] = {"home",   "hall",   "desk",   "card",    "study_bar", "safe",
+                                       "cinema", "camera", "ending", "credits", "roll"};
 
 // A box filter down by a whole factor.
 Picture Reduced(const Picture& p, int factor) {
