@@ -84,8 +84,12 @@ std::string Lines(const Faults& faults) {
 }
 
 // A draw list of a 200×100 screen with the elements given.
-nlohmann::json ListOf(nlohmann::json elements) {
-    return {{"screen", {200, 100}}, {"elements", std::move(elements)}};
+nlohmann::json ListOf(std::vector<nlohmann::json> elements) {
+    nlohmann::json list = nlohmann::json::object();
+    list["screen"] = nlohmann::json::array({200, 100});
+    list["elements"] = nlohmann::json::array();
+    for (auto& e : elements) list["elements"].push_back(std::move(e));
+    return list;
 }
 
 nlohmann::json Text(const std::string& path, const std::string& text, nlohmann::json ink,
@@ -282,8 +286,12 @@ TEST(FrameRulesTest, ATapLandsOnWhatItReaches) {
          {"point", {120, 10}},
          {"hit", "UI/Bar/Toggle"},
          {"hitUI", true},
-         {"drawn", {pano, button}}},
-        {{"line", 4}, {"point", {130, 20}}, {"hit", "Desk"}, {"hitUI", false}, {"drawn", {pano}}},
+         {"drawn", nlohmann::json::array({pano, button})}},
+        {{"line", 4},
+         {"point", {130, 20}},
+         {"hit", "Desk"},
+         {"hitUI", false},
+         {"drawn", nlohmann::json::array({pano})}},
     };
     EXPECT_TRUE(TapsLand(cases).empty()) << Lines(TapsLand(cases));
     // A collider moved off its picture under the bar, and a button hit under another image.
