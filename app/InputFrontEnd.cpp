@@ -10,6 +10,7 @@
 #include "app/BootRun.h"
 #include "app/ChapterPrinter.h"
 #include "app/DebugPrinter.h"
+#include "app/FrameShots.h"
 #include "app/ItemPrinter.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
@@ -508,7 +509,8 @@ void Transcript::PrintEnd() {
 
 namespace {
 
-int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPath) {
+int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPath,
+         const std::function<void(std::string_view)>& atShot) {
     auto* script = &s;
     auto& world = Engine::World::Get();
     // The publisher's shell shows its splash and hands over to the game, whose start-up sets the
@@ -542,6 +544,19 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
     script->Locate = Locate;
     script->Printed = [&transcript](std::string_view text) { return transcript.Printed(text); };
     transcript.AttachPhotography(*script);
+    // With a frames folder the script's `shot` lines and taps are kept there.
+    std::optional<FrameShots> shots;
+    if (!run.framesDir.empty()) {
+        shots.emplace(run.framesDir);
+        script->Tapped = [&shots](Engine::Vector2 p, std::string_view target, int line) {
+            shots->Tapped(p, target, line);
+        };
+    }
+    if (shots || atShot)
+        script->Shot = [&shots, &atShot](std::string_view name) {
+            if (shots) shots->Shot(name);
+            if (atShot) atShot(name);
+        };
     // The game asked to quit (the menu's Exit), or --frames ends the run: it ends there, the rest
     // of the script unplayed, as the application would close.
     auto quit = [&] {
@@ -582,6 +597,10 @@ std::optional<Engine::Vector2> LocateOnScreen(std::string_view path) {
 }
 
 int RunInputScript(const Options& run) {
+    return RunInputScriptThen(run, nullptr);
+}
+
+int RunInputScriptThen(const Options& run, const std::function<void(std::string_view)>& atShot) {
     const std::string scriptPath = run.script.string();
     std::string error;
     std::optional<Engine::InputScript> script = Engine::InputScript::Load(scriptPath, &error);
@@ -592,7 +611,7 @@ int RunInputScript(const Options& run) {
     if (!PrepareRun(run.content)) return 1;
     auto& world = Engine::World::Get();
     FrameLimit limit(run);
-    const int rc = Play(*script, run, scriptPath);
+    const int rc = Play(*script, run, scriptPath, atShot);
     world.Shutdown();
     return rc;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The text front end of a scripted run: loads the first scene, makes the start-up calls the
 // input needs, plays an input script and prints what the input layer let through.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ private:
 // frame. Prints to standard output (logs to standard error); returns the process exit code (0
 // when the script ran to its end).
 int RunInputScript(const Options& options);
+// The same, with `atShot` called at each `shot` line of the script with its name, while the world
+// stands as the line finds it (a benchmark measures the frames of those moments).
+int RunInputScriptThen(const Options& options, const std::function<void(std::string_view shot)>& atShot);
 
 // The screen point where the object at "Scene/Object/Path" is seen by the camera of the highest
 // depth whose culling mask has its layer; none when it is not seen.

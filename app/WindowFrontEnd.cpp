@@ -195,6 +195,9 @@ std::optional<int> RunWindow(const Options& options) {
     desc.height = 720;
     // Paced at the game settings' target frame rate, each frame one step of it.
     desc.targetFrameRate = -1;
+    // The game draws at the window's own size, its UI scaled from the reference by the canvases'
+    // scalers.
+    desc.followWindowSize = true;
     if (!window.Open(desc)) {
         if (options.window.value_or(false)) {
             std::fprintf(stderr, "tarn: %s\n", window.error().c_str());
@@ -202,7 +205,6 @@ std::optional<int> RunWindow(const Options& options) {
         }
         return std::nullopt;
     }
-    // The game draws at the window's first size; a resized window letter-boxes it.
     Engine::Screen::SetResolution(desc.width, desc.height);
     window.SetKeepPresented(!options.screenshot.empty());
     Options run = options;

@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -127,6 +128,16 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 return fail("dial takes an item index of at most 16777216, not " + tokens[1]);
             c.text = tokens[0];
             c.numbers.push_back(index);
+            script.m_commands.push_back(std::move(c));
+            continue;
+        }
+        if (c.verb == "shot") {
+            // shot NAME: a file name of its own, never a path.
+            if (tokens.size() != 1) return fail("shot takes one name");
+            for (char ch : tokens[0])
+                if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-')
+                    return fail("shot takes a name of letters, digits, '_' and '-', not '" + tokens[0] + "'");
+            c.text = tokens[0];
             script.m_commands.push_back(std::move(c));
             continue;
         }
@@ -270,6 +281,7 @@ bool InputScript::RunFrame(const Command& c) {
             } else {
                 p = {n[0], n[1]};
             }
+            if (Tapped) Tapped(p, c.text, c.line);
             Input::BeginTouch(0, p);
             return true;
         }
@@ -360,6 +372,10 @@ bool InputScript::RunFrame(const Command& c) {
         if (!Dial || !Dial(c.text, static_cast<int>(n[0])))
             Fail(c, "dial " + c.text + ": no such dial item in this run");
         return true;
+    }
+    if (c.verb == "shot") {
+        if (Shot) Shot(c.text);
+        return false;
     }
     if (c.verb == "gui") {
         // Taken by the next GUI pass, which runs in the frame this one starts.

@@ -26,6 +26,7 @@
 //   gui press LABEL         the debug GUI's next pass presses its first button with the label
 //   gui type TEXT           the debug GUI's next pass types the text into its first text field
 //   console NAME [VALUE]    sets a debug console option (runs an action); alone, logs its value
+//   shot NAME               the front end keeps this moment's frame as NAME (Shot), in no frame
 // The gamepad lines connect a gamepad on their first use.
 //
 // Screen pixels, origin at the bottom left. '#' starts a comment; blank lines are skipped.
@@ -64,6 +65,12 @@ public:
     // when there is no such dial or item). Without them `snap` and `dial` fail.
     std::function<void()> Snap;
     std::function<bool(std::string_view dial, int index)> Dial;
+    // The front end keeps the frame as it stands under the name (letters, digits, '_' and '-').
+    // Without it `shot` does nothing.
+    std::function<void(std::string_view name)> Shot;
+    // Told of each tap as its finger goes down: the point, the object path of `tap @` (empty for
+    // a point) and the script line.
+    std::function<void(Vector2 point, std::string_view target, int line)> Tapped;
 
     // Applies this frame's input; nothing once the script is done or has failed.
     void Step();

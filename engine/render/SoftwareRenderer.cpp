@@ -8,9 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRendererRegistry.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ReusedList.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -120,6 +122,16 @@ void SoftwareRenderer::RenderInto(Camera& camera, Texture& texture, bool overlay
                     float exposure = sky->HasProperty("_Exposure") ? sky->GetFloat("_Exposure") : 1.0f;
                     PanoramaSampler::Draw(*pano, ViewOf(camera), texture.pixelBuffer(), target.viewport(),
                                           tint * exposure, sky->GetFloat("_Rotation"));
+                    if (DrawList::recording()) {
+                        const PixelRect v = target.viewport();
+                        DrawnElement e;
+                        e.kind = DrawnElement::Kind::Panorama;
+                        e.rect = e.clip = Rect(static_cast<float>(v.x), static_cast<float>(v.y),
+                                               static_cast<float>(v.width), static_cast<float>(v.height));
+                        e.sprite = pano->name();
+                        e.color = tint;
+                        DrawList::Add(std::move(e), camera.gameObject());
+                    }
                 } else {
                     target.Clear(camera.backgroundColor());
                 }
@@ -138,7 +150,9 @@ void SoftwareRenderer::RenderInto(Camera& camera, Texture& texture, bool overlay
         const SpriteRenderer* renderer;
         float distance;
     };
-    std::vector<Item> items;
+    struct ItemsTag;
+    ReusedList<Item, ItemsTag> kept;
+    std::vector<Item>& items = *kept;
     const Vector3 eye = camera.transform()->position(), forward = camera.transform()->forward();
     for (Renderer* r : Renderer::All()) {
         auto* sr = dynamic_cast<SpriteRenderer*>(r);
@@ -190,6 +204,18 @@ void SoftwareRenderer::DrawSprite(const Camera& camera, RenderTarget& target,
                   .Intersect(box);
     }
     if (box.empty()) return;
+    if (DrawList::recording()) {
+        DrawnElement e;
+        e.rect =
+            Rect(minX + static_cast<float>(vp.x), minY + static_cast<float>(vp.y), maxX - minX, maxY - minY);
+        const PixelRect c = box;
+        e.clip = Rect(static_cast<float>(c.x + vp.x), static_cast<float>(c.y + vp.y),
+                      static_cast<float>(c.width), static_cast<float>(c.height));
+        e.sprite = sprite.name().empty() ? "(sprite)" : sprite.name();
+        e.color = renderer.color();
+        e.alpha = renderer.color().a;
+        DrawList::Add(std::move(e), renderer.gameObject());
+    }
 
     const Rect rect = sprite.rect();
     const Vector2 pivot = sprite.pivot();

@@ -65,6 +65,8 @@ void Image::Reflect(TypeBuilder<Image>& t) {
     t.Field("preserveAspect", &Image::m_preserveAspect);
     t.Field("fillAmount", &Image::m_fillAmount);
     t.Field("alphaHitTestMinimumThreshold", &Image::m_alphaHitThreshold);
+    t.Field("sprite", &Image::m_sprite);
+    t.Field("plainColor", &Image::m_plainColor);
 }
 
 }  // namespace Engine

@@ -34,6 +34,10 @@ public:
     void SetFillOrigin(int origin) { m_fillOrigin = origin; }
     bool fillClockwise() const { return m_fillClockwise; }
     void SetFillClockwise(bool v) { m_fillClockwise = v; }
+    // Drawn as a plain colour on purpose (a fade, a backdrop): a frame check takes a missing
+    // sprite for a mistake otherwise.
+    bool plainColor() const { return m_plainColor; }
+    void SetPlainColor(bool v) { m_plainColor = v; }
     float alphaHitTestMinimumThreshold() const { return m_alphaHitThreshold; }
     void SetAlphaHitTestMinimumThreshold(float v) { m_alphaHitThreshold = v; }
 
@@ -59,6 +63,7 @@ private:
     int m_fillOrigin = 0;
     bool m_fillClockwise = true;
     float m_alphaHitThreshold = 0.0f;
+    bool m_plainColor = false;
 };
 
 inline const RegisterComponent<Image> kImageComponent;

@@ -26,6 +26,8 @@ struct TextGenerationSettings {
     // The box to lay out in; a zero width never wraps.
     Vector2 generationExtents = Vector2::zero();
     Vector2 pivot{0.5f, 0.5f};
+
+    friend bool operator==(const TextGenerationSettings&, const TextGenerationSettings&) = default;
 };
 
 }  // namespace Engine

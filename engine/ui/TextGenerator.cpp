@@ -115,7 +115,16 @@ std::string TextGenerator::StripRichText(std::string_view text) {
     return Utf8::Encode(out);
 }
 
+void TextGenerator::PopulateIfChanged(std::string_view text, const TextGenerationSettings& settings) {
+    if (m_cacheValid && m_cachedText == text && m_cachedSettings == settings) return;
+    Populate(text, settings);
+    m_cachedText.assign(text);
+    m_cachedSettings = settings;
+    m_cacheValid = true;
+}
+
 void TextGenerator::Populate(std::string_view text, const TextGenerationSettings& s) {
+    m_cacheValid = false;
     m_lines.clear();
     m_chars.clear();
     std::vector<Glyph> glyphs = Parse(text, s);

@@ -35,6 +35,9 @@ public:
     // At least one line high, even for an empty text.
     float GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings);
     void Populate(std::string_view text, const TextGenerationSettings& settings);
+    // Populate, unless the last layout made here was of the same text and settings (a text drawn
+    // again unchanged, frame after frame).
+    void PopulateIfChanged(std::string_view text, const TextGenerationSettings& settings);
 
     const std::vector<UILineInfo>& lines() const { return m_lines; }
     int lineCount() const { return static_cast<int>(m_lines.size()); }
@@ -55,6 +58,9 @@ private:
     std::vector<UICharInfo> m_chars;
     int m_characterCount = 0;
     Vector2 m_size;
+    bool m_cacheValid = false;
+    std::string m_cachedText;
+    TextGenerationSettings m_cachedSettings;
 };
 
 }  // namespace Engine

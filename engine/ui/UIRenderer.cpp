@@ -12,13 +12,16 @@
 #include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRendererRegistry.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/ReusedList.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TranslucentImageSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TranslucentImage.h"
 
@@ -80,6 +83,16 @@ PixelRect MaskPixels(const RenderTarget& target, Camera* camera, const RectTrans
 }
 
 using LocalTest = std::function<bool(float, float)>;
+
+void Grow(PixelRect& box, int x, int y) {
+    if (box.empty()) {
+        box = {x, y, 1, 1};
+        return;
+    }
+    const int x0 = std::min(box.x, x), y0 = std::min(box.y, y);
+    const int x1 = std::max(box.xMax(), x + 1), y1 = std::max(box.yMax(), y + 1);
+    box = {x0, y0, x1 - x0, y1 - y0};
+}
 
 // Blends into the target, straight on its bytes when it is an RGBA8 buffer (the screen and
 // render textures are), else through the target. Coordinates are viewport pixels already
@@ -360,13 +373,14 @@ void DrawTranslucentImage(RenderTarget& target, const Placement& at, const Trans
     FillPatch(target, at, r, copy, uv, Tinted(image));
 }
 
-void DrawText(RenderTarget& target, const Placement& at, const Text& text) {
+// `ink`, when given, grows to hold every glyph pixel drawn (target pixels).
+void DrawText(RenderTarget& target, const Placement& at, const Text& text, PixelRect* ink = nullptr) {
     std::shared_ptr<Font> font = text.font();
     if (!font || text.text().empty()) return;
     const Rect r = text.rectTransform()->rect();
     TextGenerationSettings settings = text.GetGenerationSettings(r.size());
     TextGenerator& gen = text.cachedTextGenerator();
-    gen.Populate(text.text(), settings);
+    gen.PopulateIfChanged(text.text(), settings);
     const auto& lines = gen.lines();
     const float groupAlpha = std::clamp(text.GetInheritedAlpha(), 0.0f, 1.0f);
 
@@ -386,8 +400,12 @@ void DrawText(RenderTarget& target, const Placement& at, const Text& text) {
     const int row = anchor / 3, column = anchor % 3;
     float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + height / 2 : r.y + height;
 
-    std::vector<float> baselines(shown), starts(shown);
-    std::vector<int> lineSizes(shown, 0);
+    // Kept between texts and frames: a steady frame allocates nothing for its lines.
+    static thread_local std::vector<float> baselines, starts;
+    static thread_local std::vector<int> lineSizes;
+    baselines.assign(shown, 0.0f);
+    starts.assign(shown, 0.0f);
+    lineSizes.assign(shown, 0);
     for (const UICharInfo& c : gen.characters())
         if (c.line < shown) lineSizes[c.line] = std::max(lineSizes[c.line], c.size);
     for (int i = 0; i < shown; ++i) {
@@ -419,12 +437,63 @@ void DrawText(RenderTarget& target, const Placement& at, const Text& text) {
             for (int gx = 0; gx < glyph->width; ++gx) {
                 const int x = ox + gx;
                 if (!cov[gx] || x < clip.x || x >= clip.xMax()) continue;
+                if (ink) Grow(*ink, x, y);
                 Color p = color;
                 p.a *= static_cast<float>(cov[gx]) / 255.0f;
                 out.Blend(x, y, p);
             }
         }
     }
+}
+
+void DrawGraphic(RenderTarget& target, Camera* camera, const Graphic& g, const Transform* rootTransform);
+
+// What a graphic adds to the frame's draw list: its rectangle and clip on the screen, its
+// picture or text, its alpha, and the button it belongs to.
+void Record(const RenderTarget& target, const Placement& at, const Graphic& g, const PixelRect& clip,
+            const PixelRect* ink) {
+    const Rect r = g.rectTransform()->rect();
+    const Vector2 off(static_cast<float>(target.viewport().x), static_cast<float>(target.viewport().y));
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector2& c :
+         {at.At(r.x, r.y), at.At(r.xMax(), r.y), at.At(r.x, r.yMax()), at.At(r.xMax(), r.yMax())}) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    DrawnElement e;
+    e.rect = Rect::MinMaxRect(x0 + off.x, y0 + off.y, x1 + off.x, y1 + off.y);
+    // The part of the rectangle the clip lets through (empty when none does).
+    const float cx0 = std::max(e.rect.x, static_cast<float>(clip.x) + off.x);
+    const float cy0 = std::max(e.rect.y, static_cast<float>(clip.y) + off.y);
+    const float cx1 = std::min(e.rect.xMax(), static_cast<float>(clip.xMax()) + off.x);
+    const float cy1 = std::min(e.rect.yMax(), static_cast<float>(clip.yMax()) + off.y);
+    e.clip = Rect::MinMaxRect(cx0, cy0, std::max(cx0, cx1), std::max(cy0, cy1));
+    e.color = g.color();
+    e.alpha = Tinted(g).a;
+    if (const auto* image = dynamic_cast<const Image*>(&g)) {
+        const Sprite* sprite = image->sprite().get();
+        if (sprite && sprite->texture()) e.sprite = sprite->name().empty() ? "(sprite)" : sprite->name();
+        e.plainColor = image->plainColor();
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(&g)) {
+        if (const Texture* tex = raw->texture().get())
+            e.sprite = tex->name().empty() ? "(texture)" : tex->name();
+    } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
+        e.kind = DrawnElement::Kind::Text;
+        e.text = text->text();
+        if (ink && !ink->empty())
+            e.ink = Rect(static_cast<float>(ink->x) + off.x, static_cast<float>(ink->y) + off.y,
+                         static_cast<float>(ink->width), static_cast<float>(ink->height));
+    } else {
+        e.sprite = "(blurred screen)";
+    }
+    const GameObject* go = g.gameObject();
+    e.button = go->GetComponent<Selectable>() != nullptr;
+    for (const Transform* t = go->transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Selectable>()) {
+            e.owner = DrawList::PathOf(*t->gameObject());
+            break;
+        }
+    DrawList::Add(std::move(e), go);
 }
 
 void DrawGraphic(RenderTarget& target, Camera* camera, const Graphic& g, const Transform* rootTransform) {
@@ -446,14 +515,17 @@ void DrawGraphic(RenderTarget& target, Camera* camera, const Graphic& g, const T
     }
     if (clip.empty()) return;
     target.SetClipRect(clip);
+    const bool recording = DrawList::recording();
+    PixelRect ink{0, 0, 0, 0};
     if (image)
         DrawImage(target, at, *image);
     else if (raw)
         DrawRawImage(target, at, *raw);
     else if (text)
-        DrawText(target, at, *text);
+        DrawText(target, at, *text, recording ? &ink : nullptr);
     else
         DrawTranslucentImage(target, at, *translucent);
+    if (recording) Record(target, at, g, target.clipRect(), text ? &ink : nullptr);
     target.SetClipRect(outer);
 }
 
@@ -469,7 +541,10 @@ void UIRenderer::Install() {
 }
 
 void UIRenderer::DrawCanvas(RenderTarget& target, Canvas& root, Camera* camera) {
-    std::vector<Graphic*> drawn = root.graphics();
+    struct DrawnTag;
+    ReusedList<Graphic*, DrawnTag> kept;
+    std::vector<Graphic*>& drawn = *kept;
+    drawn.assign(root.graphics().begin(), root.graphics().end());
     for (Canvas* c : Canvas::ActiveCanvases())
         if (c != &root && c->rootCanvas() == &root) {
             const auto& nested = c->graphics();
@@ -481,7 +556,9 @@ void UIRenderer::DrawCanvas(RenderTarget& target, Canvas& root, Camera* camera) 
 }
 
 void UIRenderer::Draw(RenderTarget& target, Camera* camera) {
-    std::vector<Canvas*> roots;
+    struct RootsTag;
+    ReusedList<Canvas*, RootsTag> kept;
+    std::vector<Canvas*>& roots = *kept;
     for (Canvas* c : Canvas::ActiveCanvases()) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         bool mine = false;

@@ -131,7 +131,8 @@ std::string ContinueOpening(const std::string& arrival) {
            "until \"" +
            arrival +
            "\" 15\n"
-           "wait 0.5\n";
+           // The arrival's fade, which holds taps back, clears first.
+           "wait 2.5\n";
 }
 
 // The transcript's lines of each step, in the order the player meets them.
@@ -158,12 +159,13 @@ const std::vector<std::vector<std::string>> kSteps = {
      "[Flow] NP_Click End NPO/Ch1/Drawer",
      "Item gained Item/Ch1/Key",
      "[Save] record 10201",
+     // The card is kept on the screen a moment (its shot), so the walk arrives before it goes.
      "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
      "Music vertical mix Music/Ch1/Study at ",
      "Item card Item/Ch1/Key",
+     "[Flow] Panorama_End End Panorama/Ch1/Study",
      "Item card gone",
-     "Item bar Show: Item/Ch1/Key, -, -, -",
-     "[Flow] Panorama_End End Panorama/Ch1/Study"},
+     "Item bar Show: Item/Ch1/Key, -, -, -"},
     // The bar opened with the key, the safe's puzzle, the key dropped on the keyhole opening it
     // with the music's stinger.
     {"Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
@@ -394,7 +396,7 @@ std::string RestOfTheStory(const nlohmann::json& record) {
         "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
         "until \"[Home] menu: New game, Continue\" 2\ntap 960 280\n"
         "until \"" +
-        arrival + "\" 40\nwait 0.5\n";
+        arrival + "\" 40\nwait 2.5\n";
     for (size_t i = from; i < parts.size(); ++i) script += parts[i];
     return script;
 }

@@ -275,6 +275,27 @@ TEST_F(WindowFrontEndTest, AWiderWindowLetterBoxesTheFrameAndPointsMapThroughThe
     }
 }
 
+// Following its size, the window draws the game at its own size: the game's resolution becomes
+// the window's before the frame is played, and the picture fills the window without bars.
+TEST_F(WindowFrontEndTest, AWindowThatFollowsItsSizeDrawsTheGameAtIt) {
+    SdlWindow window;
+    Sdl::WindowOptions desc;
+    desc.width = 128;
+    desc.height = 48;
+    desc.targetFrameRate = 0;
+    desc.followWindowSize = true;
+    Screen::SetResolution(64, 48);
+    ASSERT_TRUE(window.Open(desc)) << window.error();
+    window.PumpEvents();
+    EXPECT_EQ(128, Screen::width());
+    EXPECT_EQ(48, Screen::height());
+    window.Present();
+    EXPECT_EQ(128, window.presented().width);
+    Vector2 got;
+    EXPECT_TRUE(window.WindowToScreen({10, 20}, got));
+    EXPECT_EQ(Vector2(10, 28), got);
+}
+
 TEST_F(WindowFrontEndTest, APushedDragTurnsTheCameraAsTheSameDragInjectedHeadless) {
     const std::filesystem::path script = std::filesystem::temp_directory_path() / "tarn-window-drag.txt";
     std::ofstream(script) << "wait 0.5\ndrag 900 400 540 430 0.5\nwait 1\n";

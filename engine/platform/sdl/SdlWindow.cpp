@@ -79,6 +79,7 @@ struct SdlWindow::State {
     uint64_t frameStart = 0;
     bool paused = false;
     bool keepPresented = true;
+    bool followWindowSize = false;
 
     MouseState mouse;
     bool leftDown = false;
@@ -110,6 +111,7 @@ bool SdlWindow::Open(const WindowOptions& options) {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     auto s = std::make_unique<State>();
     s->targetFrameRate = options.targetFrameRate;
+    s->followWindowSize = options.followWindowSize;
     s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  std::max(1, options.width), std::max(1, options.height),
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -213,6 +215,13 @@ bool SdlWindow::WindowToScreen(Vector2 window, Vector2& screen) const {
 void SdlWindow::PumpEvents() {
     if (!isOpen()) return;
     State& s = *m_state;
+    if (s.followWindowSize) {
+        // The size the last frame's events left, taken before this frame's pointer is mapped.
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+        if (ow > 0 && oh > 0 && (ow != Screen::width() || oh != Screen::height()))
+            Screen::SetResolution(ow, oh);
+    }
     World& world = World::Get();
     bool mouseChanged = false;
     auto pointer = [&](int x, int y) {

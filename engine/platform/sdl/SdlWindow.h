@@ -28,6 +28,10 @@ struct WindowOptions {
     // Frames per second the window paces the loop at: negative follows the application's target
     // frame rate (Application::targetFrameRate, read every frame); 0 for no pacing (tests).
     int targetFrameRate = -1;
+    // The game's resolution follows the window's drawable size (each frame, before it is played),
+    // so the frame is drawn at the window's own size; off: the game keeps its resolution and the
+    // window letter-boxes it.
+    bool followWindowSize = false;
 };
 
 // A presented frame read back from the window: RGBA bytes, top row first.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ TEST(InputScriptTest, MalformedScriptsTable) {
         {"key ctrl+r", "line 1: unknown key 'ctrl+r'"},
         {"type", "line 1: type needs a text"},
         {"type \"\"", "line 1: type needs a text"},
+        {"shot", "line 1: shot takes one name"},
+        {"shot ../escape", "line 1: shot takes a name of letters, digits, '_' and '-', not '../escape'"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -177,6 +180,25 @@ TEST(InputScriptTest, SnapAndDialAskTheFrontEndAFrameEach) {
     InputScript bare = MustParse("snap");
     Play(bare);
     EXPECT_EQ(bare.Error(), "line 1: snap: this run has no camera to snap with");
+}
+
+// A shot takes no frame of its own; each tap tells the front end where it lands before the finger
+// goes down.
+TEST(InputScriptTest, ShotsAndTapsAreToldToTheFrontEnd) {
+    std::vector<std::string> told;
+    InputScript s = MustParse("shot home\ntap 10 20\nshot after_tap\ntap @Scene/Button\n");
+    s.Locate = [](std::string_view) { return std::optional<Vector2>(Vector2(30, 40)); };
+    s.Shot = [&](std::string_view name) { told.push_back("shot " + std::string(name)); };
+    s.Tapped = [&](Vector2 p, std::string_view target, int line) {
+        told.push_back(Format("tap {0},{1} '{2}' line {3}", p.x, p.y, std::string(target), line));
+    };
+    EXPECT_EQ(Play(s).size(), 4u);
+    EXPECT_EQ(told, (std::vector<std::string>{"shot home", "tap 10,20 '' line 2", "shot after_tap",
+                                              "tap 30,40 'Scene/Button' line 4"}));
+    // Without a front end to keep them, shots are nothing.
+    InputScript bare = MustParse("shot home\n");
+    EXPECT_TRUE(Play(bare).empty());
+    EXPECT_FALSE(bare.Failed());
 }
 
 TEST(InputScriptTest, TheDebugGuiIsTypedIntoAndPressedByLabel) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/TestCamera.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -92,6 +93,37 @@ TEST(RectTransformTest, OverlayCanvasCoversTheScreenInPixels) {
     auto corners = img->rectTransform()->GetWorldCorners();
     ExpectNear({200, 200}, {corners[0].x, corners[0].y});
     ExpectNear({300, 300}, {corners[2].x, corners[2].y});
+}
+
+// A scaler in ScaleWithScreenSize lays the canvas out at its reference and scales it to the
+// screen, the match blending width and height; ConstantPixelSize keeps a unit to a pixel.
+TEST(RectTransformTest, TheCanvasScalerScalesTheReferenceToTheScreen) {
+    struct Case {
+        int w, h;
+        float match, scale;
+    } cases[] = {{1920, 1080, 0.5f, 1},
+                 {1280, 720, 0.5f, 2.0f / 3.0f},
+                 {3840, 1080, 0.0f, 2},
+                 {3840, 1080, 1.0f, 1},
+                 {3840, 1080, 0.5f, 1.41421356f}};
+    for (const Case& c : cases) {
+        World::Get().Reset();
+        Screen::SetResolution(c.w, c.h);
+        Canvas* canvas = MakeCanvas("Canvas");
+        auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1920, 1080};
+        scaler->matchWidthOrHeight = c.match;
+        Frames();
+        EXPECT_NEAR(c.scale, canvas->scaleFactor(), 1e-4) << c.w << "x" << c.h << " match " << c.match;
+        EXPECT_NEAR(static_cast<float>(c.w) / c.scale, canvas->rectTransform()->rect().width, 0.01f);
+    }
+    World::Get().Reset();
+    Canvas* canvas = MakeCanvas("Canvas");
+    canvas->gameObject()->AddComponent<CanvasScaler>()->referenceResolution = {1920, 1080};
+    Screen::SetResolution(1280, 720);
+    Frames();
+    EXPECT_EQ(1.0f, canvas->scaleFactor());
 }
 
 TEST(RectTransformTest, CameraCanvasFillsTheViewAtItsPlaneDistance) {

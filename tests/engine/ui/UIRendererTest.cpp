@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Sprite.h"
@@ -300,4 +301,56 @@ TEST_F(UIRendererTest, CameraCanvasesDrawInTheirCamerasPassAndWorldCanvasesByLay
     cam->SetCullingMask(~(1 << 5));
     Frame();
     ExpectPixel(8, 8, Color::black());
+}
+
+// While a recording runs, each drawn graphic lands in the draw list in drawing order, with its
+// screen rectangle, its clip, its picture or text and glyph box, its alpha, and the button it
+// belongs to; a mask's clip and a plain colour on purpose are kept. Outside a recording nothing is.
+TEST_F(UIRendererTest, ARecordedFrameListsWhatItDrew) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* clip = MakeRect("Clip", canvas->transform(), {0, 0, 30, 30});
+    clip->AddComponent<RectMask2D>();
+    Button* button = MakeButton("Button", clip->transform(), {20, 5, 15, 10}, nullptr);
+    auto* label = MakeRect("Label", button->transform(), {0, 0, 15, 10})->AddComponent<Text>();
+    label->SetText("Go");
+    label->SetFontSize(8);
+    Image* fade = MakeImage("Fade", canvas->transform(), {0, 0, 40, 30}, Color(0, 0, 0, 0.5f));
+    fade->SetPlainColor(true);
+
+    Frame();
+    DrawList::Begin();
+    EXPECT_TRUE(DrawList::End().empty());  // the frame was drawn before the recording
+
+    DrawList::Begin();
+    Frame();
+    const std::vector<DrawnElement> list = DrawList::End();
+    EXPECT_FALSE(DrawList::recording());
+    ASSERT_EQ(3u, list.size());
+    EXPECT_EQ(DrawnElement::Kind::Image, list[0].kind);
+    EXPECT_EQ("Canvas/Clip/Button", list[0].path);
+    EXPECT_TRUE(list[0].button);
+    EXPECT_EQ("Canvas/Clip/Button", list[0].owner);
+    EXPECT_EQ(Rect(20, 5, 15, 10), list[0].rect);
+    EXPECT_EQ(Rect(20, 5, 10, 10), list[0].clip);  // cut by the mask at x = 30
+    EXPECT_TRUE(list[0].sprite.empty());
+    EXPECT_FALSE(list[0].plainColor);
+    EXPECT_EQ(DrawnElement::Kind::Text, list[1].kind);
+    EXPECT_EQ("Go", list[1].text);
+    EXPECT_EQ("Canvas/Clip/Button", list[1].owner);
+    EXPECT_FALSE(list[1].button);
+    EXPECT_GT(list[1].ink.width, 0);
+    EXPECT_GE(list[1].ink.x, 20);
+    EXPECT_LE(list[1].ink.x + list[1].ink.width, 30);
+    EXPECT_EQ("Canvas/Fade", list[2].path);
+    EXPECT_TRUE(list[2].plainColor);
+    EXPECT_FLOAT_EQ(0.5f, list[2].alpha);
+
+    // The game's tagger sees each element with its object.
+    DrawList::SetTagger([](DrawnElement& e, const GameObject& go) {
+        if (go.name() == "Fade") e.kind = DrawnElement::Kind::Mask;
+    });
+    DrawList::Begin();
+    Frame();
+    EXPECT_EQ(DrawnElement::Kind::Mask, DrawList::End().back().kind);
+    DrawList::SetTagger(nullptr);
 }
