@@ -1,5 +1,6 @@
 #include "engine/render/PanoramaSky.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -28,6 +29,8 @@ bool PanoramaSky::Apply(const std::string& path) {
         Debug::LogError("PanoramaSky: cannot read " + path);
         return false;
     }
+    // Named by its file ("Hall" for panoramas/Hall.png), as the frames' draw lists name pictures.
+    texture->SetName(std::filesystem::path(path).stem().string());
     RenderSettings::SetSkybox(RenderSettings::CreatePanoramaMaterial(texture));
     return true;
 }

@@ -142,8 +142,6 @@ TEST(FrameRulesTest, TheEndingGoesDark) {
 }
 
 TEST(FrameRulesTest, EachPanoramaDrawsItsOwnPicture) {
-    GTEST_SKIP() << "waits for the panorama scenes' content: each panorama scene's sky naming its own "
-                    "picture (today every sky is the Hall's, unnamed)";
     ChapterShots run;
     ASSERT_EQ(0, run.rc) << run.err;
     for (const auto& [shot, picture] :
@@ -154,8 +152,6 @@ TEST(FrameRulesTest, EachPanoramaDrawsItsOwnPicture) {
 }
 
 TEST(FrameRulesTest, TheCinemaShowsItsVideo) {
-    GTEST_SKIP() << "waits for the cinema's video: its screen (Cinema/Canvas/Screen) is a raw image "
-                    "without a texture until a real clip fills it";
     ChapterShots run;
     ASSERT_EQ(0, run.rc) << run.err;
     const nlohmann::json list = run.List("cinema");
@@ -163,8 +159,6 @@ TEST(FrameRulesTest, TheCinemaShowsItsVideo) {
 }
 
 TEST(FrameRulesTest, TheLettersChoiceIsDrawnWhileShown) {
-    GTEST_SKIP() << "waits for the letter's choice to be drawn (its options have no graphics in the "
-                    "Hall's scene content yet)";
     ChapterShots run;
     ASSERT_EQ(0, run.rc) << run.err;
     const nlohmann::json list = run.List("choice");
