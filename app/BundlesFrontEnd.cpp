@@ -188,13 +188,8 @@ int RunBundles(const Options& options) {
         return 2;
     }
     std::optional<Engine::InputScript> script;
-    if (!options.script.empty()) {
-        std::string error;
-        script = Engine::InputScript::Load(options.script.string(), &error);
-        if (!script) {
-            std::fprintf(stderr, "tarn: %s\n", error.c_str());
-            return 2;
-        }
+    if (!LoadRunScript(options, script)) return 2;
+    if (script) {
         script->frameTime = FrameStep(options);
         script->Printed = Printed;
     }

@@ -72,6 +72,11 @@ std::vector<Engine::DrawnElement> FrameShots::Record(int& width, int& height, st
     Engine::DrawList::Begin();
     Engine::RenderPipeline::RenderFrame();
     std::vector<Engine::DrawnElement> elements = Engine::DrawList::End();
+    ScreenRgba(width, height, rgba);
+    return elements;
+}
+
+void FrameShots::ScreenRgba(int& width, int& height, std::vector<uint8_t>& rgba) {
     const Engine::PixelBuffer& p = Engine::RenderPipeline::screenBuffer()->pixelBuffer();
     width = p.width();
     height = p.height();
@@ -82,7 +87,6 @@ std::vector<Engine::DrawnElement> FrameShots::Record(int& width, int& height, st
             uint8_t* d = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
             d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
         }
-    return elements;
 }
 
 std::string FrameShots::DrawListJson(const std::vector<Engine::DrawnElement>& elements, int width,

@@ -27,6 +27,8 @@ public:
 
     // The frame drawn now with its draw list recorded; the screen's RGBA bytes, top row first.
     static std::vector<Engine::DrawnElement> Record(int& width, int& height, std::vector<uint8_t>& rgba);
+    // The screen buffer as it stands, as RGBA bytes with the top row first.
+    static void ScreenRgba(int& width, int& height, std::vector<uint8_t>& rgba);
     // The draw list as the JSON file holds it.
     static std::string DrawListJson(const std::vector<Engine::DrawnElement>& elements, int width, int height);
 

@@ -309,14 +309,7 @@ int Run(const Options& run, Engine::InputScript* script) {
 
 int RunPanorama(const Options& run) {
     std::optional<Engine::InputScript> script;
-    if (!run.script.empty()) {
-        std::string error;
-        script = Engine::InputScript::Load(run.script.string(), &error);
-        if (!script) {
-            std::fprintf(stderr, "tarn: %s\n", error.c_str());
-            return 2;
-        }
-    }
+    if (!LoadRunScript(run, script)) return 2;
     if (!PrepareRun(run.content)) return 1;
     FrameLimit limit(run);
     const int rc = Run(run, script ? &*script : nullptr);

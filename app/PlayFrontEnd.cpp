@@ -357,14 +357,7 @@ int RunPlay(const Options& run) {
         return 2;
     }
     std::optional<Engine::InputScript> script;
-    if (!run.script.empty()) {
-        std::string error;
-        script = Engine::InputScript::Load(run.script.string(), &error);
-        if (!script) {
-            std::fprintf(stderr, "tarn: %s\n", error.c_str());
-            return 2;
-        }
-    }
+    if (!LoadRunScript(run, script)) return 2;
     if (!PrepareRun(run.content)) return 1;
     // A mistyped key would only wait out the time limit.
     if (!kind->known(run.play)) {

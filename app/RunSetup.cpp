@@ -19,6 +19,15 @@
 
 namespace Tarn::App {
 
+bool LoadRunScript(const Options& options, std::optional<Engine::InputScript>& script) {
+    script.reset();
+    if (options.script.empty()) return true;
+    std::string error;
+    script = Engine::InputScript::Load(options.script.string(), &error);
+    if (!script) std::fprintf(stderr, "tarn: %s\n", error.c_str());
+    return script.has_value();
+}
+
 bool PrepareRun(const std::filesystem::path& content) {
     std::error_code ec;
     if (!std::filesystem::is_directory(content, ec)) {

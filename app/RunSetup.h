@@ -2,13 +2,19 @@
 // What every front end does before its run: checks the content pack, sends the log to stderr,
 // mounts the pack and loads the start-up settings.
 #include <filesystem>
+#include <optional>
 
 #include "app/Options.h"
+#include "engine/input/InputScript.h"
 
 namespace Tarn::App {
 
 // True when the pack is mounted and its settings loaded; otherwise the reason is printed.
 bool PrepareRun(const std::filesystem::path& content);
+
+// The --script of a front end that plays one beside its run: empty without --script; false, with
+// the reason printed, when the script cannot be read (the front end then exits with code 2).
+bool LoadRunScript(const Options& options, std::optional<Engine::InputScript>& script);
 
 // The application facts every front end shares: the persistent data folder (--data, else a fresh
 // temporary folder removed when the process ends) and the debug-build flag (--release). False,

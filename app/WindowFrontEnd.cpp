@@ -7,6 +7,7 @@
 
 #include "app/BootRun.h"
 #include "app/BundlesFrontEnd.h"
+#include "app/FrameShots.h"
 #include "app/InputFrontEnd.h"
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
@@ -43,16 +44,7 @@ void ReadScreen(int& width, int& height, std::vector<uint8_t>& rgba) {
         Engine::RenderPipeline::RenderFrame();
     else
         Engine::RenderPipeline::EnsureFrame();
-    const Engine::PixelBuffer& p = Engine::RenderPipeline::screenBuffer()->pixelBuffer();
-    width = p.width();
-    height = p.height();
-    rgba.resize(static_cast<size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            Engine::Color32 c = p.Get32(x, height - 1 - y);
-            uint8_t* d = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
-            d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
-        }
+    FrameShots::ScreenRgba(width, height, rgba);
 }
 
 #if TARN_HAVE_SDL
