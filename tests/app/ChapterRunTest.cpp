@@ -181,7 +181,7 @@ const std::vector<std::vector<std::string>> kSteps = {
     // The ending transfer with the music and the bed fading out: the mask, the closing lines, the
     // game's end, the credits, home.
     {"[Flow] Transfer Start Transfer/Ch1/Ending", "Music stops (fade 3)", "Ambience clears (fade 1)",
-     "Mask Upper: 1.00", "Text Middle VoiceOver: And so the lamp burned on, one more night.",
+     "Mask Lower: 1.00", "Text Middle VoiceOver: And so the lamp burned on, one more night.",
      "遊戲結束啦！！！！！", "[CommonUI] GameOver: the credits roll",
      "[Flow] Transfer End Transfer/Ch1/Ending", "[Credit] page: Team", "[Credit] the roll starts",
      "[Credit] the end", "GoHome", "[Home] pre-screen: tap to start"},
