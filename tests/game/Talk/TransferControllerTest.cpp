@@ -166,12 +166,13 @@ TEST_F(TransferControllerTest, AKeyMissingFromTheTableEndsAtOnce) {
     EXPECT_FALSE(controller->IsRunning());
 }
 
-TEST_F(TransferControllerTest, DemoEndingFadesTheUpperMaskShowsItsLineAndEndsOnce) {
+// The mask below the texts darkens, so the closing line shows over the black.
+TEST_F(TransferControllerTest, DemoEndingFadesTheLowerMaskShowsItsLineAndEndsOnce) {
     TransferManager::I()->Init();
     TransferManager::I()->Enter(ActionEvent(ActionType::Transfer, ActionState::Start, "Transfer/Ch1/Ending"));
     EXPECT_EQ(TransferManager::I()->GetState("Transfer/Ch1/Ending"), TransferState::Current);
     EXPECT_TRUE(Inputs::InputManager::I()->IsLock(Inputs::LockType::Click));
-    Engine::World::Get().RunFor(2.2f);
+    Engine::World::Get().RunFor(5.7f);
     // A voice-over line: the middle part shows it.
     EXPECT_EQ(TextOf(UI::UIManager::I()->Ingame_Middle(), Languages::LanguageFontType::VoiceOver),
               "And so the lamp burned on, one more night.");
