@@ -155,14 +155,19 @@ Engine::Routine VixAudioPlayer::WaitForEnd(TrackRef track, uint64_t generation, 
         co_await Engine::NextFrame{};
 }
 
+// A delayed play holds its track, paused and silent, until the delay is over.
+Engine::Routine VixAudioPlayer::HoldForDelay(TrackRef track, ClipPtr clip, float delay) {
+    track->Play(clip);
+    track->GetAudioSource()->Pause();
+    track->SetVolume(0, 0);
+    co_await Engine::WaitForSeconds{delay};
+}
+
 Engine::Routine VixAudioPlayer::SrcSequence(TrackRef track, uint64_t generation, ClipPtr clip, float delay,
                                             float fade, float volume,
                                             std::shared_ptr<VibrationBase> vibration) {
     if (delay > 0) {
-        track->Play(clip);
-        track->GetAudioSource()->Pause();
-        track->SetVolume(0, 0);
-        co_await Engine::WaitForSeconds{delay};
+        co_await HoldForDelay(track, clip, delay);
         if (!Owns(track.get(), generation)) co_return;
     }
     track->Set3DAudioEnabled(false);
@@ -233,10 +238,7 @@ Engine::Routine VixAudioPlayer::Sequence3D(TrackRef track, uint64_t generation, 
                                            float fade, float volume, std::shared_ptr<VibrationBase> vibration,
                                            bool loop, Engine::Ref<Engine::Transform> target) {
     if (delay > 0) {
-        track->Play(clip);
-        track->GetAudioSource()->Pause();
-        track->SetVolume(0, 0);
-        co_await Engine::WaitForSeconds{delay};
+        co_await HoldForDelay(track, clip, delay);
         if (!Owns(track.get(), generation)) co_return;
     }
     track->Set3DAudioEnabled(true);

@@ -95,6 +95,7 @@ private:
                                Engine::Ref<Engine::Transform> target);
     // Waits until the track stops or the clip's length and 2 s of real time have passed.
     Engine::Routine WaitForEnd(TrackRef track, uint64_t generation, float length);
+    Engine::Routine HoldForDelay(TrackRef track, ClipPtr clip, float delay);
 
     std::shared_ptr<VixAudioDataHandler> m_data;
     VixAudioUnload m_unloadHandler{16};

@@ -15,33 +15,17 @@
 #include "engine/text/Base64.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "tests/TempFolder.h"
+#include "tests/app/DemoScript.h"
 #include "tests/app/ExpectInOrder.h"
 
 namespace {
 
-struct Ran {
-    int rc;
-    std::string out;
-    std::string err;
-};
-
-const std::string kScripts = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/";
-
-// tarn --script on the demo pack, as a debug build, saving into `data`.
-Ran RunScriptAt(const std::filesystem::path& script, const TarnTest::TempFolder& data) {
-    Tarn::App::Options options;
-    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-    options.script = script;
-    Engine::Application::SetIsDebugBuild(true);
-    Engine::FileSystem::SetPersistentDataPath(data.Path());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int rc = Tarn::App::RunInputScript(options);
-    return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-}
+using TarnTest::Ran;
+using TarnTest::RunScriptAt;
+const std::string& kScripts = TarnTest::kDemoScripts;
 
 Ran RunScript(const std::string& script, const TarnTest::TempFolder& data) {
-    return RunScriptAt(kScripts + script, data);
+    return TarnTest::RunDemoScript(script, data);
 }
 
 // The flow record the run saved, as the JSON it encodes.

@@ -6,27 +6,15 @@
 
 #include <string>
 
-#include "app/InputFrontEnd.h"
-#include "app/Options.h"
-#include "engine/app/Application.h"
-#include "engine/files/FileSystem.h"
 #include "tests/TempFolder.h"
+#include "tests/app/DemoScript.h"
 #include "tests/app/ExpectInOrder.h"
 
 namespace {
 
 TEST(ShellScriptTest, TheCursorTheLetterBoxAndThePauseMenuPrintAsTheScriptPlays) {
     TarnTest::TempFolder data;
-    Tarn::App::Options options;
-    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-    options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/shell.txt";
-    Engine::Application::SetIsDebugBuild(true);
-    Engine::FileSystem::SetPersistentDataPath(data.Path());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int rc = Tarn::App::RunInputScript(options);
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const auto [rc, out, err] = TarnTest::RunDemoScript("shell.txt", data);
     EXPECT_EQ(0, rc) << err;
     ExpectInOrder(out,
                   {

@@ -77,9 +77,10 @@ TEST_F(ApplicationTest, OnlyWebAndMailLinksPassTheOneLinkCheck) {
         const size_t before = Application::openedUrls().size();
         EXPECT_EQ(Links::Open(c.url), c.opens) << c.url;
         EXPECT_EQ(Application::openedUrls().size(), before + (c.opens ? 1 : 0)) << c.url;
-        if (!c.opens && *c.url)
+        if (!c.opens && *c.url) {
             for (const auto& m : log.Messages())
                 EXPECT_EQ(m.find(c.url), std::string::npos) << "logged " << c.url;
+        }
     }
 }
 
