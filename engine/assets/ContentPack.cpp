@@ -213,6 +213,72 @@ void EnsureDecoders(PackState& s) {
     for (const char* ext : {".txt", ".csv", ".bytes"}) s.decoders[ext] = DecodeText;
 }
 
+std::shared_ptr<Object> LoadResource(std::string_view path);
+
+// An image asked for from the resources folder as a sprite: one sprite over it, kept by path.
+std::shared_ptr<Object> ResourceAs(std::string_view path, std::shared_ptr<Object> asset, std::string_view typeName) {
+    if (typeName != "Sprite") return asset;
+    auto texture = std::dynamic_pointer_cast<Texture2D>(asset);
+    if (!texture) return asset;
+    PackState& s = State();
+    const std::string key = std::string(path) + "#Sprite";
+    if (auto it = s.resources.find(key); it != s.resources.end()) return it->second;
+    auto sprite = Sprite::Create(
+        texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        Vector2(0.5f, 0.5f));
+    sprite->SetName(texture->name());
+    s.resources.emplace(key, sprite);
+    return sprite;
+}
+
+bool OfType(const Object& asset, std::string_view typeName) {
+    if (typeName.empty() || typeName == "Object") return true;
+    if (asset.GetTypeName() == typeName || (typeName == "Prefab" && asset.GetTypeName() == "GameObject")) return true;
+    const TypeInfo* want = FindType(typeName);
+    const TypeInfo* have = FindType(typeid(asset));
+    return want && have && have->IsA(*want);
+}
+
+std::vector<std::shared_ptr<Object>> LoadAllResources(std::string_view path, std::string_view typeName) {
+    std::vector<std::shared_ptr<Object>> out;
+    PackState& s = State();
+    if (!s.mounted) return out;
+    auto keep = [&](std::string_view p, std::shared_ptr<Object> asset) {
+        if (!asset) return;
+        if (typeName == "Sprite" || typeName.empty() || typeName == "Object") {
+            if (auto sprite = ResourceAs(p, asset, "Sprite"); sprite != asset) {
+                if (typeName != "Sprite") out.push_back(asset);
+                out.push_back(sprite);
+                return;
+            }
+        }
+        if (OfType(*asset, typeName)) out.push_back(std::move(asset));
+    };
+    if (auto single = LoadResource(path)) {
+        keep(path, single);
+        return out;
+    }
+    std::string rel = "resources/" + std::string(path);
+    while (!rel.empty() && rel.back() == '/') rel.pop_back();
+    if (!SafeRelative(rel)) return out;
+    fs::path folder = fs::path(s.folder) / rel;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return out;
+    std::vector<std::string> files;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        fs::path inside = fs::relative(it->path(), fs::path(s.folder) / "resources", ec);
+        if (ec) continue;
+        if (!s.decoders.count(inside.extension().string())) continue;
+        files.push_back((inside.parent_path() / inside.stem()).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    for (const auto& f : files) keep(f, LoadResource(f));
+    return out;
+}
+
 std::shared_ptr<Object> LoadResource(std::string_view path) {
     PackState& s = State();
     if (!s.mounted) return nullptr;
@@ -374,7 +440,10 @@ bool ContentPack::Mount(const std::string& folder) {
     readList("assets", "address", s.assets);
     readList("scenes", "name", s.scenes);
     s.mounted = true;
-    Resources::SetLoader([](std::string_view path, std::string_view) { return LoadResource(path); });
+    Resources::SetLoader([](std::string_view path, std::string_view typeName) {
+        return ResourceAs(path, LoadResource(path), typeName);
+    });
+    Resources::SetAllLoader(LoadAllResources);
     for (const auto& [name, path] : s.scenes) {
         std::string file = path;
         SceneManager::RegisterScene(name, [file](Scene) {
@@ -448,6 +517,19 @@ std::shared_ptr<Object> ContentPack::LoadFile(const std::string& relativePath,
         return nullptr;
     }
     return it->second(bytes, requestedType, relativePath);
+}
+
+std::shared_ptr<Object> ContentPack::Decode(const std::string& bytes, const std::string& source,
+                                            std::string_view requestedType) {
+    PackState& s = State();
+    EnsureDecoders(s);
+    std::string ext = fs::path(source).extension().string();
+    auto it = s.decoders.find(ext);
+    if (it == s.decoders.end()) {
+        Debug::LogError("[Content] " + source + ": no reader for '" + ext + "' files");
+        return nullptr;
+    }
+    return it->second(bytes, requestedType, source);
 }
 
 std::string ContentPack::PathOf(std::string_view address) {
@@ -540,6 +622,18 @@ SceneLoadHandle Addressables::LoadSceneAsync(std::string_view key, LoadSceneMode
 
 void Addressables::SetSimulatedLatencyFrames(int frames) {
     State().latencyFrames = frames < 0 ? 0 : frames;
+}
+
+void ResourceRequest::Run() {
+    m_asset = Resources::Load(m_path, m_typeName);
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, std::string_view typeName) {
+    auto op = std::make_shared<ResourceRequest>();
+    op->m_path = std::string(path);
+    op->m_typeName = std::string(typeName);
+    BundleOperation::Queue(op);
+    return op;
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -25,6 +25,10 @@ public:
     // By file extension (".png"); later registrations replace earlier ones.
     static void RegisterDecoder(const std::string& extension, Decoder decoder);
 
+    // Decodes bytes by the extension of `source` (a file name or address); null, logged, when no
+    // decoder takes that extension or the bytes do not read.
+    static std::shared_ptr<Object> Decode(const std::string& bytes, const std::string& source,
+                                          std::string_view requestedType);
     // Decodes one file of the pack (a path inside the pack folder); null, logged, on failure.
     static std::shared_ptr<Object> LoadFile(const std::string& relativePath, std::string_view requestedType);
     // The catalog's file for an address, or "" when the address is unknown.
