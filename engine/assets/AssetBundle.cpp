@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/World.h"
@@ -335,7 +336,10 @@ const AssetBundle::Entry* AssetBundle::Find(std::string_view name) const {
 
 std::shared_ptr<Object> AssetBundle::Decoded(const Entry& entry) {
     if (auto it = m_loaded.find(entry.address); it != m_loaded.end() && it->second->IsAlive()) return it->second;
-    auto asset = ContentPack::Decode(entry.bytes, entry.address, entry.type);
+    // The manifest bundle's one asset has no extension; it is known by its type.
+    std::shared_ptr<Object> asset = entry.type == "AssetBundleManifest"
+                                        ? AssetBundleManifest::FromJson(entry.bytes, m_source)
+                                        : ContentPack::Decode(entry.bytes, entry.address, entry.type);
     if (asset) m_loaded[entry.address] = asset;
     return asset;
 }

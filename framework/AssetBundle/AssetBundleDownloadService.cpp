@@ -368,6 +368,15 @@ bool AssetBundleDownloadService::SaveAssetBundleFile(const std::string& name, co
     return true;
 }
 
+bool AssetBundleDownloadService::IsDownloadingBundle(std::string_view name) const {
+    if (name.empty()) return false;
+    if (m_downloadingAssetBundleName == name) return true;
+    if (!IsDownloading()) return false;
+    for (const auto& r : m_requests)
+        if (r.AssetBundleName() == name) return true;
+    return false;
+}
+
 void AssetBundleDownloadService::StopDownload() {
     for (auto& r : m_requests) {
         if (!r.Request) continue;

@@ -118,6 +118,9 @@ public:
 
     const std::string& DownloadingAssetBundleName() const { return m_downloadingAssetBundleName; }
     bool IsDownloading() const { return m_downloadCoroutine.IsRunning(); }
+    // True while a running download still has `name` to fetch (queued or in transfer): its file in
+    // the download folder is about to be replaced, so it must not be opened meanwhile.
+    bool IsDownloadingBundle(std::string_view name) const;
     int MaxDownloadRequest() const { return m_maxDownloadRequest; }
     const std::vector<RequestSet>& Requests() const { return m_requests; }
     const AssetBundleCatalogs& LocalCatalogs() const { return m_localCatalogs; }
