@@ -71,7 +71,8 @@ struct IndexEntry {
     size_t order = 0;
 };
 
-bool ReadIndex(const std::string& text, const std::string& source, std::map<std::string, IndexEntry>& byPath) {
+bool ReadIndex(const std::string& text, const std::string& source,
+               std::map<std::string, IndexEntry>& byPath) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
@@ -88,7 +89,8 @@ bool ReadIndex(const std::string& text, const std::string& source, std::map<std:
     for (const auto& a : json["assets"]) {
         if (!a.is_object() || !a.contains("address") || !a["address"].is_string() || !a.contains("path") ||
             !a["path"].is_string() || !a.contains("size") || !a["size"].is_number_unsigned()) {
-            Refuse(source, "an index entry needs \"address\" and \"path\" texts and a \"size\"; it is skipped");
+            Refuse(source,
+                   "an index entry needs \"address\" and \"path\" texts and a \"size\"; it is skipped");
             continue;
         }
         IndexEntry e;
@@ -179,7 +181,8 @@ void BundleOperation::AddCompleted(std::function<void()> callback) {
 }
 
 void AssetBundleCreateRequest::Run() {
-    m_bundle = m_fromMemory ? AssetBundle::LoadFromMemory(m_bytes, m_path) : AssetBundle::LoadFromFile(m_path);
+    m_bundle =
+        m_fromMemory ? AssetBundle::LoadFromMemory(m_bytes, m_path) : AssetBundle::LoadFromFile(m_path);
     m_bytes.clear();
 }
 
@@ -204,7 +207,8 @@ bool AssetBundle::ReadArchive(const std::string& bytes, const std::string& sourc
         return false;
     }
     archive_entry* e = nullptr;
-    if (archive_read_next_header(a, &e) != ARCHIVE_OK || std::string_view(archive_entry_pathname(e) ? archive_entry_pathname(e) : "") != "index.json") {
+    if (archive_read_next_header(a, &e) != ARCHIVE_OK ||
+        std::string_view(archive_entry_pathname(e) ? archive_entry_pathname(e) : "") != "index.json") {
         Refuse(source, "not a bundle archive (its first member must be index.json)");
         return false;
     }
@@ -260,7 +264,8 @@ bool AssetBundle::ReadArchive(const std::string& bytes, const std::string& sourc
     return true;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::string& bytes, const std::string& source) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::string& bytes,
+                                                         const std::string& source) {
     std::vector<Entry> entries;
     if (!ReadArchive(bytes, source, entries)) return nullptr;
     std::shared_ptr<AssetBundle> bundle(new AssetBundle());
@@ -335,7 +340,8 @@ const AssetBundle::Entry* AssetBundle::Find(std::string_view name) const {
 }
 
 std::shared_ptr<Object> AssetBundle::Decoded(const Entry& entry) {
-    if (auto it = m_loaded.find(entry.address); it != m_loaded.end() && it->second->IsAlive()) return it->second;
+    if (auto it = m_loaded.find(entry.address); it != m_loaded.end() && it->second->IsAlive())
+        return it->second;
     // The manifest bundle's one asset has no extension; it is known by its type.
     std::shared_ptr<Object> asset = entry.type == "AssetBundleManifest"
                                         ? AssetBundleManifest::FromJson(entry.bytes, m_source)
@@ -353,10 +359,10 @@ std::shared_ptr<Object> AssetBundle::LoadAsset(std::string_view name, std::strin
         if (auto texture = std::dynamic_pointer_cast<Texture2D>(asset)) {
             auto& sprite = m_sprites[entry->address];
             if (!sprite) {
-                sprite = Sprite::Create(texture,
-                                        Rect(0, 0, static_cast<float>(texture->width()),
-                                             static_cast<float>(texture->height())),
-                                        Vector2(0.5f, 0.5f));
+                sprite = Sprite::Create(
+                    texture,
+                    Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+                    Vector2(0.5f, 0.5f));
                 sprite->SetName(texture->name());
             }
             return sprite;
@@ -373,12 +379,14 @@ std::vector<std::shared_ptr<Object>> AssetBundle::LoadAssetWithSubAssets(std::st
     auto asset = Decoded(*entry);
     if (!asset) return out;
     if (TypeAccepts(*asset, typeName)) out.push_back(asset);
-    if (std::dynamic_pointer_cast<Texture2D>(asset) && (typeName.empty() || typeName == "Object" || typeName == "Sprite"))
+    if (std::dynamic_pointer_cast<Texture2D>(asset) &&
+        (typeName.empty() || typeName == "Object" || typeName == "Sprite"))
         if (auto sprite = LoadAsset(name, "Sprite")) out.push_back(sprite);
     return out;
 }
 
-std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view name, std::string_view typeName) {
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view name,
+                                                                std::string_view typeName) {
     auto op = std::make_shared<AssetBundleRequest>();
     op->m_bundle = shared_from_this();
     op->m_name = std::string(name);

@@ -86,9 +86,10 @@ public:
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
     // A bundle from bytes already in memory; `source` names it in log lines.
-    static std::shared_ptr<AssetBundle> LoadFromMemory(const std::string& bytes, const std::string& source = "memory");
-    static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(std::string bytes,
-                                                                         const std::string& source = "memory");
+    static std::shared_ptr<AssetBundle> LoadFromMemory(const std::string& bytes,
+                                                       const std::string& source = "memory");
+    static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(
+        std::string bytes, const std::string& source = "memory");
 
     std::string_view GetTypeName() const override { return "AssetBundle"; }
 
@@ -106,7 +107,8 @@ public:
         return std::dynamic_pointer_cast<T>(LoadAsset(name, TypeName<T>()));
     }
     // The asset with its sub-assets of the type: an image holds its texture and its sprite.
-    std::vector<std::shared_ptr<Object>> LoadAssetWithSubAssets(std::string_view name, std::string_view typeName);
+    std::vector<std::shared_ptr<Object>> LoadAssetWithSubAssets(std::string_view name,
+                                                                std::string_view typeName);
 
     std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name, std::string_view typeName);
     std::shared_ptr<AssetBundleRequest> LoadAssetWithSubAssetsAsync(std::string_view name,

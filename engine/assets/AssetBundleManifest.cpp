@@ -18,7 +18,8 @@ std::string Shown(const std::string& name) {
 }
 }  // namespace
 
-std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(std::string_view text, const std::string& source) {
+std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(std::string_view text,
+                                                                   const std::string& source) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
@@ -41,8 +42,8 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(std::string_v
         Record record;
         record.name = r["name"].get<std::string>();
         if (!FileSystem::IsCleanRelativeName(record.name)) {
-            Debug::LogError("[AssetBundleManifest] " + source + ": unsafe bundle name '" + Shown(record.name) +
-                            "' is dropped");
+            Debug::LogError("[AssetBundleManifest] " + source + ": unsafe bundle name '" +
+                            Shown(record.name) + "' is dropped");
             continue;
         }
         if (!seen.insert(record.name).second) {
@@ -58,10 +59,12 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(std::string_v
                 std::string dep = d.get<std::string>();
                 if (!FileSystem::IsCleanRelativeName(dep)) {
                     Debug::LogError("[AssetBundleManifest] " + source + ": '" + record.name +
-                                    "' depends on unsafe name '" + Shown(dep) + "'; the dependency is dropped");
+                                    "' depends on unsafe name '" + Shown(dep) +
+                                    "'; the dependency is dropped");
                     continue;
                 }
-                if (std::find(record.dependencies.begin(), record.dependencies.end(), dep) == record.dependencies.end())
+                if (std::find(record.dependencies.begin(), record.dependencies.end(), dep) ==
+                    record.dependencies.end())
                     record.dependencies.push_back(std::move(dep));
             }
         }
@@ -70,7 +73,8 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(std::string_v
     }
     if (json.contains("AssetBundlesWithVariant") && json["AssetBundlesWithVariant"].is_array()) {
         for (const auto& v : json["AssetBundlesWithVariant"])
-            if (v.is_string() && seen.count(v.get<std::string>())) manifest->m_withVariant.push_back(v.get<std::string>());
+            if (v.is_string() && seen.count(v.get<std::string>()))
+                manifest->m_withVariant.push_back(v.get<std::string>());
     }
     return manifest;
 }

@@ -85,8 +85,10 @@ void AssetBundleLoadResult::RemoveOnComplete(Utilities::OnCompleteToken token) {
 
 // ---------------------------------------------------------------- AssetBundleLoader
 
-AssetBundleLoader::AssetBundleLoader(std::string loadingPath, ManifestPtr manifest, VariantSelector variantSelector)
-    : m_loadingPath(std::move(loadingPath)), m_manifest(std::move(manifest)),
+AssetBundleLoader::AssetBundleLoader(std::string loadingPath, ManifestPtr manifest,
+                                     VariantSelector variantSelector)
+    : m_loadingPath(std::move(loadingPath)),
+      m_manifest(std::move(manifest)),
       m_variantSelector(std::move(variantSelector)) {
     if (!m_manifest) return;
     for (const auto& name : m_manifest->GetAllAssetBundles()) {
@@ -150,10 +152,11 @@ std::vector<EntryPtr> AssetBundleLoader::GetAllDependencies(const EntryPtr& entr
 bool AssetBundleLoader::Blocked(const AssetBundleEntry& entry) const {
     auto* service = AssetBundleDownloadService::I();
     if (!service) return false;
-    const bool downloading = service->IsDownloadingBundle(entry.AssetBundleName()) ||
-                             (!entry.AssetBundleNameWithVariant.empty() &&
-                              service->IsDownloadingBundle(entry.AssetBundleNameWithVariant)) ||
-                             service->IsDownloadingBundle(GetAssetBundleNameWithVariant(entry.AssetBundleName()));
+    const bool downloading =
+        service->IsDownloadingBundle(entry.AssetBundleName()) ||
+        (!entry.AssetBundleNameWithVariant.empty() &&
+         service->IsDownloadingBundle(entry.AssetBundleNameWithVariant)) ||
+        service->IsDownloadingBundle(GetAssetBundleNameWithVariant(entry.AssetBundleName()));
     if (downloading) LogError("Now downloading AssetBundles. AssetBundle load request is blocked.");
     return downloading;
 }
@@ -200,8 +203,8 @@ BundlePtr AssetBundleLoader::Load(const std::string& name) {
     return OpenSync(entry);
 }
 
-bool AssetBundleLoader::StartOpen(const EntryPtr& entry,
-                                  std::vector<std::shared_ptr<Engine::AssetBundleCreateRequest>>& list) const {
+bool AssetBundleLoader::StartOpen(
+    const EntryPtr& entry, std::vector<std::shared_ptr<Engine::AssetBundleCreateRequest>>& list) const {
     if (entry->AssetBundle) return true;
     if (!entry->CreateRequest) {
         if (Blocked(*entry)) return false;
@@ -235,7 +238,8 @@ Utilities::SyncableValueResult<BundlePtr> AssetBundleLoader::LoadAsync(const std
         return Result(BundlePtr());
     }
     if (entry->LoadingRequest)
-        return Result(std::static_pointer_cast<Utilities::ISyncableAsyncResult<BundlePtr>>(entry->LoadingRequest));
+        return Result(
+            std::static_pointer_cast<Utilities::ISyncableAsyncResult<BundlePtr>>(entry->LoadingRequest));
     std::vector<std::shared_ptr<Engine::AssetBundleCreateRequest>> list;
     for (const auto& dep : GetAllDependencies(entry))
         if (!StartOpen(dep, list)) return Result(BundlePtr());
@@ -256,8 +260,9 @@ void AssetBundleLoader::UnStandby(AssetBundleEntry& entry) const {
 void AssetBundleLoader::Close(AssetBundleEntry& entry) const {
     UnStandby(entry);
     if (entry.AssetBundle) {
-        AssetBundleMonitor::Unload(entry.AssetBundleNameWithVariant.empty() ? entry.AssetBundleName()
-                                                                            : entry.AssetBundleNameWithVariant);
+        AssetBundleMonitor::Unload(entry.AssetBundleNameWithVariant.empty()
+                                       ? entry.AssetBundleName()
+                                       : entry.AssetBundleNameWithVariant);
         entry.AssetBundle->Unload(false);
         entry.AssetBundle.reset();
     }
@@ -290,7 +295,8 @@ void AssetBundleLoader::SafeUnload(const std::vector<std::string>& stayAssetBund
     for (const auto& base : m_order) {
         const EntryPtr& entry = m_entries.at(base);
         if (std::find(stay.begin(), stay.end(), entry) != stay.end()) continue;
-        if (entry->AssetBundle || (entry->LoadingRequest && entry->LoadingRequest->Wait())) closing.push_back(entry);
+        if (entry->AssetBundle || (entry->LoadingRequest && entry->LoadingRequest->Wait()))
+            closing.push_back(entry);
     }
     for (const auto& entry : closing) Close(*entry);
 }

@@ -40,7 +40,9 @@ public:
     std::shared_ptr<Engine::AssetBundleCreateRequest> CreateRequest;
     std::shared_ptr<AssetBundleLoadResult> LoadingRequest;
 
-    friend bool operator==(const AssetBundleEntry& a, const AssetBundleEntry& b) { return a.m_name == b.m_name; }
+    friend bool operator==(const AssetBundleEntry& a, const AssetBundleEntry& b) {
+        return a.m_name == b.m_name;
+    }
 
 private:
     std::string m_name;
@@ -104,7 +106,8 @@ private:
     void Walk(const EntryPtr& entry) const;
     bool Blocked(const AssetBundleEntry& entry) const;
     BundlePtr OpenSync(const EntryPtr& entry) const;
-    bool StartOpen(const EntryPtr& entry, std::vector<std::shared_ptr<Engine::AssetBundleCreateRequest>>& list) const;
+    bool StartOpen(const EntryPtr& entry,
+                   std::vector<std::shared_ptr<Engine::AssetBundleCreateRequest>>& list) const;
     void UnStandby(AssetBundleEntry& entry) const;
     void Close(AssetBundleEntry& entry) const;
     // The file of a name with variant; nothing for a name that is not a plain relative path.

@@ -53,13 +53,15 @@ void AssetBundleSystem::SetAssetLoader(std::shared_ptr<IAssetLoader> loader, std
     m_loadingPath = m_assetLoader ? std::move(loadingPath) : std::string();
 }
 
-void AssetBundleSystem::Initialize(std::optional<std::string> variant, std::function<void(bool)> onCompleted) {
+void AssetBundleSystem::Initialize(std::optional<std::string> variant,
+                                   std::function<void(bool)> onCompleted) {
     StartCoroutine(InitializeRoutine(std::move(variant), std::move(onCompleted)));
 }
 
 Engine::Routine AssetBundleSystem::InitializeRoutine(std::optional<std::string> variant,
                                                      std::function<void(bool)> onCompleted) {
-    Log(Engine::Format("Initialize with load type '{0}'", std::string(Engine::EnumName(m_assetBundleLoadType).value_or(""))));
+    Log(Engine::Format("Initialize with load type '{0}'",
+                       std::string(Engine::EnumName(m_assetBundleLoadType).value_or(""))));
     std::string folder = AssetBundleConfig::GetAssetBundleDownloadPath();
     Log("The Local AssetBundle Path is " + folder);
     std::optional<std::string> version = AssetBundleConfig::SavedAssetVersion();
@@ -99,7 +101,8 @@ Engine::Routine AssetBundleSystem::DownloadCatalogs(RequestCatalogModel requestM
         onFinished(true);
         co_return;
     }
-    co_await AssetBundleDownloadService::I()->DownloadCatalogs(std::move(requestModel), std::move(onFinished));
+    co_await AssetBundleDownloadService::I()->DownloadCatalogs(std::move(requestModel),
+                                                               std::move(onFinished));
 }
 
 bool AssetBundleSystem::PrepareDownload(AssetBundlePackageType packageType) {
@@ -107,8 +110,8 @@ bool AssetBundleSystem::PrepareDownload(AssetBundlePackageType packageType) {
     return AssetBundleDownloadService::I()->PrepareDownload(packageType, VariantList(m_loadedVariant));
 }
 
-bool AssetBundleSystem::PrepareLoadFromStreaming(AssetBundlePackageType packageType,
-                                                 const std::optional<std::vector<std::string>>& targetBundleNames) {
+bool AssetBundleSystem::PrepareLoadFromStreaming(
+    AssetBundlePackageType packageType, const std::optional<std::vector<std::string>>& targetBundleNames) {
     if (m_assetBundleLoadType == AssetBundleLoadType::Simulate) return false;
     return AssetBundleDownloadService::I()->PrepareLoadFromStreaming(packageType, targetBundleNames,
                                                                      VariantList(m_loadedVariant));
@@ -145,7 +148,8 @@ float AssetBundleSystem::FetchDownloadSize() const {
 
 Engine::Routine AssetBundleSystem::ClearAssetBundleCaches(std::function<void()> onComplete) {
     AssetBundleDownloadService::I()->ClearDownloadCaches();
-    if (m_assetBundleLoadType != AssetBundleLoadType::Simulate) co_await InitializeRoutine(m_loadedVariant, nullptr);
+    if (m_assetBundleLoadType != AssetBundleLoadType::Simulate)
+        co_await InitializeRoutine(m_loadedVariant, nullptr);
     if (onComplete) onComplete();
 }
 
@@ -161,20 +165,21 @@ AssetList AssetBundleSystem::LoadAll(const std::string& assetBundleName, const s
     return m_assetLoader ? m_assetLoader->LoadAllAsset(assetBundleName, assetName, typeName) : AssetList();
 }
 
-Engine::Routine AssetBundleSystem::LoadAssetAsync(const std::string& assetBundleName, const std::string& assetName,
-                                                  std::string_view typeName,
+Engine::Routine AssetBundleSystem::LoadAssetAsync(const std::string& assetBundleName,
+                                                  const std::string& assetName, std::string_view typeName,
                                                   std::function<void(AssetPtr)> onAssetLoaded) {
     if (!m_assetLoader) {
         onAssetLoaded(nullptr);
         return Engine::Routine();
     }
     MarkAssetBundle(assetBundleName);
-    return m_assetLoader->LoadAssetAsync(assetBundleName, assetName, std::string(typeName), std::move(onAssetLoaded));
+    return m_assetLoader->LoadAssetAsync(assetBundleName, assetName, std::string(typeName),
+                                         std::move(onAssetLoaded));
 }
 
-Engine::Routine AssetBundleSystem::LoadAllAssetAsync(const std::string& assetBundleName, const std::string& assetName,
-                                                     std::string_view typeName,
-                                                     std::function<void(std::optional<AssetList>)> onAssetLoaded) {
+Engine::Routine AssetBundleSystem::LoadAllAssetAsync(
+    const std::string& assetBundleName, const std::string& assetName, std::string_view typeName,
+    std::function<void(std::optional<AssetList>)> onAssetLoaded) {
     if (!m_assetLoader) {
         onAssetLoaded(std::nullopt);
         return Engine::Routine();

@@ -37,19 +37,23 @@ public:
 
     void Initialize(std::optional<std::string> variant, std::function<void(bool)> onCompleted);
     // The initialisation itself, for callers that run it to its end.
-    Engine::Routine InitializeRoutine(std::optional<std::string> variant, std::function<void(bool)> onCompleted);
+    Engine::Routine InitializeRoutine(std::optional<std::string> variant,
+                                      std::function<void(bool)> onCompleted);
 
     Engine::Routine DownloadCatalogs(RequestCatalogModel requestModel, std::function<void(bool)> onFinished);
     bool PrepareDownload(AssetBundlePackageType packageType);
     bool PrepareLoadFromStreaming(AssetBundlePackageType packageType,
                                   const std::optional<std::vector<std::string>>& targetBundleNames);
-    void Download(std::function<void(bool)> onComplete, AssetBundleDownloadService::ProgressCallback onProgress);
+    void Download(std::function<void(bool)> onComplete,
+                  AssetBundleDownloadService::ProgressCallback onProgress);
     void StopDownload();
     float FetchDownloadSize() const;
     Engine::Routine ClearAssetBundleCaches(std::function<void()> onComplete);
 
-    AssetPtr Load(const std::string& assetBundleName, const std::string& assetName, std::string_view typeName);
-    AssetList LoadAll(const std::string& assetBundleName, const std::string& assetName, std::string_view typeName);
+    AssetPtr Load(const std::string& assetBundleName, const std::string& assetName,
+                  std::string_view typeName);
+    AssetList LoadAll(const std::string& assetBundleName, const std::string& assetName,
+                      std::string_view typeName);
     // An empty routine (none) when no loader is installed; the callback has then been called.
     Engine::Routine LoadAssetAsync(const std::string& assetBundleName, const std::string& assetName,
                                    std::string_view typeName, std::function<void(AssetPtr)> onAssetLoaded);

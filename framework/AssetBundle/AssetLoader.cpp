@@ -41,7 +41,8 @@ ManifestPtr AssetLoader::LoadManifest(const std::string& path) {
 bool AssetLoader::SetVariants(const std::vector<std::string>& variants) {
     if (m_availableVariants) {
         for (const auto& v : variants)
-            if (std::find(m_availableVariants->begin(), m_availableVariants->end(), v) == m_availableVariants->end())
+            if (std::find(m_availableVariants->begin(), m_availableVariants->end(), v) ==
+                m_availableVariants->end())
                 return false;
     }
     std::map<std::string, std::string> table;
@@ -76,15 +77,17 @@ std::string AssetLoader::RemapVariantName(const std::string& name) {
 }
 
 Engine::Hash128 AssetLoader::GetAssetBundleHash(const std::string& assetBundleName) {
-    return m_assetBundleManifest ? m_assetBundleManifest->GetAssetBundleHash(RemapVariantName(assetBundleName))
-                                 : Engine::Hash128::AllSet();
+    return m_assetBundleManifest
+               ? m_assetBundleManifest->GetAssetBundleHash(RemapVariantName(assetBundleName))
+               : Engine::Hash128::AllSet();
 }
 
 std::vector<std::string> AssetLoader::GetAllAssetNames(const std::string& assetBundleName) {
     std::vector<std::string> out;
     auto bundle = m_assetBundleLoader->Load(assetBundleName);
     if (!bundle) return out;
-    for (const auto& path : bundle->GetAllAssetNames()) out.push_back(std::filesystem::path(path).stem().string());
+    for (const auto& path : bundle->GetAllAssetNames())
+        out.push_back(std::filesystem::path(path).stem().string());
     return out;
 }
 
@@ -108,7 +111,8 @@ AssetList AssetLoader::LoadAllAsset(const std::string& assetBundleName, const st
         return {};
     }
     auto assets = bundle->LoadAssetWithSubAssets(assetName, typeName);
-    if (assets.empty()) LogError("Load assets '" + assetName + "' from AssetBundle '" + assetBundleName + "' failed.");
+    if (assets.empty())
+        LogError("Load assets '" + assetName + "' from AssetBundle '" + assetBundleName + "' failed.");
     return assets;
 }
 
@@ -120,10 +124,12 @@ struct AsyncState {
 }  // namespace
 
 Engine::Routine AssetLoader::LoadAssetAsync(std::string assetBundleName, std::string assetName,
-                                            std::string typeName, std::function<void(AssetPtr)> onAssetLoaded) {
+                                            std::string typeName,
+                                            std::function<void(AssetPtr)> onAssetLoaded) {
     auto state = std::make_shared<AsyncState>();
     auto bundleResult = m_assetBundleLoader->LoadAsync(assetBundleName);
-    bundleResult.OnCompleted([state, assetBundleName, assetName, typeName, onAssetLoaded](const BundlePtr& bundle) {
+    bundleResult.OnCompleted([state, assetBundleName, assetName, typeName,
+                              onAssetLoaded](const BundlePtr& bundle) {
         if (!bundle) {
             LogError(BundleFailed(assetBundleName));
             state->loading = false;
@@ -134,7 +140,8 @@ Engine::Routine AssetLoader::LoadAssetAsync(std::string assetBundleName, std::st
         state->request->AddCompleted([state, assetBundleName, assetName, onAssetLoaded] {
             state->loading = false;
             AssetPtr asset = state->request->asset();
-            if (!asset) LogError("Load asset '" + assetName + "' from AssetBundle '" + assetBundleName + "' failed.");
+            if (!asset)
+                LogError("Load asset '" + assetName + "' from AssetBundle '" + assetBundleName + "' failed.");
             if (onAssetLoaded) onAssetLoaded(asset);
         });
     });
@@ -146,22 +153,24 @@ Engine::Routine AssetLoader::LoadAllAssetAsync(std::string assetBundleName, std:
                                                std::function<void(std::optional<AssetList>)> onAssetLoaded) {
     auto state = std::make_shared<AsyncState>();
     auto bundleResult = m_assetBundleLoader->LoadAsync(assetBundleName);
-    bundleResult.OnCompleted([state, assetBundleName, assetName, typeName, onAssetLoaded](const BundlePtr& bundle) {
-        if (!bundle) {
-            LogError(BundleFailed(assetBundleName));
-            state->loading = false;
-            if (onAssetLoaded) onAssetLoaded(std::nullopt);
-            return;
-        }
-        state->request = bundle->LoadAssetWithSubAssetsAsync(assetName, typeName);
-        state->request->AddCompleted([state, assetBundleName, assetName, onAssetLoaded] {
-            state->loading = false;
-            const AssetList& assets = state->request->allAssets();
-            if (assets.empty())
-                LogError("Load assets '" + assetName + "' from AssetBundle '" + assetBundleName + "' failed.");
-            if (onAssetLoaded) onAssetLoaded(assets);
+    bundleResult.OnCompleted(
+        [state, assetBundleName, assetName, typeName, onAssetLoaded](const BundlePtr& bundle) {
+            if (!bundle) {
+                LogError(BundleFailed(assetBundleName));
+                state->loading = false;
+                if (onAssetLoaded) onAssetLoaded(std::nullopt);
+                return;
+            }
+            state->request = bundle->LoadAssetWithSubAssetsAsync(assetName, typeName);
+            state->request->AddCompleted([state, assetBundleName, assetName, onAssetLoaded] {
+                state->loading = false;
+                const AssetList& assets = state->request->allAssets();
+                if (assets.empty())
+                    LogError("Load assets '" + assetName + "' from AssetBundle '" + assetBundleName +
+                             "' failed.");
+                if (onAssetLoaded) onAssetLoaded(assets);
+            });
         });
-    });
     while (state->loading) co_await Engine::NextFrame{};
 }
 

@@ -26,10 +26,11 @@ public:
     virtual AssetList LoadAllAsset(const std::string& assetBundleName, const std::string& assetName,
                                    std::string_view typeName) = 0;
     virtual Engine::Routine LoadAssetAsync(std::string assetBundleName, std::string assetName,
-                                           std::string typeName, std::function<void(AssetPtr)> onAssetLoaded) = 0;
-    virtual Engine::Routine LoadAllAssetAsync(std::string assetBundleName, std::string assetName,
-                                              std::string typeName,
-                                              std::function<void(std::optional<AssetList>)> onAssetLoaded) = 0;
+                                           std::string typeName,
+                                           std::function<void(AssetPtr)> onAssetLoaded) = 0;
+    virtual Engine::Routine LoadAllAssetAsync(
+        std::string assetBundleName, std::string assetName, std::string typeName,
+        std::function<void(std::optional<AssetList>)> onAssetLoaded) = 0;
     virtual Engine::Hash128 GetAssetBundleHash(const std::string& assetBundleName) = 0;
     virtual std::vector<std::string> GetAllAssetNames(const std::string& assetBundleName) = 0;
     virtual void UnloadAssetBundle(const std::string& assetBundleName) = 0;
@@ -40,15 +41,16 @@ public:
 class AssetLoader : public IAssetLoader {
 public:
     // `availableVariants` lists the variants present in the folder; none lets any be chosen.
-    AssetLoader(std::string loadingPath, ManifestPtr manifest, std::optional<std::vector<std::string>> availableVariants);
+    AssetLoader(std::string loadingPath, ManifestPtr manifest,
+                std::optional<std::vector<std::string>> availableVariants);
 
     bool SetVariants(const std::vector<std::string>& variants) override;
     AssetPtr LoadAsset(const std::string& assetBundleName, const std::string& assetName,
                        std::string_view typeName) override;
     AssetList LoadAllAsset(const std::string& assetBundleName, const std::string& assetName,
                            std::string_view typeName) override;
-    Engine::Routine LoadAssetAsync(std::string assetBundleName, std::string assetName,
-                                   std::string typeName, std::function<void(AssetPtr)> onAssetLoaded) override;
+    Engine::Routine LoadAssetAsync(std::string assetBundleName, std::string assetName, std::string typeName,
+                                   std::function<void(AssetPtr)> onAssetLoaded) override;
     Engine::Routine LoadAllAssetAsync(std::string assetBundleName, std::string assetName,
                                       std::string typeName,
                                       std::function<void(std::optional<AssetList>)> onAssetLoaded) override;
@@ -64,7 +66,9 @@ public:
 
     AssetBundleLoader& BundleLoader() { return *m_assetBundleLoader; }
     const ManifestPtr& Manifest() const { return m_assetBundleManifest; }
-    const std::optional<std::map<std::string, std::string>>& VariantMap() const { return m_assetBundleVariantMap; }
+    const std::optional<std::map<std::string, std::string>>& VariantMap() const {
+        return m_assetBundleVariantMap;
+    }
 
 private:
     ManifestPtr m_assetBundleManifest;

@@ -79,7 +79,8 @@ const LoadedResource* ResourceSystem::PreloadCore(const std::string& bundle, con
     AssetPtr loaded;
     if (bundle.empty()) {
         // Written as it always was: the line shows for every resources-folder load, found or not.
-        Log("Failed to load asset '" + asset + "' from bundle '" + bundle + "', load it form Resources instead.");
+        Log("Failed to load asset '" + asset + "' from bundle '" + bundle +
+            "', load it form Resources instead.");
         loaded = Engine::Resources::Load(asset, loadType);
     } else if (auto* system = Bundles()) {
         loaded = system->Load(bundle, asset, loadType);
@@ -99,7 +100,8 @@ const LoadedResource* ResourceSystem::PreloadAllCore(const std::string& bundle, 
     if (auto it = m_loadedResources.find(key); it != m_loadedResources.end()) return &it->second;
     std::vector<AssetPtr> loaded;
     if (bundle.empty()) {
-        Log("Failed to load asset '" + asset + "' from bundle '" + bundle + "', load it form Resources instead.");
+        Log("Failed to load asset '" + asset + "' from bundle '" + bundle +
+            "', load it form Resources instead.");
         loaded = Engine::Resources::LoadAll(asset, loadType);
     } else if (auto* system = Bundles()) {
         loaded = system->LoadAll(bundle, asset, loadType);
@@ -126,7 +128,8 @@ Engine::Routine ResourceSystem::PreloadAsyncCore(std::string bundle, std::string
 }
 
 Engine::Routine ResourceSystem::PreloadAssetBundleAsyncCore(std::string bundle, std::string asset,
-                                                            std::string loadType, std::string assetType, bool all) {
+                                                            std::string loadType, std::string assetType,
+                                                            bool all) {
     const std::string key = MakeKey(bundle, asset, assetType);
     Mark(key);
     if (m_loadedResources.count(key)) co_return;
@@ -136,9 +139,10 @@ Engine::Routine ResourceSystem::PreloadAssetBundleAsyncCore(std::string bundle, 
     Engine::Routine routine;
     if (system) {
         if (all)
-            routine = system->LoadAllAssetAsync(bundle, asset, loadType, [result](std::optional<std::vector<AssetPtr>> a) {
-                if (a) *result = std::move(*a);
-            });
+            routine = system->LoadAllAssetAsync(bundle, asset, loadType,
+                                                [result](std::optional<std::vector<AssetPtr>> a) {
+                                                    if (a) *result = std::move(*a);
+                                                });
         else
             routine = system->LoadAssetAsync(bundle, asset, loadType, [result](AssetPtr a) {
                 if (a) result->push_back(std::move(a));

@@ -36,14 +36,16 @@ struct LoadedResource {
     LoadedResource(std::string bundle, AssetPtr asset)
         : AssetBundleName(std::move(bundle)), Resource(asset), Resources{std::move(asset)} {}
     LoadedResource(std::string bundle, std::vector<AssetPtr> assets)
-        : AssetBundleName(std::move(bundle)), Resource(assets.size() == 1 ? assets.front() : nullptr),
+        : AssetBundleName(std::move(bundle)),
+          Resource(assets.size() == 1 ? assets.front() : nullptr),
           Resources(std::move(assets)) {}
 };
 
 // Scene-object types: the template itself, a scene object, or any component type.
 template <class T>
-inline constexpr bool IsPrefabType = std::is_same_v<T, Engine::Prefab> || std::is_same_v<T, Engine::GameObject> ||
-                                     std::is_base_of_v<Engine::Component, T>;
+inline constexpr bool IsPrefabType =
+    std::is_same_v<T, Engine::Prefab> || std::is_same_v<T, Engine::GameObject> ||
+    std::is_base_of_v<Engine::Component, T>;
 
 // What a load of T hands out: the template for scene-object types, else the asset itself.
 template <class T>
@@ -102,7 +104,8 @@ public:
 
     template <class T>
     Loaded<T> Load(const std::string& assetBundleName, const std::string& assetName) {
-        const LoadedResource* cached = PreloadCore(assetBundleName, assetName, LoadTypeName<T>(), GetAssetType<T>());
+        const LoadedResource* cached =
+            PreloadCore(assetBundleName, assetName, LoadTypeName<T>(), GetAssetType<T>());
         return cached ? SafeCast<T>(cached->Resource) : nullptr;
     }
     template <class T>
@@ -110,7 +113,8 @@ public:
         return Load<T>("", assetName);
     }
     template <class T>
-    std::optional<std::vector<Loaded<T>>> LoadAll(const std::string& assetBundleName, const std::string& assetName) {
+    std::optional<std::vector<Loaded<T>>> LoadAll(const std::string& assetBundleName,
+                                                  const std::string& assetName) {
         const LoadedResource* cached =
             PreloadAllCore(assetBundleName, assetName, LoadTypeName<T>(), GetAssetType<T>());
         if (!cached) return std::nullopt;
@@ -147,23 +151,25 @@ public:
 
     template <class T>
     Engine::Routine PreloadAsync(std::string assetBundleName, std::string assetName) {
-        return PreloadAsyncCore(std::move(assetBundleName), std::move(assetName), std::string(LoadTypeName<T>()),
-                                std::string(GetAssetType<T>()), false);
+        return PreloadAsyncCore(std::move(assetBundleName), std::move(assetName),
+                                std::string(LoadTypeName<T>()), std::string(GetAssetType<T>()), false);
     }
     template <class T>
     Engine::Routine PreloadAllAsync(std::string assetBundleName, std::string assetName) {
-        return PreloadAsyncCore(std::move(assetBundleName), std::move(assetName), std::string(LoadTypeName<T>()),
-                                std::string(GetAssetType<T>()), true);
+        return PreloadAsyncCore(std::move(assetBundleName), std::move(assetName),
+                                std::string(LoadTypeName<T>()), std::string(GetAssetType<T>()), true);
     }
     template <class T>
     Engine::Routine PreloadAssetBundleAsync(std::string assetBundleName, std::string assetName) {
         return PreloadAssetBundleAsyncCore(std::move(assetBundleName), std::move(assetName),
-                                           std::string(LoadTypeName<T>()), std::string(GetAssetType<T>()), false);
+                                           std::string(LoadTypeName<T>()), std::string(GetAssetType<T>()),
+                                           false);
     }
     template <class T>
     Engine::Routine PreloadAllAssetBundleAsync(std::string assetBundleName, std::string assetName) {
         return PreloadAssetBundleAsyncCore(std::move(assetBundleName), std::move(assetName),
-                                           std::string(LoadTypeName<T>()), std::string(GetAssetType<T>()), true);
+                                           std::string(LoadTypeName<T>()), std::string(GetAssetType<T>()),
+                                           true);
     }
 
     template <class T>
@@ -214,12 +220,12 @@ private:
     static void LogAsyncMissing(const std::string& assetBundleName, const std::string& assetName);
 
     // Computes and marks the key; the cached entry, loaded now when missing; null when nothing loads.
-    const LoadedResource* PreloadCore(const std::string& bundle, const std::string& asset, std::string_view loadType,
-                                      std::string_view assetType);
+    const LoadedResource* PreloadCore(const std::string& bundle, const std::string& asset,
+                                      std::string_view loadType, std::string_view assetType);
     const LoadedResource* PreloadAllCore(const std::string& bundle, const std::string& asset,
                                          std::string_view loadType, std::string_view assetType);
-    Engine::Routine PreloadAsyncCore(std::string bundle, std::string asset, std::string loadType, std::string assetType,
-                                     bool all);
+    Engine::Routine PreloadAsyncCore(std::string bundle, std::string asset, std::string loadType,
+                                     std::string assetType, bool all);
     Engine::Routine PreloadAssetBundleAsyncCore(std::string bundle, std::string asset, std::string loadType,
                                                 std::string assetType, bool all);
     // Marks the key held in the scratch key; true when it is cached.
