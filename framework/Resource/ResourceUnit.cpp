@@ -72,7 +72,7 @@ Engine::Routine ResourceUnit::LoadAsync() {
         OnLoadProgress.Invoke(total ? static_cast<float>(index) / static_cast<float>(total) : 0.0f);
         const std::string path = m_root + m_resources[index].second.Path;
         auto request = Engine::Resources::LoadAsync(path, "Prefab");
-        co_await Engine::WaitUntil{[request] { return request->isDone(); }};
+        while (!request->isDone()) co_await Engine::NextFrame{};
         if (index < m_resources.size()) m_resources[index].second.Obj = Template(request->asset());
     }
     if (m_callback) m_callback();
@@ -83,7 +83,7 @@ Engine::Routine ResourceUnit::LoadAsync() {
 Engine::Routine ResourceUnit::LoadAsync(std::string type, std::function<void()> callback) {
     if (Find(type)) {
         auto request = Engine::Resources::LoadAsync(m_root + Find(type)->Path, "Prefab");
-        co_await Engine::WaitUntil{[request] { return request->isDone(); }};
+        while (!request->isDone()) co_await Engine::NextFrame{};
         if (ResourceObject* r = Find(type)) r->Obj = Template(request->asset());
     }
     if (callback) callback();

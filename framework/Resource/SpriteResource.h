@@ -48,7 +48,7 @@ public:
         m_prefabs.emplace();
         for (T value : EnumHelper::GetValues<T>()) {
             auto request = Engine::Resources::LoadAsync<Engine::Prefab>(PathOf(value));
-            co_await Engine::WaitUntil{[request] { return request->isDone(); }};
+            while (!request->isDone()) co_await Engine::NextFrame{};
             if (m_prefabs) (*m_prefabs)[value] = std::dynamic_pointer_cast<Engine::Prefab>(request->asset());
         }
         if (callback) callback();
