@@ -190,6 +190,27 @@ RECIPES = {
 }
 
 
+# Clips packed into the demo bundle version (content/demo/bundles/src), not into the catalog: a
+# short theme as Ogg and a chime as WAV.
+BUNDLE_CLIPS = {
+    "media/theme.ogg": lambda: fit(music(2, 7), 4.0),
+    "media/chime.wav": lambda: chord([660, 880, 1320], 0.6, 0.3),
+}
+
+
+def write_bundle_clips():
+    for rel, recipe in BUNDLE_CLIPS.items():
+        path = os.path.join(ROOT, "bundles", "src", rel)
+        if rel.endswith(".wav"):
+            write_wav(path, recipe())
+            continue
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = os.path.join(tmp, "m.wav")
+            write_wav(wav, recipe(), MUSIC_RATE)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            subprocess.run(["sox", wav, "-C", "0", path], check=True)
+
+
 def write_ogg(key, samples):
     rel = "sounds/%s.ogg" % key
     with tempfile.TemporaryDirectory() as tmp:
@@ -245,6 +266,7 @@ def main():
     lines.append("}\n")
     with open(catalog_path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
+    write_bundle_clips()
     print("wrote %d clips" % len(rows))
 
 

@@ -20,7 +20,21 @@ import sys
 import tarfile
 import zlib
 
-TYPES = {".png": "Texture2D", ".txt": "TextAsset", ".json": "TextAsset", ".csv": "TextAsset", ".bytes": "TextAsset"}
+TYPES = {".png": "Texture2D", ".txt": "TextAsset", ".json": "TextAsset", ".csv": "TextAsset", ".bytes": "TextAsset",
+         ".ogg": "AudioClip", ".wav": "AudioClip", ".prefab": "GameObject"}
+
+
+def type_of(rel, data):
+    """The index type of a file: by extension; a JSON settings asset by its "$type"."""
+    ext = os.path.splitext(rel)[1].lower()
+    if ext == ".json":
+        try:
+            doc = json.loads(data.decode("utf-8"))
+            if isinstance(doc, dict) and isinstance(doc.get("$type"), str):
+                return doc["$type"]
+        except ValueError:
+            pass
+    return TYPES.get(ext, "TextAsset")
 CLEAN_PART = re.compile(r"^[^\x00-\x1f\x7f\\:/]+$")
 
 
@@ -83,7 +97,7 @@ def main():
         for address, rel in b["assets"].items():
             with open(os.path.join(source, rel), "rb") as f:
                 data = f.read()
-            assets.append((address, TYPES.get(os.path.splitext(rel)[1].lower(), "TextAsset"), data))
+            assets.append((address, type_of(rel, data), data))
         for dep in b.get("dependencies", []):
             if dep not in names:
                 sys.exit("%s depends on unknown bundle %s" % (b["name"], dep))
