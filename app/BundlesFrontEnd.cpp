@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/BundlesLoadDemo.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -36,10 +37,20 @@ void BundlesPanel::Show(float progress, const std::string& status, const std::st
     if (m_detail) m_detail->SetText(detail);
 }
 
+void BundlesPanel::ShowPicture(std::shared_ptr<Engine::Texture2D> picture, const std::string& greeting) {
+    if (m_picture) {
+        m_picture->SetTexture(std::move(picture));
+        m_picture->SetColor(Engine::Color::white());
+    }
+    if (m_greeting) m_greeting->SetText(greeting);
+}
+
 void BundlesPanel::Reflect(Engine::TypeBuilder<BundlesPanel>& t) {
     t.Field("m_fill", &BundlesPanel::m_fill);
     t.Field("m_status", &BundlesPanel::m_status);
     t.Field("m_detail", &BundlesPanel::m_detail);
+    t.Field("m_picture", &BundlesPanel::m_picture);
+    t.Field("m_greeting", &BundlesPanel::m_greeting);
 }
 
 namespace {
@@ -200,15 +211,23 @@ int RunBundles(const Options& options) {
     }
     FrameLimit limit(options);
     const int echo = Engine::Debug::AddListener([](const Engine::LogEntry& e) {
-        if (e.message.find("[AssetBundleDownloadService]") != std::string::npos) Print(Plain(e.message));
+        for (const char* tag : {"[AssetBundleDownloadService]", "[AssetBundleSystem]", "[AssetLoader]",
+                                "[AssetBundleLoader]", "[ResourceSystem]", "[SpriteResource]"})
+            if (e.message.find(tag) != std::string::npos) {
+                Print(Plain(e.message));
+                break;
+            }
     });
     int rc = 0;
     {
         BundlesRun run(options, *source);
+        BundlesLoadDemo demo(options, Print,
+                             [&](const std::function<bool()>& done) { return run.Frames(done); });
+        auto once = [&](const std::string& v) { return run.Once(v) && demo.Open(); };
         Engine::SceneManager::LoadScene("Bundles");
         run.Tick();
         std::string variant = options.variant;
-        if (!run.Once(variant)) rc = 1;
+        if (!once(variant)) rc = 1;
         while (script && rc == 0 && !script->Done() && !Engine::Application::quitRequested()) {
             script->Step();
             if (script->Failed()) {
@@ -219,15 +238,23 @@ int RunBundles(const Options& options) {
             }
             if (script->Done()) break;
             run.Tick();
+            demo.Frame();
             if (Engine::Input::GetKeyDown(Engine::KeyCode::Space)) {
-                if (!run.Once(variant)) rc = 1;
+                if (!once(variant)) rc = 1;
             } else if (Engine::Input::GetKeyDown('v')) {
                 variant = variant == "en" ? "ja" : "en";
-                if (!run.Once(variant)) rc = 1;
+                if (!once(variant)) rc = 1;
+            } else if (Engine::Input::GetKeyDown('l')) {
+                demo.SwitchLanguage();
+            } else if (Engine::Input::GetKeyDown('u')) {
+                demo.CloseAll();
             }
         }
         // A window stays open on the finished bar until it is closed (or --frames ends it).
-        while (!script && options.frameTime == 0 && !Engine::Application::quitRequested()) run.Tick();
+        while (!script && options.frameTime == 0 && !Engine::Application::quitRequested()) {
+            run.Tick();
+            demo.Frame();
+        }
     }
     Engine::Debug::RemoveListener(echo);
     Engine::World::Get().Shutdown();
