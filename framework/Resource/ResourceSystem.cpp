@@ -62,19 +62,33 @@ const LoadedResource* ResourceSystem::Cached(std::string_view key) const {
 }
 
 bool ResourceSystem::IsMarked(std::string_view key) const {
+    if (auto it = m_loadedResources.find(key); it != m_loadedResources.end()) return it->second.Marked;
     return m_markedCacheKeys.find(key) != m_markedCacheKeys.end();
 }
 
 void ResourceSystem::Mark(std::string_view key) {
+    if (auto it = m_loadedResources.find(key); it != m_loadedResources.end()) {
+        it->second.Marked = true;
+        return;
+    }
     if (m_markedCacheKeys.find(key) == m_markedCacheKeys.end()) m_markedCacheKeys.emplace(key);
+}
+
+LoadedResource& ResourceSystem::Store(const std::string& key, LoadedResource resource) {
+    m_markedCacheKeys.erase(key);
+    resource.Marked = true;  // every load marks its key first
+    return m_loadedResources.insert_or_assign(key, std::move(resource)).first->second;
 }
 
 const LoadedResource* ResourceSystem::PreloadCore(const std::string& bundle, const std::string& asset,
                                                   std::string_view loadType, std::string_view assetType) {
     m_key.clear();
     m_key.append(bundle).append("/").append(asset).append(".").append(assetType);
+    if (auto it = m_loadedResources.find(m_key); it != m_loadedResources.end()) {
+        it->second.Marked = true;
+        return &it->second;
+    }
     Mark(m_key);
-    if (auto it = m_loadedResources.find(m_key); it != m_loadedResources.end()) return &it->second;
     const std::string key = m_key;
     AssetPtr loaded;
     if (bundle.empty()) {
@@ -89,8 +103,7 @@ const LoadedResource* ResourceSystem::PreloadCore(const std::string& bundle, con
         Log("Failed to load asset '" + asset + "' from Resources.");
         return nullptr;
     }
-    auto [it, inserted] = m_loadedResources.insert_or_assign(key, LoadedResource(bundle, std::move(loaded)));
-    return &it->second;
+    return &Store(key, LoadedResource(bundle, std::move(loaded)));
 }
 
 const LoadedResource* ResourceSystem::PreloadAllCore(const std::string& bundle, const std::string& asset,
@@ -110,8 +123,7 @@ const LoadedResource* ResourceSystem::PreloadAllCore(const std::string& bundle, 
         LogError("Failed to load asset '" + asset + "', the asset didn't exist in the project");
         return nullptr;
     }
-    auto [it, inserted] = m_loadedResources.insert_or_assign(key, LoadedResource(bundle, std::move(loaded)));
-    return &it->second;
+    return &Store(key, LoadedResource(bundle, std::move(loaded)));
 }
 
 Engine::Routine ResourceSystem::PreloadAsyncCore(std::string bundle, std::string asset, std::string loadType,
@@ -154,9 +166,9 @@ Engine::Routine ResourceSystem::PreloadAssetBundleAsyncCore(std::string bundle, 
         co_await Engine::NextFrame{};
     if (result->empty()) co_return;
     if (all)
-        m_loadedResources.insert_or_assign(key, LoadedResource(bundle, std::move(*result)));
+        Store(key, LoadedResource(bundle, std::move(*result)));
     else
-        m_loadedResources.insert_or_assign(key, LoadedResource(bundle, result->front()));
+        Store(key, LoadedResource(bundle, result->front()));
     Log(Engine::Format("Loading AssetBundle '{0}' has done from frame {1} to frame {2}.", asset, startFrame,
                        Engine::Time::frameCount()));
 }
@@ -189,13 +201,14 @@ void ResourceSystem::MarkAssetBundle(const std::string& assetBundleName) {
 void ResourceSystem::ResetAssetCacheReferences() {
     if (auto* system = Bundles()) system->ResetAssetBundleReferences();
     m_markedCacheKeys.clear();
+    for (auto& [key, loaded] : m_loadedResources) loaded.Marked = false;
 }
 
 void ResourceSystem::Clear(bool clearAll) {
     if (clearAll)
         m_loadedResources.clear();
     else
-        std::erase_if(m_loadedResources, [&](const auto& kv) { return !IsMarked(kv.first); });
+        std::erase_if(m_loadedResources, [](const auto& kv) { return !kv.second.Marked; });
     if (auto* system = Bundles()) system->UnloadUnusedAssetBundles();
     Engine::Resources::UnloadUnusedAssets();
 }

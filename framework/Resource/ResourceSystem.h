@@ -32,6 +32,8 @@ struct LoadedResource {
     std::string AssetBundleName;
     AssetPtr Resource;
     std::vector<AssetPtr> Resources;
+    // Marked since the last reset (the mark of a cached key lives here, so a hit is one lookup).
+    bool Marked = true;
 
     LoadedResource(std::string bundle, AssetPtr asset)
         : AssetBundleName(std::move(bundle)), Resource(asset), Resources{std::move(asset)} {}
@@ -47,6 +49,15 @@ inline constexpr bool IsPrefabType =
     std::is_same_v<T, Engine::Prefab> || std::is_same_v<T, Engine::GameObject> ||
     std::is_base_of_v<Engine::Component, T>;
 
+// The type names of T, made once at compile time: "prefab" for scene-object types, else T's short
+// name; and the type a load asks the loaders for.
+template <class T>
+inline constexpr std::string_view AssetTypeOf = IsPrefabType<T> ? std::string_view("prefab")
+                                                                : Engine::TypeName<T>();
+template <class T>
+inline constexpr std::string_view LoadTypeOf = IsPrefabType<T> ? std::string_view("Prefab")
+                                                               : Engine::TypeName<T>();
+
 // What a load of T hands out: the template for scene-object types, else the asset itself.
 template <class T>
 using Loaded = std::conditional_t<IsPrefabType<T>, std::shared_ptr<Engine::Prefab>, std::shared_ptr<T>>;
@@ -59,10 +70,7 @@ public:
     }
     template <class T>
     static constexpr std::string_view GetAssetType() {
-        if constexpr (IsPrefabType<T>)
-            return "prefab";
-        else
-            return Engine::TypeName<T>();
+        return AssetTypeOf<T>;
     }
     template <class T>
     static std::string GetCacheKey(std::string_view assetBundleName, std::string_view assetName) {
@@ -210,10 +218,7 @@ public:
 private:
     template <class T>
     static constexpr std::string_view LoadTypeName() {
-        if constexpr (IsPrefabType<T>)
-            return "Prefab";
-        else
-            return Engine::TypeName<T>();
+        return LoadTypeOf<T>;
     }
     static bool RootCarries(const Engine::Prefab& prefab, std::string_view componentType);
     static void WriteCallbackError(const char* what);
@@ -228,15 +233,16 @@ private:
                                      std::string assetType, bool all);
     Engine::Routine PreloadAssetBundleAsyncCore(std::string bundle, std::string asset, std::string loadType,
                                                 std::string assetType, bool all);
-    // Marks the key held in the scratch key; true when it is cached.
+    // Marks a key: on its cache entry, or in the set when it is not cached.
     void Mark(std::string_view key);
+    LoadedResource& Store(const std::string& key, LoadedResource resource);
 
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
     };
     std::unordered_map<std::string, LoadedResource, KeyHash, std::equal_to<>> m_loadedResources;
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> m_markedCacheKeys;
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> m_markedCacheKeys;  // marked, not cached
     std::string m_key;  // scratch: a cache hit builds its key here without allocating
 };
 
