@@ -164,6 +164,15 @@ TEST_F(AssetBundleLoaderTest, NamesOutsideTheFolderAreNeverOpened) {
     EXPECT_FALSE(loader.LoadAsync("solo").Result());
     EXPECT_EQ(Engine::AssetBundle::OpenCount(), 0);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "not a plain relative path"));
+    // A manifest naming a dependency outside the folder loses it before any path is built.
+    const auto manifest = Engine::AssetBundleManifest::FromJson(
+        R"({"AssetBundles": [{"name": "solo", "dependencies": ["../outside", "/abs/outside"]}]})",
+        "manifest");
+    AssetBundleLoader plain(Dir(bundles.Path()), manifest, nullptr);
+    EXPECT_TRUE(plain.GetAllDependencies(plain.GetEntry("solo")).empty());
+    EXPECT_EQ(TextOf(plain.Load("solo")), "solo");
+    EXPECT_EQ(Engine::AssetBundle::OpenCount(), 1);
+    EXPECT_FALSE(AssetBundleMonitor::AllUsedAB().count("../outside"));
     std::filesystem::remove(bundles.Path().parent_path() / "outside");
 }
 
