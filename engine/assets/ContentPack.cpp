@@ -216,7 +216,8 @@ void EnsureDecoders(PackState& s) {
 std::shared_ptr<Object> LoadResource(std::string_view path);
 
 // An image asked for from the resources folder as a sprite: one sprite over it, kept by path.
-std::shared_ptr<Object> ResourceAs(std::string_view path, std::shared_ptr<Object> asset, std::string_view typeName) {
+std::shared_ptr<Object> ResourceAs(std::string_view path, std::shared_ptr<Object> asset,
+                                   std::string_view typeName) {
     if (typeName != "Sprite") return asset;
     auto texture = std::dynamic_pointer_cast<Texture2D>(asset);
     if (!texture) return asset;
@@ -233,7 +234,8 @@ std::shared_ptr<Object> ResourceAs(std::string_view path, std::shared_ptr<Object
 
 bool OfType(const Object& asset, std::string_view typeName) {
     if (typeName.empty() || typeName == "Object") return true;
-    if (asset.GetTypeName() == typeName || (typeName == "Prefab" && asset.GetTypeName() == "GameObject")) return true;
+    if (asset.GetTypeName() == typeName || (typeName == "Prefab" && asset.GetTypeName() == "GameObject"))
+        return true;
     const TypeInfo* want = FindType(typeName);
     const TypeInfo* have = FindType(typeid(asset));
     return want && have && have->IsA(*want);
@@ -265,8 +267,8 @@ std::vector<std::shared_ptr<Object>> LoadAllResources(std::string_view path, std
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return out;
     std::vector<std::string> files;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         fs::path inside = fs::relative(it->path(), fs::path(s.folder) / "resources", ec);
         if (ec) continue;
