@@ -8,8 +8,6 @@
 #include "audio/VixLipSyncBroadcaster.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
-#include "game/Branchs/BranchInfo.h"
-#include "game/Settings/SettingManager.h"
 
 namespace Tarn::Languages {
 
@@ -17,12 +15,11 @@ Vix::VixAudioPlayer& VoiceHandler::voicePlayer() {
     return Vix::VixAudioManager::I()->Voice();
 }
 
-// The setting the audio library was built with, which is the branch's; before that the branch's own.
+// The branch's setting as the audio library was built with it (start-up builds it before any text
+// shows); none before, and the table is tried again on the next line.
 const Vix::VixAudioSetting* VoiceHandler::audioSetting() {
-    if (Vix::VixAudioManager* audio = Vix::VixAudioManager::I(); audio && audio->Setting())
-        return audio->Setting();
-    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
-    return branch ? branch->Audio.get() : nullptr;
+    Vix::VixAudioManager* audio = Vix::VixAudioManager::I();
+    return audio ? audio->Setting() : nullptr;
 }
 
 // A text key listed twice is a fault of the setting: it is logged, and the first pair speaks.
