@@ -10,11 +10,16 @@
 
 #include "audio/VixAudioManager.h"
 #include "audio/VixLipSyncBroadcaster.h"
+#include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/reflection/ObjectCodecs.h"
+#include "game/Branchs/BranchInfo.h"
 #include "game/Languages/LanguageManager.h"
+#include "game/Settings/SettingManager.h"
+#include "game/Settings/StartupSettings.h"
 #include "tests/FreshWorld.h"
 #include "tests/game/Languages/VoiceRig.h"
 
@@ -164,6 +169,45 @@ TEST_F(VoiceHandlerTest, StopFadesTheLineOverHalfASecondAndRestsTheMouth) {
     EXPECT_EQ(track->Player(), nullptr);
     EXPECT_FALSE(Voice().IsPlaying());
     EXPECT_EQ(Voice().currentTrack().get(), track.get());  // Stop keeps the reference
+}
+
+// The demo's voice groups: switching the voice language from English to Japanese to Mandarin
+// gives the letter's line that group's recording and that recording's own mouth.
+TEST_F(VoiceHandlerTest, TheDemoLetterSpeaksInEachVoiceGroup) {
+    struct Mapper : Vix::ILangVoiceMapper {
+        Vix::VoiceType GetVoiceType(std::string_view language) const override {
+            return language == "ja"   ? Vix::VoiceType::JP
+                   : language == "zh" ? Vix::VoiceType::ZH
+                                      : Vix::VoiceType::EN;
+        }
+    } static const mapper;
+    ASSERT_TRUE(Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
+    ASSERT_TRUE(Tarn::Settings::LoadStartupSettings());
+    std::shared_ptr<Vix::VixAudioSetting> audio = Tarn::Settings::SettingManager::I()->Branch()->Audio;
+    ASSERT_NE(audio, nullptr);
+    Vix::VixAudioManager* manager = Vix::VixAudioManager::I();
+    manager->Init(audio, "en", &mapper);
+    for (const char* language : {"en", "ja", "zh"}) {
+        manager->LoadVoiceAsset(audio, language);
+        mouth.clear();
+        const float length = Voice().Play("Talk/Ch1/Intro/Line1", nullptr);
+        world().Tick();
+        const auto& clip = Voice().currentTrack()->Clip();
+        const Vix::AudioData* entry = manager->Data().GetAudioData("Voice/Ch1/Intro/Line1");
+        ASSERT_TRUE(clip && entry) << language;
+        EXPECT_FLOAT_EQ(length, clip->length()) << language;
+        const std::string group = std::string(language) == "en"   ? "EN"
+                                  : std::string(language) == "ja" ? "JP"
+                                                                  : "ZH";
+        EXPECT_EQ(Engine::detail::AddressOf(clip.get()), "Audio/Voice/" + group + "/Ch1/Intro/Line1.wav");
+        ASSERT_EQ(entry->lipBakedDatas.size(), 1u);
+        EXPECT_EQ(Vix::VixLipSyncBroadcaster::I()->Player()->Data(), entry->lipBakedDatas[0]) << language;
+        ASSERT_EQ(mouth.size(), 1u);
+        EXPECT_FLOAT_EQ(mouth[0], entry->lipBakedDatas[0]->Volume(0));
+    }
+    EXPECT_TRUE(log.Messages(Engine::LogType::Warning).empty());
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+    Engine::ContentPack::Unmount();
 }
 
 }  // namespace
