@@ -90,9 +90,11 @@ bool VoiceHandler::OwnsCurrent() const {
 
 void VoiceHandler::Stop() {
     // A track handed back since is refused by the channel, with its log line.
-    if (Vix::VixAudioManager* audio = Vix::VixAudioManager::I(); audio && m_curTrack.get())
-        audio->Voice().StopLoop(m_curTrack);
-    if (Vix::VixLipSyncBroadcaster* lipSync = Vix::VixLipSyncBroadcaster::I()) lipSync->StopLipSync();
+    if (m_curTrack.get())
+        if (Vix::VixAudioManager* audio = Vix::VixAudioManager::I()) audio->Voice().StopLoop(m_curTrack);
+    // Nothing to rest before any line started a mouth (and no broadcaster made for it).
+    if (Vix::VixLipSyncBroadcaster::IsAwakened() && !Vix::VixLipSyncBroadcaster::IsDestroyed())
+        Vix::VixLipSyncBroadcaster::I()->StopLipSync();
 }
 
 }  // namespace Tarn::Languages

@@ -20,6 +20,7 @@
 #include "game/Languages/LanguageManager.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Settings/StartupSettings.h"
+#include "game/Talk/TalkController.h"
 #include "tests/FreshWorld.h"
 #include "tests/game/Languages/VoiceRig.h"
 
@@ -169,6 +170,17 @@ TEST_F(VoiceHandlerTest, StopFadesTheLineOverHalfASecondAndRestsTheMouth) {
     EXPECT_EQ(track->Player(), nullptr);
     EXPECT_FALSE(Voice().IsPlaying());
     EXPECT_EQ(Voice().currentTrack().get(), track.get());  // Stop keeps the reference
+}
+
+TEST_F(VoiceHandlerTest, AClearedTalkStopsItsLine) {
+    InitVoices({VoiceEntry("V/Talk", {{3, 0.4f}})}, {{"V/Talk", "T/Talk"}});
+    Voice().Play("T/Talk", nullptr);
+    world().RunFor(0.2f);
+    Tarn::TalkController talk;
+    talk.Clear();
+    EXPECT_EQ(mouth.back(), -1);
+    world().RunFor(0.6f);
+    EXPECT_FALSE(Voice().IsPlaying());
 }
 
 // The demo's voice groups: switching the voice language from English to Japanese to Mandarin
