@@ -11,6 +11,7 @@
 #include "app/MusicPrinter.h"
 #include "app/RunSetup.h"
 #include "app/TextPrinter.h"
+#include "app/VoicePrinter.h"
 #include "audio/AudioInstruction.h"
 #include "audio/VixAudioManager.h"
 #include "engine/app/Application.h"
@@ -270,6 +271,7 @@ private:
     std::string m_key;
     bool m_ended = false;
     TextPrinter m_texts{[this](const std::string& line) { Print(line); }};
+    VoicePrinter m_voices{[this](const std::string& line) { Print(line); }};
     float m_masks[3] = {0, 0, 0};
     bool m_fading[3] = {false, false, false};
     TalkChoice* m_choice = nullptr;             // compared only, never followed

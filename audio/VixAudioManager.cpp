@@ -4,6 +4,7 @@
 
 #include "audio/VixAudioHelper.h"
 #include "audio/VixAudioTrack.h"
+#include "audio/VixLipSyncBroadcaster.h"
 #include "audio/VixMusicPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -102,6 +103,7 @@ void VixAudioManager::Init(std::shared_ptr<VixAudioSetting> setting, const std::
     m_sound->SetMixerGroup(s ? s->Group(s->SoundDefault) : nullptr);
     m_ambience->SetMixerGroup(s ? s->Group(s->AmbienceDefault) : nullptr);
     m_voice->SetMixerGroup(s ? s->Group(s->VoiceDefault) : nullptr);
+    if (VixLipSyncBroadcaster* lipSync = VixLipSyncBroadcaster::I()) lipSync->Init(m_data);
     LoadVoiceAsset(m_setting, language);
 }
 

@@ -10,6 +10,7 @@ namespace Vix {
 void AudioData::Reflect(Engine::TypeBuilder<AudioData>& t) {
     t.Field("Key", &AudioData::Key);
     t.Field("Clips", &AudioData::Clips);
+    t.Field("lipBakedDatas", &AudioData::lipBakedDatas);
     t.Field("Vibration_Default", &AudioData::Vibration_Default);
     t.Field("Vibration_Mobile", &AudioData::Vibration_Mobile);
     t.Field("Delay", &AudioData::Delay);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing for packages already present.
 # --bench adds the peer libraries the benchmarks compare against (those the release offers).
-# --tools adds what the content tools need (sox for tools/make_sounds.sh, ffmpeg for
+# --tools adds what the content tools need (sox and espeak-ng for tools/make_sounds.py, ffmpeg for
 # tools/make_video.py); CI does not run them.
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfreetype-dev libbox2d-dev libpng-dev zlib1g-dev libsdl2-dev libsndfile1-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ccache clang libclang-rt-dev lld libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libarchive-dev)
@@ -11,7 +11,7 @@ if [ "${1:-}" = "--bench" ]; then
   done
 fi
 if [ "${1:-}" = "--tools" ]; then
-  packages+=(sox ffmpeg)
+  packages+=(sox ffmpeg espeak-ng)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,10 @@ collider that the story names (the letter, the portrait) are painted where their
 Run it again after moving a point in a scene file; `--check` draws them again and fails, naming
 the picture, when a committed one is not what the scene files now make (a test runs it).
 
+It also draws the keeper's mouth shapes (content/demo/sprites/Portrait): small sprites, at rest and
+for the five vowels, that the Hall's "Portrait/Mouth" shows over his painted face as the letter's
+voice speaks.
+
     tools/make_panoramas.py [output folder]   (default: content/demo/panoramas)
     tools/make_panoramas.py --check [folder]
 """
@@ -436,6 +440,51 @@ def paint_shelf(canvas, lon0, lon1):
             i += 1
 
 
+# The keeper's mouth: (outer lips, inner opening) half-widths and half-heights in texels of a 16x8
+# sprite; the rest is closed lips.
+MOUTHS = {
+    "Rest": ((5.0, 0.9), None),
+    "A": ((4.0, 3.3), (3.0, 2.4)),
+    "I": ((6.2, 1.7), (5.0, 0.8)),
+    "U": ((2.5, 2.3), (1.4, 1.3)),
+    "E": ((5.5, 2.3), (4.4, 1.4)),
+    "O": ((3.3, 3.1), (2.2, 2.0)),
+}
+LIPS, INSIDE = (150, 84, 74), (58, 18, 22)
+
+
+def write_mouths(folder):
+    """One RGBA PNG per shape, the ellipses anti-aliased by 4x4 samples a texel."""
+    os.makedirs(folder, exist_ok=True)
+    w, h = 16, 8
+    for name, (outer, inner) in MOUTHS.items():
+        raw = b""
+        for y in range(h):
+            raw += b"\x00"
+            for x in range(w):
+                lips = hole = 0
+                for sy in range(4):
+                    for sx in range(4):
+                        dx, dy = x + (sx + 0.5) / 4 - w / 2, y + (sy + 0.5) / 4 - h / 2
+                        if (dx / outer[0]) ** 2 + (dy / outer[1]) ** 2 <= 1:
+                            if inner and (dx / inner[0]) ** 2 + (dy / inner[1]) ** 2 <= 1:
+                                hole += 1
+                            else:
+                                lips += 1
+                a = (lips + hole) / 16
+                c = [((LIPS[i] * lips + INSIDE[i] * hole) / (lips + hole)) if a else 0 for i in range(3)]
+                raw += struct.pack("BBBB", *[int(round(v)) for v in c], int(round(a * 255)))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
+        with open(os.path.join(folder, "Mouth_%s.png" % name), "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+                    chunk(b"IEND", b""))
+
+
 def main():
     args = sys.argv[1:]
     check = "--check" in args
@@ -486,6 +535,7 @@ def main():
         return 1 if stale else 0
     for name, rows in pictures.items():
         png(os.path.join(out, name), rows)
+    write_mouths(os.path.join(out, "..", "sprites", "Portrait"))
     return 0
 
 

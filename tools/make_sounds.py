@@ -5,6 +5,10 @@ music (written as WAV, then encoded by sox), with the catalog rows that address 
 Every clip is made from a small recipe (a pitched click, a knock, noise bursts, a chord), so the
 output is the same on every run. Needs sox for the Ogg files (tools/install-deps.sh --tools).
 
+The voice lines are spoken by espeak-ng in English, Japanese and Mandarin (mono WAV, one folder per
+voice group), each with its baked mouth: a `.lipsync` file of 30 frames a second derived from the
+clip's amplitude envelope (loudness) and zero-crossing rate (how bright, so which vowel shape).
+
     tools/make_sounds.py            (writes content/demo/sounds and updates content/demo/catalog.json)
 """
 import json
@@ -211,6 +215,88 @@ def write_bundle_clips():
             subprocess.run(["sox", wav, "-C", "0", path], check=True)
 
 
+# Voice key -> text per voice group (EN, JP, ZH), spoken by these espeak-ng voices. The Japanese
+# voice reads kana only; the Mandarin one reads the characters of the Chinese texts.
+VOICES = {
+    "Voice/Ch1/Intro/Line1": {
+        "EN": "If you are reading this, the storm kept you too.",
+        "JP": "これをよんでいるなら、あらしがあなたも、ひきとめたのですね。",
+        "ZH": "如果你讀到這封信，暴風雨也把你留下了。",
+    },
+    "Voice/Ch1/Intro/Line2": {
+        "EN": "The lamp must not go out. Will you keep it for me?",
+        "JP": "あかりを、けしてはいけません。わたしのかわりに、まもってくれますか？",
+        "ZH": "燈不能熄。你願意替我守著嗎？",
+    },
+    "Voice/Ch1/Ending/Line1": {
+        "EN": "And so the lamp burned on, one more night.",
+        "JP": "こうして、あかりは、もうひとばん、もえつづけた。",
+        "ZH": "於是燈又亮了一夜。",
+    },
+}
+ESPEAK_VOICES = {"EN": "en", "JP": "ja", "ZH": "cmn-latn-pinyin"}
+LIPSYNC_RATE = 30
+PHONEMES = ["A", "I", "U", "E", "O"]
+
+
+def speak(group, text):
+    """The line as espeak-ng says it, as floats at RATE."""
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "v.wav")
+        subprocess.run(["espeak-ng", "-v", ESPEAK_VOICES[group], "-s", "150", "-w", wav, text], check=True)
+        if subprocess.run(["soxi", "-r", wav], capture_output=True, text=True).stdout.strip() != str(RATE):
+            resampled = os.path.join(tmp, "r.wav")
+            subprocess.run(["sox", wav, "-r", str(RATE), "-c", "1", resampled], check=True)
+            wav = resampled
+        with wave.open(wav, "rb") as w:
+            frames = w.readframes(w.getnframes())
+    return [v / 32768.0 for (v,) in struct.iter_unpack("<h", frames)]
+
+
+def bake_mouth(samples):
+    """Per 1/30 s: loudness 0..1 against the loudest frame, and the vowel weights it opens to."""
+    step = RATE // LIPSYNC_RATE
+    windows = [samples[i:i + step] for i in range(0, len(samples), step)]
+    rms = [math.sqrt(sum(v * v for v in w) / len(w)) for w in windows]
+    zcr = [sum(1 for a, b in zip(w, w[1:]) if (a < 0) != (b < 0)) / len(w) for w in windows]
+    loudest = max(rms, default=0) or 1.0
+    voiced = [z for z, r in zip(zcr, rms) if r / loudest > 0.1]
+    lo, hi = (min(voiced), max(voiced)) if voiced else (0.0, 1.0)
+    frames = []
+    for r, z in zip(rms, zcr):
+        v = r / loudest
+        v = 0.0 if v < 0.05 else min(1.0, v)
+        b = 0.5 if hi <= lo else min(1.0, max(0.0, (z - lo) / (hi - lo)))
+        shape = {"A": 1 - abs(b - 0.45) * 3, "I": (b - 0.6) * 2.5, "U": (0.25 - b) * 4,
+                 "E": 1 - abs(b - 0.65) * 4, "O": 1 - abs(b - 0.25) * 4}
+        weights = [round(min(1.0, max(0.0, shape[p])) * v, 3) for p in PHONEMES]
+        frames.append({"weights": weights, "volume": round(v, 3)})
+    return frames
+
+
+def write_lipsync(path, frames):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"frameRate": %d, "phonemes": %s, "frames": [\n' % (LIPSYNC_RATE, json.dumps(PHONEMES)))
+        f.write(",\n".join("  " + json.dumps(fr) for fr in frames))
+        f.write("\n]}\n")
+
+
+def write_voices():
+    """Each line's clip and mouth per voice group; the catalog rows that address them."""
+    rows = []
+    for key, texts in VOICES.items():
+        name = key[len("Voice/"):]
+        for group, text in texts.items():
+            samples = speak(group, text)
+            base = "sounds/Voice/%s/%s" % (group, name)
+            write_wav(os.path.join(ROOT, base + ".wav"), samples)
+            write_lipsync(os.path.join(ROOT, base + ".lipsync"), bake_mouth(samples))
+            for ext in (".wav", ".lipsync"):
+                rows.append({"address": "Audio/Voice/%s/%s%s" % (group, name, ext), "path": base + ext})
+    return rows
+
+
 def write_ogg(key, samples):
     rel = "sounds/%s.ogg" % key
     with tempfile.TemporaryDirectory() as tmp:
@@ -244,6 +330,7 @@ def main():
         rows.append(write_ogg(key, samples))
     for key, recipe in RECIPES.items():
         rows.append(write_ogg(key, recipe()))
+    rows.extend(write_voices())
     catalog_path = os.path.join(ROOT, "catalog.json")
     with open(catalog_path, encoding="utf-8") as f:
         text = f.read()

@@ -15,6 +15,7 @@
 #include "engine/assets/ScriptableObject.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/LipSyncData.h"
 #include "engine/core/Debug.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
@@ -198,6 +199,11 @@ std::shared_ptr<Object> DecodeAudio(const std::string& bytes, std::string_view, 
     return AudioClip::Decode(bytes, source);
 }
 
+// A voice clip's baked mouth (engine/audio/LipSyncData.h).
+std::shared_ptr<Object> DecodeLipSync(const std::string& bytes, std::string_view, const std::string& source) {
+    return LipSyncData::Decode(bytes, source);
+}
+
 // Cinema clips; their pictures are decoded while they play.
 std::shared_ptr<Object> DecodeVideo(const std::string& bytes, std::string_view, const std::string& source) {
     return VideoClip::Decode(bytes, source);
@@ -208,6 +214,7 @@ void EnsureDecoders(PackState& s) {
     TypeOf<Sprite>();  // sprite assets are read by type name
     s.decoders[".png"] = DecodePng;
     for (const char* ext : {".wav", ".ogg"}) s.decoders[ext] = DecodeAudio;
+    s.decoders[".lipsync"] = DecodeLipSync;
     for (const char* ext : {".webm", ".ogv", ".mp4"}) s.decoders[ext] = DecodeVideo;
     for (const char* ext : {".json", ".asset", ".prefab"}) s.decoders[ext] = DecodeJson;
     for (const char* ext : {".txt", ".csv", ".bytes"}) s.decoders[ext] = DecodeText;

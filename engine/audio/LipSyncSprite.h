@@ -1,30 +1,49 @@
 #pragma once
-// Stands in for the baked lip-sync player's sprite component: it takes each lip-sync sample
-// passed to it and keeps the last (tests read it); drawing the mouth shape comes with the player.
+// A mouth drawn from lip-sync frames: each frame shows the sprite of its strongest phoneme while
+// the line is loud enough, else the resting mouth, on the SpriteRenderer of its object (when it
+// has one). Whatever feeds it frames (a binder listening to the voice) decides which line it follows.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/LipSyncData.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/reflection/Reflection.h"
 
 namespace Engine {
 
-struct LipSyncSample {
-    int viseme = 0;
-    float weight = 0;
+class Sprite;
+
+struct LipSyncSpriteShape {
+    std::string phoneme;
+    std::shared_ptr<Sprite> sprite;
+    static void Reflect(TypeBuilder<LipSyncSpriteShape>& t);
 };
 
 class LipSyncSprite : public MonoBehaviour {
 public:
-    void UpdateLipSync(const LipSyncSample& sample) {
-        m_last = sample;
-        ++m_count;
-    }
-    const LipSyncSample& LastSample() const { return m_last; }
-    int SampleCount() const { return m_count; }
+    std::shared_ptr<Sprite> restSprite;
+    std::vector<LipSyncSpriteShape> shapes;
+    // Below this loudness the mouth rests whatever the weights say.
+    float minVolume = 0.05f;
 
-    static void Reflect(TypeBuilder<LipSyncSprite>&) {}
+    void UpdateLipSync(const LipSyncFrame& frame);
+    // The phoneme shown now, "" at rest.
+    const std::string& Shape() const { return m_shape; }
+    float Volume() const { return m_volume; }
+    int FrameCount() const { return m_count; }
+    const std::shared_ptr<Sprite>& ShownSprite() const { return m_shown; }
+
+    void Awake() override;
+    static void Reflect(TypeBuilder<LipSyncSprite>& t);
 
 private:
-    LipSyncSample m_last;
+    void Show(const std::shared_ptr<Sprite>& sprite);
+
+    std::string m_shape;
+    float m_volume = 0;
     int m_count = 0;
+    std::shared_ptr<Sprite> m_shown;
 };
 
 }  // namespace Engine

@@ -189,14 +189,17 @@ void SoftwareRenderer::DrawSprite(const Camera& camera, RenderTarget& target,
     // Screen box of the quad; a corner at or behind the near plane takes the whole viewport.
     PixelRect vp = target.viewport();
     PixelRect box{0, 0, target.width(), target.height()};
-    bool allInFront = true;
+    bool allInFront = true, anyInFront = false;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (const Vector2& v : sprite.vertices()) {
         Vector3 s = camera.WorldToScreenPoint(m.MultiplyPoint3x4(Vector3(v.x, v.y, 0)));
         if (!(s.z > camera.nearClipPlane() * 0.5f)) allInFront = false;
+        if (s.z > 0) anyInFront = true;
         minX = std::min(minX, s.x - vp.x), maxX = std::max(maxX, s.x - vp.x);
         minY = std::min(minY, s.y - vp.y), maxY = std::max(maxY, s.y - vp.y);
     }
+    // A quad wholly behind the eye shows nowhere (and would otherwise cost a test per pixel).
+    if (!anyInFront) return;
     if (allInFront) {
         box = PixelRect{static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1,
                         static_cast<int>(std::ceil(maxX - minX)) + 3,

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/reflection/Registration.h"
 
 namespace Engine {
 
@@ -13,4 +14,11 @@ Bounds SpriteRenderer::bounds() const {
     return TransformBounds(transform()->localToWorldMatrix(), m_sprite->bounds());
 }
 
+void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
+    t.Field("sprite", &SpriteRenderer::m_sprite);
+    t.Field("color", &SpriteRenderer::m_color);
+}
+
 }  // namespace Engine
+
+template struct Engine::RegisterComponent<Engine::SpriteRenderer>;

@@ -2,6 +2,7 @@
 // Draws a sprite as a quad in the object's local xy plane, tinted by a colour.
 #include <memory>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -24,11 +25,16 @@ public:
     Bounds bounds() const override;
     Bounds localBounds() const override;
 
+    // Content sets `sprite` (an image or sprite asset by address) and `color`.
+    static void Reflect(TypeBuilder<SpriteRenderer>& t);
+
 private:
     std::shared_ptr<Sprite> m_sprite;
     Color m_color = Color::white();
     bool m_flipX = false;
     bool m_flipY = false;
 };
+
+inline const RegisterComponent<SpriteRenderer> kSpriteRendererComponent;
 
 }  // namespace Engine

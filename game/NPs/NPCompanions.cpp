@@ -7,21 +7,28 @@
 
 namespace Tarn {
 
-void NPLipSyncBinder::Reflect(Engine::TypeBuilder<NPLipSyncBinder>&) {}
+void NPLipSyncBinder::Reflect(Engine::TypeBuilder<NPLipSyncBinder>& t) {
+    t.Field("m_lipSyncSprite", &NPLipSyncBinder::m_lipSyncSprite);
+}
 
 void NPLipSyncBinder::Awake() {
-    m_lipSyncSprite = Engine::Ref<Engine::LipSyncSprite>(GetComponent<Engine::LipSyncSprite>());
-    Vix::VixLipSyncBroadcaster::I()->OnLipSync.Add(
-        Engine::Callback<const Engine::LipSyncSample&>::Bind<&NPLipSyncBinder::OnSample>(this));
+    if (!m_lipSyncSprite)
+        m_lipSyncSprite = Engine::Ref<Engine::LipSyncSprite>(GetComponent<Engine::LipSyncSprite>());
+    Vix::VixLipSyncBroadcaster* broadcaster = Vix::VixLipSyncBroadcaster::I();
+    if (!broadcaster) return;
+    m_broadcaster = Engine::Ref<Vix::VixLipSyncBroadcaster>(broadcaster);
+    broadcaster->OnLipSync.Add(
+        Engine::Callback<const Engine::LipSyncFrame&>::Bind<&NPLipSyncBinder::OnFrame>(this));
 }
 
 void NPLipSyncBinder::OnDestroy() {
-    Vix::VixLipSyncBroadcaster::I()->OnLipSync.Remove(
-        Engine::Callback<const Engine::LipSyncSample&>::Bind<&NPLipSyncBinder::OnSample>(this));
+    if (Vix::VixLipSyncBroadcaster* broadcaster = m_broadcaster.get())
+        broadcaster->OnLipSync.Remove(
+            Engine::Callback<const Engine::LipSyncFrame&>::Bind<&NPLipSyncBinder::OnFrame>(this));
 }
 
-void NPLipSyncBinder::OnSample(const Engine::LipSyncSample& sample) {
-    if (Engine::LipSyncSprite* sprite = m_lipSyncSprite.get()) sprite->UpdateLipSync(sample);
+void NPLipSyncBinder::OnFrame(const Engine::LipSyncFrame& frame) {
+    if (Engine::LipSyncSprite* sprite = m_lipSyncSprite.get()) sprite->UpdateLipSync(frame);
 }
 
 void NPAnimation::Reflect(Engine::TypeBuilder<NPAnimation>& t) {

@@ -3,6 +3,7 @@
 // sprite placed on a sphere around the camera.
 #include <string>
 
+#include "audio/VixLipSyncBroadcaster.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/LipSyncSprite.h"
 #include "engine/core/MonoBehaviour.h"
@@ -14,7 +15,8 @@
 
 namespace Tarn {
 
-// Passes every sample of the voice's lip-sync stream to the sprite on its object, while it lives.
+// Passes every frame of the voice's lip-sync stream to its character's mouth (the sprite it names,
+// else the one on its object), while it lives.
 class NPLipSyncBinder : public Engine::MonoBehaviour {
 public:
     Engine::Ref<Engine::LipSyncSprite> m_lipSyncSprite;
@@ -23,7 +25,8 @@ public:
     static void Reflect(Engine::TypeBuilder<NPLipSyncBinder>& t);
 
 private:
-    void OnSample(const Engine::LipSyncSample& sample);
+    void OnFrame(const Engine::LipSyncFrame& frame);
+    Engine::Ref<Vix::VixLipSyncBroadcaster> m_broadcaster;
 };
 
 // Scrubs one animator state to a normalised time (driven by scene-bound events).

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "game/Languages/LanguageManager.h"
 #include "game/NPs/NPAnimationParam.h"
 #include "game/NPs/NPHandlerBase.h"
 #include "game/NPs/NPManager.h"
@@ -138,6 +139,8 @@ void TalkController::Clear() {
     if (UI::UIManager* ui = UI::UIManager::I())
         if (UI::IngameUIBase* running = ui->RunningText())
             running->HideText(Languages::LanguageFontType::NatChat);
+    // A cleared talk's line is not heard on.
+    Languages::LanguageManager::I()->Voice().Stop();
     m_queueStep.clear();
     m_queueInfo.clear();
     m_key.clear();

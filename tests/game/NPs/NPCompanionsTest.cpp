@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "audio/VixLipSyncBroadcaster.h"
+#include "engine/audio/LipSyncData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/NPs/NPCompanions.h"
 #include "tests/FreshWorld.h"
 
@@ -13,20 +16,45 @@ namespace {
 
 class NPCompanionsTest : public TarnTest::FreshWorld {};
 
-TEST_F(NPCompanionsTest, TheBinderPassesEverySampleWhileItLives) {
+// The mouth follows the voice's frames: the strongest phoneme's sprite while the line is loud
+// enough, the resting mouth otherwise, and nothing once the binder is gone.
+TEST_F(NPCompanionsTest, TheBinderPassesEveryFrameToTheMouthWhileItLives) {
     auto* go = Engine::GameObject::Create("Mouth");
     go->SetActive(false);
+    auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
     auto* sprite = go->AddComponent<Engine::LipSyncSprite>();
+    auto rest = std::make_shared<Engine::Sprite>();
+    auto open = std::make_shared<Engine::Sprite>();
+    auto round = std::make_shared<Engine::Sprite>();
+    sprite->restSprite = rest;
+    sprite->shapes = {{"A", open}, {"O", round}};
+    sprite->minVolume = 0.1f;
     auto* binder = go->AddComponent<NPLipSyncBinder>();
     go->SetActive(true);
-    Vix::VixLipSyncBroadcaster::I()->Publish({3, 0.5f});
-    Vix::VixLipSyncBroadcaster::I()->Publish({7, 0.9f});
-    EXPECT_EQ(2, sprite->SampleCount());
-    EXPECT_EQ(7, sprite->LastSample().viseme);
+    EXPECT_EQ(renderer->sprite(), rest);
+
+    auto line =
+        Engine::LipSyncData::Create(10, {"A", "O"}, {0.9f, 0.1f, 0.2f, 0.8f, 0.9f, 0}, {0.5f, 0.5f, 0.05f});
+    Engine::BakedLipSyncPlayer* player = Vix::VixLipSyncBroadcaster::I()->Player();
+    player->Play(line);
+    struct Step {
+        float dt;
+        std::shared_ptr<Engine::Sprite> shown;
+        const char* shape;
+    } steps[] = {
+        {0, open, "A"}, {0.1f, round, "O"}, {0.1f, rest, ""} /* too quiet */, {0.1f, rest, ""} /* ended */};
+    for (const Step& s : steps) {
+        world().Tick(s.dt);
+        EXPECT_EQ(renderer->sprite(), s.shown) << s.shape;
+        EXPECT_EQ(sprite->Shape(), s.shape);
+    }
+    EXPECT_EQ(sprite->FrameCount(), 4);
+
     Engine::Object::Destroy(binder);
     world().Tick();
-    Vix::VixLipSyncBroadcaster::I()->Publish({1, 1});
-    EXPECT_EQ(2, sprite->SampleCount());
+    player->Play(line);
+    world().Tick();
+    EXPECT_EQ(sprite->FrameCount(), 4);
 }
 
 TEST_F(NPCompanionsTest, ASpriteKeepsItsApparentSizeAsTheRadiusChanges) {

@@ -19,6 +19,7 @@
 #include "game/UI/Ingame/TweenTextHandler.h"
 #include "game/UI/UIManager.h"
 #include "tests/FreshWorld.h"
+#include "tests/game/Languages/VoiceRig.h"
 
 namespace {
 
@@ -41,17 +42,17 @@ protected:
         ui->LoadIngame({});
         Row("T/OS1", LanguageFontType::OS, "First thought", 2);
         Row("T/OS2", LanguageFontType::OS, "Second thought", 2);
-        Row("T/Nat", LanguageFontType::NatChat, "Nat speaks", 0, 2);  // timed by its voice
+        Row("T/Nat", LanguageFontType::NatChat, "Nat speaks", 0);  // timed by its voice
+        TarnTest::InitVoices({TarnTest::VoiceEntry("Voice/T/Nat", {{2}})}, {{"Voice/T/Nat", "T/Nat"}});
         Row("T/Dei", LanguageFontType::DeiChat, "Dei speaks", 2);
         Row("T/VO", LanguageFontType::VoiceOver, "A voice over", 2);
         Row("T/Paper", LanguageFontType::Paper, "On paper", 2);
     }
     ~IngameTextTest() override { Engine::ContentPack::Unmount(); }
-    static void Row(const char* key, LanguageFontType type, const char* text, float time, float voice = 0) {
+    static void Row(const char* key, LanguageFontType type, const char* text, float time) {
         LanguageManager::TextRow row;
         row.FontType = type;
         row.Time = time;
-        row.Voice = voice;
         row.Texts["en"] = text;
         LanguageManager::I()->SetRow(key, row);
     }
@@ -143,14 +144,14 @@ TEST_F(IngameTextTest, WithTextsSwitchedOffAShowCompletesAtOnceWithoutAVoice) {
     Settings::SettingManager::I()->Game()->Debugger->IsShowText = false;
     Engine::Task<void> shown = ui->ShowText("T/Nat", LayerType::Lower, true, nullptr);
     EXPECT_TRUE(shown.IsCompleted());
-    EXPECT_EQ(LanguageManager::I()->Voice().PlayCount(), 0);
+    EXPECT_FALSE(LanguageManager::I()->Voice().currentTrack());
     EXPECT_EQ(TextOn(ui->Ingame_Upper(), LanguageFontType::NatChat), "");
 }
 
 // A chat line timed by its 2 s voice: 1 s in, 2 s held, 1 s out.
 TEST_F(IngameTextTest, ATextIsOnScreenForItsFadesAndItsDisplayTime) {
     Engine::Task<void> shown = ui->ShowText("T/Nat", LayerType::Lower, true, nullptr);
-    EXPECT_EQ(LanguageManager::I()->Voice().LastKey(), "T/Nat");
+    EXPECT_TRUE(LanguageManager::I()->Voice().IsPlaying());
     UI::TweenTextHandler* display = Display(ui->Ingame_Upper(), LanguageFontType::NatChat);
     const std::pair<float, TextFadeState> timeline[] = {{0.5f, TextFadeState::FadeIn},
                                                         {1.1f, TextFadeState::Display},
@@ -204,7 +205,7 @@ TEST_F(IngameTextTest, AnEmptyMessageCallsBackAtOnceAndAMissingDisplayNever) {
     Engine::Task<void> none = lower->ShowText(LanguageFontType::NatChat, "T/Nat", nullptr, [&] { ++called; });
     EXPECT_TRUE(none.IsCompleted());
     EXPECT_EQ(called, 1);
-    EXPECT_EQ(LanguageManager::I()->Voice().PlayCount(), 0);
+    EXPECT_FALSE(LanguageManager::I()->Voice().currentTrack());
     Engine::Task<void> noHandler =
         IngameUIBase::ShowText(LanguageFontType::OS, "T/OS1", nullptr, nullptr, [&] { ++called; });
     EXPECT_TRUE(noHandler.IsCompleted());
