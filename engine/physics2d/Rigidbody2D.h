@@ -11,6 +11,25 @@ namespace Engine {
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 
+// Which of the body's degrees of freedom the simulation and MovePosition leave alone.
+enum class RigidbodyConstraints2D {
+    None = 0,
+    FreezePositionX = 1,
+    FreezePositionY = 2,
+    FreezePosition = 3,
+    FreezeRotation = 4,
+    FreezeAll = 7,
+};
+constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
+    return static_cast<RigidbodyConstraints2D>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr RigidbodyConstraints2D operator&(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
+    return static_cast<RigidbodyConstraints2D>(static_cast<int>(a) & static_cast<int>(b));
+}
+constexpr RigidbodyConstraints2D operator~(RigidbodyConstraints2D a) {
+    return static_cast<RigidbodyConstraints2D>(~static_cast<int>(a) & 7);
+}
+
 class Rigidbody2D : public MonoBehaviour {
 public:
     RigidbodyType2D bodyType() const { return m_bodyType; }
@@ -28,6 +47,10 @@ public:
     void SetDrag(float d);
     bool freezeRotation() const { return m_freezeRotation; }
     void SetFreezeRotation(bool v);
+    // A frozen position axis keeps its coordinate through steps and moves: its velocity is held
+    // at zero and MovePosition changes only the free axes. Rotation is freezeRotation's flag.
+    RigidbodyConstraints2D constraints() const;
+    void SetConstraints(RigidbodyConstraints2D c);
     float mass() const;
     // The body's place in the simulation (the transform's until the next step writes it).
     Vector2 position() const;
@@ -49,6 +72,8 @@ private:
     float m_gravityScale = 1.0f;
     float m_drag = 0.0f;
     bool m_freezeRotation = false;
+    bool m_freezeX = false;
+    bool m_freezeY = false;
     Vector2 m_pendingVelocity;
     float m_pendingAngular = 0;
     bool m_hasMove = false;
