@@ -1,5 +1,6 @@
 #include "game/Puzzles/ToyBox/MovableBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -137,8 +138,25 @@ void MovableBox::OnDrag(Engine::PointerEventData& eventData) {
         candidate.x = smoothed.x;
     else
         candidate.y = smoothed.y;
-    if (!Blocked(candidate)) {
-        MoveTo(candidate);
+    // The way there is walked in steps of a quarter of the box, so that a fast finger cannot
+    // carry it through a box or a wall thinner than one frame's travel: it stops at the last
+    // free step.
+    const float travel = m_dragX ? candidate.x - current.x : candidate.y - current.y;
+    const Engine::Vector3 size = transform()->lossyScale();
+    const Engine::Rect r = rect->rect();
+    const float quarter = std::max(0.25f * std::abs(m_dragX ? r.width * size.x : r.height * size.y), 1.0f);
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(travel) / quarter)));
+    Engine::Vector3 reached = current;
+    for (int i = 1; i <= steps; ++i) {
+        const Engine::Vector3 next = Engine::Vector3::Lerp(current, candidate, static_cast<float>(i) / steps);
+        if (Blocked(next)) {
+            m_currentVelocity = Engine::Vector3::zero();
+            break;
+        }
+        reached = next;
+    }
+    if (!(reached == current)) {
+        MoveTo(reached);
         UpdatePointFromCurrentPosition();
     }
     if (!m_dragSoundPlayed && !(Data.Point == prevPos)) {

@@ -25,6 +25,7 @@ bool MoveBoxGame::InitDPadController(Inputs::SelectMode mode) {
     m_dpadSelector->SetSelectMode(mode);
     m_dpadSelector->MoveToDefault();
     for (MovableBox* box : boxes) box->DpadMoveDuration = DpadMoveDuration;
+    if (!m_dpadSelector->selecting) m_dpadSelector->selecting = boxes.front();
     if (auto* selected = dynamic_cast<MovableBox*>(m_dpadSelector->selecting)) selected->SetSelected(true);
     return true;
 }

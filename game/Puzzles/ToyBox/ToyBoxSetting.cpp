@@ -1,7 +1,6 @@
 #include "game/Puzzles/ToyBox/ToyBoxSetting.h"
 
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"

@@ -62,17 +62,17 @@ bool BoundedRoute(const GamePadData& pad, Vector2Int p, int from, int depth) {
     if (t->IsEndBox()) return true;
     ++depth;
     auto next = [&](int dx, int dy) { return pad.GetBox({p.x + dx, p.y + dy}); };
-    if (const BoxData* n = next(1, 0); t->Right && n && n->Left && from != 1 &&
-                                       BoundedRoute(pad, {p.x + 1, p.y}, 0, depth))
+    if (const BoxData* n = next(1, 0);
+        t->Right && n && n->Left && from != 1 && BoundedRoute(pad, {p.x + 1, p.y}, 0, depth))
         return true;
-    if (const BoxData* n = next(-1, 0); t->Left && n && n->Right && from != 0 &&
-                                        BoundedRoute(pad, {p.x - 1, p.y}, 1, depth))
+    if (const BoxData* n = next(-1, 0);
+        t->Left && n && n->Right && from != 0 && BoundedRoute(pad, {p.x - 1, p.y}, 1, depth))
         return true;
-    if (const BoxData* n = next(0, -1); t->Up && n && n->Down && from != 3 &&
-                                        BoundedRoute(pad, {p.x, p.y - 1}, 2, depth))
+    if (const BoxData* n = next(0, -1);
+        t->Up && n && n->Down && from != 3 && BoundedRoute(pad, {p.x, p.y - 1}, 2, depth))
         return true;
-    if (const BoxData* n = next(0, 1); t->Down && n && n->Up && from != 2 &&
-                                       BoundedRoute(pad, {p.x, p.y + 1}, 3, depth))
+    if (const BoxData* n = next(0, 1);
+        t->Down && n && n->Up && from != 2 && BoundedRoute(pad, {p.x, p.y + 1}, 3, depth))
         return true;
     return false;
 }
@@ -251,7 +251,8 @@ TEST(ToyBoxGamePadTest, ShuffleOnTheSeededGeneratorKeepsStartEndAndEveryTile) {
     again.Shuffle();
     for (int x = 0; x < 5; ++x)
         for (int y = 0; y < 5; ++y)
-            EXPECT_TRUE(again.PadData.GetBox({x, y})->Equals(*pad.PadData.GetBox({x, y}))) << "same seed, same pad";
+            EXPECT_TRUE(again.PadData.GetBox({x, y})->Equals(*pad.PadData.GetBox({x, y})))
+                << "same seed, same pad";
 }
 
 TEST(ToyBoxGamePadTest, TheTestPadIsEightByEightWithItsFixedCells) {
