@@ -54,6 +54,8 @@ protected:
 
 private:
     friend class PhysicsWorld2D;
+    template <class>
+    friend struct Reflection;
     bool m_isTrigger = false;
     Vector2 m_offset;
     float m_density = 1.0f;

@@ -247,6 +247,9 @@ void PhysicsWorld2D::Add(Rigidbody2D* rb) {
                                                               : b2_staticBody;
     def.gravityScale = rb->m_gravityScale;
     def.linearDamping = rb->m_drag;
+    // Content may set the rotation bit of the constraints alone.
+    if ((rb->m_constraints & RigidbodyConstraints2D::FreezeRotation) != RigidbodyConstraints2D::None)
+        rb->m_freezeRotation = true;
     def.fixedRotation = rb->m_freezeRotation;
     def.linearVelocity = B(rb->m_pendingVelocity);
     def.angularVelocity = rb->m_pendingAngular * Mathf::Deg2Rad;
@@ -339,13 +342,13 @@ void PhysicsWorld2D::Sync() {
         const bool moved = rb->m_hasMove;
         if (rb->m_hasMove) {
             rb->m_hasMove = false;
-            if (!rb->m_freezeX) pose.position.x = rb->m_move.x;
-            if (!rb->m_freezeY) pose.position.y = rb->m_move.y;
+            if (!rb->FreezesX()) pose.position.x = rb->m_move.x;
+            if (!rb->FreezesY()) pose.position.y = rb->m_move.y;
         }
-        if (rb->m_freezeX || rb->m_freezeY) {
+        if (rb->FreezesX() || rb->FreezesY()) {
             b2Vec2 v = rb->m_body->GetLinearVelocity();
-            if (rb->m_freezeX) v.x = 0;
-            if (rb->m_freezeY) v.y = 0;
+            if (rb->FreezesX()) v.x = 0;
+            if (rb->FreezesY()) v.y = 0;
             rb->m_body->SetLinearVelocity(v);
         }
         if (!(m->written[rb->m_body] == pose)) {

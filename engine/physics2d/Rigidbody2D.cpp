@@ -59,22 +59,22 @@ void Rigidbody2D::SetDrag(float d) {
 
 void Rigidbody2D::SetFreezeRotation(bool v) {
     m_freezeRotation = v;
+    m_constraints = v ? m_constraints | RigidbodyConstraints2D::FreezeRotation
+                      : m_constraints & ~RigidbodyConstraints2D::FreezeRotation;
     if (m_body) m_body->SetFixedRotation(v);
 }
 
 RigidbodyConstraints2D Rigidbody2D::constraints() const {
-    int c = (m_freezeX ? 1 : 0) | (m_freezeY ? 2 : 0) | (m_freezeRotation ? 4 : 0);
-    return static_cast<RigidbodyConstraints2D>(c);
+    return m_freezeRotation ? m_constraints | RigidbodyConstraints2D::FreezeRotation
+                            : m_constraints & ~RigidbodyConstraints2D::FreezeRotation;
 }
 
 void Rigidbody2D::SetConstraints(RigidbodyConstraints2D c) {
-    auto has = [c](RigidbodyConstraints2D bit) { return (c & bit) == bit; };
-    m_freezeX = has(RigidbodyConstraints2D::FreezePositionX);
-    m_freezeY = has(RigidbodyConstraints2D::FreezePositionY);
-    SetFreezeRotation(has(RigidbodyConstraints2D::FreezeRotation));
-    if (m_body && (m_freezeX || m_freezeY)) {
+    m_constraints = c;
+    SetFreezeRotation((c & RigidbodyConstraints2D::FreezeRotation) == RigidbodyConstraints2D::FreezeRotation);
+    if (m_body && (FreezesX() || FreezesY())) {
         b2Vec2 v = m_body->GetLinearVelocity();
-        m_body->SetLinearVelocity({m_freezeX ? 0.0f : v.x, m_freezeY ? 0.0f : v.y});
+        m_body->SetLinearVelocity({FreezesX() ? 0.0f : v.x, FreezesY() ? 0.0f : v.y});
     }
 }
 

@@ -4,6 +4,7 @@
 // children become its shapes. Its transform is read before each step and written after it.
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/reflection/EnumInfo.h"
 
 class b2Body;
 
@@ -68,17 +69,44 @@ public:
 
 private:
     friend class PhysicsWorld2D;
+    template <class>
+    friend struct Reflection;
     RigidbodyType2D m_bodyType = RigidbodyType2D::Dynamic;
     float m_gravityScale = 1.0f;
     float m_drag = 0.0f;
     bool m_freezeRotation = false;
-    bool m_freezeX = false;
-    bool m_freezeY = false;
+    // The position bits are read from here; the rotation bit mirrors m_freezeRotation.
+    RigidbodyConstraints2D m_constraints = RigidbodyConstraints2D::None;
+    bool FreezesX() const {
+        return (m_constraints & RigidbodyConstraints2D::FreezePositionX) != RigidbodyConstraints2D::None;
+    }
+    bool FreezesY() const {
+        return (m_constraints & RigidbodyConstraints2D::FreezePositionY) != RigidbodyConstraints2D::None;
+    }
     Vector2 m_pendingVelocity;
     float m_pendingAngular = 0;
     bool m_hasMove = false;
     Vector2 m_move;
     b2Body* m_body = nullptr;
+};
+
+template <>
+struct EnumInfo<RigidbodyType2D> {
+    using enum RigidbodyType2D;
+    static constexpr EnumEntry<RigidbodyType2D> entries[] = {
+        {"Dynamic", Dynamic}, {"Kinematic", Kinematic}, {"Static", Static}};
+};
+template <>
+struct EnumInfo<RigidbodyConstraints2D> {
+    using enum RigidbodyConstraints2D;
+    static constexpr EnumEntry<RigidbodyConstraints2D> entries[] = {
+        {"None", None},
+        {"FreezePositionX", FreezePositionX},
+        {"FreezePositionY", FreezePositionY},
+        {"FreezePosition", FreezePosition},
+        {"FreezeRotation", FreezeRotation},
+        {"FreezeAll", FreezeAll},
+    };
 };
 
 }  // namespace Engine
