@@ -96,7 +96,7 @@ void PuzzlePushBox::OnTriggerRelease() {
 }
 
 void PuzzlePushBox::OpenBox() {
-    Engine::Debug::Log("[PuzzlePushBox] " + Key() + " opens");
+    Engine::Debug::Log("[MoveBox] " + Key() + " opens");
     SetAnimatorTrigger(m_openTrigger);
     PuzzleSoundExt::PlayOneShot(UnlockSound);
     EnterPerformMode();

@@ -255,6 +255,12 @@ void MovableBox::SetTrigger(bool on) {
 }
 
 void MovableBox::Lock() {
+    if (m_locked) return;
+    // A drag the lock cuts short ends as a released one would: on its cell, counted as a move.
+    if (m_dragging && m_draggable) {
+        Engine::PointerEventData release;
+        OnEndDrag(release);
+    }
     m_locked = true;
     m_draggable = false;
     m_dragging = false;

@@ -73,7 +73,8 @@ public:
 
     virtual bool IsMovable() const { return true; }
 
-    // Frozen for good: no input of any kind, no highlight, no hover state.
+    // Frozen for good: no input of any kind, no highlight, no hover state. A drag under way is
+    // first ended on its cell.
     void Lock();
     // For the scene to call at a drag's beginning and end.
     void PlayBeginDragSound();

@@ -55,9 +55,11 @@ void SuitcaseController::SetPocketClickable(bool on) {
     if (auto* image = pocket->GetComponent<Engine::Image>()) image->SetRaycastTarget(on);
 }
 
-void SuitcaseController::HandleBoxMoved(MovableBox*) {
+void SuitcaseController::HandleBoxMoved(MovableBox* box) {
     ++m_moveStep;
-    Engine::Debug::Log("[Suitcase] moves: " + std::to_string(m_moveStep));
+    Engine::Debug::Log(
+        "[MoveBox] Suitcase move " + std::to_string(m_moveStep) + ": " +
+        (box ? box->gameObject()->name() + " at " + box->Data.Point.ToString() : std::string("?")));
 }
 
 void SuitcaseController::HandleEndGame() {
@@ -75,11 +77,12 @@ void SuitcaseController::HandleEndGame() {
         pocket->onClick().RemoveListener(end);
         pocket->onClick().AddListener(end);
     }
-    Engine::Debug::Log("[Suitcase] the pocket is clear after " + std::to_string(m_moveStep) + " moves");
+    Engine::Debug::Log("[MoveBox] Suitcase pocket clear after " + std::to_string(m_moveStep) + " moves");
     OnPerformMode.Invoke();
 }
 
 void SuitcaseController::EndGame() {
+    Engine::Debug::Log("[MoveBox] Suitcase pocket opened after " + std::to_string(m_moveStep) + " moves");
     if (m_moveStep <= StepAchievement && !m_achievementName.empty() &&
         !Mox::Achievement::AchievementManager::IsDestroyed())
         if (auto* achievements = Mox::Achievement::AchievementManager::I())

@@ -174,6 +174,8 @@ void ToyBoxController::UpdateBoxPos(Vector2Int from, Vector2Int to) {
     if (moved) moved->UpdatePosition();
     if (other) other->UpdatePosition();
     if (m_gamePad->HasRouteToEnd()) m_gamePad->IsGameOver = true;
+    Engine::Debug::Log("[MoveBox] ToyBox " + a.ToString() + " -> " + b.ToString() + ": " +
+                       (m_gamePad->IsGameOver ? "the pipes join" : "no route yet"));
     if (m_gamePad->IsGameOver) GameOver();
 }
 

@@ -177,6 +177,28 @@ TEST_F(MoveBoxTest, LockEndsEveryInputAndTheHoverState) {
     EXPECT_EQ(0, e.dragging + e.endDrag + e.endMove);
 }
 
+TEST_F(MoveBoxTest, ALockDuringADragEndsItOnItsCellFirst) {
+    MovableBox* box = MakeBox("Box", {1, 1});
+    Events e;
+    Watch(box, e);
+    Engine::Input::BeginTouch(0, Centre({1, 1}));
+    UiTest::Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        Engine::Input::MoveTouch(0, Centre({1, 1}) + Engine::Vector2(10.0f * i, 0));
+        UiTest::Frames(1);
+    }
+    ASSERT_TRUE(box->dragging());
+    box->Lock();
+    EXPECT_FALSE(box->dragging());
+    EXPECT_EQ((Vector2Int{2, 1}), box->Data.Point);
+    EXPECT_FLOAT_EQ(250, Anchored(box).x) << "on its cell, not left between two";
+    EXPECT_EQ(1, e.endDrag);
+    EXPECT_EQ(1, e.endMove);
+    Engine::Input::EndTouch(0, Centre({1, 1}) + Engine::Vector2(80, 0));
+    UiTest::Frames(2);
+    EXPECT_EQ(1, e.endMove) << "the release that follows is nobody's";
+}
+
 TEST_F(MoveBoxTest, TheGamesSelectorHoldsAndStepsTheSelectedBox) {
     auto* game = grid->gameObject()->AddComponent<TestGame>();
     game->OnDPad({1, 0});  // before set-up: nothing to do it
