@@ -126,10 +126,11 @@ bool ToyBoxGamePad::GamePadData::FindRoute(Vector2Int p, int from, int depth) co
             if (!(tile->*s.here)) continue;
             if (first && from == s.back) continue;
             const Vector2Int n{c.x + s.dx, c.y + s.dy};
-            const BoxData* next = GetBox(n);
-            if (!next || !(next->*s.there)) continue;
+            if (!Inside(n)) continue;
             const size_t ni = Index(n);
             if (m_seen[ni] == m_stamp) continue;
+            const BoxData* next = m_map[ni].get();
+            if (!next || !(next->*s.there)) continue;
             m_seen[ni] = m_stamp;
             m_stack.push_back(static_cast<int>(ni));
         }
