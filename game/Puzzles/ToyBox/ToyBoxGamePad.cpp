@@ -33,11 +33,12 @@ const char* Bool(bool v) {
 // ---------------------------------------------------------------- BoxData
 
 int ToyBoxGamePad::BoxData::GetHashCode() const {
-    int h = 17;
+    // Unsigned, so the mixing wraps instead of overflowing.
+    uint32_t h = 17;
     for (int v : {int(Up), int(Down), int(Left), int(Right), static_cast<int>(Type), int(IsStartBox()),
                   int(IsEndBox()), int(IsEmptyBox())})
-        h = h * 31 + v;
-    return h;
+        h = h * 31u + static_cast<uint32_t>(v);
+    return static_cast<int>(h);
 }
 
 void ToyBoxGamePad::BoxData::Print() const {

@@ -133,7 +133,7 @@ TEST_F(PushBoxTest, TwentyOneMovesEarnNothing) {
 }
 
 TEST_F(PushBoxTest, ADragMutesTheGamepadAndEveryWayOutUnmutesIt) {
-    auto press = [this] {
+    auto press = [] {
         Engine::Input::BeginTouch(0, Centre({0, 0}));
         UiTest::Frames(1);
         Engine::Input::MoveTouch(0, Centre({0, 0}) + Engine::Vector2(30, 0));
