@@ -40,6 +40,9 @@ ItemPrinter::ItemPrinter(PrintFn print) : m_print(std::move(print)) {
     // The pick-up, put-back and click sounds of the items.
     Vix::VixAudioManager::SetListener([this](const Vix::AudioInstruction& i) {
         if (i.Operation == "PlayOneShot" && i.Key.rfind("SFX/Items/", 0) == 0) m_print("Item sound " + i.Key);
+        // The move-box games' sounds.
+        if (i.Operation == "PlayOneShot" && i.Key.rfind("SFX/MoveBox/", 0) == 0)
+            m_print("Puzzle sound " + i.Key);
         // This run's one audio hook also carries the music and ambience lines.
         if (auto music = DescribeMusic(i)) m_print(*music);
     });

@@ -13,10 +13,15 @@
 #include "engine/input/InputScript.h"
 #include "engine/loop/World.h"
 #include "engine/scene/Scene.h"
+#include "game/Achievement/AchievementManager.h"
+#include "game/Achievement/AchievementSetting.h"
+#include "game/Achievement/DummyAchievementUnlocker.h"
+#include "game/Branchs/BranchInfo.h"
 #include "game/Debug/DebugConsoleOptions.h"
 #include "game/Debug/TestPuzzleFlow.h"
 #include "game/Input/InputManager.h"
 #include "game/Puzzles/PuzzleManager.h"
+#include "game/Settings/SettingManager.h"
 #include "game/UI/UIManager.h"
 
 namespace Tarn::App {
@@ -55,6 +60,11 @@ int Play(const Options& run, Engine::InputScript* script) {
     // Taps reach the puzzle through the input manager's handlers.
     if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
     DebugTools::DebugConsoleOptions::Install();
+    // Puzzles that earn achievements (the suitcase) find them as the game flow leaves them.
+    if (Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch(); branch && branch->Achievement)
+        Mox::Achievement::AchievementManager::I()->Init(
+            branch->Achievement,
+            std::make_shared<Mox::Achievement::DummyAchievementUnlocker>(branch->Achievement.get()));
     transcript.Print("Puzzle test " + run.puzzle);
     if (script) {
         script->frameTime = FrameStep(run);

@@ -177,6 +177,13 @@ SOUNDS = {
     # The pause menu's buttons: a press clip and the release clip of the same number.
     "SFX/UI/ButtonDown": [tone(800, 0.05, 0.25, 60), tone(950, 0.05, 0.25, 60)],
     "SFX/UI/ButtonUp": [tone(650, 0.05, 0.2, 60), tone(780, 0.05, 0.2, 60)],
+    # The move-box games: a box taken and let go, a cell reached, a move that went nowhere, the
+    # box opening.
+    "SFX/MoveBox/DragStart": [noise(0.05, 0.35, 70, 31, 0.6)],
+    "SFX/MoveBox/DragEnd": [tone(220, 0.08, 0.4, 40, (1, 0.5))],
+    "SFX/MoveBox/Move": [mix(noise(0.12, 0.3, 25, 32, 0.8), tone(180, 0.1, 0.25, 30), offsets=[0, 0.02])],
+    "SFX/MoveBox/MoveFail": [tone(140, 0.15, 0.35, 25, (1, 0.6, 0.3), sweep=-0.2)],
+    "SFX/MoveBox/Unlock": [mix(tone(520, 0.3, 0.3, 8), tone(780, 0.35, 0.25, 8), offsets=[0, 0.1])],
 }
 
 MUSIC = {

@@ -8,6 +8,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/events/GameEvent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PanoramaSky.h"
@@ -85,6 +87,24 @@ struct Reflection<BoxCollider> {
         t.Field("size", &BoxCollider::m_size);
     }
 };
+// The 2-D bodies and box colliders of UI pieces (the move-box games' boxes, walls and areas).
+template <>
+struct Reflection<Rigidbody2D> {
+    static void Reflect(TypeBuilder<Rigidbody2D>& t) {
+        t.Field("bodyType", &Rigidbody2D::m_bodyType);
+        t.Field("gravityScale", &Rigidbody2D::m_gravityScale);
+        t.Field("freezeRotation", &Rigidbody2D::m_freezeRotation);
+        t.Field("constraints", &Rigidbody2D::m_constraints);
+    }
+};
+template <>
+struct Reflection<BoxCollider2D> {
+    static void Reflect(TypeBuilder<BoxCollider2D>& t) {
+        t.Field("size", &BoxCollider2D::m_size);
+        t.Field("offset", static_cast<Vector2 BoxCollider2D::*>(&Collider2D::m_offset));
+        t.Field("isTrigger", static_cast<bool BoxCollider2D::*>(&Collider2D::m_isTrigger));
+    }
+};
 template <>
 struct Reflection<PhysicsRaycaster> : NoContentFields<PhysicsRaycaster> {};
 template <>
@@ -113,6 +133,8 @@ struct Reflection<VirtualCamera> {
 namespace {
 const RegisterComponent<Camera> kCameraComponent;
 const RegisterComponent<BoxCollider> kBoxColliderComponent;
+const RegisterComponent<Rigidbody2D> kRigidbody2DComponent;
+const RegisterComponent<BoxCollider2D> kBoxCollider2DComponent;
 const RegisterComponent<PhysicsRaycaster> kPhysicsRaycasterComponent;
 const RegisterComponent<Physics2DRaycaster> kPhysics2DRaycasterComponent;
 const RegisterComponent<GraphicRaycaster> kGraphicRaycasterComponent;

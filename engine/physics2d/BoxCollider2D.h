@@ -13,6 +13,8 @@ public:
     Shape LocalShape() const override;
 
 private:
+    template <class>
+    friend struct Reflection;
     Vector2 m_size{1, 1};
 };
 

@@ -51,6 +51,10 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
     return false;
 }
 
+std::vector<Collider2D*> Collider2D::OverlapCollider() const {
+    return PhysicsWorld2D::Get().OverlapCollider(this);
+}
+
 Bounds Collider2D::bounds() const {
     Bounds b;
     bool first = true;

@@ -31,6 +31,9 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     // Whether the world point lies in the collider (as of the last physics sync).
     bool OverlapPoint(Vector2 point) const;
+    // Every other enabled collider overlapping this one now, triggers included (no filter: the
+    // caller drops what it does not want). None while this one is disabled.
+    std::vector<Collider2D*> OverlapCollider() const;
     // World-space bounds of the shape as of the last physics sync.
     Bounds bounds() const;
 
@@ -51,6 +54,8 @@ protected:
 
 private:
     friend class PhysicsWorld2D;
+    template <class>
+    friend struct Reflection;
     bool m_isTrigger = false;
     Vector2 m_offset;
     float m_density = 1.0f;

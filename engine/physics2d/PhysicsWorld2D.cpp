@@ -247,6 +247,9 @@ void PhysicsWorld2D::Add(Rigidbody2D* rb) {
                                                               : b2_staticBody;
     def.gravityScale = rb->m_gravityScale;
     def.linearDamping = rb->m_drag;
+    // Content may set the rotation bit of the constraints alone.
+    if ((rb->m_constraints & RigidbodyConstraints2D::FreezeRotation) != RigidbodyConstraints2D::None)
+        rb->m_freezeRotation = true;
     def.fixedRotation = rb->m_freezeRotation;
     def.linearVelocity = B(rb->m_pendingVelocity);
     def.angularVelocity = rb->m_pendingAngular * Mathf::Deg2Rad;
@@ -336,14 +339,23 @@ void PhysicsWorld2D::Sync() {
         Rigidbody2D* rb = ref.get();
         if (!rb || !rb->m_body) continue;
         Pose pose = PoseOf(rb->transform());
+        const bool moved = rb->m_hasMove;
         if (rb->m_hasMove) {
             rb->m_hasMove = false;
-            pose.position = rb->m_move;
+            if (!rb->FreezesX()) pose.position.x = rb->m_move.x;
+            if (!rb->FreezesY()) pose.position.y = rb->m_move.y;
+        }
+        if (rb->FreezesX() || rb->FreezesY()) {
+            b2Vec2 v = rb->m_body->GetLinearVelocity();
+            if (rb->FreezesX()) v.x = 0;
+            if (rb->FreezesY()) v.y = 0;
+            rb->m_body->SetLinearVelocity(v);
         }
         if (!(m->written[rb->m_body] == pose)) {
             rb->m_body->SetTransform(B(pose.position), pose.angle);
             rb->m_body->SetAwake(true);
-            m->written[rb->m_body] = pose;
+            // A move is the body's, not the transform's: the next step writes it back there.
+            m->written[rb->m_body] = moved ? PoseOf(rb->transform()) : pose;
         }
     }
     for (auto& ref : std::vector<Ref<Collider2D>>(m->colliders)) {
@@ -678,6 +690,36 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapShape(int kind, Vector2 point, V
         }
         if (hit) out.push_back(c);
     }
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::OverlapCollider(const Collider2D* self) {
+    Sync();
+    std::vector<Collider2D*> out;
+    if (!self || !self->isActiveAndEnabled()) return out;
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    };
+    for (b2Fixture* mine : self->m_fixtures)
+        for (int32 i = 0; i < mine->GetShape()->GetChildCount(); ++i) {
+            Query query;
+            m->world->QueryAABB(&query, mine->GetAABB(i));
+            for (b2Fixture* f : query.found) {
+                Collider2D* c = ColliderOf(f);
+                if (!c || c == self || !c->isActiveAndEnabled()) continue;
+                if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+                for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+                    if (b2TestOverlap(mine->GetShape(), i, f->GetShape(), child,
+                                      mine->GetBody()->GetTransform(), f->GetBody()->GetTransform())) {
+                        out.push_back(c);
+                        break;
+                    }
+            }
+        }
     return out;
 }
 

@@ -31,6 +31,8 @@ public:
 
     std::vector<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
     std::vector<Collider2D*> OverlapShape(int kind, Vector2 point, Vector2 size, float angle, int layerMask);
+    // Every other enabled collider whose shapes overlap the collider's, triggers included.
+    std::vector<Collider2D*> OverlapCollider(const Collider2D* self);
     std::vector<RaycastHit2D> RayIntersection(const Ray& ray, float distance, int layerMask);
 
     Vector2 gravity = {0, -9.81f};

@@ -59,7 +59,23 @@ void Rigidbody2D::SetDrag(float d) {
 
 void Rigidbody2D::SetFreezeRotation(bool v) {
     m_freezeRotation = v;
+    m_constraints = v ? m_constraints | RigidbodyConstraints2D::FreezeRotation
+                      : m_constraints & ~RigidbodyConstraints2D::FreezeRotation;
     if (m_body) m_body->SetFixedRotation(v);
+}
+
+RigidbodyConstraints2D Rigidbody2D::constraints() const {
+    return m_freezeRotation ? m_constraints | RigidbodyConstraints2D::FreezeRotation
+                            : m_constraints & ~RigidbodyConstraints2D::FreezeRotation;
+}
+
+void Rigidbody2D::SetConstraints(RigidbodyConstraints2D c) {
+    m_constraints = c;
+    SetFreezeRotation((c & RigidbodyConstraints2D::FreezeRotation) == RigidbodyConstraints2D::FreezeRotation);
+    if (m_body && (FreezesX() || FreezesY())) {
+        b2Vec2 v = m_body->GetLinearVelocity();
+        m_body->SetLinearVelocity({FreezesX() ? 0.0f : v.x, FreezesY() ? 0.0f : v.y});
+    }
 }
 
 float Rigidbody2D::mass() const {

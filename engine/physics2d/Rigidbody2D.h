@@ -4,12 +4,32 @@
 // children become its shapes. Its transform is read before each step and written after it.
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/reflection/EnumInfo.h"
 
 class b2Body;
 
 namespace Engine {
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+
+// Which of the body's degrees of freedom the simulation and MovePosition leave alone.
+enum class RigidbodyConstraints2D {
+    None = 0,
+    FreezePositionX = 1,
+    FreezePositionY = 2,
+    FreezePosition = 3,
+    FreezeRotation = 4,
+    FreezeAll = 7,
+};
+constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
+    return static_cast<RigidbodyConstraints2D>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr RigidbodyConstraints2D operator&(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
+    return static_cast<RigidbodyConstraints2D>(static_cast<int>(a) & static_cast<int>(b));
+}
+constexpr RigidbodyConstraints2D operator~(RigidbodyConstraints2D a) {
+    return static_cast<RigidbodyConstraints2D>(~static_cast<int>(a) & 7);
+}
 
 class Rigidbody2D : public MonoBehaviour {
 public:
@@ -28,6 +48,10 @@ public:
     void SetDrag(float d);
     bool freezeRotation() const { return m_freezeRotation; }
     void SetFreezeRotation(bool v);
+    // A frozen position axis keeps its coordinate through steps and moves: its velocity is held
+    // at zero and MovePosition changes only the free axes. Rotation is freezeRotation's flag.
+    RigidbodyConstraints2D constraints() const;
+    void SetConstraints(RigidbodyConstraints2D c);
     float mass() const;
     // The body's place in the simulation (the transform's until the next step writes it).
     Vector2 position() const;
@@ -45,15 +69,44 @@ public:
 
 private:
     friend class PhysicsWorld2D;
+    template <class>
+    friend struct Reflection;
     RigidbodyType2D m_bodyType = RigidbodyType2D::Dynamic;
     float m_gravityScale = 1.0f;
     float m_drag = 0.0f;
     bool m_freezeRotation = false;
+    // The position bits are read from here; the rotation bit mirrors m_freezeRotation.
+    RigidbodyConstraints2D m_constraints = RigidbodyConstraints2D::None;
+    bool FreezesX() const {
+        return (m_constraints & RigidbodyConstraints2D::FreezePositionX) != RigidbodyConstraints2D::None;
+    }
+    bool FreezesY() const {
+        return (m_constraints & RigidbodyConstraints2D::FreezePositionY) != RigidbodyConstraints2D::None;
+    }
     Vector2 m_pendingVelocity;
     float m_pendingAngular = 0;
     bool m_hasMove = false;
     Vector2 m_move;
     b2Body* m_body = nullptr;
+};
+
+template <>
+struct EnumInfo<RigidbodyType2D> {
+    using enum RigidbodyType2D;
+    static constexpr EnumEntry<RigidbodyType2D> entries[] = {
+        {"Dynamic", Dynamic}, {"Kinematic", Kinematic}, {"Static", Static}};
+};
+template <>
+struct EnumInfo<RigidbodyConstraints2D> {
+    using enum RigidbodyConstraints2D;
+    static constexpr EnumEntry<RigidbodyConstraints2D> entries[] = {
+        {"None", None},
+        {"FreezePositionX", FreezePositionX},
+        {"FreezePositionY", FreezePositionY},
+        {"FreezePosition", FreezePosition},
+        {"FreezeRotation", FreezeRotation},
+        {"FreezeAll", FreezeAll},
+    };
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,4 +159,48 @@ TEST(Physics2DTest, QueriesFindShapesByPointRayCircleAndBox) {
     Physics2D::SetQueriesStartInColliders(false);
     EXPECT_EQ("wall", name(Physics2D::Raycast({0, 0}, {0, -1}, 10).collider));
     EXPECT_EQ("-", name(Physics2D::Raycast({0, 0}, {0, -1}, 4).collider));  // too short
+}
+
+TEST(Physics2DTest, OverlapColliderListsEveryOtherShapeOnItTriggersIncluded) {
+    auto* self = Box("self", {0, 0}, {2, 2});
+    Box("solid", {1.5f, 0}, {2, 2});
+    Box("zone", {0, 1.5f}, {1, 1}, true);
+    Box("apart", {5, 0}, {1, 1});
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (Collider2D* c : self->GetComponent<BoxCollider2D>()->OverlapCollider())
+            out.push_back(c->gameObject()->name());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ((std::vector<std::string>{"solid", "zone"}), names());
+    GameObject::Find("solid")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    EXPECT_EQ((std::vector<std::string>{"zone"}), names());
+    self->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    EXPECT_TRUE(names().empty()) << "a disabled collider overlaps nothing";
+}
+
+TEST(Physics2DTest, FrozenPositionAxesHoldThroughMovesAndVelocity) {
+    auto* rb = Box("block", {0, 0}, {1, 1})->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    rb->SetConstraints(RigidbodyConstraints2D::FreezePositionX | RigidbodyConstraints2D::FreezeRotation);
+    EXPECT_TRUE(rb->freezeRotation());
+    rb->MovePosition({3, 2});
+    World::Get().RunFor(0.1f);
+    EXPECT_NEAR(0.0f, rb->transform()->position().x, 1e-4f);
+    EXPECT_NEAR(2.0f, rb->transform()->position().y, 1e-4f);
+
+    rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    EXPECT_EQ(RigidbodyConstraints2D::FreezeAll, rb->constraints());
+    rb->SetVelocity({4, 4});
+    rb->MovePosition({1, 1});
+    World::Get().RunFor(0.2f);
+    EXPECT_NEAR(0.0f, rb->transform()->position().x, 1e-4f);
+    EXPECT_NEAR(2.0f, rb->transform()->position().y, 1e-4f) << "frozen on both axes";
+
+    rb->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
+    EXPECT_EQ(RigidbodyConstraints2D::FreezeRotation, rb->constraints());
+    rb->MovePosition({1, 1});
+    World::Get().RunFor(0.1f);
+    EXPECT_NEAR(1.0f, rb->transform()->position().x, 1e-4f);
 }
