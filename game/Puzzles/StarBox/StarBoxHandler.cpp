@@ -57,8 +57,8 @@ void StarBoxHandler::InitController() {
 }
 
 Engine::Task<void> StarBoxHandler::Rotate(float deg) {
-    m_soundSubjects->rotate.OnNext({});
     if (!m_controller) co_return;
+    m_soundSubjects->rotate.OnNext({});
     std::shared_ptr<StarBoxController> controller = m_controller;
     TickResult result = co_await controller->Rotate(deg);
     CheckResult(result);
