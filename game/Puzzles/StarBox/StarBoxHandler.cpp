@@ -1,8 +1,12 @@
 #include "game/Puzzles/StarBox/StarBoxHandler.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/reflection/Registration.h"
 #include "game/Puzzles/StarBox/StarBoxController.h"
 #include "game/Puzzles/StarBox/StarBoxModel.h"
@@ -61,6 +65,7 @@ Engine::Task<void> StarBoxHandler::Rotate(float deg) {
     m_soundSubjects->rotate.OnNext({});
     std::shared_ptr<StarBoxController> controller = m_controller;
     TickResult result = co_await controller->Rotate(deg);
+    Report(Engine::Format("Rotate {0}", deg), result);
     CheckResult(result);
 }
 
@@ -68,14 +73,32 @@ Engine::Task<void> StarBoxHandler::MoveStick(int index) {
     if (!m_controller) co_return;
     std::shared_ptr<StarBoxController> controller = m_controller;
     TickResult result = co_await controller->MoveStick(index);
+    Report(Engine::Format("Stick {0}", index), result);
     CheckResult(result);
 }
 
 Engine::Task<void> StarBoxHandler::MoveStick(std::shared_ptr<StickData> stickData) {
     if (!m_controller) co_return;
     std::shared_ptr<StarBoxController> controller = m_controller;
+    std::string command = "Stick";
+    if (stickData) {
+        const auto& records =
+            stickModel ? stickModel->runtimeStickData() : std::vector<std::shared_ptr<StickData>>{};
+        auto it = std::find(records.begin(), records.end(), stickData);
+        if (it != records.end()) command += " " + std::to_string(it - records.begin());
+        command += " " + std::string(Engine::EnumToString(stickData->inputType));
+    }
     TickResult result = co_await controller->MoveStick(std::move(stickData));
+    Report(command, result);
     CheckResult(result);
+}
+
+void StarBoxHandler::Report(std::string command, const TickResult& result) {
+    StarBoxCommandReport report;
+    report.command = std::move(command);
+    if (m_controller && m_controller->starbox()) report.gravity = m_controller->starbox()->gravity();
+    report.result = result;
+    m_onCommand.OnNext(report);
 }
 
 void StarBoxHandler::CheckResult(const TickResult& tickResult) {

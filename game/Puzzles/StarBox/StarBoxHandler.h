@@ -16,6 +16,7 @@
 #include "game/Puzzles/StarBox/SoundSubjects.h"
 #include "game/Puzzles/StarBox/StickData.h"
 #include "game/Puzzles/StarBox/TickResult.h"
+#include "game/Puzzles/StarBox/Vector2Int.h"
 
 namespace Tarn::Puzzles::StarBox {
 
@@ -23,6 +24,14 @@ class StarBoxController;
 class StarBoxModel;
 class StarNodeModel;
 class StickModel;
+
+// One command as it ended: what it was ("Rotate 90", "Stick 1 Cmd_Pull"), the board's gravity
+// afterwards and the tick's result.
+struct StarBoxCommandReport {
+    std::string command;
+    Vector2Int gravity;
+    TickResult result;
+};
 
 class StarBoxHandler : public Engine::MonoBehaviour {
 public:
@@ -46,6 +55,10 @@ public:
     Engine::Rx::Observable<Engine::Rx::Unit> onCompleteObservable() const {
         return m_onCompleted.AsObservable();
     }
+    // Every command's end, before its result is checked (for transcripts and tools).
+    Engine::Rx::Observable<StarBoxCommandReport> commandObservable() const {
+        return m_onCommand.AsObservable();
+    }
     // None while the content leaves the puzzle inert.
     StarBoxController* controller() const { return m_controller.get(); }
 
@@ -57,7 +70,10 @@ private:
     void InitController();
 
     std::unique_ptr<SoundSubjects> m_soundSubjects;
+    void Report(std::string command, const TickResult& result);
+
     Engine::Rx::Subject<Engine::Rx::Unit> m_onCompleted;
+    Engine::Rx::Subject<StarBoxCommandReport> m_onCommand;
     std::shared_ptr<StarBoxController> m_controller;
 };
 
