@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/reflection/Registration.h"
 
@@ -18,7 +19,8 @@ Engine::Vector2 Stick::Unit() const {
 }
 
 bool Stick::IsIntendInputInvalid(int step) const {
-    return IsIntendMoveInvalid(currentMove + step);
+    const long long target = static_cast<long long>(currentMove) + step;
+    return target < k_minMove || target > k_maxMove;
 }
 
 void Stick::InputInternal(int step) {
@@ -44,6 +46,9 @@ bool Stick::Push() {
 bool Stick::Auto() {
     int step = autoDirection;
     if (IsIntendInputInvalid(step)) {
+        // A step of one always fits once turned round; a wider authored step may not fit either
+        // way, and then the stick stays where it is.
+        if (step == std::numeric_limits<int>::min() || IsIntendInputInvalid(-step)) return false;
         step = -step;
         autoDirection = step;
     }
@@ -54,7 +59,7 @@ bool Stick::Auto() {
 bool Stick::Set(int targetMove) {
     if (IsIntendMoveInvalid(targetMove)) return false;
     Engine::Vector2 u = Unit();
-    float by = static_cast<float>(targetMove - currentMove);
+    float by = static_cast<float>(static_cast<long long>(targetMove) - currentMove);
     startPoint = {startPoint.x + u.x * by, startPoint.y + u.y * by};
     currentMove = targetMove;
     return true;

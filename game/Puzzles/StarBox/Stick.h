@@ -25,7 +25,8 @@ public:
 
     bool Pull();
     bool Push();
-    // One step of autoDirection, turning back at either end.
+    // One step of autoDirection, turning back at either end; false (nothing moved) only for an
+    // authored step too wide to fit either way.
     bool Auto();
     // Straight to a position; the last step stays what it was.
     bool Set(int targetMove);

@@ -2,6 +2,7 @@
 // the stick steps and the pattern text in and out.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,15 @@ TEST(StarBoxModelTest, StickStepsStayWithinTheirThreePositions) {
     end->Auto();
     EXPECT_EQ(end->autoDirection, 1);
     EXPECT_EQ(end->currentMove, -1);
+
+    // An authored step too wide for either way leaves the stick alone.
+    for (int wide : {3, -3, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        auto odd = MakeStick({0, 0}, {1, 0});
+        odd->autoDirection = wide;
+        EXPECT_FALSE(odd->Auto());
+        EXPECT_EQ(odd->currentMove, 0);
+        EXPECT_EQ(odd->autoDirection, wide);
+    }
 
     auto zero = MakeStick({2, 3}, {0, 0});
     EXPECT_TRUE(zero->Pull());  // no direction: the step counts, the segment stays

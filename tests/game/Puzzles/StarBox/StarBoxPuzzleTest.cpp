@@ -207,7 +207,8 @@ TEST_F(StarBoxPuzzleTest, ABoxDragAsksForAQuarterOrHalfTurnPastItsThresholdsOrSw
         EXPECT_FLOAT_EQ(model->sumDelta(), c.sumAfter);
         if (c.requests.empty()) {
             RunFor(0.2f);  // swung back to where it stood
-            EXPECT_LT(Engine::Quaternion::Angle(go->transform()->rotation(), Engine::Quaternion::identity()), 0.1f);
+            EXPECT_LT(Engine::Quaternion::Angle(go->transform()->rotation(), Engine::Quaternion::identity()),
+                      0.1f);
         }
         sub.Dispose();
         Engine::Object::Destroy(go);
