@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Keyboard.h"
@@ -429,6 +430,31 @@ TEST_F(StarBoxPuzzleTest, TheShadowKeepsItsWorldOffsetAndTakesTheTargetsTurn) {
     Tick();
     EXPECT_TRUE(Near(shadow->transform()->position(), {110, -20, 0}));
     EXPECT_TRUE(shadow->transform()->rotation() == target->transform()->rotation());
+}
+
+TEST_F(StarBoxPuzzleTest, ObjectGridsReadRowsOfReferencesByCell) {
+    Build({{"StarBox"}});
+    auto tree = std::make_shared<Engine::Json>(Engine::Json::parse(R"({"name": "Grid",
+        "components": [{"$type": "StarNodeModel",
+                        "pivotGrid": [[{"$object": "A"}, {"$object": "B"}], [{"$object": "C"}]],
+                        "nodesGrid": [[null, {"$object": "B"}], [{"$object": "C"}, null]]}],
+        "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]})"));
+    Engine::GameObject* go = Engine::Instantiate(Engine::Prefab(tree, "Grid"));
+    ASSERT_NE(go, nullptr);
+    auto* model = go->GetComponent<SB::StarNodeModel>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->pivotGrid.width(), 2);
+    EXPECT_EQ(model->pivotGrid.height(), 2);
+    ASSERT_NE(model->pivotGrid.Get(1, 0), nullptr);
+    EXPECT_EQ(model->pivotGrid.Get(1, 0)->name(), "B");
+    EXPECT_EQ(model->pivotGrid.Get(0, 1)->name(), "C");
+    EXPECT_EQ(model->pivotGrid.Get(1, 1), nullptr);  // missing from the short row
+    EXPECT_EQ(model->pivotGrid.Get(2, 0), nullptr);  // outside
+    EXPECT_EQ(model->pivotGrid.Get(0, -1), nullptr);
+    EXPECT_EQ(model->nodesGrid.Get(0, 0), nullptr);  // null: no node there
+    model->Init();
+    EXPECT_EQ(model->NodeAt(1, 0), model->pivotGrid.Get(1, 0));
+    EXPECT_EQ(model->PivotAt(1, 1), nullptr);
 }
 
 }  // namespace
