@@ -12,6 +12,7 @@
 #include "app/InputFrontEnd.h"
 #include "app/PhotographyFrontEnd.h"
 #include "app/RunSetup.h"
+#include "app/StarBoxTranscript.h"
 #include "audio/VixAudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -43,6 +44,7 @@
 #include "game/Puzzles/Lock/PasswordLock.h"
 #include "game/Puzzles/Lock/PasswordLockButton.h"
 #include "game/Puzzles/PuzzleManager.h"
+#include "game/Puzzles/StarBox/PuzzleStarBox.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkManager.h"
 #include "game/Transitions/TransitionHandler.h"
@@ -133,6 +135,7 @@ public:
         WatchLooks();
         WatchBackButton();
         WatchKeypads();
+        WatchStarBoxes();
     }
     const Engine::Lifetime& GetLifetime() const { return m_life; }
 
@@ -219,6 +222,23 @@ private:
         }
     }
 
+    // Each loaded star box's commands, their ticks and its win.
+    void WatchStarBoxes() {
+        if (Puzzles::PuzzleManager::IsDestroyed()) return;
+        Puzzles::PuzzleManager* puzzles = Puzzles::PuzzleManager::I();
+        if (!puzzles) return;
+        for (Puzzles::StarBox::PuzzleStarBox* box :
+             puzzles->gameObject()->GetComponentsInChildren<Puzzles::StarBox::PuzzleStarBox>(true)) {
+            bool known = false;
+            for (const auto& seen : m_starBoxes) known = known || seen.get() == box;
+            if (known || !box->handler()) continue;
+            m_starBoxes.emplace_back(box);
+            for (auto& s : WatchStarBox(*box, [](const std::string& line) { Print(line); }))
+                m_keySubscriptions.push_back(std::move(s));
+        }
+    }
+
+    std::vector<Engine::Ref<Puzzles::StarBox::PuzzleStarBox>> m_starBoxes;
     std::vector<Engine::Ref<Puzzles::PasswordLock>> m_keypads;
     std::vector<Engine::Rx::Subscription> m_keySubscriptions;
     std::string m_backButton = "hidden";

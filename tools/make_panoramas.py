@@ -407,6 +407,24 @@ def paint_deskbox(canvas, box):
         disc(canvas, x, mid_lat, (lat1 - lat0) * 0.16, (230, 210, 150))
 
 
+def paint_starbox(canvas, box):
+    lon0, lon1, lat0, lat1 = box
+    canvas.fill(lon0 - 3, lon1 + 3, lat0 - 1.2, lat0, (96, 64, 36))     # the wall shelf it stands on
+    canvas.fill(lon0 - 2, lon0 - 1.2, lat0 - 4, lat0 - 1.2, (70, 46, 26))  # and its two brackets
+    canvas.fill(lon1 + 1.2, lon1 + 2, lat0 - 4, lat0 - 1.2, (70, 46, 26))
+    canvas.fill(lon0, lon1, lat0, lat1, (88, 56, 30))
+    canvas.frame(lon0, lon1, lat0, lat1, (46, 28, 14), 4)
+    cell_lon, cell_lat = (lon1 - lon0) / 4, (lat1 - lat0) / 4
+    pattern = ((3, 1, 0), (1, 2, 3), (0, 2, 1))                          # its nine cells, row 0 on top
+    colours = {0: (52, 34, 20), 1: (236, 200, 80), 2: (150, 36, 40), 3: (118, 118, 126)}
+    for y, cells in enumerate(pattern):
+        for x, cell in enumerate(cells):
+            mid_lon = lon0 + cell_lon * (x + 0.5) + cell_lon * 0.5
+            mid_lat = lat1 - cell_lat * (y + 0.5) - cell_lat * 0.5
+            canvas.fill(mid_lon - cell_lon * 0.4, mid_lon + cell_lon * 0.4, mid_lat - cell_lat * 0.4,
+                        mid_lat + cell_lat * 0.4, colours[cell])
+
+
 def paint_clock(canvas, p, box):
     lon0, lon1, lat0, lat1 = box
     lon, lat = at(p)
@@ -513,7 +531,8 @@ def main():
     paint_lantern(hall, lantern)
 
     # The Study: bookshelves, the wall clock stopped at half past two, the safe on the floor, the
-    # window on the lake with the lighthouse in it, the desk box on its little table.
+    # window on the lake with the lighthouse in it, the desk box on its little table, the star box
+    # on its wall shelf.
     study_scene = objects(os.path.join(SCENES, "Panorama_Ch1_Study.json"))
     study = room((44, 62, 52), (62, 42, 28), (48, 52, 50))
     for lon0, lon1 in ((8, 40), (44, 68), (192, 222), (226, 256), (300, 340)):
@@ -524,6 +543,7 @@ def main():
     paint_window(study, window[0], window[1], window[2], window[3], lighthouse=True)
     paint_safe(study, study_scene["Safe"][2])
     paint_deskbox(study, study_scene["DeskBox"][2])
+    paint_starbox(study, study_scene["StarBox"][2])
     paint_clock(study, study_scene["Clock"][0], study_scene["Clock"][2])
 
     pictures = {"Hall.png": hall.rows, "Study.png": study.rows}

@@ -184,6 +184,13 @@ SOUNDS = {
     "SFX/MoveBox/Move": [mix(noise(0.12, 0.3, 25, 32, 0.8), tone(180, 0.1, 0.25, 30), offsets=[0, 0.02])],
     "SFX/MoveBox/MoveFail": [tone(140, 0.15, 0.35, 25, (1, 0.6, 0.3), sweep=-0.2)],
     "SFX/MoveBox/Unlock": [mix(tone(520, 0.3, 0.3, 8), tone(780, 0.35, 0.25, 8), offsets=[0, 0.1])],
+    # The star box: pieces sliding, the box turning, a stick's press and release, the unlock.
+    "SFX/Ch1/StarBoxMove": [mix(noise(0.12, 0.25, 25, 22, 0.8), tone(330, 0.08, 0.15, 40), offsets=[0, 0.1])],
+    "SFX/Ch1/StarBoxRotate": [noise(0.3, 0.25, 6, 23, 0.9)],
+    "SFX/Ch1/StarBoxPointerDown": [tone(520, 0.05, 0.2, 60, (1, 0.4))],
+    "SFX/Ch1/StarBoxPointerUp": [tone(440, 0.05, 0.15, 60, (1, 0.4))],
+    "SFX/Ch1/StarBoxUnlock": [mix(tone(523, 0.3, 0.25, 8), tone(659, 0.3, 0.25, 8), tone(784, 0.4, 0.25, 6),
+                                  offsets=[0, 0.1, 0.2])],
 }
 
 MUSIC = {

@@ -14,6 +14,12 @@ public:
     int positionCount() const { return static_cast<int>(m_positions.size()); }
     bool useWorldSpace() const { return m_useWorldSpace; }
     void SetUseWorldSpace(bool v) { m_useWorldSpace = v; }
+    float startWidth() const { return m_startWidth; }
+    float endWidth() const { return m_endWidth; }
+    void SetWidth(float start, float end) {
+        m_startWidth = start;
+        m_endWidth = end;
+    }
 
     Bounds localBounds() const override { return Around(m_positions); }
     Bounds bounds() const override {
@@ -32,6 +38,8 @@ protected:
 private:
     std::vector<Vector3> m_positions;
     bool m_useWorldSpace = true;
+    float m_startWidth = 1;
+    float m_endWidth = 1;
 };
 
 }  // namespace Engine

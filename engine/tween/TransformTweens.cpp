@@ -25,4 +25,14 @@ Tween DOLocalRotate(Transform* target, Vector3 endEuler, float duration, RotateM
         .SetTarget(target);
 }
 
+Tween DORotateQuaternion(Transform* target, Quaternion endValue, float duration) {
+    Ref<Transform> t(target);
+    return Tweens::To<Quaternion>([t] { return t ? t->rotation() : Quaternion::identity(); },
+                                  [t](Quaternion q) {
+                                      if (t) t->SetRotation(q);
+                                  },
+                                  endValue, duration)
+        .SetTarget(target);
+}
+
 }  // namespace Engine::TransformTweens

@@ -1,5 +1,6 @@
 #pragma once
 // Tweens of a transform's pose, each tagged with the transform (so it ends silently with it).
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/RotateMode.h"
 #include "engine/tween/Tween.h"
@@ -15,5 +16,8 @@ namespace Engine::TransformTweens {
 Tween DORotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
 // The same for the local rotation.
 Tween DOLocalRotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+// The world rotation to `endValue` the shortest way (spherical), so a turn about any axis stays
+// on that axis: end = AngleAxis(deg, axis) * rotation.
+Tween DORotateQuaternion(Transform* target, Quaternion endValue, float duration);
 
 }  // namespace Engine::TransformTweens

@@ -245,4 +245,11 @@ Task<void> Tween::AwaitCompletion(CancellationToken token) const {
     return keep->AwaitCompletion(token);
 }
 
+Task<void> AwaitAll(const std::vector<Tween>& tweens, CancellationToken token) {
+    std::vector<Task<void>> waits;
+    waits.reserve(tweens.size());
+    for (const Tween& t : tweens) waits.push_back(t.AwaitCompletion(token));
+    return WhenAll(std::move(waits));
+}
+
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/async/CancellationToken.h"
@@ -139,5 +140,8 @@ protected:
 inline Task<void> AwaitCompletion(const Tween& tween, CancellationToken token = {}) {
     return tween.AwaitCompletion(token);
 }
+
+// Completes when every tween of the list has completed or been killed (at once for none).
+Task<void> AwaitAll(const std::vector<Tween>& tweens, CancellationToken token = {});
 
 }  // namespace Engine

@@ -132,6 +132,30 @@ TEST(PanoramaFrontEndTest, TheDeskBoxKeypadOpensOnTheRightSequence) {
     EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
 }
 
+// The star box on the study's shelf, played with the shoulder buttons right, left, left, left,
+// left, right, right: every turn prints its moves and result; the fourth lines up an Enemy line
+// that passes silently, the seventh the Player's stars: the unlock sound, the brass star, and
+// picking it up ends the puzzle.
+TEST(PanoramaFrontEndTest, TheStarBoxsShortestWinPassesTheEnemyLineAndEndsOnThePickup) {
+    Ran r = RunPanorama("Panorama/Ch1/Study", "starbox.txt", {}, {"Puzzle/Ch1/StarBox"});
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out,
+                  {"Action Puzzle Start Puzzle/Ch1/StarBox", "View Puzzle",
+                   "Action OS_Lower Start OS/Ch1/StarBox_Start", "Sound SFX/Ch1/StarBoxRotate",
+                   "StarBox Rotate 90: gravity (1, 0), moves (1,0)>(2,0), result Unknown",
+                   "StarBox Rotate -90: gravity (0, 1), moves (0,1)>(0,2), result Unknown",
+                   "StarBox Rotate -90: gravity (-1, 0), moves (2,0)>(1,0) (1,1)>(0,1), result Unknown",
+                   "StarBox Rotate -90: gravity (0, -1), moves (1,2)>(1,1), result Enemy",
+                   "StarBox Rotate -90: gravity (1, 0)", "StarBox Rotate 90: gravity (0, -1)",
+                   "StarBox Rotate 90: gravity (-1, 0), moves (2,2)>(1,2) (1,2)>(0,2), result Player",
+                   "Sound SFX/Ch1/StarBoxUnlock", "StarBox win Puzzle/Ch1/StarBox", "Back button hidden",
+                   "Sound SFX/Items/Pickup", "Action OS_Lower Start OS/Ch1/StarBox_End",
+                   "Action Puzzle End Puzzle/Ch1/StarBox", "View Panorama", "Done."});
+    EXPECT_EQ(r.out.find("Sound SFX/Ch1/StarBoxUnlock"), r.out.rfind("Sound SFX/Ch1/StarBoxUnlock"));
+    EXPECT_EQ(r.out.find("StarBox win"), r.out.rfind("StarBox win")) << "the Enemy line is no win";
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+}
+
 // A turn past the hall's portrait raises its look and lets it fall again; turning back and staying
 // finishes it: its flag, then, once the finish animation has ended, its line.
 TEST(PanoramaFrontEndTest, LookingAtThePortraitFindsIt) {

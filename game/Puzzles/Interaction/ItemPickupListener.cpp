@@ -45,6 +45,8 @@ void ItemPickupListener::SetActiveItems(bool isActive) {
 
 void ItemPickupListener::Reflect(Engine::TypeBuilder<ItemPickupListener>& t) {
     t.Field("m_itemsNeedPickup", &ItemPickupListener::m_itemsNeedPickup);
+    t.Method("ShowItems", &ItemPickupListener::ShowItems);
+    t.Method("HideItems", &ItemPickupListener::HideItems);
 }
 
 }  // namespace Tarn::Puzzles

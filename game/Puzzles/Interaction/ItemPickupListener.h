@@ -23,6 +23,9 @@ public:
     void StartListen();
     void StopListen();
     void SetActiveItems(bool isActive);
+    // For scene events: the waiting items shown or hidden.
+    void ShowItems() { SetActiveItems(true); }
+    void HideItems() { SetActiveItems(false); }
 
     static void Reflect(Engine::TypeBuilder<ItemPickupListener>& t);
 
