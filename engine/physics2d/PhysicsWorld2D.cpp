@@ -15,6 +15,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/CompositeCollider2D.h"
 #include "engine/physics2d/IPhysicsHandlers2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -180,6 +181,13 @@ struct PhysicsWorld2D::Impl {
         bool fresh = false;
     };
     std::map<std::pair<const Collider2D*, const Collider2D*>, PairState> pairs;
+    // Composite triggers and the pairs of them that touch (kept apart from the solver's).
+    std::vector<Ref<Collider2D>> composites;
+    struct CompositePair {
+        Ref<Collider2D> a, b;
+        bool seen = false;
+    };
+    std::vector<CompositePair> compositePairs;
     double accumulator = 0;
     int hook = 0;
     bool stepping = false;
@@ -281,12 +289,29 @@ void PhysicsWorld2D::Add(Collider2D* c) {
     c->m_registered = true;
     c->m_shapeDirty = true;
     m->colliders.emplace_back(c);
+    if (dynamic_cast<CompositeCollider2D*>(c)) {
+        m->composites.emplace_back(c);
+        // Parts already on the body move their shapes over to it.
+        for (auto& ref : m->colliders)
+            if (Collider2D* part = ref.get(); part && part->m_usedByComposite) part->m_shapeDirty = true;
+    }
     Sync();
 }
 
 void PhysicsWorld2D::Remove(Collider2D* c) {
     if (!c->m_registered) return;
     c->m_registered = false;
+    if (dynamic_cast<CompositeCollider2D*>(c)) {
+        // Its parts lose the shapes they gave it and take their own at the next sync.
+        for (auto& ref : m->colliders)
+            if (Collider2D* part = ref.get(); part && part->m_composite.Raw() == c) {
+                DestroyFixtures(part->m_fixtures, part->m_attachedBody);
+                part->m_attachedBody = nullptr;
+                part->m_composite.Reset();
+                part->m_shapeDirty = true;
+            }
+        std::erase_if(m->composites, [c](const Ref<Collider2D>& r) { return !r || r.get() == c; });
+    }
     DestroyFixtures(c->m_fixtures, c->m_attachedBody);
     if (c->m_ownBody) {
         m->written.erase(c->m_ownBody);
@@ -349,8 +374,19 @@ void PhysicsWorld2D::Sync() {
     for (auto& ref : std::vector<Ref<Collider2D>>(m->colliders)) {
         Collider2D* c = ref.get();
         if (!c) continue;
+        if (auto* composite = dynamic_cast<CompositeCollider2D*>(c)) {
+            Rigidbody2D* own = composite->GetComponent<Rigidbody2D>();
+            composite->m_rigidbody = own && own->isActiveAndEnabled() && own->m_body ? own : nullptr;
+            continue;
+        }
         Rigidbody2D* rb = c->GetComponentInParent<Rigidbody2D>();
         if (rb && (!rb->isActiveAndEnabled() || !rb->m_body)) rb = nullptr;
+        CompositeCollider2D* composite = nullptr;
+        if (rb && c->m_usedByComposite) {
+            composite = rb->GetComponent<CompositeCollider2D>();
+            if (composite && (!composite->m_registered || !composite->isActiveAndEnabled()))
+                composite = nullptr;
+        }
         b2Body* target = rb ? rb->m_body : nullptr;
         Pose bodyPose;
         if (!target) {
@@ -389,21 +425,28 @@ void PhysicsWorld2D::Sync() {
         key = Hash(key, &shape.radius, sizeof(float));
         int kind = static_cast<int>(shape.kind);
         key = Hash(key, &kind, sizeof(int));
-        float params[4] = {c->m_density, c->m_friction, c->m_bounciness, c->m_isTrigger ? 1.0f : 0.0f};
+        const Collider2D* owner = composite ? static_cast<const Collider2D*>(composite) : c;
+        float params[4] = {owner->m_density, owner->m_friction, owner->m_bounciness,
+                           owner->m_isTrigger ? 1.0f : 0.0f};
         key = Hash(key, params, sizeof(params));
+        key = Hash(key, &owner, sizeof(owner));
         if (c->m_attachedBody == target && !c->m_shapeDirty && key == c->m_shapeKey) continue;
 
         DestroyFixtures(c->m_fixtures, c->m_attachedBody);
         c->m_attachedBody = target;
         c->m_rigidbody = rb;
+        c->m_composite = composite;
+        if (composite) composite->m_rigidbody = rb;
         c->m_shapeKey = key;
         c->m_shapeDirty = false;
         b2FixtureDef def;
-        def.density = c->m_density;
-        def.friction = c->m_friction;
-        def.restitution = c->m_bounciness;
-        def.isSensor = c->m_isTrigger;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        def.density = owner->m_density;
+        def.friction = owner->m_friction;
+        def.restitution = owner->m_bounciness;
+        def.isSensor = owner->m_isTrigger;
+        // A composite trigger's pairs are tested by the world itself (see UpdateCompositePairs).
+        if (composite && composite->m_isTrigger) def.filter.maskBits = 0;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
         auto add = [&](const b2Shape& s) {
             def.shape = &s;
             c->m_fixtures.push_back(target->CreateFixture(&def));
@@ -517,6 +560,69 @@ void DeliverPair(Phase phase, bool trigger, const Ref<Collider2D>& a, const Ref<
 }
 }  // namespace
 
+namespace {
+// Whether any fixture the composite owns on its body overlaps any of the other's.
+bool CompositesTouch(const Collider2D* a, const Collider2D* b, b2Body* bodyA, b2Body* bodyB) {
+    for (b2Fixture* fa = bodyA->GetFixtureList(); fa; fa = fa->GetNext()) {
+        if (ColliderOf(fa) != a) continue;
+        for (b2Fixture* fb = bodyB->GetFixtureList(); fb; fb = fb->GetNext()) {
+            if (ColliderOf(fb) != b) continue;
+            for (int32 i = 0; i < fa->GetShape()->GetChildCount(); ++i)
+                for (int32 k = 0; k < fb->GetShape()->GetChildCount(); ++k)
+                    if (b2TestOverlap(fa->GetAABB(i), fb->GetAABB(k)) &&
+                        b2TestOverlap(fa->GetShape(), i, fb->GetShape(), k, bodyA->GetTransform(),
+                                      bodyB->GetTransform()))
+                        return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void PhysicsWorld2D::UpdateCompositePairs(bool reportStay) {
+    auto& pairs = m->compositePairs;
+    for (auto& p : pairs) p.seen = false;
+    auto& list = m->composites;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Collider2D* a = list[i].get();
+        if (!a || !a->m_isTrigger || !a->isActiveAndEnabled()) continue;
+        Rigidbody2D* ra = a->attachedRigidbody();
+        if (!ra || !ra->m_body) continue;
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            Collider2D* b = list[j].get();
+            if (!b || !b->m_isTrigger || !b->isActiveAndEnabled()) continue;
+            Rigidbody2D* rb = b->attachedRigidbody();
+            if (!rb || !rb->m_body || rb->m_body == ra->m_body) continue;
+            if (!CompositesTouch(a, b, ra->m_body, rb->m_body)) continue;
+            auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Impl::CompositePair& p) {
+                return (p.a.Raw() == a && p.b.Raw() == b) || (p.a.Raw() == b && p.b.Raw() == a);
+            });
+            if (it != pairs.end()) {
+                it->seen = true;
+                continue;
+            }
+            Ref<Collider2D> first(a), second(b);
+            pairs.push_back({first, second, true});
+            DeliverPair(Phase::Enter, true, first, second, {}, Vector2::zero());
+        }
+    }
+    // Ended pairs leave the list before they are reported, as handlers may change it.
+    for (size_t i = 0; i < pairs.size();) {
+        if (pairs[i].seen) {
+            ++i;
+            continue;
+        }
+        Impl::CompositePair ended = std::move(pairs[i]);
+        pairs.erase(pairs.begin() + static_cast<long>(i));
+        DeliverPair(Phase::Exit, true, ended.a, ended.b, {}, Vector2::zero());
+    }
+    if (!reportStay) return;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        Ref<Collider2D> a = pairs[i].a, b = pairs[i].b;
+        DeliverPair(Phase::Stay, true, a, b, {}, Vector2::zero());
+    }
+}
+
 void PhysicsWorld2D::Step(float dt) {
     if (m->stepping) return;
     if (dt > 0) {
@@ -568,6 +674,7 @@ void PhysicsWorld2D::Step(float dt) {
             }
         }
     }
+    UpdateCompositePairs(dt > 0);
     if (dt <= 0) return;
     std::vector<Impl::PairState> staying;
     for (auto& [key, state] : m->pairs)

@@ -5,8 +5,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/reflection/Registration.h"
 
 namespace Engine {
+
+namespace {
+const RegisterComponent<Rigidbody2D> kRigidbody2DComponent;
+}
+
+void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
+    t.Field("bodyType", &Rigidbody2D::m_bodyType);
+    t.Field("gravityScale", &Rigidbody2D::m_gravityScale);
+    t.Field("freezeRotation", &Rigidbody2D::m_freezeRotation);
+}
 
 void Rigidbody2D::OnEnable() {
     PhysicsWorld2D::Get().Add(this);

@@ -4,12 +4,21 @@
 // children become its shapes. Its transform is read before each step and written after it.
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/TypeBuilder.h"
 
 class b2Body;
 
 namespace Engine {
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+
+template <>
+struct EnumInfo<RigidbodyType2D> {
+    using enum RigidbodyType2D;
+    static constexpr EnumEntry<RigidbodyType2D> entries[] = {
+        {"Dynamic", Dynamic}, {"Kinematic", Kinematic}, {"Static", Static}};
+};
 
 class Rigidbody2D : public MonoBehaviour {
 public:
@@ -42,6 +51,8 @@ public:
     void OnDisable() override;
 
     b2Body* body() const { return m_body; }
+
+    static void Reflect(TypeBuilder<Rigidbody2D>& t);
 
 private:
     friend class PhysicsWorld2D;
