@@ -214,6 +214,7 @@ void JigsawChip::OnCompleted(JigsawChip* trigger) {
     auto it = m_offsets.find(trigger->ItemKey);
     if (it == m_offsets.end()) return;
     transform()->SetPosition(trigger->transform()->TransformPoint(it->second));
+    Engine::Debug::Log("[Jigsaw] " + ItemKey + " snapped to " + trigger->ItemKey);
     trigger->transform()->SetAsLastSibling();
     CombineEvent.Invoke(this, trigger);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/async/TaskWaitAwaiter.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/input/Keyboard.h"
 #include "engine/reflection/Registration.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -137,6 +138,8 @@ void PuzzleJigsawBase::DoCombine(JigsawChip* target, JigsawChip* to) {
     target->IsParent = false;
     target->IsCompleted = true;
     const JigsawCombineGroup* g = GroupOf(to->ItemKey);
+    Engine::Debug::Log(Engine::Format("[Jigsaw] {0} joined {1} ({2} of {3} chips)", target->ItemKey,
+                                      to->ItemKey, g ? g->Count() : 1, m_chips.size()));
     if (!m_isFinished && IsGetAllItems() && g &&
         static_cast<int>(g->Sub.size()) >= static_cast<int>(m_chips.size()) - 1) {
         StartFinished();
@@ -147,6 +150,7 @@ void PuzzleJigsawBase::DoCombine(JigsawChip* target, JigsawChip* to) {
 void PuzzleJigsawBase::StartFinished() {
     if (m_isFinished) return;
     m_isFinished = true;
+    Engine::Debug::Log("[Jigsaw] " + Key() + " picture finished");
     Finished().Forget();
 }
 
@@ -158,6 +162,7 @@ void PuzzleJigsawBase::MoveToEndPos(const std::function<void()>& callback) {
 }
 
 void PuzzleJigsawBase::TriggerFinishedEvent() {
+    Engine::Debug::Log("[Jigsaw] " + Key() + " JigsawFinished");
     m_onFinishedEvent->Trigger();
 }
 

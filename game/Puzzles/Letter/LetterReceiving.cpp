@@ -96,6 +96,8 @@ void LetterReceiving::TriggerNextStep() {
     if (m_pointer >= static_cast<int>(m_envelopes.size())) return;
     if (LetterEnvelope* e = m_envelopes[static_cast<size_t>(m_pointer)].get()) e->TriggerNextStep();
     PuzzleSoundExt::PlayOneShot(m_takeoutSound);
+    // A tap that ended the reading leaves the cursors its end has set (the final step's hand).
+    if (m_state == LetterState::Final) return;
     if (LetterEnvelope* e = CurrentEnvelope()) UpdateCursors(e->GetEnvelopeState());
 }
 
