@@ -49,6 +49,10 @@ public:
         float radius = 0;
     };
     virtual Shape LocalShape() const = 0;
+    // The same, written into `out` (its storage reused: a sync at rest allocates nothing).
+    virtual void LocalShapeInto(Shape& out) const { out = LocalShape(); }
+    // A CompositeCollider2D (answered without a cast: the world asks it of every collider each step).
+    virtual bool IsComposite() const { return false; }
 
     template <class T>
     static void ReflectCollider(TypeBuilder<T>& t) {
@@ -75,6 +79,9 @@ private:
     b2Body* m_attachedBody = nullptr;
     Ref<Rigidbody2D> m_rigidbody;
     Ref<Collider2D> m_composite;  // the composite that took this shape, if any
+    // Of a composite: where its body stood when its pairs were last tested.
+    Vector2 m_testedPosition;
+    float m_testedAngle = 0;
     std::vector<b2Fixture*> m_fixtures;
     unsigned long long m_shapeKey = 0;
 };

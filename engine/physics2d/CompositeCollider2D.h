@@ -15,6 +15,7 @@ class CompositeCollider2D : public Collider2D {
 public:
     // No shape of its own: its parts bring theirs.
     Shape LocalShape() const override { return {}; }
+    bool IsComposite() const override { return true; }
 
     static void Reflect(TypeBuilder<CompositeCollider2D>& t);
 };

@@ -16,6 +16,7 @@ public:
         MarkShapeDirty();
     }
     Shape LocalShape() const override;
+    void LocalShapeInto(Shape& out) const override;
 
     static void Reflect(TypeBuilder<PolygonCollider2D>& t);
 
