@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/PuzzleFrontEnd.h"
 #include "engine/files/FileSystem.h"
+#include "engine/loop/World.h"
 #include "tests/TempFolder.h"
 #include "tests/app/ExpectInOrder.h"
 
@@ -63,6 +64,7 @@ TEST(PaperPuzzlesRunTest, EachPaperPuzzlePlaysThroughItsScript) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
+        Engine::World::Get().Reset();  // each run boots afresh
         TarnTest::TempFolder data;
         Engine::FileSystem::SetPersistentDataPath(data.Path());
         Tarn::App::Options options;
