@@ -48,6 +48,7 @@ TEST(PaperPuzzlesRunTest, EachPaperPuzzlePlaysThroughItsScript) {
         {"Puzzle/Paper/StarChartB",
          "starchart-b.txt",
          {"[Jigsaw] B2 joined B1 (2 of 2 chips)", "[Jigsaw] Puzzle/Paper/StarChartB JigsawFinished",
+          "[Flow] OS_Lower Start OS/Paper/StarChartB_FinalStep", "[Jigsaw] star chart flipped to its back",
           "[Flow] Puzzle End Puzzle/Paper/StarChartB"}},
         {"Puzzle/Paper/Letter",
          "letter.txt",
