@@ -55,7 +55,8 @@ void LetterReceiving::OnTransitionStart() {
         if (!e) continue;
         e->Init(m_paramFlip, m_paramFade);
         if (m_connected) continue;
-        e->TriggerEvent.Add(Engine::Callback<bool>::Bind<&LetterReceiving::OnTrigger>(this));
+        e->TriggerEvent.Add(Engine::Callback<bool>::Bind<static_cast<void (LetterReceiving::*)(bool)>(
+                                &LetterReceiving::OnTrigger)>(this));
         e->EndEvent.Add(Engine::Callback<>::Bind<&LetterReceiving::NextStep>(this));
     }
     m_connected = true;

@@ -56,6 +56,8 @@ public:
     void TriggerExit();
     // May the player leave now (and the closing it starts).
     bool OnAction();
+    // An envelope starts (true) or stops (false) taking taps; the gamepad's trigger stays the base's.
+    using PuzzleBase::OnTrigger;
     void OnTrigger(bool accepting);
     void NextStep();
 
