@@ -462,9 +462,11 @@ struct Transcript::Parts {
 };
 
 Transcript::Transcript() : m_parts(std::make_unique<Parts>()) {
-    // The view and transition lines of the log go to the player's output too.
+    // The view and transition lines of the log go to the player's output too, and the paper
+    // puzzles' snaps, merges and envelope states.
     m_parts->viewLog = Engine::Debug::AddListener([parts = m_parts.get()](const Engine::LogEntry& e) {
-        if (e.message.starts_with("[View] ") || e.message.starts_with("[TransitionKeyHandler] "))
+        if (e.message.starts_with("[View] ") || e.message.starts_with("[TransitionKeyHandler] ") ||
+            e.message.starts_with("[Jigsaw] ") || e.message.starts_with("[Letter] "))
             parts->printer.Print(e.message);
     });
 }

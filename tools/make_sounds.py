@@ -191,6 +191,17 @@ SOUNDS = {
     "SFX/Ch1/StarBoxPointerUp": [tone(440, 0.05, 0.15, 60, (1, 0.4))],
     "SFX/Ch1/StarBoxUnlock": [mix(tone(523, 0.3, 0.25, 8), tone(659, 0.3, 0.25, 8), tone(784, 0.4, 0.25, 6),
                                   offsets=[0, 0.1, 0.2])],
+    # The paper puzzles: chips lifted and laid down (paper rustles), joined, brought, and the
+    # letters' envelopes, pieces and final stack.
+    "SFX/Paper/ChipPickUp": [noise(0.12, 0.3, 25, 31 + k, 0.6) for k in range(2)],
+    "SFX/Paper/ChipPutDown": [noise(0.08, 0.35, 40, 33 + k, 0.75) for k in range(2)],
+    "SFX/Paper/ChipsCombine": [mix(noise(0.3, 0.25, 10, 35, 0.7), chord([392, 494, 587], 0.6), offsets=[0, 0.05])],
+    "SFX/Paper/ChipBrought": [mix(noise(0.1, 0.3, 30, 36, 0.6), tone(700, 0.15, 0.2, 20), offsets=[0, 0.03])],
+    "SFX/Paper/StarFX": [chord([659, 880, 1175], 1.0)],
+    "SFX/Paper/EnvelopeOpen": [noise(0.2, 0.3, 12, 37, 0.8)],
+    "SFX/Paper/EnvelopeClose": [mix(noise(0.15, 0.3, 15, 38, 0.8), noise(0.05, 0.4, 60, 39, 0.5), offsets=[0, 0.12])],
+    "SFX/Paper/TakeOut": [noise(0.18, 0.25, 14, 40 + k, 0.85) for k in range(2)],
+    "SFX/Paper/StackClick": [mix(tone(220, 0.1, 0.4, 30, (1, 0.5)), noise(0.1, 0.3, 30, 42, 0.7))],
 }
 
 MUSIC = {

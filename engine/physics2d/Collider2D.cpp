@@ -16,6 +16,10 @@ void Collider2D::SetIsTrigger(bool v) {
     m_isTrigger = v;
     m_shapeDirty = true;
 }
+void Collider2D::SetUsedByComposite(bool v) {
+    m_usedByComposite = v;
+    m_shapeDirty = true;
+}
 void Collider2D::SetOffset(Vector2 v) {
     m_offset = v;
     m_shapeDirty = true;

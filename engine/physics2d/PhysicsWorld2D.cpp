@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <typeinfo>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/CompositeCollider2D.h"
 #include "engine/physics2d/IPhysicsHandlers2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -180,6 +182,17 @@ struct PhysicsWorld2D::Impl {
         bool fresh = false;
     };
     std::map<std::pair<const Collider2D*, const Collider2D*>, PairState> pairs;
+    // Composite triggers and the pairs of them that touch (kept apart from the solver's).
+    std::vector<Ref<Collider2D>> composites;
+    struct CompositePair {
+        Ref<Collider2D> a, b;
+        bool seen = false;
+    };
+    std::vector<CompositePair> compositePairs;
+    std::vector<char> compositeChanged;
+    // Storage kept between steps, so a step at rest allocates nothing.
+    Collider2D::Shape shapeScratch;
+    std::vector<PairState> staying;
     double accumulator = 0;
     int hook = 0;
     bool stepping = false;
@@ -265,6 +278,7 @@ void PhysicsWorld2D::Remove(Rigidbody2D* rb) {
     for (auto& ref : m->colliders)
         if (Collider2D* c = ref.get(); c && c->m_attachedBody == rb->m_body) attached.push_back(c);
     for (Collider2D* c : attached) {
+        if (Collider2D* composite = c->m_composite.get()) composite->m_shapeDirty = true;
         DestroyFixtures(c->m_fixtures, c->m_attachedBody);
         c->m_attachedBody = nullptr;
         c->m_shapeDirty = true;
@@ -284,12 +298,30 @@ void PhysicsWorld2D::Add(Collider2D* c) {
     c->m_registered = true;
     c->m_shapeDirty = true;
     m->colliders.emplace_back(c);
+    if (c->IsComposite()) {
+        m->composites.emplace_back(c);
+        // Parts already on the body move their shapes over to it.
+        for (auto& ref : m->colliders)
+            if (Collider2D* part = ref.get(); part && part->m_usedByComposite) part->m_shapeDirty = true;
+    }
     Sync();
 }
 
 void PhysicsWorld2D::Remove(Collider2D* c) {
     if (!c->m_registered) return;
     c->m_registered = false;
+    if (Collider2D* composite = c->m_composite.get()) composite->m_shapeDirty = true;
+    if (c->IsComposite()) {
+        // Its parts lose the shapes they gave it and take their own at the next sync.
+        for (auto& ref : m->colliders)
+            if (Collider2D* part = ref.get(); part && part->m_composite.Raw() == c) {
+                DestroyFixtures(part->m_fixtures, part->m_attachedBody);
+                part->m_attachedBody = nullptr;
+                part->m_composite.Reset();
+                part->m_shapeDirty = true;
+            }
+        std::erase_if(m->composites, [c](const Ref<Collider2D>& r) { return !r || r.get() == c; });
+    }
     DestroyFixtures(c->m_fixtures, c->m_attachedBody);
     if (c->m_ownBody) {
         m->written.erase(c->m_ownBody);
@@ -316,8 +348,21 @@ b2Body* CreateStaticBody(b2World* world, Pose pose) {
 // The shape's points in the space of the body on `bodyTransform` (the collider's own object, or
 // an ancestor with the rigidbody). Built from local placements only, so a moving body keeps
 // exactly the same shape.
-Collider2D::Shape ShapeInBody(const Collider2D* c, const Transform* bodyTransform) {
-    Collider2D::Shape s = c->LocalShape();
+// The rigidbody nearest above the collider (on its object or an ancestor). The one found last
+// time is checked first, without a component search when it is on the collider's own object.
+Rigidbody2D* NearestRigidbody(const Collider2D* c) {
+    if (Rigidbody2D* known = c->attachedRigidbody()) {
+        for (const Transform* t = c->transform(); t; t = t->parent()) {
+            if (t == known->transform()) return known;
+            if (t->gameObject()->GetComponent<Rigidbody2D>()) break;
+        }
+    }
+    return c->GetComponentInParent<Rigidbody2D>();
+}
+
+// Written into `s`, whose storage is kept from call to call.
+void ShapeInBody(const Collider2D* c, const Transform* bodyTransform, Collider2D::Shape& s) {
+    c->LocalShapeInto(s);
     Matrix4x4 rel = Matrix4x4::identity();
     for (const Transform* t = c->transform(); t && t != bodyTransform; t = t->parent())
         rel = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * rel;
@@ -328,15 +373,15 @@ Collider2D::Shape ShapeInBody(const Collider2D* c, const Transform* bodyTransfor
     }
     Vector3 ls = c->transform()->lossyScale();
     s.radius *= std::max(std::abs(ls.x), std::abs(ls.y));
-    return s;
 }
 }  // namespace
 
 void PhysicsWorld2D::Sync() {
     if (m->stepping) return;
     m->world->SetGravity(B(gravity));
-    for (auto& ref : std::vector<Ref<Rigidbody2D>>(m->bodies)) {
-        Rigidbody2D* rb = ref.get();
+    // By index: nothing in the sync adds or removes bodies or colliders.
+    for (size_t bi = 0; bi < m->bodies.size(); ++bi) {
+        Rigidbody2D* rb = m->bodies[bi].get();
         if (!rb || !rb->m_body) continue;
         Pose pose = PoseOf(rb->transform());
         const bool moved = rb->m_hasMove;
@@ -358,11 +403,26 @@ void PhysicsWorld2D::Sync() {
             m->written[rb->m_body] = moved ? PoseOf(rb->transform()) : pose;
         }
     }
-    for (auto& ref : std::vector<Ref<Collider2D>>(m->colliders)) {
-        Collider2D* c = ref.get();
+    for (size_t ci = 0; ci < m->colliders.size(); ++ci) {
+        Collider2D* c = m->colliders[ci].get();
         if (!c) continue;
-        Rigidbody2D* rb = c->GetComponentInParent<Rigidbody2D>();
+        if (c->IsComposite()) {
+            auto* composite = static_cast<CompositeCollider2D*>(c);
+            Rigidbody2D* own = composite->GetComponent<Rigidbody2D>();
+            composite->m_rigidbody = own && own->isActiveAndEnabled() && own->m_body ? own : nullptr;
+            continue;
+        }
+        Rigidbody2D* rb = NearestRigidbody(c);
         if (rb && (!rb->isActiveAndEnabled() || !rb->m_body)) rb = nullptr;
+        CompositeCollider2D* composite = nullptr;
+        if (rb && c->m_usedByComposite) {
+            Collider2D* known = c->m_composite.get();
+            composite = known && known->gameObject() == rb->gameObject()
+                            ? static_cast<CompositeCollider2D*>(known)
+                            : rb->GetComponent<CompositeCollider2D>();
+            if (composite && (!composite->m_registered || !composite->isActiveAndEnabled()))
+                composite = nullptr;
+        }
         b2Body* target = rb ? rb->m_body : nullptr;
         Pose bodyPose;
         if (!target) {
@@ -395,27 +455,39 @@ void PhysicsWorld2D::Sync() {
             }
             bodyPose = m->written[target];
         }
-        Collider2D::Shape shape = ShapeInBody(c, rb ? rb->transform() : c->transform());
+        Collider2D::Shape& shape = m->shapeScratch;
+        ShapeInBody(c, rb ? rb->transform() : c->transform(), shape);
         uint64_t key = 1469598103934665603ull;
         key = Hash(key, shape.points.data(), shape.points.size() * sizeof(Vector2));
         key = Hash(key, &shape.radius, sizeof(float));
         int kind = static_cast<int>(shape.kind);
         key = Hash(key, &kind, sizeof(int));
-        float params[4] = {c->m_density, c->m_friction, c->m_bounciness, c->m_isTrigger ? 1.0f : 0.0f};
+        const Collider2D* owner = composite ? static_cast<const Collider2D*>(composite) : c;
+        float params[4] = {owner->m_density, owner->m_friction, owner->m_bounciness,
+                           owner->m_isTrigger ? 1.0f : 0.0f};
         key = Hash(key, params, sizeof(params));
+        key = Hash(key, &owner, sizeof(owner));
         if (c->m_attachedBody == target && !c->m_shapeDirty && key == c->m_shapeKey) continue;
 
         DestroyFixtures(c->m_fixtures, c->m_attachedBody);
         c->m_attachedBody = target;
         c->m_rigidbody = rb;
+        if (Collider2D* before = c->m_composite.get()) before->m_shapeDirty = true;
+        c->m_composite = composite;
+        if (composite) {
+            composite->m_rigidbody = rb;
+            composite->m_shapeDirty = true;  // its pairs are tested again
+        }
         c->m_shapeKey = key;
         c->m_shapeDirty = false;
         b2FixtureDef def;
-        def.density = c->m_density;
-        def.friction = c->m_friction;
-        def.restitution = c->m_bounciness;
-        def.isSensor = c->m_isTrigger;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        def.density = owner->m_density;
+        def.friction = owner->m_friction;
+        def.restitution = owner->m_bounciness;
+        def.isSensor = owner->m_isTrigger;
+        // A composite trigger's pairs are tested by the world itself (see UpdateCompositePairs).
+        if (composite && composite->m_isTrigger) def.filter.maskBits = 0;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
         auto add = [&](const b2Shape& s) {
             def.shape = &s;
             c->m_fixtures.push_back(target->CreateFixture(&def));
@@ -466,17 +538,31 @@ void PhysicsWorld2D::Sync() {
 // ---------------------------------------------------------------- step and contacts
 
 namespace {
+// The components that hear a contact are listed first (a handler may add or remove some); the
+// lists live in a pool by nesting depth, as a handler may cause contacts of its own.
 template <class F>
 void ForHandlers(Collider2D* self, F&& call) {
-    std::vector<GameObject*> targets{self->gameObject()};
+    GameObject* targets[2] = {self->gameObject(), nullptr};
     if (Rigidbody2D* rb = self->attachedRigidbody())
-        if (rb->gameObject() != self->gameObject()) targets.push_back(rb->gameObject());
+        if (rb->gameObject() != self->gameObject()) targets[1] = rb->gameObject();
+    static std::vector<std::vector<Ref<Component>>> pool;
+    static size_t nesting = 0;
+    const size_t depth = nesting++;
+    if (pool.size() <= depth) pool.resize(depth + 1);
+    struct Leave {
+        size_t depth;
+        ~Leave() {
+            pool[depth].clear();
+            --nesting;
+        }
+    } leave{depth};
     for (GameObject* go : targets) {
-        std::vector<Ref<Component>> comps;
+        if (!go) continue;
+        pool[depth].clear();
         for (auto& comp : go->Components())
-            if (comp->IsAlive()) comps.emplace_back(comp.get());
-        for (auto& ref : comps) {
-            Component* comp = ref.get();
+            if (comp->IsAlive()) pool[depth].emplace_back(comp.get());
+        for (size_t i = 0; i < pool[depth].size(); ++i) {
+            Component* comp = pool[depth][i].get();
             if (!comp) continue;
             try {
                 call(comp);
@@ -489,11 +575,31 @@ void ForHandlers(Collider2D* self, F&& call) {
 
 enum class Phase { Enter, Stay, Exit };
 
+// The trigger handler a component is, or null. Components of one dynamic type are the handler
+// at one offset (no component type derives from a handler virtually), so the cast's answer is
+// kept by type: most components on a collider's object are no handler, and the cast is dear.
+ITriggerHandler2D* AsTriggerHandler(Component* comp) {
+    struct Known {
+        const std::type_info* type;
+        bool handles;
+        std::ptrdiff_t offset;
+    };
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(*comp);
+    for (const Known& k : known)
+        if (k.type == type)
+            return k.handles ? reinterpret_cast<ITriggerHandler2D*>(reinterpret_cast<char*>(comp) + k.offset)
+                             : nullptr;
+    auto* h = dynamic_cast<ITriggerHandler2D*>(comp);
+    known.push_back({type, h != nullptr, h ? reinterpret_cast<char*>(h) - reinterpret_cast<char*>(comp) : 0});
+    return h;
+}
+
 void Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D* other,
              const std::vector<ContactPoint2D>& points, Vector2 relativeVelocity) {
     if (trigger) {
         ForHandlers(self, [&](Component* comp) {
-            auto* h = dynamic_cast<ITriggerHandler2D*>(comp);
+            auto* h = AsTriggerHandler(comp);
             if (!h) return;
             if (phase == Phase::Enter) h->OnTriggerEnter2D(other);
             if (phase == Phase::Stay) h->OnTriggerStay2D(other);
@@ -528,6 +634,98 @@ void DeliverPair(Phase phase, bool trigger, const Ref<Collider2D>& a, const Ref<
     Deliver(phase, trigger, b.get(), a.get(), forB, -velocityOfBRelativeToA);
 }
 }  // namespace
+
+namespace {
+// Whether any fixture the composite owns on its body overlaps any of the other's.
+bool CompositesTouch(const Collider2D* a, const Collider2D* b, b2Body* bodyA, b2Body* bodyB) {
+    for (b2Fixture* fa = bodyA->GetFixtureList(); fa; fa = fa->GetNext()) {
+        if (ColliderOf(fa) != a) continue;
+        for (b2Fixture* fb = bodyB->GetFixtureList(); fb; fb = fb->GetNext()) {
+            if (ColliderOf(fb) != b) continue;
+            for (int32 i = 0; i < fa->GetShape()->GetChildCount(); ++i)
+                for (int32 k = 0; k < fb->GetShape()->GetChildCount(); ++k)
+                    if (b2TestOverlap(fa->GetAABB(i), fb->GetAABB(k)) &&
+                        b2TestOverlap(fa->GetShape(), i, fb->GetShape(), k, bodyA->GetTransform(),
+                                      bodyB->GetTransform()))
+                        return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void PhysicsWorld2D::UpdateCompositePairs(bool reportStay) {
+    auto& pairs = m->compositePairs;
+    auto& list = m->composites;
+    // A composite whose body stands where it stood, with the same parts, keeps its pairs as they
+    // were; only pairs with a changed side are tested again.
+    auto changed = [](Collider2D* c) {
+        Rigidbody2D* r = c->attachedRigidbody();
+        if (!r || !r->m_body) return true;
+        const b2Transform& xf = r->m_body->GetTransform();
+        return c->m_shapeDirty || xf.p.x != c->m_testedPosition.x || xf.p.y != c->m_testedPosition.y ||
+               xf.q.GetAngle() != c->m_testedAngle;
+    };
+    m->compositeChanged.assign(list.size(), 0);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (Collider2D* c = list[i].get()) m->compositeChanged[i] = changed(c) ? 1 : 0;
+    for (auto& p : pairs) {
+        p.seen = false;
+        Collider2D* a = p.a.get();
+        Collider2D* b = p.b.get();
+        if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+        if (!changed(a) && !changed(b)) p.seen = true;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        Collider2D* a = list[i].get();
+        if (!a || !a->m_isTrigger || !a->isActiveAndEnabled()) continue;
+        Rigidbody2D* ra = a->attachedRigidbody();
+        if (!ra || !ra->m_body) continue;
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            if (!m->compositeChanged[i] && !m->compositeChanged[j]) continue;
+            Collider2D* b = list[j].get();
+            if (!b || !b->m_isTrigger || !b->isActiveAndEnabled()) continue;
+            Rigidbody2D* rb = b->attachedRigidbody();
+            if (!rb || !rb->m_body || rb->m_body == ra->m_body) continue;
+            if (!CompositesTouch(a, b, ra->m_body, rb->m_body)) continue;
+            auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Impl::CompositePair& p) {
+                return (p.a.Raw() == a && p.b.Raw() == b) || (p.a.Raw() == b && p.b.Raw() == a);
+            });
+            if (it != pairs.end()) {
+                it->seen = true;
+                continue;
+            }
+            Ref<Collider2D> first(a), second(b);
+            pairs.push_back({first, second, true});
+            DeliverPair(Phase::Enter, true, first, second, {}, Vector2::zero());
+        }
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        Collider2D* c = list[i].get();
+        if (!c) continue;
+        c->m_shapeDirty = false;
+        if (Rigidbody2D* r = c->attachedRigidbody(); r && r->m_body) {
+            const b2Transform& xf = r->m_body->GetTransform();
+            c->m_testedPosition = {xf.p.x, xf.p.y};
+            c->m_testedAngle = xf.q.GetAngle();
+        }
+    }
+    // Ended pairs leave the list before they are reported, as handlers may change it.
+    for (size_t i = 0; i < pairs.size();) {
+        if (pairs[i].seen) {
+            ++i;
+            continue;
+        }
+        Impl::CompositePair ended = std::move(pairs[i]);
+        pairs.erase(pairs.begin() + static_cast<long>(i));
+        DeliverPair(Phase::Exit, true, ended.a, ended.b, {}, Vector2::zero());
+    }
+    if (!reportStay) return;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        Ref<Collider2D> a = pairs[i].a, b = pairs[i].b;
+        DeliverPair(Phase::Stay, true, a, b, {}, Vector2::zero());
+    }
+}
 
 void PhysicsWorld2D::Step(float dt) {
     if (m->stepping) return;
@@ -580,8 +778,10 @@ void PhysicsWorld2D::Step(float dt) {
             }
         }
     }
+    UpdateCompositePairs(dt > 0);
     if (dt <= 0) return;
-    std::vector<Impl::PairState> staying;
+    std::vector<Impl::PairState>& staying = m->staying;
+    staying.clear();
     for (auto& [key, state] : m->pairs)
         if (state.count > 0 && !state.fresh) staying.push_back(state);
     for (auto& s : staying) DeliverPair(Phase::Stay, s.trigger, s.a, s.b, {}, Vector2::zero());

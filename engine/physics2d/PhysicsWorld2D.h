@@ -45,6 +45,8 @@ public:
 
 private:
     PhysicsWorld2D();
+    // Enters, exits and (on a real step) stays of the touching composite-trigger pairs.
+    void UpdateCompositePairs(bool reportStay);
     std::unique_ptr<Impl> m;
 };
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/physics2d/Collider2D.h"
+#include "engine/reflection/TypeBuilder.h"
 
 namespace Engine {
 
@@ -15,6 +16,9 @@ public:
         MarkShapeDirty();
     }
     Shape LocalShape() const override;
+    void LocalShapeInto(Shape& out) const override;
+
+    static void Reflect(TypeBuilder<PolygonCollider2D>& t);
 
 private:
     std::vector<Vector2> m_points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/reflection/Registration.h"
 
 namespace Engine {
 

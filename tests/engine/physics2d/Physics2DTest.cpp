@@ -10,6 +10,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/CompositeCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/IPhysicsHandlers2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -203,4 +204,63 @@ TEST(Physics2DTest, FrozenPositionAxesHoldThroughMovesAndVelocity) {
     rb->MovePosition({1, 1});
     World::Get().RunFor(0.1f);
     EXPECT_NEAR(1.0f, rb->transform()->position().x, 1e-4f);
+}
+
+namespace {
+// A kinematic body whose composite trigger is made of one square part on the body's own object.
+GameObject* CompositeSquare(const std::string& name, Vector2 pos) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition({pos.x, pos.y, 0});
+    auto* part = go->AddComponent<PolygonCollider2D>();
+    part->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    part->SetUsedByComposite(true);
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    rb->SetGravityScale(0);
+    go->AddComponent<CompositeCollider2D>()->SetIsTrigger(true);
+    return go;
+}
+}  // namespace
+
+TEST(Physics2DTest, CompositeTriggersOfKinematicBodiesMeetThroughTheirParts) {
+    auto* a = CompositeSquare("a", {0, 0});
+    auto* b = CompositeSquare("b", {5, 0});
+    auto* aLog = a->AddComponent<ContactLog>();
+    auto* bLog = b->AddComponent<ContactLog>();
+    World::Get().RunFrames(2);
+    EXPECT_TRUE(aLog->events.empty());
+
+    // Moved by code onto the other: both hear of the other's composite.
+    a->transform()->SetPosition({3.5f, 0, 0});
+    World::Get().RunFrames(3);
+    EXPECT_EQ((std::vector<std::string>{"enter b", "stay b"}), aLog->events);
+    EXPECT_EQ((std::vector<std::string>{"enter a", "stay a"}), bLog->events);
+
+    // Away again, then back near with a second part: a child joining a's body at run time.
+    a->transform()->SetPosition({0, 0, 0});
+    World::Get().RunFrames(2);
+    EXPECT_EQ("exit b", aLog->events.back());
+    auto* arm = GameObject::Create("arm");
+    arm->transform()->SetParent(a->transform(), false);
+    arm->transform()->SetLocalPosition({3, 0, 0});
+    auto* armPart = arm->AddComponent<PolygonCollider2D>();
+    armPart->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    armPart->SetUsedByComposite(true);
+    World::Get().RunFrames(2);
+    EXPECT_EQ("enter b", aLog->events.at(aLog->events.size() - 2));
+    EXPECT_EQ("enter a", bLog->events.at(bLog->events.size() - 2));  // named by the composite, not the arm
+
+    // The part leaving the shape ends the contact at once.
+    armPart->SetEnabled(false);
+    EXPECT_EQ("exit b", aLog->events.back());
+    EXPECT_EQ("exit a", bLog->events.back());
+
+    // Parts of one body never meet each other.
+    armPart->SetEnabled(true);
+    World::Get().RunFrames(2);
+    for (const std::string& e : aLog->events) EXPECT_NE("enter a", e);
+
+    // Losing the composite drops every contact of its parts at once.
+    a->GetComponent<CompositeCollider2D>()->SetEnabled(false);
+    EXPECT_EQ("exit a", bLog->events.back());
 }
