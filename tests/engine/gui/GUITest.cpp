@@ -5,6 +5,9 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUILayout.h"
 #include "engine/loop/World.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Screen.h"
 
 using namespace Engine;
 
@@ -156,4 +159,29 @@ TEST(GUITest, LayoutPlacesControlsInColumnsAndRows) {
     EXPECT_EQ(Rect(10 + 50 + GUILayout::kSpacing, row, 60, 30), c[2].rect);
     EXPECT_EQ(Rect(10, row + 30 + GUILayout::kSpacing, 300, 5), c[3].rect);
     GUI::Reset();
+}
+
+// Painted, the last pass shows over the screen where its rectangles say (from the top); not
+// painted, the screen stays as the cameras left it.
+TEST(GUITest, APaintedPassShowsOverTheScreenFromTheTop) {
+    GUI::Reset();
+    Screen::SetResolution(200, 100);
+    static const int kDrawer = 0;
+    GUI::AddDrawer(Action::Make(&kDrawer, [] {
+        GUI::SetBackgroundColor(Color(1, 0, 0, 1));
+        GUI::Button(Rect(0, 0, 50, 20), "");
+    }));
+    World::Get().Tick();
+    auto red = [] {
+        RenderPipeline::RenderFrame();
+        const PixelBuffer& px = RenderPipeline::screenBuffer()->pixelBuffer();
+        return px.Get(10, px.height() - 1 - 10).r;  // the buffer's rows run from the bottom
+    };
+    EXPECT_FLOAT_EQ(0, red());
+    GUI::SetPainted(true);
+    EXPECT_GT(red(), 0.4f);
+    const PixelBuffer& px = RenderPipeline::screenBuffer()->pixelBuffer();
+    EXPECT_FLOAT_EQ(0, px.Get(10, 10).r);  // the bottom of the screen is untouched
+    GUI::Reset();
+    EXPECT_FALSE(GUI::painted());
 }
