@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/BundlesMediaDemo.h"
+#include "app/FrameShots.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -189,9 +191,14 @@ int RunBundles(const Options& options) {
     }
     std::optional<Engine::InputScript> script;
     if (!LoadRunScript(options, script)) return 2;
+    std::optional<FrameShots> shots;
     if (script) {
         script->frameTime = FrameStep(options);
         script->Printed = Printed;
+        if (!options.framesDir.empty()) {
+            shots.emplace(options.framesDir);
+            script->Shot = [&shots](std::string_view name) { shots->Shot(name); };
+        }
     }
     if (!PrepareRun(options.content)) return 1;
     if (!Engine::SceneManager::HasScene("Bundles")) {
@@ -209,6 +216,7 @@ int RunBundles(const Options& options) {
         run.Tick();
         std::string variant = options.variant;
         if (!run.Once(variant)) rc = 1;
+        if (rc == 0) StartBundlesMedia(Print, options.content);
         while (script && rc == 0 && !script->Done() && !Engine::Application::quitRequested()) {
             script->Step();
             if (script->Failed()) {
