@@ -197,19 +197,15 @@ void VideoPlayer::CompletePrepare() {
     m_prepareLeft = -1;
     m_prepared = true;
     OpenPictures();
-    if (m_broken) {
-        m_playWhenPrepared = false;
-        m_prepared = false;
-        m_broken = false;
-        RaiseError("cannot open the pictures of " + Current()->source());
-        return;
-    }
+    const bool broken = m_broken;
     if (m_playWhenPrepared) {
         m_playWhenPrepared = false;
         m_playing = true;
         m_reachedEnd = false;
     }
     prepareCompleted.Invoke(this);
+    // Such a clip still plays to its (immediate) end, so whoever waits for the end gets it.
+    if (broken && Current()) RaiseError("cannot open the pictures of " + Current()->source());
 }
 
 void VideoPlayer::Play() {
@@ -361,6 +357,7 @@ void VideoPlayer::Advance() {
     }
     m_time = std::min(m_time + static_cast<double>(Time::deltaTime()) * m_speed, length());
     ShowPictures();
+    if (m_broken && Current()) RaiseError("the pictures of " + Current()->source() + " broke off");
     if (m_broken || m_time >= length()) EndHere();
 }
 

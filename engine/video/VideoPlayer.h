@@ -12,9 +12,9 @@
 //
 // The source is the clip or a URL (a file path, "file://" allowed): a URL is read when the
 // player prepares, and one that cannot be read or decoded raises errorReceived instead of
-// preparing, as does a clip whose pictures cannot be opened. SetTime seeks; a seek on a prepared
-// player raises seekCompleted in that frame's render phase. Once the clip has played to its end,
-// frame() reads the frame count (one past the last picture).
+// preparing; a clip whose pictures cannot be opened, or break off, raises it too and ends there. SetTime
+// seeks; a seek on a prepared player raises seekCompleted in that frame's render phase. Once the clip has
+// played to its end, frame() reads the frame count (one past the last picture).
 //
 // In the camera render modes the pictures are drawn over the target camera's view each time it
 // renders (the software renderer has no plane behind a camera's scene, so the far plane is drawn
