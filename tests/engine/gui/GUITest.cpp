@@ -7,7 +7,9 @@
 #include "engine/loop/World.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Screen.h"
+#include "tests/engine/ui/UiFixture.h"
 
 using namespace Engine;
 
@@ -128,6 +130,7 @@ TEST(GUITest, ControlsAreRecordedWithTintNameAndScriptedValues) {
 
 // Label widths come from the bundled font: longer text is wider, lines add height.
 TEST(GUITest, CalcSizeMeasuresWithTheBundledFont) {
+    Font::SetDefaultPath(UiTest::BundledFontPath());
     const Vector2 one = GUI::CalcSize("Frame", 20);
     const Vector2 two = GUI::CalcSize("Frame time", 20);
     EXPECT_GT(one.x, 0);
