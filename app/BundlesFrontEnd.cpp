@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/BundlesLoadDemo.h"
+#include "app/BundlesMediaDemo.h"
+#include "app/FrameShots.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -200,9 +202,14 @@ int RunBundles(const Options& options) {
     }
     std::optional<Engine::InputScript> script;
     if (!LoadRunScript(options, script)) return 2;
+    std::optional<FrameShots> shots;
     if (script) {
         script->frameTime = FrameStep(options);
         script->Printed = Printed;
+        if (!options.framesDir.empty()) {
+            shots.emplace(options.framesDir);
+            script->Shot = [&shots](std::string_view name) { shots->Shot(name); };
+        }
     }
     if (!PrepareRun(options.content)) return 1;
     if (!Engine::SceneManager::HasScene("Bundles")) {
@@ -228,6 +235,7 @@ int RunBundles(const Options& options) {
         run.Tick();
         std::string variant = options.variant;
         if (!once(variant)) rc = 1;
+        if (rc == 0) StartBundlesMedia(Print, options.content);
         while (script && rc == 0 && !script->Done() && !Engine::Application::quitRequested()) {
             script->Step();
             if (script->Failed()) {

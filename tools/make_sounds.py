@@ -342,6 +342,29 @@ def write_wav(path, samples, rate=RATE):
         w.writeframes(b"".join(struct.pack("<h", int(round(s / peak * 32000))) for s in samples))
 
 
+# The framework's own audio service loads clips by path from the pack's resources folder, not
+# by address: a short music loop and a chime, without catalog rows.
+FRAMEWORK_CLIPS = {
+    "Framework/Music/Theme": lambda: fit(music(2, 5), 60.0 / 90 * 4 * 2),
+    "Framework/Sounds/Chime": lambda: mix(tone(1046, 0.4, 0.3, 6), tone(1568, 0.4, 0.2, 6), offsets=[0, 0.06]),
+}
+
+
+def write_framework_clips():
+    for key, recipe in FRAMEWORK_CLIPS.items():
+        samples = recipe()
+        if key.startswith("Framework/Music/"):
+            with tempfile.TemporaryDirectory() as tmp:
+                wav = os.path.join(tmp, "m.wav")
+                write_wav(wav, samples, MUSIC_RATE)
+                out = os.path.join(ROOT, "resources", key + ".ogg")
+                os.makedirs(os.path.dirname(out), exist_ok=True)
+                subprocess.run(["sox", wav, "-C", "0", out], check=True)
+        else:
+            write_wav(os.path.join(ROOT, "resources", key + ".wav"), samples)
+    return len(FRAMEWORK_CLIPS)
+
+
 def main():
     rows = []
     for key, clips in SOUNDS.items():
@@ -380,6 +403,7 @@ def main():
         f.write("\n".join(lines))
     write_bundle_clips()
     print("wrote %d clips" % len(rows))
+    print("wrote %d clips and %d framework clips" % (len(rows), write_framework_clips()))
 
 
 if __name__ == "__main__":

@@ -170,7 +170,7 @@ bool AudioSource::MixVoice(const AudioClip& clip, double& position, double step,
 
 void AudioSource::MixInto(float* out, int frames, const Vector3& listener) {
     if (!m_playing && m_oneShotCount == 0) return;
-    float gain = m_volume * SpatialGain(listener) * (m_group ? m_group->linearGain() : 1.0f);
+    float gain = m_mute ? 0.0f : m_volume * SpatialGain(listener) * (m_group ? m_group->linearGain() : 1.0f);
     if (m_playing && m_clip) {
         double step = static_cast<double>(m_clip->frequency()) / AudioSystem::kSampleRate * m_pitch;
         if (!MixVoice(*m_clip, m_position, step, m_loop, m_loopStart, gain, out, frames)) {
@@ -198,6 +198,8 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
     t.Field("pitch", &AudioSource::m_pitch);
     t.Field("loop", &AudioSource::m_loop);
     t.Field("playOnAwake", &AudioSource::m_playOnAwake);
+    t.Field("mute", &AudioSource::m_mute);
+    t.Field("priority", &AudioSource::m_priority);
     t.Field("spatialBlend", &AudioSource::m_spatialBlend);
     t.Field("minDistance", &AudioSource::m_minDistance);
     t.Field("maxDistance", &AudioSource::m_maxDistance);

@@ -2,6 +2,7 @@
 // A sound source on an object: one clip played, looped or paused, plus overlapping one-shots that
 // leave the clip alone. The mixer (AudioSystem) advances every playing source with the loop's
 // unscaled time, sample by sample, and mixes it into the output.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,12 @@ public:
     // it). Clamped into the clip when mixed.
     int64_t loopStartSamples() const { return m_loopStart; }
     void SetLoopStartSamples(int64_t frames) { m_loopStart = frames < 0 ? 0 : frames; }
+    // A muted source plays on (its position moves) without being heard.
+    bool mute() const { return m_mute; }
+    void SetMute(bool mute) { m_mute = mute; }
+    // 0 is the most important, 256 the least; kept for whoever picks voices to drop.
+    int priority() const { return m_priority; }
+    void SetPriority(int priority) { m_priority = std::clamp(priority, 0, 256); }
     bool playOnAwake() const { return m_playOnAwake; }
     void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
 
@@ -110,6 +117,8 @@ private:
     bool m_loop = false;
     int64_t m_loopStart = 0;
     bool m_playOnAwake = true;
+    bool m_mute = false;
+    int m_priority = 128;
     bool m_playing = false;
     bool m_paused = false;
     float m_spatialBlend = 0;

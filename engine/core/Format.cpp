@@ -218,6 +218,9 @@ std::string Custom(const Number& n, std::string_view pattern) {
     std::string suffix(section.substr(last + 1));
     std::string_view core = section.substr(first, last - first + 1);
     size_t dot = core.find('.');
+    // "0.": a point after the last digit place is the decimal point, shown only with fraction
+    // digits, so it never shows here.
+    if (dot == std::string_view::npos && !suffix.empty() && suffix.front() == '.') suffix.erase(0, 1);
     std::string_view ip = core.substr(0, dot);
     std::string_view fp = dot == std::string_view::npos ? std::string_view{} : core.substr(dot + 1);
     int minInt = 0;

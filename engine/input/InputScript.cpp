@@ -142,9 +142,29 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             continue;
         }
         if (c.verb == "gui") {
+            // gui slide NAME VALUE / gui pick NAME INDEX: the name is everything before the
+            // last number, quotes optional.
+            if (!tokens.empty() && (tokens[0] == "slide" || tokens[0] == "pick")) {
+                const bool pick = tokens[0] == "pick";
+                float v = 0;
+                if (tokens.size() < 3 || !ParseNumber(tokens.back(), v))
+                    return fail(pick ? "gui pick takes a grid name and a cell index"
+                                     : "gui slide takes a slider name and a value");
+                if (pick && (v < 0 || v != std::floor(v) || v > kMaxWhole))
+                    return fail("gui pick takes a whole cell index of 0 or more, not " + tokens.back());
+                std::string rest = Trim(line.substr(line.find(tokens[0]) + tokens[0].size()));
+                rest = Trim(rest.substr(0, rest.rfind(tokens.back())));
+                if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
+                    rest = rest.substr(1, rest.size() - 2);
+                c.numbers.push_back(pick ? 3.0f : 2.0f);
+                c.numbers.push_back(v);
+                c.text = rest;
+                script.m_commands.push_back(std::move(c));
+                continue;
+            }
             // gui press LABEL / gui type TEXT: the rest of the line, quotes optional.
             if (tokens.size() < 2 || (tokens[0] != "press" && tokens[0] != "type"))
-                return fail("gui takes press LABEL or type TEXT");
+                return fail("gui takes press LABEL, type TEXT, slide NAME VALUE or pick NAME INDEX");
             std::string rest = Trim(line.substr(line.find(tokens[0]) + tokens[0].size()));
             if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
                 rest = rest.substr(1, rest.size() - 2);
@@ -380,7 +400,14 @@ bool InputScript::RunFrame(const Command& c) {
     if (c.verb == "gui") {
         // Taken by the next GUI pass, which runs in the frame this one starts.
         if (f > 0) return false;
-        n[0] == 0 ? GUI::Press(c.text) : GUI::Type(c.text);
+        if (n[0] == 0)
+            GUI::Press(c.text);
+        else if (n[0] == 1)
+            GUI::Type(c.text);
+        else if (n[0] == 2)
+            GUI::Slide(c.text, n[1]);
+        else
+            GUI::Pick(c.text, static_cast<int>(n[1]));
         return true;
     }
     if (c.verb == "console") {

@@ -25,6 +25,8 @@
 //   dial NAME INDEX         the front end settles a dial on an item (Dial), in one frame
 //   gui press LABEL         the debug GUI's next pass presses its first button with the label
 //   gui type TEXT           the debug GUI's next pass types the text into its first text field
+//   gui slide NAME VALUE    the debug GUI's next pass moves its first slider named NAME to VALUE
+//   gui pick NAME INDEX     the debug GUI's next pass chooses cell INDEX of its grid named NAME
 //   console NAME [VALUE]    sets a debug console option (runs an action); alone, logs its value
 //   shot NAME               the front end keeps this moment's frame as NAME (Shot), in no frame
 // The gamepad lines connect a gamepad on their first use.

@@ -293,6 +293,8 @@ struct ValueOps {
     const TypeInfo* (*valueType)();  // the registered type of a nested value or of list elements
     const ValueOps* element;         // lists only
     void (*appendJson)(const void* value, std::string& out);  // compact text, as toJson + Dump
+    // Assigns one value to another of the same type; null for a type that cannot be assigned.
+    void (*copy)(void* to, const void* from);
 };
 
 template <HasFieldCodec V>
@@ -327,6 +329,14 @@ const ValueOps& OpsOf() {
                     out, p, [](const void* q, Json& tree) { C::ToJson(*static_cast<const V*>(q), tree); });
             }
         },
+        [] {
+            if constexpr (std::is_copy_assignable_v<V>)
+                return +[](void* to, const void* from) {
+                    *static_cast<V*>(to) = *static_cast<const V*>(from);
+                };
+            else
+                return static_cast<void (*)(void*, const void*)>(nullptr);
+        }(),
     };
     return ops;
 }

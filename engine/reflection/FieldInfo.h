@@ -76,6 +76,13 @@ public:
     }
     // Throws on a value of the wrong shape; the field may then hold part of it.
     void ReadJson(void* obj, const Json& in) const { m_ops->fromJson(Address(obj), in); }
+    // Copies this field's value from one object of the type to another, as the field's type
+    // assigns (references stay references); false when the type cannot be assigned.
+    bool CopyValue(void* to, const void* from) const {
+        if (!m_ops->copy) return false;
+        m_ops->copy(Address(to), Address(from));
+        return true;
+    }
 
 private:
     template <class>

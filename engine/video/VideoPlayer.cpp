@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/loop/World.h"
 #include "engine/loop/WorldReset.h"
 #include "engine/reflection/Registration.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasRendererRegistry.h"
+#include "engine/render/RenderTarget.h"
 
 namespace Engine {
 
@@ -58,6 +66,109 @@ VideoPlayer::VideoPlayer() {
 
 VideoPlayer::~VideoPlayer() {
     VideoLoop::Get().Remove(this);
+    CanvasRendererRegistry::Unregister(this);
+}
+
+void VideoPlayer::SetSource(VideoSource source) {
+    if (source == m_source) return;
+    Stop();
+    m_source = source;
+}
+
+void VideoPlayer::SetUrl(std::string url) {
+    if (url == m_url) return;
+    Stop();
+    m_url = std::move(url);
+    m_urlClip.reset();
+}
+
+void VideoPlayer::SetRenderMode(VideoRenderMode mode) {
+    m_renderMode = mode;
+    UpdateCanvas();
+}
+
+void VideoPlayer::SetTargetCamera(Camera* camera) {
+    m_camera = Ref<Camera>(camera);
+    UpdateCanvas();
+}
+
+void VideoPlayer::SetTargetAudioSource(AudioSource* source) {
+    m_audio = Ref<AudioSource>(source);
+}
+
+// Drawn over a camera only in a camera mode with a camera to draw on.
+void VideoPlayer::UpdateCanvas() {
+    const bool onCamera = (m_renderMode == VideoRenderMode::CameraFarPlane ||
+                           m_renderMode == VideoRenderMode::CameraNearPlane) &&
+                          m_camera;
+    if (onCamera)
+        CanvasRendererRegistry::Register(this);
+    else
+        CanvasRendererRegistry::Unregister(this);
+}
+
+void VideoPlayer::Draw(RenderTarget& target, Camera* camera) {
+    if (!camera || camera != m_camera.get() || !m_cameraPicture || m_drawnIndex < 0) return;
+    if (!IsAlive() || !isActiveAndEnabled()) return;
+    target.DrawTexture(Rect(0, 0, static_cast<float>(target.width()), static_cast<float>(target.height())),
+                       *m_cameraPicture);
+}
+
+RenderTexture* VideoPlayer::PictureTarget() {
+    if (m_renderMode != VideoRenderMode::CameraFarPlane && m_renderMode != VideoRenderMode::CameraNearPlane)
+        return m_target.get();
+    if (!m_camera) return nullptr;
+    const Camera& cam = *m_camera;
+    const int w = std::max(1, static_cast<int>(cam.pixelWidth()));
+    const int h = std::max(1, static_cast<int>(cam.pixelHeight()));
+    if (!m_cameraPicture || m_cameraPicture->width() != w || m_cameraPicture->height() != h)
+        m_cameraPicture = std::make_shared<RenderTexture>(w, h);
+    return m_cameraPicture.get();
+}
+
+void VideoPlayer::SetTime(double seconds) {
+    if (!Current()) return;
+    if (!std::isfinite(seconds)) seconds = 0;
+    m_time = std::clamp(seconds, 0.0, length());
+    m_reachedEnd = false;
+    if (m_audio && m_audio->clip())
+        m_audio->SetTime(static_cast<float>(std::min<double>(m_time, m_audio->clip()->length())));
+    if (!m_prepared) return;
+    ShowPictures();
+    m_seeked = true;
+}
+
+void VideoPlayer::SetFrame(int64_t frame) {
+    if (!Current() || !(frameRate() > 0)) return;
+    SetTime(static_cast<double>(std::max<int64_t>(frame, 0)) / frameRate());
+}
+
+void VideoPlayer::RaiseError(const std::string& message) {
+    Debug::LogError("VideoPlayer: " + message);
+    errorReceived.Invoke(this, message);
+}
+
+// The URL's file read and decoded into the clip it plays; false (and the error raised) when not.
+bool VideoPlayer::OpenUrl() {
+    std::string path = m_url;
+    if (path.rfind("file://", 0) == 0) path = path.substr(7);
+    if (path.empty()) {
+        RaiseError("no URL to play");
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        RaiseError("cannot open the URL " + m_url);
+        return false;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto clip = VideoClip::Decode(std::move(bytes), m_url);
+    if (!clip->hasPictures()) {
+        RaiseError("cannot decode the URL " + m_url);
+        return false;
+    }
+    m_urlClip = std::move(clip);
+    return true;
 }
 
 void VideoPlayer::SetClip(std::shared_ptr<VideoClip> clip) {
@@ -72,7 +183,12 @@ void VideoPlayer::SetTargetTexture(std::shared_ptr<RenderTexture> target) {
 }
 
 void VideoPlayer::Prepare() {
-    if (!m_clip || m_prepared || m_prepareLeft >= 0) return;
+    if (m_prepared || m_prepareLeft >= 0) return;
+    if (m_source == VideoSource::Url && !OpenUrl()) {
+        m_playWhenPrepared = false;
+        return;
+    }
+    if (!Current()) return;
     m_prepareLeft = m_prepareFrames;
     if (m_prepareLeft == 0) CompletePrepare();
 }
@@ -81,16 +197,19 @@ void VideoPlayer::CompletePrepare() {
     m_prepareLeft = -1;
     m_prepared = true;
     OpenPictures();
+    const bool broken = m_broken;
     if (m_playWhenPrepared) {
         m_playWhenPrepared = false;
         m_playing = true;
         m_reachedEnd = false;
     }
     prepareCompleted.Invoke(this);
+    // Such a clip still plays to its (immediate) end, so whoever waits for the end gets it.
+    if (broken && Current()) RaiseError("cannot open the pictures of " + Current()->source());
 }
 
 void VideoPlayer::Play() {
-    if (!m_clip) return;
+    if (!Current() && m_source != VideoSource::Url) return;
     if (!m_prepared) {
         m_playWhenPrepared = true;
         Prepare();
@@ -112,6 +231,7 @@ void VideoPlayer::Stop() {
     m_prepared = false;
     m_prepareLeft = -1;
     m_reachedEnd = false;
+    m_seeked = false;
     m_time = 0;
     m_decoder.reset();
     m_broken = false;
@@ -129,9 +249,10 @@ void VideoPlayer::OpenPictures() {
     m_broken = false;
     m_drawnIndex = -1;
     m_framesShown = 0;
-    if (!m_clip || !m_clip->hasPictures()) return;
+    const std::shared_ptr<VideoClip>& clip = Current();
+    if (!clip || !clip->hasPictures()) return;
     auto decoder = std::make_unique<VideoDecoder>();
-    if (!decoder->Open(m_clip->encoded(), m_clip->source())) {
+    if (!decoder->Open(clip->encoded(), clip->source())) {
         m_broken = true;
         return;
     }
@@ -160,8 +281,9 @@ void VideoPlayer::DrawPicture() {
     if (index < 0) return;
     if (index != m_drawnIndex) ++m_framesShown;
     m_drawnIndex = index;
-    if (!m_target) return;
-    PixelBuffer& px = m_target->pixelBuffer();
+    RenderTexture* target = PictureTarget();
+    if (!target) return;
+    PixelBuffer& px = target->pixelBuffer();
     const int tw = px.width(), th = px.height();
     const int vw = m_decoder->width(), vh = m_decoder->height();
     if (tw <= 0 || th <= 0 || vw <= 0 || vh <= 0) return;
@@ -211,13 +333,15 @@ void VideoPlayer::DrawPicture() {
             }
         }
     }
-    m_target->MarkUpdated();
+    target->MarkUpdated();
 }
 
 uint64_t VideoPlayer::frame() const {
-    if (!m_clip) return 0;
-    uint64_t last = m_clip->frameCount();
-    auto f = static_cast<uint64_t>(m_time * m_clip->frameRate());
+    const std::shared_ptr<VideoClip>& clip = Current();
+    if (!clip) return 0;
+    uint64_t last = clip->frameCount();
+    if (m_time >= clip->length() && clip->length() > 0) return last;  // played to its end
+    auto f = static_cast<uint64_t>(m_time * clip->frameRate());
     return last > 0 ? std::min(f, last - 1) : 0;
 }
 
@@ -233,10 +357,15 @@ void VideoPlayer::Advance() {
     }
     m_time = std::min(m_time + static_cast<double>(Time::deltaTime()) * m_speed, length());
     ShowPictures();
+    if (m_broken && Current()) RaiseError("the pictures of " + Current()->source() + " broke off");
     if (m_broken || m_time >= length()) EndHere();
 }
 
 void VideoPlayer::FinishFrame() {
+    if (m_seeked) {
+        m_seeked = false;
+        seekCompleted.Invoke(this);
+    }
     if (!m_reachedEnd) return;
     m_reachedEnd = false;
     loopPointReached.Invoke(this);

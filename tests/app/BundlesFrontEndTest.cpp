@@ -91,6 +91,13 @@ TEST(BundlesFrontEndTest, ThePackagedVersionIsDownloadedThenSkippedThenChangedVa
          "[Bundles] close media",
          "[Bundles] close ui.ja",
          "[Bundles] closed everything: 0 open, 0 cached"});
+    // The framework's media after the first download: music and a chime through its audio
+    // manager, the clip on a texture video player, and the developer panel moved by the script.
+    ExpectInOrder(r.out, {"[Media] music Framework/Music/Theme plays (Audio: Theme, looping)",
+                          "[Media] sound Audio: Chime plays (priority 255, volume 1)",
+                          "[Media] video prepared and playing, total 00:10", "[Media] Music Volume 0.25",
+                          "[Media] Mute Sound", "[Media] Chime pressed", "volume 1, muted)",
+                          "[Media] video 00:08 / 00:10 (80%)", "[Media] video finished"});
     EXPECT_EQ(r.out.find("<color"), std::string::npos);
     auto stored = [&](const std::string& name) {
         std::ifstream in(data.Path() / "AssetBundles" / name, std::ios::binary);

@@ -34,6 +34,7 @@ TEST(FormatTest, CompositeItemsTable) {
         {"01:15.500", Format("{0:00}:{1:00}.{2:000}", 1, 15, 500)},
         {"1,234", Format("{0:#,##0}", 1234)},
         {"3.5", Format("{0:0.##}", 3.5)},
+        {"50 fps", Format("{0:0.} fps", 49.6f)},  // a point with no places after it never shows
         {"50.0 %", Format("{0:P1}", 0.5)},
         {"18446744073709551615", Format("{0}", UINT64_MAX)},
         {"b a b", Format("{1} {0} {1}", "a", "b")},

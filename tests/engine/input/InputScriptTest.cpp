@@ -61,8 +61,10 @@ TEST(InputScriptTest, MalformedScriptsTable) {
         {"snap now", "line 1: snap takes 0 numbers"},
         {"dial ISODial", "line 1: dial takes a dial name and an item index of 0 or more"},
         {"dial ISODial 1.5", "line 1: dial takes a dial name and an item index of 0 or more"},
-        {"gui click Open", "line 1: gui takes press LABEL or type TEXT"},
-        {"gui press", "line 1: gui takes press LABEL or type TEXT"},
+        {"gui click Open", "line 1: gui takes press LABEL, type TEXT, slide NAME VALUE or pick NAME INDEX"},
+        {"gui press", "line 1: gui takes press LABEL, type TEXT, slide NAME VALUE or pick NAME INDEX"},
+        {"gui slide Volume", "line 1: gui slide takes a slider name and a value"},
+        {"gui pick Mode 1.5", "line 1: gui pick takes a whole cell index of 0 or more, not 1.5"},
         {"key leftCtrl+", "line 1: unknown key 'leftCtrl+'"},
         {"key ctrl+r", "line 1: unknown key 'ctrl+r'"},
         {"type", "line 1: type needs a text"},
@@ -216,6 +218,26 @@ TEST(InputScriptTest, TheDebugGuiIsTypedIntoAndPressedByLabel) {
     GUI::RemoveDrawer(drawer);
     EXPECT_FALSE(s.Failed()) << s.Error();
     EXPECT_EQ(seen, (std::vector<std::string>{"Add Item with Item/Ch1/Key", "Open"}));
+}
+
+TEST(InputScriptTest, TheDebugGuiSlidesAndPicksByControlName) {
+    float volume = 0.5f;
+    int mode = 0;
+    static const int kDrawer = 0;
+    const Action drawer = Action::Make(&kDrawer, [&] {
+        GUI::SetNextControlName("Music Volume");
+        volume = GUI::HorizontalSlider(Rect(0, 0, 100, 20), volume, 0, 1);
+        GUI::SetNextControlName("Mode");
+        mode = GUI::SelectionGrid(Rect(0, 30, 200, 20), mode, {"Off", "Music", "Sound"}, 3);
+    });
+    GUI::AddDrawer(drawer);
+    InputScript s =
+        MustParse("gui slide \"Music Volume\" 0.25\ngui pick Mode 2\nwait 0.1\ngui pick Mode 7\n");
+    Play(s);
+    GUI::RemoveDrawer(drawer);
+    EXPECT_FALSE(s.Failed()) << s.Error();
+    EXPECT_FLOAT_EQ(0.25f, volume);
+    EXPECT_EQ(2, mode);  // a cell past the grid changes nothing
 }
 
 // Numbers beyond what a line may give (an int's range, a day) fail the parse, naming the file

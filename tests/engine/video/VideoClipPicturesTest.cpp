@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -128,12 +129,50 @@ TEST(VideoClipPicturesTest, ABrokenFileIsAnErrorLineAndAClipThatEnds) {
         rig.player->SetTargetTexture(
             std::make_shared<RenderTexture>(32, 18, 0, RenderTextureFormat::ARGBHalf));
         rig.player->SetClip(clip);
+        std::vector<std::string> errors;
+        static const char key = 0;
+        rig.player->errorReceived.Add(Callback<VideoPlayer*, const std::string&>::Make(
+            &key, [&errors](VideoPlayer*, const std::string& m) { errors.push_back(m); }));
         int ticks = rig.PlayToEnd();
         EXPECT_EQ(1, rig.ends);
+        // A readable clip whose stream breaks is reported to the player's listeners as well.
+        EXPECT_EQ(c.readable ? 1u : 0u, errors.size());
         EXPECT_FALSE(rig.player->isPlaying());
         EXPECT_LT(rig.player->time(), 10.0);
         EXPECT_LT(ticks, 320);
         EXPECT_TRUE(log.Contains(LogType::Error, std::string("[Video] videos/") + c.name + ".webm: "));
         EXPECT_TRUE(log.Contains(LogType::Error, c.line));
     }
+}
+
+// A URL source reads its file when the player prepares; one that cannot be read is an error
+// notice instead of a preparation. A seek then moves the pictures and is reported at render.
+TEST(VideoClipPicturesTest, AUrlSourcePlaysItsFileAndSeeksAreReported) {
+    PlayerRig rig;
+    std::vector<std::string> events;
+    static const char key = 0;
+    rig.player->errorReceived.Add(Callback<VideoPlayer*, const std::string&>::Make(
+        &key, [&events](VideoPlayer*, const std::string& m) { events.push_back("error " + m); }));
+    rig.player->seekCompleted.Add(Callback<VideoPlayer*>::Make(
+        &key, [&events](VideoPlayer* p) { events.push_back("seek " + std::to_string(p->frame())); }));
+    rig.player->SetSource(VideoSource::Url);
+    LogCapture log;
+    rig.player->SetUrl("file:///no/such/clip.webm");
+    rig.player->Play();
+    EXPECT_FALSE(rig.player->isPrepared());
+    EXPECT_EQ(std::vector<std::string>{"error cannot open the URL file:///no/such/clip.webm"}, events);
+    events.clear();
+
+    rig.player->SetUrl("file://" + std::string(TARN_SOURCE_DIR) + "/content/demo/videos/Ch1_Open.webm");
+    rig.player->SetTargetTexture(std::make_shared<RenderTexture>(32, 18));
+    rig.player->Play();
+    ASSERT_TRUE(rig.player->isPrepared());
+    EXPECT_DOUBLE_EQ(10.0, rig.player->length());
+    const int64_t shown = rig.player->framesShown();
+    rig.player->SetTime(5);
+    EXPECT_TRUE(events.empty());
+    World::Get().Tick(0);
+    EXPECT_EQ(std::vector<std::string>{"seek " + std::to_string(rig.player->frame())}, events);
+    EXPECT_GT(rig.player->framesShown(), shown);
+    EXPECT_NEAR(5.0, rig.player->frameTime(), 0.5);
 }

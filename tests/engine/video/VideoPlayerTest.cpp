@@ -53,8 +53,8 @@ TEST(VideoPlayerTest, PreparesAfterItsFramesThenPlaysToTheClampedEndOnce) {
     EXPECT_FALSE(p->isPlaying());
     ASSERT_EQ(2u, rig.events.size());
     EXPECT_EQ("end t=1.100000", rig.events[1]);
-    EXPECT_EQ(32u, p->clip()->frameCount() - 1);
-    EXPECT_EQ(32u, p->frame());
+    EXPECT_EQ(33u, p->clip()->frameCount());
+    EXPECT_EQ(33u, p->frame());  // played to its end: one past the last picture
 }
 
 TEST(VideoPlayerTest, PlayPreparesFirstPauseHoldsTheClockStopRewindsAndTimeScaleApplies) {
