@@ -15,5 +15,7 @@ namespace Engine::TransformTweens {
 Tween DORotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
 // The same for the local rotation.
 Tween DOLocalRotate(Transform* target, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+// The local scale's x alone to `endValue`; y and z are left as they are at every step.
+Tween DOScaleX(Transform* target, float endValue, float duration);
 
 }  // namespace Engine::TransformTweens
