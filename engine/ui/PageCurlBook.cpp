@@ -11,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
-template struct Engine::RegisterComponent<Engine::PageCurlBook>;
+namespace {
+const Engine::RegisterComponent<Engine::PageCurlBook> kPageCurlBookComponent;
+}  // namespace
 
 namespace Engine {
 

@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/reflection/Registration.h"
 
-template struct Engine::RegisterComponent<AutoFlip_Tarn>;
+namespace {
+const Engine::RegisterComponent<AutoFlip_Tarn> kAutoFlip_TarnComponent;
+}  // namespace
 
 void AutoFlip_Tarn::Init() {
     if (m_isInit) return;

@@ -9,7 +9,9 @@
 #include "engine/tween/PathTweens.h"
 #include "engine/ui/RectTransformUtility.h"
 
-template struct Engine::RegisterComponent<Tarn::Controllers::BookController_Cover>;
+namespace {
+const Engine::RegisterComponent<Tarn::Controllers::BookController_Cover> kBookController_CoverComponent;
+}  // namespace
 
 namespace Tarn::Controllers {
 

@@ -5,7 +5,9 @@
 #include "engine/async/NextFrame.h"
 #include "engine/reflection/Registration.h"
 
-template struct Engine::RegisterComponent<Tarn::Controllers::BookController_NoCover>;
+namespace {
+const Engine::RegisterComponent<Tarn::Controllers::BookController_NoCover> kBookController_NoCoverComponent;
+}  // namespace
 
 namespace Tarn::Controllers {
 

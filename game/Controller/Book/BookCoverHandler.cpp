@@ -6,7 +6,9 @@
 #include "engine/reflection/Registration.h"
 #include "engine/tween/TransformTweens.h"
 
-template struct Engine::RegisterComponent<Tarn::Controllers::BookCoverHandler>;
+namespace {
+const Engine::RegisterComponent<Tarn::Controllers::BookCoverHandler> kBookCoverHandlerComponent;
+}  // namespace
 
 namespace Tarn::Controllers {
 

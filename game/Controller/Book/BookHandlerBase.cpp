@@ -2,7 +2,9 @@
 
 #include "engine/reflection/Registration.h"
 
-template struct Engine::RegisterComponent<Tarn::Controllers::BookHandlerBase>;
+namespace {
+const Engine::RegisterComponent<Tarn::Controllers::BookHandlerBase> kBookHandlerBaseComponent;
+}  // namespace
 
 namespace Tarn::Controllers {
 

@@ -5,7 +5,9 @@
 #include "engine/reflection/Registration.h"
 #include "game/Controller/Book/BookTab.h"
 
-template struct Engine::RegisterComponent<Tarn::Controllers::BookPage>;
+namespace {
+const Engine::RegisterComponent<Tarn::Controllers::BookPage> kBookPageComponent;
+}  // namespace
 
 namespace Tarn::Controllers {
 

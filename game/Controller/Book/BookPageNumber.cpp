@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-template struct Engine::RegisterComponent<Tarn::Controllers::BookPageNumber>;
+namespace {
+const Engine::RegisterComponent<Tarn::Controllers::BookPageNumber> kBookPageNumberComponent;
+}  // namespace
 
 namespace Tarn::Controllers {
 

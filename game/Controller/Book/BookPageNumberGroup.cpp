@@ -7,7 +7,9 @@
 #include "engine/core/Format.h"
 #include "engine/reflection/Registration.h"
 
-template struct Engine::RegisterComponent<Tarn::Controllers::BookPageNumberGroup>;
+namespace {
+const Engine::RegisterComponent<Tarn::Controllers::BookPageNumberGroup> kBookPageNumberGroupComponent;
+}  // namespace
 
 namespace Tarn::Controllers {
 

@@ -4,7 +4,9 @@
 #include "engine/reflection/Registration.h"
 #include "engine/ui/Text.h"
 
-template struct Engine::RegisterComponent<Tarn::Controllers::BookTab>;
+namespace {
+const Engine::RegisterComponent<Tarn::Controllers::BookTab> kBookTabComponent;
+}  // namespace
 
 namespace Tarn::Controllers {
 

@@ -2,7 +2,9 @@
 
 #include "engine/reflection/Registration.h"
 
-template struct Engine::RegisterComponent<Tarn::Puzzles::BookReaderHandler>;
+namespace {
+const Engine::RegisterComponent<Tarn::Puzzles::BookReaderHandler> kBookReaderHandlerComponent;
+}  // namespace
 
 namespace Tarn::Puzzles {
 

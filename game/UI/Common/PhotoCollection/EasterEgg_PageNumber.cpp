@@ -4,7 +4,9 @@
 #include "game/UI/Common/PhotoCollection/PhotoUpdateEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
-template struct Engine::RegisterComponent<Tarn::UI::EasterEgg_PageNumber>;
+namespace {
+const Engine::RegisterComponent<Tarn::UI::EasterEgg_PageNumber> kEasterEgg_PageNumberComponent;
+}  // namespace
 
 namespace Tarn::UI {
 

@@ -7,8 +7,12 @@
 #include "game/UI/Common/PhotoCollection/PhotoUpdateEvent.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
-template struct Engine::RegisterComponent<Tarn::UI::PhotoCollection_Tab>;
-template struct Engine::RegisterComponent<Tarn::UI::EasterEgg_Tab>;
+namespace {
+const Engine::RegisterComponent<Tarn::UI::PhotoCollection_Tab> kPhotoCollection_TabComponent;
+}  // namespace
+namespace {
+const Engine::RegisterComponent<Tarn::UI::EasterEgg_Tab> kEasterEgg_TabComponent;
+}  // namespace
 
 namespace Tarn::UI {
 
