@@ -121,7 +121,7 @@ def book(prefix, pages, tabs, controller, cover=None, close_key="Text/Ch1/Logboo
         "m_tabList": [{"$object": f"{prefix}/Book/{name}", "$component": "BookTab"} for name, _, _, _ in tabs],
         "m_soundOpen": "SFX/Book/Open", "m_soundClose": "SFX/Book/Close",
         "m_soundTurnPage": "SFX/Book/Turn", "m_soundAutoFlippingPage": "SFX/Book/AutoFlip"})
-    row = node("PageNumbers", rt(size=[600, 56], pos=[0, -350]),
+    row = node("PageNumbers", rt(size=[600, 56], pos=[0, 345]),
                [{"$type": "BookPageNumberGroup", "m_prefab": {"$object": f"{prefix}/PageNumbers/Template", "$component": "BookPageNumber"}}],
                [numbers()])
     # The template's own paths are relative to the template root.
@@ -151,11 +151,12 @@ def logbook():
                   "m_moveRoot": {"$object": "MoveRoot"}, "m_cover": {"$object": "MoveRoot/Upper/Cover", "$component": "BookCoverHandler"},
                   "m_coverPoint": {"$object": "MoveRoot/CoverPoint"}}
     book_node, row = book("MoveRoot", pages, tabs, controller)
-    cover = node("Cover", rt(size=[500, 600], pivot=[0, 0.5]),
+    # The leaf turns about the spine: its faces stand to the right of its origin.
+    cover = node("Cover", rt(size=[0, 600]),
                  [{"$type": "BookCoverHandler", "m_lowerLayer": {"$object": "MoveRoot/Lower"},
                    "m_upperLayer": {"$object": "MoveRoot/Upper"}, "m_cover": {"$object": "MoveRoot/Upper/Cover/Outside"},
                    "m_page": {"$object": "MoveRoot/Upper/Cover/Inside"}, "m_param": {"$ref": "Settings/Books/LogbookParam.asset"}}],
-                 [node("Outside", rt(stretch=True),
+                 [node("Outside", rt(size=[500, 600], pos=[250, 0]),
                        [{"$type": "Image", "plainColor": True, "color": {"r": 0.42, "g": 0.2, "b": 0.12, "a": 1}},
                         {"$type": "BookCover", "ActionEvent": {"m_PersistentCalls": [
                             {"target": {"$object": "MoveRoot", "$component": "BookController_Cover"},
@@ -163,7 +164,7 @@ def logbook():
                        [node("Title", rt(size=[420, 120], pos=[0, 120]),
                              [{"$type": "Text", "fontSize": 44, "alignment": "MiddleCenter", "color": [0.95, 0.85, 0.55, 1], "raycastTarget": False},
                               {"$type": "LanguageTextChanger", "Key": "Text/Ch1/Logbook_Title"}])]),
-                  node("Inside", rt(stretch=True),
+                  node("Inside", rt(size=[500, 600], pos=[250, 0]),
                        [{"$type": "Image", "plainColor": True, "color": {"r": 0.6, "g": 0.45, "b": 0.3, "a": 1}, "raycastTarget": False}],
                        active=False)])
     move = node("MoveRoot", rt(size=[1000, 600]), [controller],

@@ -191,17 +191,21 @@ void PageCurlBook::Layout() {
         Show(front(c), true, 1, false);
         return;
     }
+    // Both sides of the leaf on the move stay active (one of them at no width), so the page a
+    // pointer holds keeps receiving that pointer's events until it lets go.
     const float p = m_progress;
+    const float going = std::max(0.0f, 1 - 2 * p);
+    const float coming = std::max(0.0f, 2 * p - 1);
     if (forward) {
         Show(back(c - 1), false, 1, false);
         Show(front(c + 1), true, 1, false);
-        if (p < 0.5f) Show(front(c), true, 1 - 2 * p, true);
-        else Show(back(c), false, 2 * p - 1, true);
+        Show(back(c), false, coming, true);
+        Show(front(c), true, going, true);
     } else {
         Show(front(c), true, 1, false);
         Show(back(c - 2), false, 1, false);
-        if (p < 0.5f) Show(back(c - 1), false, 1 - 2 * p, true);
-        else Show(front(c - 1), true, 2 * p - 1, true);
+        Show(front(c - 1), true, coming, true);
+        Show(back(c - 1), false, going, true);
     }
 }
 

@@ -8,7 +8,8 @@
 // The curl is drawn as a squeeze across the spine: a page turning forward narrows toward the
 // spine (local x scale 1 to 0) over the first half of the turn while the next front shows
 // beneath it, then its back widens out on the left (0 to 1) over the second half; a backward
-// turn is the mirror. The turning leaf is drawn above the spread. Drags follow the pointer's
+// turn is the mirror. The turning leaf is drawn above the spread, and both its sides stay
+// active while it moves (the hidden one at no width). Drags follow the pointer's
 // position across the rect; turns and the fall-back after a release run on the frame loop.
 #include <functional>
 #include <vector>

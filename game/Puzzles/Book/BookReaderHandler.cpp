@@ -28,7 +28,7 @@ void BookReaderHandler::OnTransitionStart() {
                 Engine::Callback<int>::Make(book, &m_numbersMade, [target](int page) {
                     if (target) target->ClickGotoPage(page);
                 }));
-            // A row centred under the book, one step per spread.
+            // A row centred on its own origin, one step per spread.
             if (button)
                 button->transform()->SetLocalPosition(
                     {(static_cast<float>(paper) - static_cast<float>(papers) * 0.5f) * m_numberSpacing, 0, 0});
