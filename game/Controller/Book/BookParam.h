@@ -22,6 +22,7 @@ public:
     Engine::Ease Rotation_Curve = Engine::Ease::Linear;
 
     static void Reflect(Engine::TypeBuilder<BookParam>& t) {
+        t.Base<Engine::ScriptableObject>();
         t.Field("Move_CoverToContent", &BookParam::Move_CoverToContent);
         t.Field("Move_ContentToCover", &BookParam::Move_ContentToCover);
         t.Field("Rotation_ScaleX", &BookParam::Rotation_ScaleX);
