@@ -12,10 +12,14 @@ namespace Tarn::App {
 namespace {
 const char* StateName(Controllers::BookState s) {
     switch (s) {
-        case Controllers::BookState::Locked: return "locked";
-        case Controllers::BookState::Cover: return "closed";
-        case Controllers::BookState::Content: return "open";
-        case Controllers::BookState::None: return "none";
+        case Controllers::BookState::Locked:
+            return "locked";
+        case Controllers::BookState::Cover:
+            return "closed";
+        case Controllers::BookState::Content:
+            return "open";
+        case Controllers::BookState::None:
+            return "none";
     }
     return "?";
 }
@@ -39,7 +43,8 @@ void BookPrinter::Watch() {
             for (const auto& ref : c->m_tabList)
                 if (Controllers::BookTab* tab = ref.get())
                     tab->ClickEvent.Add(Engine::Callback<int>::Make(this, tab, [this, name, tab](int page) {
-                        m_print(Engine::Format("Book {0} tab {1} to page {2}", name, tab->gameObject()->name(), page));
+                        m_print(Engine::Format("Book {0} tab {1} to page {2}", name,
+                                               tab->gameObject()->name(), page));
                     }));
         }
         const int state = static_cast<int>(c->CurrentState());
@@ -49,7 +54,8 @@ void BookPrinter::Watch() {
         }
         Engine::PageCurlBook* book = c->m_book.get();
         const bool turning = book && (book->isTurning() || book->pageDragging());
-        if (turning && !seen.turning) m_print(Engine::Format("Book {0} page turning from {1}", name, Spread(c->CurrentPaperNumber())));
+        if (turning && !seen.turning)
+            m_print(Engine::Format("Book {0} page turning from {1}", name, Spread(c->CurrentPaperNumber())));
         seen.turning = turning;
         const int paper = c->CurrentPaperNumber();
         if (paper != seen.paper) {
@@ -60,7 +66,8 @@ void BookPrinter::Watch() {
             seen.page = c->CurrentPageNumber;
             m_print(Engine::Format("Book {0} at page {1}", name, c->CurrentPageNumber));
         }
-        if (Controllers::BookPageNumberGroup* numbers = c->PageNumber(); numbers && numbers->CurrentPageNumber != seen.number) {
+        if (Controllers::BookPageNumberGroup* numbers = c->PageNumber();
+            numbers && numbers->CurrentPageNumber != seen.number) {
             seen.number = numbers->CurrentPageNumber;
             m_print(Engine::Format("Book {0} page number {1} current", name, numbers->CurrentPageNumber));
         }

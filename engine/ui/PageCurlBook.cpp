@@ -87,8 +87,10 @@ bool PageCurlBook::TurnPage(float time, PageCurlDirection direction, std::functi
     m_turn.time = std::max(0.0f, time);
     m_turn.done = std::move(onComplete);
     m_progress = 0;
-    if (m_turn.time <= 0) EndTurn();
-    else Layout();
+    if (m_turn.time <= 0)
+        EndTurn();
+    else
+        Layout();
     return true;
 }
 
@@ -101,8 +103,10 @@ void PageCurlBook::Update() {
     m_turn.elapsed += Time::deltaTime();
     const float f = m_turn.time > 0 ? std::min(1.0f, m_turn.elapsed / m_turn.time) : 1.0f;
     m_progress = m_turn.from + (m_turn.to - m_turn.from) * f;
-    if (f >= 1) EndTurn();
-    else Layout();
+    if (f >= 1)
+        EndTurn();
+    else
+        Layout();
 }
 
 void PageCurlBook::EndTurn() {

@@ -18,21 +18,23 @@ TEST(BookScriptTest, TheLogbookOpensTurnsEveryWayAndCloses) {
     TarnTest::Ran r = TarnTest::RunDemoScript("logbook.txt", data);
     ASSERT_EQ(0, r.rc) << r.err;
     const std::string book = "Book Puzzle/Ch1/Logbook ";
-    ExpectInOrder(r.out, {"[Flow] Puzzle Start Puzzle/Ch1/Logbook (from NPO/Ch1/Logbook)", book + "closed",
-                          "Tap (960, 540): PuzzleManager/PuzzleCanvas(Clone)/Logbook(Clone)/MoveRoot/Upper/Cover/Outside",
-                          book + "open",
-                          // the tap on the right page
-                          book + "page turning from pages 0-1", book + "page number 2 current",
-                          book + "shows pages 2-3", book + "at page 2",
-                          // the drag back by hand
-                          book + "page turning from pages 2-3", book + "shows pages 0-1", book + "at page 1",
-                          // the arrows
-                          book + "at page 3", book + "at page 1",
-                          // the shoulders
-                          book + "at page 3", book + "at page 1",
-                          // the storm's tab
-                          book + "tab TabStorm to page 2", book + "page turning from pages 0-1", book + "at page 2",
-                          "[Flow] OS_Lower Start OS/Ch1/Logbook_End", "[Flow] Puzzle End Puzzle/Ch1/Logbook"});
+    ExpectInOrder(
+        r.out,
+        {"[Flow] Puzzle Start Puzzle/Ch1/Logbook (from NPO/Ch1/Logbook)", book + "closed",
+         "Tap (960, 540): PuzzleManager/PuzzleCanvas(Clone)/Logbook(Clone)/MoveRoot/Upper/Cover/Outside",
+         book + "open",
+         // the tap on the right page
+         book + "page turning from pages 0-1", book + "page number 2 current", book + "shows pages 2-3",
+         book + "at page 2",
+         // the drag back by hand
+         book + "page turning from pages 2-3", book + "shows pages 0-1", book + "at page 1",
+         // the arrows
+         book + "at page 3", book + "at page 1",
+         // the shoulders
+         book + "at page 3", book + "at page 1",
+         // the storm's tab
+         book + "tab TabStorm to page 2", book + "page turning from pages 0-1", book + "at page 2",
+         "[Flow] OS_Lower Start OS/Ch1/Logbook_End", "[Flow] Puzzle End Puzzle/Ch1/Logbook"});
     ExpectNoErrorOrWarning(r.err);
 }
 

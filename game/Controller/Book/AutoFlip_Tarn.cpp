@@ -22,7 +22,8 @@ int AutoFlip_Tarn::Papers() const {
     return book ? static_cast<int>(book->papers().size()) : 0;
 }
 
-void AutoFlip_Tarn::StartFlipping(int target, std::function<void()> finalPage, std::function<void()> complete) {
+void AutoFlip_Tarn::StartFlipping(int target, std::function<void()> finalPage,
+                                  std::function<void()> complete) {
     Init();
     FinalPageEvent = std::move(finalPage);
     CompleteEvent = std::move(complete);
@@ -35,8 +36,10 @@ void AutoFlip_Tarn::StartFlipping(int target, std::function<void()> finalPage, s
     elapsedTime = 0;
     nextPageCountDown = 0;
     targetPaper = target;
-    if (current < target) Mode = 0;
-    else if (current > target) Mode = 1;
+    if (current < target)
+        Mode = 0;
+    else if (current > target)
+        Mode = 1;
     m_filpCurrentPapers = 0;
     m_filpTotalPapers = std::abs(current - target);
     flippingStarted = target != current;
@@ -65,12 +68,12 @@ void AutoFlip_Tarn::Update() {
                                          PageFilpTime;
             isPageFlipping = true;
             Engine::Ref<AutoFlip_Tarn> self(this);
-            book->TurnPage(turn,
-                           Mode == 0 ? Engine::PageCurlDirection::RightToLeft
-                                     : Engine::PageCurlDirection::LeftToRight,
-                           [self] {
-                               if (self) self->isPageFlipping = false;
-                           });
+            book->TurnPage(
+                turn,
+                Mode == 0 ? Engine::PageCurlDirection::RightToLeft : Engine::PageCurlDirection::LeftToRight,
+                [self] {
+                    if (self) self->isPageFlipping = false;
+                });
             nextPageCountDown = turn + dt;
             ++m_filpCurrentPapers;
             if (m_filpCurrentPapers == m_filpTotalPapers && FinalPageEvent) {

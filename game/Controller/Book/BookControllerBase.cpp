@@ -15,7 +15,6 @@
 #include "game/Puzzles/Common/PuzzleSoundExt.h"
 #include "game/UI/Widgets/ClickEvent.h"
 
-
 namespace Tarn::Controllers {
 
 namespace {
@@ -105,20 +104,25 @@ void BookControllerBase::AddPointerEntries(BookPage* page) {
     if (!relay) relay = collider->gameObject()->AddComponent<UI::ClickEvent>();
     const bool left = page->PageType() == BookPageType::LeftPage;
     relay->OnClickEvent.Add(Engine::Callback<>::Make(this, &kClickKey, [this, left] {
-        if (left) OnPointerClick_PrePage(nullptr);
-        else OnPointerClick_NextPage(nullptr);
+        if (left)
+            OnPointerClick_PrePage(nullptr);
+        else
+            OnPointerClick_NextPage(nullptr);
     }));
-    relay->OnBeginDragEvent.Add(
-        Engine::Callback<Engine::PointerEventData&>::Make(this, &kBeginDragKey, [this, left](Engine::PointerEventData& e) {
-            if (left) OnBeginDrag_LeftPage(e);
-            else OnBeginDrag_RightPage(e);
+    relay->OnBeginDragEvent.Add(Engine::Callback<Engine::PointerEventData&>::Make(
+        this, &kBeginDragKey, [this, left](Engine::PointerEventData& e) {
+            if (left)
+                OnBeginDrag_LeftPage(e);
+            else
+                OnBeginDrag_RightPage(e);
         }));
     relay->OnEndDragEvent.Add(Engine::Callback<Engine::PointerEventData&>::Make(
         this, &kEndDragKey, [this](Engine::PointerEventData& e) { OnEndDrag(&e); }));
     page->IsAddListener = true;
 }
 
-Engine::Task<void> BookControllerBase::SwitchState(BookState, bool, bool, std::function<void()>, std::function<void()>) {
+Engine::Task<void> BookControllerBase::SwitchState(BookState, bool, bool, std::function<void()>,
+                                                   std::function<void()>) {
     throw Engine::InvalidOperationException("No override switching state.");
     co_return;
 }
@@ -254,27 +258,37 @@ bool BookControllerBase::IsFilpPage(BookPageType side) const {
 }
 
 void BookControllerBase::FlipRight() {
-    if (m_state == BookState::Content) OnPointerClick_NextPage(nullptr);
-    else if (m_state == BookState::Cover) SwitchCoverOrContent();
+    if (m_state == BookState::Content)
+        OnPointerClick_NextPage(nullptr);
+    else if (m_state == BookState::Cover)
+        SwitchCoverOrContent();
 }
 
 void BookControllerBase::FlipLeft() {
     if (m_state != BookState::Content) return;
-    if (CurrentPageNumber != 0) OnPointerClick_PrePage(nullptr);
-    else SwitchCoverOrContent();
+    if (CurrentPageNumber != 0)
+        OnPointerClick_PrePage(nullptr);
+    else
+        SwitchCoverOrContent();
 }
 
 void BookControllerBase::SwitchCoverOrContent() {
     if (IsLock) return;
     Engine::Ref<BookControllerBase> self(this);
     if (m_state == BookState::Content) {
-        SwitchState(BookState::Cover, true, true, [self] {
-            if (self) self->PlaySound(self->m_soundClose);
-        }, {}).Forget();
+        SwitchState(BookState::Cover, true, true,
+                    [self] {
+                        if (self) self->PlaySound(self->m_soundClose);
+                    },
+                    {})
+            .Forget();
     } else if (m_state == BookState::Cover) {
-        SwitchState(BookState::Content, true, true, [self] {
-            if (self) self->PlaySound(self->m_soundOpen);
-        }, {}).Forget();
+        SwitchState(BookState::Content, true, true,
+                    [self] {
+                        if (self) self->PlaySound(self->m_soundOpen);
+                    },
+                    {})
+            .Forget();
     }
 }
 

@@ -60,7 +60,8 @@ public:
     virtual void Init();
     virtual void InitPage(BookState state, bool isGotoFirstPage, int autoFlipPageNumber);
     virtual Engine::Task<void> SwitchState(BookState state, bool isTween, bool isGotoFirstPage,
-                                           std::function<void()> soundCallback, std::function<void()> completed);
+                                           std::function<void()> soundCallback,
+                                           std::function<void()> completed);
 
     void RefreshPage();
     void CheckAndActivePage(BookPage* page);

@@ -125,9 +125,10 @@ Engine::Task<void> BookController_Cover::SwitchState(BookState state, bool isTwe
     if (soundCallback) soundCallback();
     BookCoverHandler* cover = m_cover.get();
     if (state == BookState::Cover) {
-        Engine::Task<void> close = cover ? cover->Close(isTween, [self] {
-            if (self) self->ActiveBook(false);
-        })
+        Engine::Task<void> close = cover ? cover->Close(isTween,
+                                                        [self] {
+                                                            if (self) self->ActiveBook(false);
+                                                        })
                                          : Engine::Task<void>::CompletedTask();
         Engine::Task<void> move = TweenMoveToCoverPos(isTween, done);
         if (CurrentPageNumber != 0) {

@@ -19,7 +19,8 @@ public:
     void Awake() override;
     void Init() override;
     Engine::Task<void> SwitchState(BookState state, bool isTween, bool isGotoFirstPage,
-                                   std::function<void()> soundCallback, std::function<void()> completed) override;
+                                   std::function<void()> soundCallback,
+                                   std::function<void()> completed) override;
     void ActiveBook(bool active);
     Engine::Task<void> TweenMoveToContentPos(bool isTween, std::function<void()> callback);
     Engine::Task<void> TweenMoveToCoverPos(bool isTween, std::function<void()> callback);

@@ -24,7 +24,8 @@ Engine::Task<void> BookController_NoCover::SwitchState(BookState state, bool isT
         self->m_state = state;
         if (completed) completed();
     };
-    if ((state == BookState::Cover || state == BookState::Content) && CurrentPageNumber != 0 && isGotoFirstPage) {
+    if ((state == BookState::Cover || state == BookState::Content) && CurrentPageNumber != 0 &&
+        isGotoFirstPage) {
         if (soundCallback) soundCallback();
         GotoPage(0, isTween, done);
     } else {

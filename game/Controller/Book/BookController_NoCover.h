@@ -8,7 +8,8 @@ namespace Tarn::Controllers {
 class BookController_NoCover : public BookControllerBase {
 public:
     Engine::Task<void> SwitchState(BookState state, bool isTween, bool isGotoFirstPage,
-                                   std::function<void()> soundCallback, std::function<void()> completed) override;
+                                   std::function<void()> soundCallback,
+                                   std::function<void()> completed) override;
 
     static void Reflect(Engine::TypeBuilder<BookController_NoCover>& t) { t.Base<BookControllerBase>(); }
 };

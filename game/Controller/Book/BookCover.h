@@ -21,7 +21,9 @@ public:
     void OnDrag(Engine::PointerEventData&) override { ActionEvent.Invoke(); }
     void OnEndDrag(Engine::PointerEventData&) override { ActionEvent.Invoke(); }
 
-    static void Reflect(Engine::TypeBuilder<BookCover>& t) { t.Field("ActionEvent", &BookCover::ActionEvent); }
+    static void Reflect(Engine::TypeBuilder<BookCover>& t) {
+        t.Field("ActionEvent", &BookCover::ActionEvent);
+    }
 };
 
 }  // namespace Tarn::Controllers

@@ -29,7 +29,8 @@ void BookCoverHandler::Reset(bool isOpen) {
 void BookCoverHandler::Switch(bool isOpen) {
     if (Engine::GameObject* outside = m_cover.get()) outside->SetActive(!isOpen);
     if (Engine::GameObject* inside = m_page.get()) inside->SetActive(isOpen);
-    if (Engine::Transform* layer = isOpen ? m_lowerLayer.get() : m_upperLayer.get()) transform()->SetParent(layer, true);
+    if (Engine::Transform* layer = isOpen ? m_lowerLayer.get() : m_upperLayer.get())
+        transform()->SetParent(layer, true);
 }
 
 Engine::Task<void> BookCoverHandler::Open(bool isTween, std::function<void()> callback) {
@@ -69,9 +70,12 @@ Engine::Task<void> BookCoverHandler::Turn(bool open, std::function<void()> callb
     // Edge-on: the other face shows from here.
     Switch(open);
     DOScaleX(leaf, 1, half).SetEase(p.Rotation_Curve);
-    co_await DOLocalRotate(leaf, {0, open ? 180.0f : 0.0f, 0}, half).SetEase(p.Rotation_Curve).AwaitCompletion();
+    co_await DOLocalRotate(leaf, {0, open ? 180.0f : 0.0f, 0}, half)
+        .SetEase(p.Rotation_Curve)
+        .AwaitCompletion();
     if (!self) co_return;
-    if (Engine::Transform* layer = open ? m_lowerLayer.get() : m_upperLayer.get()) leaf->SetParent(layer, true);
+    if (Engine::Transform* layer = open ? m_lowerLayer.get() : m_upperLayer.get())
+        leaf->SetParent(layer, true);
     m_state = open ? BookCoverState::Page : BookCoverState::Cover;
     if (callback) callback();
 }

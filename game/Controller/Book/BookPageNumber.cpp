@@ -23,7 +23,8 @@ void BookPageNumber::SetText(const std::string& text) {
     if (Engine::Text* t = m_textNotCurrent.get()) t->SetText(text);
 }
 
-void BookPageNumber::SetImage(std::shared_ptr<Engine::Sprite> current, std::shared_ptr<Engine::Sprite> notCurrent) {
+void BookPageNumber::SetImage(std::shared_ptr<Engine::Sprite> current,
+                              std::shared_ptr<Engine::Sprite> notCurrent) {
     if (Engine::Image* i = m_imgCurrent.get()) i->SetSprite(std::move(current));
     if (Engine::Image* i = m_imgNotCurrent.get()) i->SetSprite(std::move(notCurrent));
 }

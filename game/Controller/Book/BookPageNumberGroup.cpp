@@ -50,7 +50,8 @@ BookPageNumber* BookPageNumberGroup::CreateOrGetPageNumber(const BookPageNumberD
     return button;
 }
 
-BookPageNumber* BookPageNumberGroup::AddPageTextNumber(const BookPageNumberData& data, Engine::Callback<int> goTo) {
+BookPageNumber* BookPageNumberGroup::AddPageTextNumber(const BookPageNumberData& data,
+                                                       Engine::Callback<int> goTo) {
     BookPageNumber* button = CreateOrGetPageNumber(data);
     if (!button) return nullptr;
     button->PageNumber = GetPageNumber(data.PaperNumber);
@@ -59,7 +60,8 @@ BookPageNumber* BookPageNumberGroup::AddPageTextNumber(const BookPageNumberData&
     return button;
 }
 
-BookPageNumber* BookPageNumberGroup::AddPageImageNumber(const BookPageNumberData& data, Engine::Callback<int> goTo) {
+BookPageNumber* BookPageNumberGroup::AddPageImageNumber(const BookPageNumberData& data,
+                                                        Engine::Callback<int> goTo) {
     BookPageNumber* button = CreateOrGetPageNumber(data);
     if (!button) return nullptr;
     button->PageNumber = GetPageNumber(data.PaperNumber);

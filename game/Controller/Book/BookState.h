@@ -23,6 +23,6 @@ template <>
 struct EnumInfo<Tarn::Controllers::BookPageType> {
     using enum Tarn::Controllers::BookPageType;
     static constexpr EnumEntry<Tarn::Controllers::BookPageType> entries[] = {{"LeftPage", LeftPage},
-                                                                              {"RightPage", RightPage}};
+                                                                             {"RightPage", RightPage}};
 };
 }  // namespace Engine

@@ -14,7 +14,8 @@ namespace Tarn::Puzzles {
 void BookReaderHandler::OnTransitionStart() {
     BookHandlerBase::OnTransitionStart();
     // The pages read in the language of this visit.
-    for (auto* label : gameObject()->GetComponentsInChildren<Languages::LanguageTextChanger>(true)) label->UpdateText();
+    for (auto* label : gameObject()->GetComponentsInChildren<Languages::LanguageTextChanger>(true))
+        label->UpdateText();
     Controllers::BookControllerBase* book = m_book.get();
     if (!book) return;
     if (Controllers::BookPageNumberGroup* numbers = book->PageNumber(); numbers && !m_numbersMade) {
@@ -31,7 +32,8 @@ void BookReaderHandler::OnTransitionStart() {
             // A row centred on its own origin, one step per spread.
             if (button)
                 button->transform()->SetLocalPosition(
-                    {(static_cast<float>(paper) - static_cast<float>(papers) * 0.5f) * m_numberSpacing, 0, 0});
+                    {(static_cast<float>(paper) - static_cast<float>(papers) * 0.5f) * m_numberSpacing, 0,
+                     0});
         }
     }
     book->InitPage(m_openState, true, m_autoFlipPageNumber);

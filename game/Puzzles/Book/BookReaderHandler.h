@@ -1,7 +1,8 @@
 #pragma once
 // A book puzzle that is only read: it opens its book on every visit, turns its pages with the
-// shoulder buttons, numbers its spreads on a page-number row when it has one, lets go of a held page before any back request, and leaves on back without
-// completing; only its close control (TriggerExit) decides the visit and completes it.
+// shoulder buttons, numbers its spreads on a page-number row when it has one, lets go of a held page before
+// any back request, and leaves on back without completing; only its close control (TriggerExit) decides the
+// visit and completes it.
 #include "engine/core/Ref.h"
 #include "game/Controller/Book/BookControllerBase.h"
 #include "game/Controller/Book/BookHandlerBase.h"

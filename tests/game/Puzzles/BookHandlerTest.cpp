@@ -28,16 +28,18 @@ protected:
         auto* p = go->AddComponent<ProbeBook>();
         p->SetKey(Key(target));
         if (withTarget)
-            p->m_itemInteractivable =
-                Engine::GameObject::Create("Slot", go->transform())->AddComponent<Items::ItemInteractivable>();
+            p->m_itemInteractivable = Engine::GameObject::Create("Slot", go->transform())
+                                          ->AddComponent<Items::ItemInteractivable>();
         if (withPickup) {
             auto* listener = go->AddComponent<ItemPickupListener>();
             listener->m_itemsNeedPickup = {
                 Engine::GameObject::Create("Found", go->transform())->AddComponent<Items::ItemSceneObject>()};
             p->m_itemsPickupListener = listener;
         }
-        if (state == PuzzleState::Current) manager->CurrentPuzzle(Key(target));
-        else if (state == PuzzleState::After) manager->PassPuzzle(Key(target));
+        if (state == PuzzleState::Current)
+            manager->CurrentPuzzle(Key(target));
+        else if (state == PuzzleState::After)
+            manager->PassPuzzle(Key(target));
         p->Init();
         p->gameObject()->SetActive(true);
         p->OnTransitionStart();

@@ -20,7 +20,9 @@ public:
     void OnPhotoUpdate(const std::shared_ptr<PhotoUpdateEvent>& e);
     void OnDestroy() override;
 
-    static void Reflect(Engine::TypeBuilder<EasterEgg_PageNumber>& t) { t.Base<Controllers::BookPageNumber>(); }
+    static void Reflect(Engine::TypeBuilder<EasterEgg_PageNumber>& t) {
+        t.Base<Controllers::BookPageNumber>();
+    }
 
 private:
     bool m_isInit = false;

@@ -14,6 +14,7 @@ namespace Engine {
 template <>
 struct EnumInfo<Tarn::UI::TabType> {
     using enum Tarn::UI::TabType;
-    static constexpr EnumEntry<Tarn::UI::TabType> entries[] = {{"Empty", Empty}, {"Count", Count}, {"Fraciton", Fraciton}};
+    static constexpr EnumEntry<Tarn::UI::TabType> entries[] = {
+        {"Empty", Empty}, {"Count", Count}, {"Fraciton", Fraciton}};
 };
 }  // namespace Engine

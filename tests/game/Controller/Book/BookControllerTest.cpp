@@ -20,8 +20,8 @@ protected:
         c->InitPage(BookState::Content, true, 0);
         return c;
     }
-    static Engine::PointerEventData Pointer(int id, Engine::PointerEventData::InputButton button =
-                                                        Engine::PointerEventData::InputButton::Left) {
+    static Engine::PointerEventData Pointer(
+        int id, Engine::PointerEventData::InputButton button = Engine::PointerEventData::InputButton::Left) {
         Engine::PointerEventData e;
         e.pointerId = id;
         e.button = button;
@@ -33,8 +33,8 @@ TEST_F(BookControllerTest, NumbersPagesAndSpreads) {
     struct Row {
         int page, paper, mark;
     };
-    for (const Row& r : {Row{-2, 0, -1}, Row{-1, 1, 1}, Row{0, 1, 1}, Row{1, 1, 1}, Row{2, 2, 3}, Row{3, 2, 3},
-                         Row{4, 3, 5}}) {
+    for (const Row& r : {Row{-2, 0, -1}, Row{-1, 1, 1}, Row{0, 1, 1}, Row{1, 1, 1}, Row{2, 2, 3},
+                         Row{3, 2, 3}, Row{4, 3, 5}}) {
         EXPECT_EQ(BookControllerBase::GetPaperNumber(r.page), r.paper) << r.page;
         EXPECT_EQ(BookControllerBase::GetMarkNumber(r.page), r.mark) << r.page;
     }
@@ -97,7 +97,8 @@ TEST_F(BookControllerTest, ATweenedJumpTurnsPageByPageUnderTheLock) {
     auto* c = Open(4);
     auto* numbers = AddPageNumbers(c);
     for (int paper = 1; paper <= 3; ++paper)
-        numbers->AddPageTextNumber(BookPageNumberData("", paper), Engine::Callback<int>::Make(numbers, [](int) {}));
+        numbers->AddPageTextNumber(BookPageNumberData("", paper),
+                                   Engine::Callback<int>::Make(numbers, [](int) {}));
     flipper->PageFilpTime = 0.25f;
     int completed = 0;
     c->ClickGotoPage(4);
@@ -119,7 +120,8 @@ TEST_F(BookControllerTest, HitAreasAreOffOnTheFirstLeftAndTheLastRightPage) {
         int page;
         bool flips;
     };
-    for (const Row& r : {Row{-1, true}, Row{0, false}, Row{1, true}, Row{2, true}, Row{3, false}, Row{4, true}})
+    for (const Row& r :
+         {Row{-1, true}, Row{0, false}, Row{1, true}, Row{2, true}, Row{3, false}, Row{4, true}})
         EXPECT_EQ(c->GetBookPage(r.page)->IsFlip(), r.flips) << r.page;
     EXPECT_FALSE(c->IsFilpPage(BookPageType::LeftPage));
     EXPECT_TRUE(c->IsFilpPage(BookPageType::RightPage));
@@ -205,7 +207,8 @@ TEST_F(BookControllerTest, TheFlipperStartsOnTheSecondUpdateAndPacesTurnsByItsCu
     flipper->m_curve = Engine::AnimationCurve::Linear(0, 0.5f, 1, 1);
     int finals = 0, completes = 0;
     std::vector<int> framesOfTurns;
-    flipper->StartFlipping(4, [&] { ++finals; }, [&] { ++completes; });
+    flipper->StartFlipping(
+        4, [&] { ++finals; }, [&] { ++completes; });
     EXPECT_FALSE(book->interactable());
     Tick();
     EXPECT_FALSE(book->isTurning());
@@ -231,7 +234,8 @@ TEST_F(BookControllerTest, TheFlipperStartsOnTheSecondUpdateAndPacesTurnsByItsCu
     EXPECT_NEAR(framesOfTurns[2] - framesOfTurns[1], 0.5f * 60, 3);
 
     // A target already shown completes at once, without the final-page call.
-    flipper->StartFlipping(4, [&] { ++finals; }, [&] { ++completes; });
+    flipper->StartFlipping(
+        4, [&] { ++finals; }, [&] { ++completes; });
     EXPECT_EQ(completes, 2);
     EXPECT_EQ(finals, 1);
 }

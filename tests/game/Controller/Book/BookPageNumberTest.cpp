@@ -21,7 +21,8 @@ protected:
         for (int paper = 1; paper <= buttons; ++paper)
             group->AddPageTextNumber(BookPageNumberData("Key" + std::to_string(paper), paper),
                                      Engine::Callback<int>::Make(group, [](int) {}));
-        group->ResetRedPointEvent.Add(Engine::Callback<int>::Make(&resets, [this](int p) { resets.push_back(p); }));
+        group->ResetRedPointEvent.Add(
+            Engine::Callback<int>::Make(&resets, [this](int p) { resets.push_back(p); }));
         return group;
     }
     std::vector<int> resets;
@@ -63,7 +64,8 @@ TEST_F(BookPageNumberTest, RedPointsFollowTheirValues) {
     auto* button = group->CreateOrGetPageNumber(BookPageNumberData("", 1));
     auto* dot = Engine::GameObject::Create("Dot", button->transform());
     button->m_objRedPoint = dot;
-    button->m_textRedPoint = Engine::GameObject::Create("Count", dot->transform())->AddComponent<Engine::Text>();
+    button->m_textRedPoint =
+        Engine::GameObject::Create("Count", dot->transform())->AddComponent<Engine::Text>();
     button->SetChangeValue(2);
     EXPECT_TRUE(dot->activeSelf());
     EXPECT_EQ(button->m_textRedPoint->text(), "2");
@@ -85,7 +87,8 @@ TEST_F(BookPageNumberTest, EasterEggButtonsAndTabsCountTheirOwnUpdates) {
     tab->m_objRedPoint = Engine::GameObject::Create("TabDot", tabGo->transform());
     tab->Init();
     auto raise = [](PhotoUpdateType type, std::string group, int value) {
-        Tarn::Utilities::DomainEvents::Raise(std::make_shared<PhotoUpdateEvent>(type, std::move(group), value));
+        Tarn::Utilities::DomainEvents::Raise(
+            std::make_shared<PhotoUpdateEvent>(type, std::move(group), value));
     };
     raise(PhotoUpdateType::EasterEgg_PageNumber, "Ch2", 3);
     EXPECT_FALSE(egg->m_objRedPoint->activeSelf());
