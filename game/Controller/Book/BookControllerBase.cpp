@@ -59,6 +59,14 @@ int BookControllerBase::CurrentPaperNumber() const {
 }
 
 void BookControllerBase::Init() {
+    // A book without its page-curl component or flipper stays inert: nothing turns, jumps are
+    // made at once.
+    if (!m_book)
+        Engine::Debug::LogWarning(
+            Engine::Format("[BookController] {0}: no book to drive", gameObject()->name()));
+    if (!m_flipper)
+        Engine::Debug::LogWarning(
+            Engine::Format("[BookController] {0}: no automatic flipper", gameObject()->name()));
     if (AutoFlip_Tarn* flipper = m_flipper.get()) flipper->Init();
     m_tabs.clear();
     for (const Engine::Ref<BookTab>& ref : m_tabList) {

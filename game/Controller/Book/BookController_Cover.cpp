@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/async/NextFrame.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflection/Registration.h"
@@ -40,6 +42,12 @@ void BookController_Cover::Awake() {
 }
 
 void BookController_Cover::Init() {
+    if (!m_cover)
+        Engine::Debug::LogWarning(
+            Engine::Format("[BookController] {0}: no cover leaf", gameObject()->name()));
+    if (!m_moveRoot)
+        Engine::Debug::LogWarning(
+            Engine::Format("[BookController] {0}: nothing to slide", gameObject()->name()));
     if (BookCoverHandler* cover = m_cover.get()) {
         cover->Reset(false);
         cover->gameObject()->SetActive(true);

@@ -259,6 +259,19 @@ TEST_F(BookControllerTest, TabsJumpToTheirPagesAndADuplicateNumberIsSkipped) {
     EXPECT_EQ(first->PageNumber, 2);
 }
 
+TEST_F(BookControllerTest, AControllerWithoutItsBookIsLoggedAndStaysInert) {
+    auto* c = Engine::GameObject::Create("Empty")->AddComponent<BookController_NoCover>();
+    c->InitPage(BookState::Content, true, 0);
+    Tick();
+    EXPECT_TRUE(log.Contains("[BookController] Empty: no book to drive"));
+    EXPECT_TRUE(log.Contains("[BookController] Empty: no automatic flipper"));
+    EXPECT_EQ(c->MaxPageNumber, -3);
+    EXPECT_FALSE(c->GotoPage(0, true, {}));
+    c->FlipRight();
+    c->OnEndDrag(nullptr);
+    EXPECT_FALSE(c->IsLock);
+}
+
 TEST_F(BookControllerTest, TheBaseControllerHasNoStateSwitch) {
     auto* go = Engine::GameObject::Create("Bare");
     auto* c = go->AddComponent<BookControllerBase>();
