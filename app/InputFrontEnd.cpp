@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BookPrinter.h"
 #include "app/BootRun.h"
 #include "app/ChapterPrinter.h"
 #include "app/DebugPrinter.h"
@@ -454,6 +455,7 @@ struct Transcript::Parts {
     ChapterPrinter chapter{[this](const std::string& line) { Timed(line); }};
     ItemPrinter items{[this](const std::string& line) { Timed(line); }};
     DebugPrinter debug{[this](const std::string& line) { Timed(line); }};
+    BookPrinter books{[this](const std::string& line) { Timed(line); }};
     int viewLog = -1;
 
     void Timed(const std::string& line) {
@@ -491,6 +493,7 @@ void Transcript::Watch() {
     m_parts->chapter.Watch();
     m_parts->items.Watch();
     m_parts->debug.Watch();
+    m_parts->books.Watch();
 }
 
 void Transcript::Finish() {

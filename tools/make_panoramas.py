@@ -4,7 +4,7 @@
 The sky sampler reads heading 0 (+z) at the image's centre, x to the right of it (east), and
 latitude from +90 at the top to -90 at the bottom. Each room is a floor, walls and a ceiling, lit
 by night, with its furniture; every object of the room's scene file with a collider is painted as
-what it stands for (the desk, its drawer, the safe, the window, the clock, the desk box) over the
+what it stands for (the desk, its drawer, the logbook, the safe, the window, the clock, the desk box) over the
 directions its box covers as seen from the room's centre (where the panorama camera and the
 close-up cameras stand), so a tap on what a player sees lands on its collider. Objects without a
 collider that the story names (the letter, the portrait) are painted where their scene puts them.
@@ -425,6 +425,17 @@ def paint_starbox(canvas, box):
                         mid_lat + cell_lat * 0.4, colours[cell])
 
 
+def paint_logbook(canvas, box):
+    lon0, lon1, lat0, lat1 = box
+    canvas.fill(lon0 - 4, lon1 + 4, -25, lat0, (70, 46, 28))              # the side table under it
+    canvas.fill(lon0 - 4.5, lon1 + 4.5, lat0 - 0.8, lat0, (96, 64, 38))
+    canvas.fill(lon0, lon1, lat0, lat1, (104, 44, 30))                    # the logbook's cover
+    canvas.frame(lon0, lon1, lat0, lat1, (60, 24, 16), 3)
+    mid = (lon0 + lon1) / 2
+    canvas.fill(mid - 0.25, mid + 0.25, lat0, lat1, (70, 28, 20))         # its spine
+    canvas.label("LOG", mid, (lat0 + lat1) / 2, (220, 190, 120), scale=2)
+
+
 def paint_clock(canvas, p, box):
     lon0, lon1, lat0, lat1 = box
     lon, lat = at(p)
@@ -528,6 +539,7 @@ def main():
     paint_portrait(hall, hall_scene["Portrait"][0])
     paint_desk(hall, hall_scene["Desk"][2])
     paint_drawer(hall, hall_scene["Drawer"][2])
+    paint_logbook(hall, hall_scene["Logbook"][2])
     paint_lantern(hall, lantern)
 
     # The Study: bookshelves, the wall clock stopped at half past two, the safe on the floor, the

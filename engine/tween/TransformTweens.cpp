@@ -35,4 +35,17 @@ Tween DORotateQuaternion(Transform* target, Quaternion endValue, float duration)
         .SetTarget(target);
 }
 
+Tween DOScaleX(Transform* target, float endValue, float duration) {
+    Ref<Transform> t(target);
+    return Tweens::To<float>([t] { return t ? t->localScale().x : 1.0f; },
+                             [t](float x) {
+                                 if (!t) return;
+                                 Vector3 s = t->localScale();
+                                 s.x = x;
+                                 t->SetLocalScale(s);
+                             },
+                             endValue, duration)
+        .SetTarget(target);
+}
+
 }  // namespace Engine::TransformTweens

@@ -19,5 +19,7 @@ Tween DOLocalRotate(Transform* target, Vector3 endEuler, float duration, RotateM
 // The world rotation to `endValue` the shortest way (spherical), so a turn about any axis stays
 // on that axis: end = AngleAxis(deg, axis) * rotation.
 Tween DORotateQuaternion(Transform* target, Quaternion endValue, float duration);
+// The local scale's x alone to `endValue`; y and z are left as they are at every step.
+Tween DOScaleX(Transform* target, float endValue, float duration);
 
 }  // namespace Engine::TransformTweens

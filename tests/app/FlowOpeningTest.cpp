@@ -20,8 +20,8 @@ TEST(FlowOpeningTest, TheDemoOpensOnItsFirstStep) {
     GameFlow::GameFlowBase flow(Branchs::Branch::Production, settings->Branch()->GameFlow);
     flow.Init(std::make_shared<Common::FlowData>());
     EXPECT_EQ(App::DescribeFlowOpening(flow),
-              "Flow: record 10101; open 10101 Cinema Cinema/Ch1/Open (auto), 10102 Flag Flag/Ch1/AnswerA; "
-              "next 10201");
+              "Flow: record 10101; open 10101 Cinema Cinema/Ch1/Open (auto), 10102 Flag Flag/Ch1/AnswerA, "
+              "10103 Puzzle Puzzle/Ch1/Logbook; next 10201");
     // A record of the last step opens with nothing after it.
     flow.Init(std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(10401)));
     EXPECT_EQ(App::DescribeFlowOpening(flow),

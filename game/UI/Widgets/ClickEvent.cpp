@@ -9,6 +9,14 @@ void ClickEvent::OnPointerClick(Engine::PointerEventData& eventData) {
     if (eventData.button == ListenButton) OnClickEvent.Invoke();
 }
 
+void ClickEvent::OnBeginDrag(Engine::PointerEventData& eventData) {
+    OnBeginDragEvent.Invoke(eventData);
+}
+
+void ClickEvent::OnEndDrag(Engine::PointerEventData& eventData) {
+    OnEndDragEvent.Invoke(eventData);
+}
+
 void ClickEvent::Reflect(Engine::TypeBuilder<ClickEvent>& t) {
     t.Field("ListenButton", &ClickEvent::ListenButton);
 }

@@ -128,8 +128,8 @@ TEST(SettingManagerTest, DemoPackFromDebuggerModeToTheBranchTables) {
     EXPECT_NE(branch->Flag->GetInfo("Flag/Ch1/AnswerA"), nullptr);
     EXPECT_EQ(branch->Photo->landscapeCapacity, 3);
 
-    EXPECT_EQ(settings->GetFlowKeys(),
-              (std::vector<std::string>{"10101", "10102", "10201", "10202", "10204", "10205", "10301", "10401"}));
+    EXPECT_EQ(settings->GetFlowKeys(), (std::vector<std::string>{"10101", "10102", "10201", "10202", "10204",
+                                                                 "10205", "10301", "10103", "10401"}));
     const Common::ChapterInfo* ch1 = settings->GetChapterInfo(Common::Chapter::Ch1);
     ASSERT_NE(ch1, nullptr);
     EXPECT_EQ(ch1->PanoramaPostEffectSettings.front().Panorama, "Panorama/Ch1/Hall");

@@ -1,0 +1,5 @@
+#include "game/Controller/Book/BookParam.h"
+
+#include "engine/reflection/Registration.h"
+
+template struct Engine::AutoRegister<Tarn::Controllers::BookParam>;
