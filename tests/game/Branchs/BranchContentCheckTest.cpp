@@ -73,7 +73,7 @@ TEST(BranchContentCheckTest, EachUnknownKeyIsOneErrorNamingWhereItIs) {
          "flow node 10202 action 1 (Talk): unknown talk 'Talk/Ch1/Hnit'"},
         {"GameFlowSetting", "/Infos/6/Actions/0/Value", "Puzzle/Ch1/WindowFoto",
          "flow node 10301 action 1 (Puzzle): unknown puzzle 'Puzzle/Ch1/WindowFoto'"},
-        {"GameFlowSetting", "/Infos/7/Actions/0/Value", "Transfer/Ch1/Endng",
+        {"GameFlowSetting", "/Infos/8/Actions/0/Value", "Transfer/Ch1/Endng",
          "flow node 10401 action 1 (Transfer): unknown transfer 'Transfer/Ch1/Endng'"},
         {"TalkSetting", "/Groups/0/Infos/0/Steps/2/NPKey", "CloseUp/Ch1/Desk",
          "talk Talk/Ch1/Intro step 3: unknown point 'CloseUp/Ch1/Desk' (a close-up's key)"},

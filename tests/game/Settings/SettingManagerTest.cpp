@@ -146,7 +146,7 @@ TEST(SettingManagerTest, StartupLogsWhatWasLoaded) {
     EXPECT_TRUE(Settings::LoadStartupSettings());
     EXPECT_TRUE(log.Contains(
         "[SettingManager] Game settings loaded: branch Production, Develop build v1.0.0_01_Develop"));
-    EXPECT_TRUE(log.Contains("[SettingManager] Branch Production loaded: 1 chapters, 8 flow nodes, 2 talks"));
+    EXPECT_TRUE(log.Contains("[SettingManager] Branch Production loaded: 1 chapters, 9 flow nodes, 2 talks"));
     Engine::ContentPack::Unmount();
 }
 
