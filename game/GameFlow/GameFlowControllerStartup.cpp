@@ -12,7 +12,6 @@
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
 #include "game/Achievement/AchievementManager.h"
-#include "game/Common/SDK/ThirdPartyPluginController.h"
 #include "game/Analytics/Demo/TarnDemoAnalytics.h"
 #include "game/Analytics/PublisherHooks.h"
 #include "game/Branchs/BranchInfo.h"
@@ -23,6 +22,7 @@
 #include "game/Common/GameEvent/GameFlowInitCompleteEvent.h"
 #include "game/Common/GameEvent/OutgameInitEvent.h"
 #include "game/Common/Resolution/ScreenModeSwitcher.h"
+#include "game/Common/SDK/ThirdPartyPluginController.h"
 #include "game/Datatable/DatatableManager.h"
 #include "game/Flags/FlagManager.h"
 #include "game/GameFlow/GameFlowController.h"
@@ -185,7 +185,7 @@ void GameFlowController::InitLanguage() {
     if (stored.empty())
         languages->ChangeLanguageBySystem(Engine::Application::systemLanguage());
     else
-        languages->ChangeLanguage(stored);
+        languages->ChangeStoredLanguage(stored);
 }
 
 void GameFlowController::InitAudio() {

@@ -1,6 +1,6 @@
 #pragma once
-// The voice lines of the texts. Minimal for now: no clips are played; a key's voice is as long as
-// its text-table row says, and each line that would play is logged and remembered.
+// The voice lines of the texts. Minimal for now: no clips are played and no text has a voice;
+// Play answers 0.
 #include <string>
 #include <string_view>
 

@@ -19,6 +19,7 @@
 #include "game/UI/Ingame/TweenTextHandler.h"
 #include "game/UI/UIManager.h"
 #include "tests/FreshWorld.h"
+#include "tests/game/Languages/TextTables.h"
 
 namespace {
 
@@ -39,22 +40,16 @@ protected:
         Engine::GameObject::Create("Input")->AddComponent<Inputs::InputManager>();
         ui = Engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
         ui->LoadIngame({});
-        Row("T/OS1", LanguageFontType::OS, "First thought", 2);
-        Row("T/OS2", LanguageFontType::OS, "Second thought", 2);
-        Row("T/Nat", LanguageFontType::NatChat, "Nat speaks", 0, 2);  // timed by its voice
-        Row("T/Dei", LanguageFontType::DeiChat, "Dei speaks", 2);
-        Row("T/VO", LanguageFontType::VoiceOver, "A voice over", 2);
-        Row("T/Paper", LanguageFontType::Paper, "On paper", 2);
+        texts.Add("T/OS1", LanguageFontType::OS, "First thought", 2)
+            .Add("T/OS2", LanguageFontType::OS, "Second thought", 2)
+            .Add("T/Nat", LanguageFontType::NatChat, "Nat speaks", 2)
+            .Add("T/Dei", LanguageFontType::DeiChat, "Dei speaks", 2)
+            .Add("T/VO", LanguageFontType::VoiceOver, "A voice over", 2)
+            .Add("T/Paper", LanguageFontType::Paper, "On paper", 2)
+            .Apply("English");
     }
     ~IngameTextTest() override { Engine::ContentPack::Unmount(); }
-    static void Row(const char* key, LanguageFontType type, const char* text, float time, float voice = 0) {
-        LanguageManager::TextRow row;
-        row.FontType = type;
-        row.Time = time;
-        row.Voice = voice;
-        row.Texts["en"] = text;
-        LanguageManager::I()->SetRow(key, row);
-    }
+    TarnTest::TextTables texts;
     static std::string TextOn(IngameUIBase* part, LanguageFontType type) {
         return part ? part->CurrentText(type) : std::string();
     }
@@ -147,10 +142,9 @@ TEST_F(IngameTextTest, WithTextsSwitchedOffAShowCompletesAtOnceWithoutAVoice) {
     EXPECT_EQ(TextOn(ui->Ingame_Upper(), LanguageFontType::NatChat), "");
 }
 
-// A chat line timed by its 2 s voice: 1 s in, 2 s held, 1 s out.
+// A chat line of 2 s: 1 s in, 2 s held, 1 s out.
 TEST_F(IngameTextTest, ATextIsOnScreenForItsFadesAndItsDisplayTime) {
     Engine::Task<void> shown = ui->ShowText("T/Nat", LayerType::Lower, true, nullptr);
-    EXPECT_EQ(LanguageManager::I()->Voice().LastKey(), "T/Nat");
     UI::TweenTextHandler* display = Display(ui->Ingame_Upper(), LanguageFontType::NatChat);
     const std::pair<float, TextFadeState> timeline[] = {{0.5f, TextFadeState::FadeIn},
                                                         {1.1f, TextFadeState::Display},
