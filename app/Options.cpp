@@ -38,7 +38,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                                 a == "--fps" || a == "--script" || a == "--snapshot" || a == "--play" ||
                                 a == "--puzzle" || a == "--screenshot" || a == "--passed" ||
                                 a == "--current" || a == "--frames-dir" || a == "--every" ||
-                                a == "--exit-at-frame" || a == "--audio-out";
+                                a == "--exit-at-frame" || a == "--audio-out" || a == "--language" ||
+                                a == "--voice-language";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
@@ -109,6 +110,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--screenshot") {
             if (v.empty()) return bad("a PNG file");
             o.screenshot = v;
+        } else if (a == "--language" || a == "--voice-language") {
+            if (v.empty()) return bad("a language key");
+            (a == "--language" ? o.language : o.voiceLanguage) = v;
         } else if (a == "--frames-dir") {
             if (v.empty()) return bad("a folder");
             o.framesDir = v;
@@ -177,6 +181,7 @@ std::string UsageText() {
            "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--puzzle KEY] [--window | "
            "--headless]\n"
            "            [--screenshot PNG] [--frames-dir DIR [--every N]] [--audio-out WAV]\n"
+           "            [--language KEY] [--voice-language KEY]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
            "  --release      run as a release build (logo, home menu and saving always on)\n"
@@ -209,6 +214,9 @@ std::string UsageText() {
            "  --frames-dir DIR write the run's frames as DIR/frame_NNNNNN.png (numbered by frame)\n"
            "  --every N      with --frames-dir: every Nth frame, the first included (default 1)\n"
            "  --audio-out WAV write the run's sound mix to a stereo WAV file (a window plays it instead)\n"
+           "  --language KEY the text language for the run, stored as the player's choice\n"
+           "                 (English, Japanese, ChineseTraditional, ChineseSimplified in the demo)\n"
+           "  --voice-language KEY the voice language for the run, stored the same way\n"
            "  --exit-at-frame N end the process at once in the middle of frame N, as a crash would\n"
            "                 (debug builds; for tests of what a sudden end leaves in --data)\n";
 }
