@@ -34,12 +34,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     bool sawSeconds = false, sawEvery = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = a == "--content" || a == "--variant" || a == "--frames" || a == "--seconds" ||
-                                a == "--fps" || a == "--script" || a == "--snapshot" || a == "--play" ||
-                                a == "--puzzle" || a == "--screenshot" || a == "--passed" ||
-                                a == "--current" || a == "--frames-dir" || a == "--every" ||
-                                a == "--exit-at-frame" || a == "--audio-out" || a == "--language" ||
-                                a == "--voice-language";
+        const bool takesValue =
+            a == "--content" || a == "--variant" || a == "--frames" || a == "--seconds" || a == "--fps" ||
+            a == "--script" || a == "--snapshot" || a == "--play" || a == "--puzzle" || a == "--screenshot" ||
+            a == "--passed" || a == "--current" || a == "--frames-dir" || a == "--every" ||
+            a == "--exit-at-frame" || a == "--audio-out" || a == "--language" || a == "--voice-language";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;

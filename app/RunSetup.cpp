@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/ui/Font.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "game/Languages/LanguageSetting.h"
@@ -38,6 +39,8 @@ struct LanguageChoice {
 };
 LanguageChoice& Choice() {
     static LanguageChoice choice;
+    [[maybe_unused]] static const bool reset =
+        Engine::WorldReset::Register([] { choice = LanguageChoice(); });
     return choice;
 }
 
@@ -49,7 +52,8 @@ bool StoreLanguageChoice() {
     if (choice.text.empty() && choice.voice.empty()) return true;
     Settings::GameSetting* game = Settings::SettingManager::I()->Game();
     const Languages::LanguageSetting* languages = game ? game->Language.get() : nullptr;
-    for (const auto& [option, key] : {std::pair{"--language", choice.text}, {"--voice-language", choice.voice}}) {
+    for (const auto& [option, key] :
+         {std::pair{"--language", choice.text}, {"--voice-language", choice.voice}}) {
         if (key.empty() || (languages && languages->Find(key))) continue;
         std::string known;
         for (const std::string& k : languages ? languages->AllKeys() : std::vector<std::string>())
@@ -58,7 +62,8 @@ bool StoreLanguageChoice() {
                      known.c_str());
         return false;
     }
-    const Branchs::Branch branch = game && game->Debugger ? game->Debugger->Mode : Branchs::Branch::Production;
+    const Branchs::Branch branch =
+        game && game->Debugger ? game->Debugger->Mode : Branchs::Branch::Production;
     const Common::BuildEnvironment environment = game && game->Debugger && game->Debugger->BuildSetting
                                                      ? game->Debugger->BuildSetting->Environment
                                                      : Common::BuildEnvironment::Develop;

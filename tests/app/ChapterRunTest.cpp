@@ -22,6 +22,7 @@
 
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
+#include "app/RunSetup.h"
 #include "app/WindowFrontEnd.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -141,37 +142,26 @@ const std::vector<std::vector<std::string>> kSteps = {
     // music and bed, its choice, the desk's close-up and the drawer, the key's card tapped into the
     // backpack, the step's end and the walk to the Study (the music's Study layer) where the bar
     // shows the key.
-    {"[Home] New game",
-     "[Flow] Cinema Start Cinema/Ch1/Open",
-     "[LetterBox] shown at 60",
+    {"[Home] New game", "[Flow] Cinema Start Cinema/Ch1/Open", "[LetterBox] shown at 60",
      "Text Lower OS: The boat is gone. I'll have to wait out the storm here.",
      "Text Lower OS: The keeper's house, then. Someone left the lamp burning.",
-     "[Flow] Cinema End Cinema/Ch1/Open",
-     "[Flow] Talk Start Talk/Ch1/Intro",
-     "Music play Music/Ch1/Hall (fade 1, volume 0.8)",
-     "Ambience joins Ambience/Ch1/Hall : 0.6 (fade 2)",
+     "[Flow] Cinema End Cinema/Ch1/Open", "[Flow] Talk Start Talk/Ch1/Intro",
+     "Music play Music/Ch1/Hall (fade 1, volume 0.8)", "Ambience joins Ambience/Ch1/Hall : 0.6 (fade 2)",
      "Text Lower OS: Cold in here. Nobody has been home for days.",
      "Text Upper DeiChat: If you are reading this, the storm kept you too.",
      "Choice: Option_0 \"I will keep the lamp.\", Option_1 \"I only want to go home.\"",
-     "[Flow] Flag End Flag/Ch1/AnswerA",
-     "[Flow] Talk End Talk/Ch1/Intro",
-     "Closeup enter CloseUp/Ch1/Desk",
-     "[Flow] NP_Click End NPO/Ch1/Drawer",
-     "Item gained Item/Ch1/Key",
-     "[Save] record 10201",
+     "[Flow] Flag End Flag/Ch1/AnswerA", "[Flow] Talk End Talk/Ch1/Intro", "Closeup enter CloseUp/Ch1/Desk",
+     "[Flow] NP_Click End NPO/Ch1/Drawer", "Item gained Item/Ch1/Key", "[Save] record 10201",
      // The card is kept on the screen a moment (its shot), so the walk arrives before it goes.
-     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
-     "Music vertical mix Music/Ch1/Study at ",
-     "Item card Item/Ch1/Key",
-     "[Flow] Panorama_End End Panorama/Ch1/Study",
-     "Item card gone",
+     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study", "Music vertical mix Music/Ch1/Study at ",
+     "Item card Item/Ch1/Key", "[Flow] Panorama_End End Panorama/Ch1/Study", "Item card gone",
      "Item bar Show: Item/Ch1/Key, -, -, -"},
     // The bar opened with the key, the safe's puzzle, the key dropped on the keyhole opening it
     // with the music's stinger.
     {"Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
      "Text Lower OS: A keyhole, no dial. The brass key might fit.", "Item interactvied: Item/Ch1/Key",
-     "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "[Flow] Puzzle End Puzzle/Ch1/Lock", "Stinger Music/Ch1/Stinger",
-     "[Save] record 10301"},
+     "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "[Flow] Puzzle End Puzzle/Ch1/Lock",
+     "Stinger Music/Ch1/Stinger", "[Save] record 10301"},
     // The camera icon, camera mode, the window's photo judged, previewed and kept.
     {"[Flow] Puzzle Start Puzzle/Ch1/WindowPhoto", "Camera icon shown",
      "Text Lower OS: The lake is black. Only the lighthouse blinks.", "Camera mode on (visit 1)",
@@ -249,6 +239,35 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
          "[RateMe] the rating dialog shows",
          "[Publisher] InGameReviewClicked {\"eventSource\":\"mq_tarn_demo\",\"buttonText\":\"Close\"",
          "[RateMe] the rating dialog closes", "Script done"});
+}
+
+// The chapter in Traditional Chinese texts with Japanese voices, chosen on the command line: the
+// same script plays it to the end, clean, and every text shows in Chinese.
+TEST(ChapterRunTest, TheChapterPlaysInAnotherTextAndVoiceLanguage) {
+    TarnTest::TempFolder data;
+    Engine::World::Get().Reset();
+    Tarn::App::Options options;
+    options.content = kPack;
+    options.script = kChapter;
+    options.data = data.Path();
+    options.language = "ChineseTraditional";
+    options.voiceLanguage = "Japanese";
+    ASSERT_TRUE(Tarn::App::SetUpPlatform(options));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunInputScript(options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(0, rc) << err << out;
+    ExpectInOrder(err, {"[Start-up] InitLanguage(ChineseTraditional)", "[Start-up] InitAudio(Japanese)"});
+    ExpectInOrder(out, {"Text Lower OS: 船不見了。只能在這裡等暴風雨過去。",
+                        "Text Upper DeiChat: 如果你讀到這封信，暴風雨也把你留下了。",
+                        "Choice: Option_0 \"我會守著燈。\", Option_1 \"我只想回家。\"",
+                        "Text Lower OS: 只有鑰匙孔，沒有轉盤。那把黃銅鑰匙也許合用。",
+                        "Text Middle VoiceOver: 於是燈又亮了一夜。", "Script done"});
+    EXPECT_EQ(out.find("Text Lower OS: The"), std::string::npos);
+    ExpectNoErrorOrWarning(err);
+    Engine::World::Get().Reset();
 }
 
 // The chapter's achievements print as they unlock, every launch (their back end keeps nothing);
