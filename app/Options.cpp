@@ -34,11 +34,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     bool sawSeconds = false, sawEvery = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue =
-            a == "--content" || a == "--variant" || a == "--frames" || a == "--seconds" || a == "--fps" ||
-            a == "--script" || a == "--snapshot" || a == "--play" || a == "--puzzle" || a == "--screenshot" ||
-            a == "--passed" || a == "--current" || a == "--frames-dir" || a == "--every" ||
-            a == "--exit-at-frame" || a == "--audio-out" || a == "--language" || a == "--voice-language";
+        const bool takesValue = a == "--content" || a == "--variant" || a == "--frames" || a == "--seconds" ||
+                                a == "--fps" || a == "--script" || a == "--snapshot" || a == "--play" ||
+                                a == "--puzzle" || a == "--screenshot" || a == "--passed" ||
+                                a == "--current" || a == "--frames-dir" || a == "--every" ||
+                                a == "--exit-at-frame" || a == "--audio-out";
         if (a == "--help" || a == "-h") {
             o.help = true;
             continue;
@@ -49,6 +49,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
         if (a == "--credits") {
             o.credits = true;
+            continue;
+        }
+        if (a == "--language" || a == "--voice-language") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "tarn: " + a + " needs a language key";
+                return std::nullopt;
+            }
+            (a == "--language" ? o.language : o.voiceLanguage) = args[++i];
             continue;
         }
         if (a == "--data") {
@@ -109,9 +117,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--screenshot") {
             if (v.empty()) return bad("a PNG file");
             o.screenshot = v;
-        } else if (a == "--language" || a == "--voice-language") {
-            if (v.empty()) return bad("a language key");
-            (a == "--language" ? o.language : o.voiceLanguage) = v;
         } else if (a == "--frames-dir") {
             if (v.empty()) return bad("a folder");
             o.framesDir = v;
