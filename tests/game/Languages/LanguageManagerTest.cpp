@@ -152,10 +152,15 @@ TEST_F(LanguageManagerTest, DisplayTimesFallBackToTheVoiceThenThreeSecondsAndFol
     } cases[] = {
         {"Timed", 0, 100, 4},     // the table's time; the later "Timed,9" row is not read
         {"Timed", 1.5f, 100, 4},  // the table wins over the voice
-        {"Zero", 1.5f, 100, 1.5f}, {"Zero", 0, 100, 3},    {"Word", 1.5f, 100, 3},  // its row did not parse:
-                                                                                    // the key has 3 s of its
-                                                                                    // own
-        {"Missing", 2, 100, 2},    {"Missing", 0, 100, 3}, {"Timed", 0, 150, 6},   {"Zero", 2, 50, 1},
+        {"Zero", 1.5f, 100, 1.5f},
+        {"Zero", 0, 100, 3},
+        {"Word", 1.5f, 100, 3},  // its row did not parse:
+                                 // the key has 3 s of its
+                                 // own
+        {"Missing", 2, 100, 2},
+        {"Missing", 0, 100, 3},
+        {"Timed", 0, 150, 6},
+        {"Zero", 2, 50, 1},
     };
     for (const auto& c : cases) {
         setting->TextTime.SpeedPercent = c.speed;
