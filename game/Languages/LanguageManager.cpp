@@ -192,7 +192,9 @@ void LanguageManager::ChangeLanguageBySystem(std::string_view systemLanguage) {
 }
 
 void LanguageManager::ChangeLanguage(std::string_view key) {
-    if (key == m_language) return;
+    // The current key changes nothing, once a load has happened: a manager made before the
+    // settings could be read still has its first language to load.
+    if (key == m_language && m_setting) return;
     m_language = key.empty() ? m_default : std::string(key);
     Common::DeviceCacher::SaveLanguage(key);
     LoadData(m_language, true);

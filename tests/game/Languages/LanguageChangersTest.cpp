@@ -41,6 +41,9 @@ protected:
         ASSERT_TRUE(Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
         ASSERT_TRUE(Settings::LoadStartupSettings());
         Common::DeviceCacher::Init(Branchs::Branch::Production, Common::BuildEnvironment::Develop, true);
+        const std::shared_ptr<Engine::Font> face =
+            Engine::Font::LoadFromFile(std::string(TARN_SOURCE_DIR) + "/content/fonts/DejaVuSans.ttf");
+        ASSERT_NE(face, nullptr);
         auto setting = std::make_shared<Languages::LanguageSetting>();
         setting->DefaultLanguage = "English";
         for (const char* key : {"English", "Japanese"}) {
@@ -51,7 +54,7 @@ protected:
             for (LanguageFontType type : {LanguageFontType::OS, LanguageFontType::Choice}) {
                 LanguageFont font;
                 const std::string name = std::string(key) + "/" + Engine::EnumToString(type);
-                font.FontAsset = Engine::Font::Default();
+                font.FontAsset = face;
                 font.Material = std::make_shared<Engine::Material>(name);
                 font.Shadow = std::make_shared<Engine::Material>(name + "/Shadow");
                 texts.SetFont(key, type, font);
