@@ -51,6 +51,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.credits = true;
             continue;
         }
+        if (a == "--language" || a == "--voice-language") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "tarn: " + a + " needs a language key";
+                return std::nullopt;
+            }
+            (a == "--language" ? o.language : o.voiceLanguage) = args[++i];
+            continue;
+        }
         if (a == "--data") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = "tarn: --data needs a folder";
@@ -177,6 +185,7 @@ std::string UsageText() {
            "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--puzzle KEY] [--window | "
            "--headless]\n"
            "            [--screenshot PNG] [--frames-dir DIR [--every N]] [--audio-out WAV]\n"
+           "            [--language KEY] [--voice-language KEY]\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
            "  --data DIR     folder for saves and photos (default: a fresh temporary folder)\n"
            "  --release      run as a release build (logo, home menu and saving always on)\n"
@@ -210,6 +219,9 @@ std::string UsageText() {
            "  --frames-dir DIR write the run's frames as DIR/frame_NNNNNN.png (numbered by frame)\n"
            "  --every N      with --frames-dir: every Nth frame, the first included (default 1)\n"
            "  --audio-out WAV write the run's sound mix to a stereo WAV file (a window plays it instead)\n"
+           "  --language KEY the text language for the run, stored as the player's choice\n"
+           "                 (English, Japanese, ChineseTraditional, ChineseSimplified in the demo)\n"
+           "  --voice-language KEY the voice language for the run, stored the same way\n"
            "  --exit-at-frame N end the process at once in the middle of frame N, as a crash would\n"
            "                 (debug builds; for tests of what a sudden end leaves in --data)\n";
 }

@@ -66,6 +66,10 @@ struct Options {
     // (after its update, before its render), as a crash or a killed app would, with nothing
     // flushed or shut down. For tests of what a sudden end leaves on disk.
     std::optional<int> exitAtFrame;
+    // `--language KEY` / `--voice-language KEY`: the text and voice language stored as the
+    // player's choice before the run starts (as the language pickers store it); empty: unchanged.
+    std::string language;
+    std::string voiceLanguage;
 };
 
 // Parses the arguments after the program name. On a usage fault returns nothing and sets `error` to

@@ -13,7 +13,12 @@
 #include "engine/core/Debug.h"
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/ui/Font.h"
+#include "game/Common/DeviceCacher/DeviceRecordHelper.h"
+#include "game/Languages/LanguageSetting.h"
+#include "game/Settings/DebuggerSetting.h"
+#include "game/Settings/SettingManager.h"
 #include "game/Settings/StartupSettings.h"
 #include "game/Utilities/UpdateManager.h"
 
@@ -27,6 +32,48 @@ bool LoadRunScript(const Options& options, std::optional<Engine::InputScript>& s
     if (!script) std::fprintf(stderr, "tarn: %s\n", error.c_str());
     return script.has_value();
 }
+
+namespace {
+struct LanguageChoice {
+    std::string text, voice;
+};
+LanguageChoice& Choice() {
+    static LanguageChoice choice;
+    [[maybe_unused]] static const bool reset =
+        Engine::WorldReset::Register([] { choice = LanguageChoice(); });
+    return choice;
+}
+
+// The --language and --voice-language keys written into the stored device options of the pair
+// the start-up will open, so that the game starts in them as after a choice in the pickers. A
+// key the pack has no language for is refused.
+bool StoreLanguageChoice() {
+    const LanguageChoice& choice = Choice();
+    if (choice.text.empty() && choice.voice.empty()) return true;
+    Settings::GameSetting* game = Settings::SettingManager::I()->Game();
+    const Languages::LanguageSetting* languages = game ? game->Language.get() : nullptr;
+    for (const auto& [option, key] :
+         {std::pair{"--language", choice.text}, {"--voice-language", choice.voice}}) {
+        if (key.empty() || (languages && languages->Find(key))) continue;
+        std::string known;
+        for (const std::string& k : languages ? languages->AllKeys() : std::vector<std::string>())
+            known += (known.empty() ? "" : ", ") + k;
+        std::fprintf(stderr, "tarn: %s: the pack has no language '%s' (it has: %s)\n", option, key.c_str(),
+                     known.c_str());
+        return false;
+    }
+    const Branchs::Branch branch =
+        game && game->Debugger ? game->Debugger->Mode : Branchs::Branch::Production;
+    const Common::BuildEnvironment environment = game && game->Debugger && game->Debugger->BuildSetting
+                                                     ? game->Debugger->BuildSetting->Environment
+                                                     : Common::BuildEnvironment::Develop;
+    Common::DeviceData data = Common::DeviceRecordHelper::GetDeviceData(branch, environment);
+    if (!choice.text.empty()) data.Language = choice.text;
+    if (!choice.voice.empty()) data.VoiceLanguage = choice.voice;
+    Common::DeviceRecordHelper::SaveDeviceData(branch, environment, data);
+    return true;
+}
+}  // namespace
 
 bool PrepareRun(const std::filesystem::path& content) {
     std::error_code ec;
@@ -50,7 +97,8 @@ bool PrepareRun(const std::filesystem::path& content) {
             Engine::Font::SetDefaultPath(font.string());
             break;
         }
-    return Engine::ContentPack::Mount(content.string()) && Tarn::Settings::LoadStartupSettings();
+    return Engine::ContentPack::Mount(content.string()) && Tarn::Settings::LoadStartupSettings() &&
+           StoreLanguageChoice();
 }
 
 namespace {
@@ -62,6 +110,7 @@ std::filesystem::path& TemporaryData() {
 
 bool SetUpPlatform(const Options& options) {
     Engine::Application::SetIsDebugBuild(!options.release);
+    Choice() = {options.language, options.voiceLanguage};
     std::error_code ec;
     std::filesystem::path data = options.data;
     if (data.empty()) {

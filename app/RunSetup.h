@@ -9,7 +9,9 @@
 
 namespace Tarn::App {
 
-// True when the pack is mounted and its settings loaded; otherwise the reason is printed.
+// True when the pack is mounted and its settings loaded (and the --language and
+// --voice-language of SetUpPlatform stored as the player's choice); otherwise the reason is
+// printed.
 bool PrepareRun(const std::filesystem::path& content);
 
 // The --script of a front end that plays one beside its run: empty without --script; false, with
@@ -17,7 +19,8 @@ bool PrepareRun(const std::filesystem::path& content);
 bool LoadRunScript(const Options& options, std::optional<Engine::InputScript>& script);
 
 // The application facts every front end shares: the persistent data folder (--data, else a fresh
-// temporary folder removed when the process ends) and the debug-build flag (--release). False,
+// temporary folder removed when the process ends), the debug-build flag (--release) and the
+// language choice PrepareRun stores. False,
 // with the reason printed, when the folder cannot be made.
 bool SetUpPlatform(const Options& options);
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing for packages already present.
 # --bench adds the peer libraries the benchmarks compare against (those the release offers).
-# --tools adds what the content tools need (sox and espeak-ng for tools/make_sounds.py, ffmpeg for
-# tools/make_video.py); CI does not run them.
+# --tools adds what the content tools need (sox for tools/make_sounds.py, ffmpeg for
+# tools/make_video.py, espeak-ng for the voices, the WenQuanYi font and fonttools for
+# tools/make_cjk_font.py); CI does not run them.
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfreetype-dev libbox2d-dev libpng-dev zlib1g-dev libsdl2-dev libsndfile1-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ccache clang libclang-rt-dev lld libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libarchive-dev)
 if [ "${1:-}" = "--bench" ]; then
@@ -11,7 +12,7 @@ if [ "${1:-}" = "--bench" ]; then
   done
 fi
 if [ "${1:-}" = "--tools" ]; then
-  packages+=(sox ffmpeg espeak-ng)
+  packages+=(sox ffmpeg espeak-ng fonts-wqy-microhei python3-fonttools)
 fi
 missing=()
 for p in "${packages[@]}"; do

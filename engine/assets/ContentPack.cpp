@@ -25,6 +25,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Font.h"
 #include "engine/video/VideoClip.h"
 
 namespace Engine {
@@ -209,6 +210,11 @@ std::shared_ptr<Object> DecodeVideo(const std::string& bytes, std::string_view, 
     return VideoClip::Decode(bytes, source);
 }
 
+// Label fonts (TrueType or OpenType), named after their file.
+std::shared_ptr<Object> DecodeFont(const std::string& bytes, std::string_view, const std::string& source) {
+    return Font::LoadFromMemory(std::vector<unsigned char>(bytes.begin(), bytes.end()), Stem(source));
+}
+
 void EnsureDecoders(PackState& s) {
     if (!s.decoders.empty()) return;
     TypeOf<Sprite>();  // sprite assets are read by type name
@@ -218,6 +224,7 @@ void EnsureDecoders(PackState& s) {
     for (const char* ext : {".webm", ".ogv", ".mp4"}) s.decoders[ext] = DecodeVideo;
     for (const char* ext : {".json", ".asset", ".prefab"}) s.decoders[ext] = DecodeJson;
     for (const char* ext : {".txt", ".csv", ".bytes"}) s.decoders[ext] = DecodeText;
+    for (const char* ext : {".ttf", ".otf"}) s.decoders[ext] = DecodeFont;
 }
 
 std::shared_ptr<Object> LoadResource(std::string_view path);

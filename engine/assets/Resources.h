@@ -34,12 +34,25 @@ public:
     using Loader = std::function<std::shared_ptr<Object>(std::string_view path, std::string_view typeName)>;
     static void SetLoader(Loader loader) { LoaderRef() = std::move(loader); }
 
+    // Repeated "/" count as one ("Languages/TypeSettings//English"), as folder joins make them.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         auto& loader = LoaderRef();
         if (!loader) return nullptr;
-        return std::dynamic_pointer_cast<T>(loader(path, TypeName<T>()));
+        if (path.find("//") == std::string_view::npos)
+            return std::dynamic_pointer_cast<T>(loader(path, TypeName<T>()));
+        const std::string clean = CollapseSlashes(path);
+        return std::dynamic_pointer_cast<T>(loader(clean, TypeName<T>()));
     }
+    static std::string CollapseSlashes(std::string_view path) {
+        std::string clean;
+        clean.reserve(path.size());
+        for (char c : path)
+            if (c != '/' || clean.empty() || clean.back() != '/') clean += c;
+        return clean;
+    }
+    // The loader in place, so that a caller can serve some paths itself and pass the rest on.
+    static const Loader& CurrentLoader() { return LoaderRef(); }
 
     // Every asset under a path: the asset at the path itself (with its sub-assets: an image
     // gives its texture and its sprite), or else each asset in the folder of that name and its

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class TextAsset : public Object {
 public:
     TextAsset() = default;
@@ -13,6 +16,8 @@ public:
     std::string_view GetTypeName() const override { return "TextAsset"; }
     const std::string& text() const { return m_text; }
     const std::string& bytes() const { return m_text; }
+    // Named by address in settings assets; no fields of its own.
+    static void Reflect(TypeBuilder<TextAsset>&) {}
 
 protected:
     void OnDestroyRequested() override { MarkDead(); }

@@ -16,6 +16,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class Material : public Object {
 public:
     // The colour of the destination pixel at `uv` (texel centres), reading `source` as it likes.
@@ -42,6 +45,8 @@ public:
     std::string_view GetTypeName() const override { return "Material"; }
 
     const std::string& shaderName() const { return m_shaderName; }
+    // Named by address in settings assets; no fields of its own.
+    static void Reflect(TypeBuilder<Material>&) {}
     const Fragment& fragment() const { return m_fragment; }
     const std::shared_ptr<Shader>& shader() const { return m_shader; }
     void SetFragment(Fragment fragment) { m_fragment = std::move(fragment); }

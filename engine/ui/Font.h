@@ -14,6 +14,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 struct CharacterInfo {
@@ -48,6 +51,8 @@ public:
 
     // The size the font was designed to be used at when a caller gives none.
     int fontSize() const { return m_fontSize; }
+    // Named by address in settings assets; no fields of its own.
+    static void Reflect(TypeBuilder<Font>&) {}
     bool HasCharacter(char32_t c) const;
     // Makes the glyphs of `characters` (UTF-8) available; here metrics are computed on demand,
     // so this only warms the cache. True when every character exists in the font.

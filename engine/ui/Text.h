@@ -34,6 +34,21 @@ public:
     void SetHorizontalOverflow(HorizontalWrapMode m) { m_horizontalOverflow = m; }
     VerticalWrapMode verticalOverflow() const { return m_verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode m) { m_verticalOverflow = m; }
+    // Auto size: the largest whole size from fontSizeMax down to fontSizeMin at which the text
+    // fits the label's rectangle (fontSizeMin when none does); fontSize is then unused.
+    bool enableAutoSizing() const { return m_autoSize; }
+    void SetEnableAutoSizing(bool v) { m_autoSize = v; }
+    float fontSizeMin() const { return m_fontSizeMin; }
+    void SetFontSizeMin(float v) { m_fontSizeMin = v; }
+    float fontSizeMax() const { return m_fontSizeMax; }
+    void SetFontSizeMax(float v) { m_fontSizeMax = v; }
+    // Extra pixels after every character, after every space, below every paragraph.
+    float characterSpacing() const { return m_characterSpacing; }
+    void SetCharacterSpacing(float v) { m_characterSpacing = v; }
+    float wordSpacing() const { return m_wordSpacing; }
+    void SetWordSpacing(float v) { m_wordSpacing = v; }
+    float paragraphSpacing() const { return m_paragraphSpacing; }
+    void SetParagraphSpacing(float v) { m_paragraphSpacing = v; }
 
     TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
     TextGenerator& cachedTextGenerator() const { return m_generator; }
@@ -57,6 +72,13 @@ private:
     float m_lineSpacing = 1.0f;
     HorizontalWrapMode m_horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
+    bool m_autoSize = false;
+    float m_fontSizeMin = 18.0f;
+    float m_fontSizeMax = 72.0f;
+    float m_characterSpacing = 0.0f;
+    float m_wordSpacing = 0.0f;
+    float m_paragraphSpacing = 0.0f;
+    int AutoFontSize(TextGenerationSettings s) const;
     mutable TextGenerator m_generator;
     mutable TextGenerator m_layoutGenerator;
 };

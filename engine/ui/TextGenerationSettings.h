@@ -26,6 +26,10 @@ struct TextGenerationSettings {
     // The box to lay out in; a zero width never wraps.
     Vector2 generationExtents = Vector2::zero();
     Vector2 pivot{0.5f, 0.5f};
+    // Extra pixels after every character, after every space, and below every line a "\n" ends.
+    float characterSpacing = 0.0f;
+    float wordSpacing = 0.0f;
+    float paragraphSpacing = 0.0f;
 
     friend bool operator==(const TextGenerationSettings&, const TextGenerationSettings&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/ui/Utf8.h"
 
@@ -131,7 +132,13 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     m_characterCount = static_cast<int>(glyphs.size());
     const Font* font = s.font.get();
     std::vector<int> adv(glyphs.size());
-    for (size_t i = 0; i < glyphs.size(); ++i) adv[i] = Advance(font, glyphs[i]);
+    const int charSpacing = static_cast<int>(std::lround(s.characterSpacing));
+    const int wordSpacing = static_cast<int>(std::lround(s.wordSpacing));
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        adv[i] = Advance(font, glyphs[i]);
+        if (glyphs[i].ch == U'\n') continue;
+        adv[i] += charSpacing + (glyphs[i].ch == U' ' ? wordSpacing : 0);
+    }
 
     bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap && s.generationExtents.x > 0;
     float maxWidth = s.generationExtents.x;
@@ -169,6 +176,7 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         for (size_t k = a; k < end; ++k) line.width += static_cast<float>(adv[k]);
         if (maxSize == 0) maxSize = s.fontSize;
         line.height = font ? font->LineHeight(maxSize) * s.lineSpacing : 0.0f;
+        if (b < glyphs.size() && glyphs[b].ch == U'\n') line.height += s.paragraphSpacing;
         float x = 0;
         for (size_t k = a; k < b; ++k) {
             const Glyph& g = glyphs[k];

@@ -18,6 +18,7 @@
 #include "game/NPs/NPOSetting.h"
 #include "game/Panoramas/PanoramaSetting.h"
 #include "game/Puzzles/PuzzleSetting.h"
+#include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkSetting.h"
 #include "game/Transfer/TransferSetting.h"
 
@@ -258,12 +259,14 @@ std::vector<std::string> CheckBranchContent(BranchInfo& branch, const TextLookup
 }
 
 size_t ReportBranchContent(BranchInfo& branch) {
-    // A pack without a text table shows every key as its own text; its keys are not checked.
+    // A pack without text tables shows every key as its own text; its keys are not checked.
     TextLookup hasText;
-    if (Engine::Addressables::Exists(Languages::LanguageManager::kTextTableAddress))
-        hasText = [](std::string_view key) {
-            return Languages::LanguageManager::I()->FindRow(key) != nullptr;
-        };
+    Settings::GameSetting* game = Engine::Addressables::Exists(Settings::SettingManager::SETTING_GAME)
+                                      ? Settings::SettingManager::I()->Game()
+                                      : nullptr;
+    if (game && game->Language && !game->Language->Infos.empty() &&
+        Languages::LanguageManager::I()->HasTexts())
+        hasText = [](std::string_view key) { return Languages::LanguageManager::I()->IsContainsKey(key); };
     const std::vector<std::string> lines = CheckBranchContent(branch, hasText);
     for (const std::string& line : lines) Engine::Debug::LogError(line);
     return lines.size();

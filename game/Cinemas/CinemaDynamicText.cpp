@@ -18,7 +18,7 @@ namespace {
 const Engine::RegisterComponent<CinemaDynamicText> kCinemaDynamicTextComponent;
 
 std::string CurrentTextLanguage() {
-    return Languages::LanguageManager::I()->TextLanguage();
+    return Languages::LanguageManager::I()->Language();
 }
 }  // namespace
 

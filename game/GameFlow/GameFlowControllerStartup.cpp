@@ -185,7 +185,7 @@ void GameFlowController::InitLanguage() {
     if (stored.empty())
         languages->ChangeLanguageBySystem(Engine::Application::systemLanguage());
     else
-        languages->ChangeLanguage(stored);
+        languages->ChangeStoredLanguage(stored);
 }
 
 void GameFlowController::InitAudio() {

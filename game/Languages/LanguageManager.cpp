@@ -1,18 +1,19 @@
 #include "game/Languages/LanguageManager.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 #include "engine/assets/Addressables.h"
-#include "engine/assets/ContentPack.h"
-#include "engine/assets/TextAsset.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "framework/Utilities/CsvReader.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Languages/LanguageChangedEvent.h"
-#include "game/Languages/LanguageSetting.h"
+#include "game/Languages/LanguageEvent.h"
 #include "game/Languages/VoiceLanguageChangedEvent.h"
 #include "game/Settings/GameSetting.h"
+#include "game/Settings/RandomKeyHelper.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
@@ -21,6 +22,88 @@ namespace Tarn::Languages {
 LanguageManager::LanguageManager() {
     // The texts follow the branch: the settings reload them whenever the branch list is read.
     Settings::SettingManager::I()->SetLanguageReload([] { LanguageManager::I()->Reload(); });
+    Settings::RandomKeyHelper::SetTextKeySource(
+        [](std::string_view text) { return LanguageManager::I()->GetTextKeys(text); });
+    // Without a pack there is nothing to load yet; the settings' first read reloads.
+    if (Engine::Addressables::Exists(Settings::SettingManager::SETTING_GAME)) LoadData(m_language, true);
+}
+
+std::shared_ptr<const LanguageSetting> LanguageManager::Setting() const {
+    if (!Engine::Addressables::Exists(Settings::SettingManager::SETTING_GAME)) return nullptr;
+    Settings::GameSetting* game = Settings::SettingManager::I()->Game();
+    return game ? game->Language : nullptr;
+}
+
+const LanguageInfo* LanguageManager::GetLanguageInfo(std::string_view key) const {
+    std::shared_ptr<const LanguageSetting> setting = Setting();
+    return setting ? setting->Find(key) : nullptr;
+}
+
+std::string LanguageManager::GetTypeSettingPath(std::string_view path, std::string_view key) {
+    return std::string(path) + "/" + std::string(key);
+}
+
+std::string LanguageManager::GetMessagePath(std::string_view path, std::string_view key,
+                                            LanguageFontType type) {
+    return Engine::Format("{0}/{1}_{2}", path, key, Engine::EnumToString(type));
+}
+
+std::shared_ptr<LanguageTypeSetting> LanguageManager::LoadMessageAsset(std::string_view key) const {
+    const LanguageInfo* info = GetLanguageInfo(key);
+    if (!info) return nullptr;
+    return Engine::Resources::Load<LanguageTypeSetting>(GetTypeSettingPath(info->Path, key));
+}
+
+void LanguageManager::LoadData(const std::string& key, bool isReload) {
+    if (!m_displays.empty() && !isReload) return;
+    std::shared_ptr<const LanguageSetting> setting = Setting();
+    const LanguageInfo* info = setting ? setting->Find(key) : nullptr;
+    if (!info) {
+        // The texts already shown stay: a missing info must not blank the game.
+        Engine::Debug::LogError(Engine::Format("[LanguageManager] no language info for \"{0}\"", key));
+        return;
+    }
+    m_displays.clear();
+    m_keyOrder.clear();
+    const std::string path = GetTypeSettingPath(info->Path, key);
+    std::shared_ptr<LanguageTypeSetting> types = Engine::Resources::Load<LanguageTypeSetting>(path);
+    if (!types) {
+        Engine::Debug::Log(Engine::Format("[LanguageManager] no type setting at {0}", path));
+        return;
+    }
+    m_setting = setting;
+    m_default = setting->DefaultLanguage;
+    m_displayName = info->DisplayName;
+    const StringMap<float> times = LanguageAssetLoader::FormatData_TextSetting(setting->TextSetting.get());
+    for (const LanguageTypeInfo& typeInfo : types->Infos) {
+        if (!typeInfo.Message) continue;
+        const Basalt::CsvReader::Table rows = Basalt::CsvReader::Read(typeInfo.Message->text());
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const auto row = rows[r];
+            if (row.size() < 2) {
+                Engine::Debug::LogWarning(Engine::Format("[LanguageManager] 資料有誤: {0}",
+                                                         row.empty() ? std::string_view() : row[0]));
+                continue;
+            }
+            std::string rowKey(row[0]);
+            if (m_displays.contains(rowKey)) {
+                Engine::Debug::LogWarning(Engine::Format("[LanguageManager] Key重複: {0}", rowKey));
+                continue;
+            }
+            auto time = times.find(rowKey);
+            m_displays.emplace(rowKey, LanguageDisplay{std::string(row[1]), typeInfo.Type,
+                                                       time == times.end() ? TIME_TEXT_SHOW : time->second});
+            m_keyOrder.push_back(std::move(rowKey));
+        }
+    }
+    m_fonts.clear();
+    for (const LanguageTypeInfo& typeInfo : types->Infos)
+        if (!m_fonts.emplace(typeInfo.Type, typeInfo.Font).second)
+            Engine::Debug::LogError(Engine::Format("[LanguageManager] {0}: the font type {1} is listed twice",
+                                                   path, Engine::EnumToString(typeInfo.Type)));
+    types.reset();
+    Engine::Resources::UnloadUnusedAssets();
+    Utilities::DomainEvents::Raise(std::make_shared<LanguageEvent>());
 }
 
 std::string LanguageManager::GetMessage(std::string_view key) const {
@@ -29,148 +112,150 @@ std::string LanguageManager::GetMessage(std::string_view key) const {
             "[Language] Just sent a null string to look up, please check everything goes correctly");
         return {};
     }
-    if (const TextRow* row = FindRow(key)) {
-        auto it = row->Texts.find(m_textLanguage);
-        if (it != row->Texts.end() && !it->second.empty()) return it->second;
+    auto it = m_displays.find(key);
+    if (it == m_displays.end()) {
+        Engine::Debug::Log("[LanguageManager] 在" + m_language + " 中找不到 " + std::string(key));
+        return std::string(key);
     }
-    return std::string(key);
+    const LanguageDisplay& display = it->second;
+    std::string text = display.Message;
+    if (display.Type == LanguageFontType::Unknown || !m_setting) return text;
+    for (const LanguageReplaceInfo& rule : m_setting->Replaces) {
+        if (rule.From.empty()) continue;
+        bool listed = false;
+        for (LanguageFontType type : rule.FontTypes) listed = listed || type == display.Type;
+        if (!listed) continue;
+        for (size_t at = text.find(rule.From); at != std::string::npos; at = text.find(rule.From, at)) {
+            text.replace(at, rule.From.size(), rule.To);
+            at += rule.To.size();
+        }
+    }
+    return text;
+}
+
+bool LanguageManager::IsContainsKey(std::string_view key) const {
+    return m_displays.contains(key);
 }
 
 LanguageFontType LanguageManager::GetFontType(std::string_view key) const {
-    const TextRow* row = FindRow(key);
-    return row ? row->FontType : LanguageFontType::Default;
+    auto it = m_displays.find(key);
+    return it == m_displays.end() ? LanguageFontType::Default : it->second.Type;
 }
 
-float LanguageManager::CalculateTweenTextTime(std::string_view key, float voiceLength) const {
-    const TextRow* row = FindRow(key);
-    float time = row && row->Time > 0 ? row->Time : voiceLength > 0 ? voiceLength : kDefaultTextTime;
-    return time * TextSpeedScale;
+const LanguageFont* LanguageManager::GetFont(LanguageFontType type) const {
+    auto it = m_fonts.find(type);
+    return it == m_fonts.end() ? nullptr : &it->second;
 }
 
-const LanguageManager::TextRow* LanguageManager::FindRow(std::string_view key) const {
-    if (auto it = m_codeRows.find(key); it != m_codeRows.end()) return &it->second;
-    if (!m_isTableRead) ReadTable();
-    auto it = m_rows.find(key);
-    return it == m_rows.end() ? nullptr : &it->second;
+std::optional<LanguageFont> LanguageManager::GetFontByLanguage(std::string_view langKey,
+                                                               LanguageFontType type) const {
+    std::shared_ptr<LanguageTypeSetting> types = LoadMessageAsset(langKey);
+    if (types)
+        for (const LanguageTypeInfo& info : types->Infos)
+            if (info.Type == type) return info.Font;
+    Engine::Debug::LogError(Engine::Format("[LanguageManager] the language \"{0}\" has no font of type {1}",
+                                           langKey, Engine::EnumToString(type)));
+    return std::nullopt;
 }
 
-void LanguageManager::SetRow(std::string key, TextRow row) {
-    m_codeRows[std::move(key)] = std::move(row);
-}
-
-namespace {
-// A time cell: 0 (the default) when blank or bad. A number that is not a time (infinite, not a
-// number, below 0) would hold a text for ever or never; it is an error of the file's field.
-float ReadSeconds(std::string_view cell, std::string_view key, std::string_view column) {
-    std::string text(cell);
-    if (text.find_first_not_of(" \t") == std::string::npos) return 0;
-    try {
-        size_t used = 0;
-        float value = std::stof(text, &used);
-        if (text.find_first_not_of(" \t", used) == std::string::npos) {
-            if (std::isfinite(value) && value >= 0) return value;
-            std::string file = Engine::ContentPack::PathOf(LanguageManager::kTextTableAddress);
-            Engine::Debug::LogError(Engine::Format(
-                "[Language] {0}: the {1} of \"{2}\" is not a time of 0 s or more: \"{3}\"; the default is "
-                "used",
-                file.empty() ? std::string(LanguageManager::kTextTableAddress) : file, column, key, cell));
-            return 0;
-        }
-    } catch (const std::exception&) {
+float LanguageManager::CalculateTweenTextTime(std::string_view key, float voiceTime) const {
+    auto it = m_displays.find(key);
+    const char* source = "[預設值] {0} 播放 {1}s x {2}%";
+    float base = TIME_TEXT_SHOW;
+    if (it != m_displays.end() && it->second.Time > 0) {
+        base = it->second.Time;
+        source = "[表單設定] {0} 播放 {1}s x {2}%";
+    } else if (voiceTime > 0) {
+        base = voiceTime;
+        source = "[音檔長度] {0} 播放 {1}s x {2}%";
     }
-    Engine::Debug::LogWarning(Engine::Format(
-        "[Language] the text table's {0} of \"{1}\" is not a number: \"{2}\"", column, key, cell));
-    return 0;
-}
-}  // namespace
-
-// Header: Key, FontType, Time, Voice, then one column per language key. A bad cell is logged and
-// keeps its default; a row without a key is skipped.
-void LanguageManager::ReadTable() const {
-    m_isTableRead = true;
-    m_rows.clear();
-    if (!Engine::Addressables::Exists(kTextTableAddress)) return;
-    auto handle = Engine::Addressables::LoadAssetAsync<Engine::TextAsset>(kTextTableAddress);
-    std::shared_ptr<Engine::TextAsset> asset = handle.WaitForCompletion();
-    if (!asset) {
-        Engine::Addressables::Release(handle);
-        return;
-    }
-    Basalt::CsvReader::Table rows = Basalt::CsvReader::Read(asset->text());
-    Engine::Addressables::Release(handle);
-    if (rows.size() == 0) {
-        Engine::Debug::LogWarning("[Language] the text table is empty");
-        return;
-    }
-    const auto header = rows[0];
-    if (header.size() < 4 || header[0] != "Key" || header[1] != "FontType" || header[2] != "Time" ||
-        header[3] != "Voice") {
-        Engine::Debug::LogError(
-            "[Language] the text table's header is not Key,FontType,Time,Voice,<languages>");
-        return;
-    }
-    for (size_t r = 1; r < rows.size(); ++r) {
-        const auto row = rows[r];
-        if (row.empty() || row[0].empty()) continue;
-        const std::string key(row[0]);
-        TextRow text;
-        if (row.size() > 1 && !row[1].empty() && !Engine::EnumTryParse(row[1], text.FontType)) {
-            Engine::Debug::LogWarning(Engine::Format(
-                "[Language] the text table's font type of \"{0}\" is unknown: \"{1}\"", key, row[1]));
-            text.FontType = LanguageFontType::Default;
-        }
-        if (row.size() > 2) text.Time = ReadSeconds(row[2], key, "Time");
-        if (row.size() > 3) text.Voice = ReadSeconds(row[3], key, "Voice");
-        for (size_t c = 4; c < header.size() && c < row.size(); ++c)
-            text.Texts[std::string(header[c])] = std::string(row[c]);
-        m_rows[key] = std::move(text);
-    }
+    const LanguageTextTime time = m_setting ? m_setting->TextTime : LanguageTextTime();
+    if (time.IsDebug) Engine::Debug::Log(Engine::Format(source, key, base, time.SpeedPercent));
+    const double scaled = static_cast<double>(base) * time.SpeedPercent / 100.0;
+    return static_cast<float>(
+        std::clamp(scaled, 0.0, static_cast<double>(std::numeric_limits<float>::max())));
 }
 
-// Rows added by code stay; the table is read again on the next lookup.
+void LanguageManager::SetLanguage(std::string key) {
+    m_language = std::move(key);
+    LoadData(m_language, true);
+}
+
 void LanguageManager::Reload() {
-    m_isTableRead = false;
+    LoadData(m_language, true);
 }
-
-namespace {
-const LanguageSetting* Setting() {
-    Settings::GameSetting* game = Settings::SettingManager::I()->Game();
-    return game ? game->Language.get() : nullptr;
-}
-std::string DefaultLanguage() {
-    const LanguageSetting* setting = Setting();
-    return setting ? setting->DefaultLanguage : std::string("en");
-}
-}  // namespace
 
 void LanguageManager::ChangeLanguageBySystem(std::string_view systemLanguage) {
-    const LanguageSetting* setting = Setting();
-    const LanguageEntry* entry = setting ? setting->FindBySystemLanguage(systemLanguage) : nullptr;
-    ChangeLanguage(entry ? entry->Key : DefaultLanguage());
+    std::shared_ptr<const LanguageSetting> setting = Setting();
+    const LanguageInfo* info = setting ? setting->FindBySystemLanguage(systemLanguage) : nullptr;
+    ChangeLanguage(info ? info->Key : m_default);
 }
 
 void LanguageManager::ChangeLanguage(std::string_view key) {
-    std::string next = key.empty() ? DefaultLanguage() : std::string(key);
-    if (next == m_textLanguage && !key.empty()) return;
-    m_textLanguage = std::move(next);
-    Engine::Debug::Log("[LanguageManager] text language " + m_textLanguage);
-    Reload();
-    Common::DeviceCacher::SaveLanguage(m_textLanguage);
-    Utilities::DomainEvents::Raise(LanguageChangedEvent{m_textLanguage});
+    // The current key changes nothing, once a load has happened: a manager made before the
+    // settings could be read still has its first language to load.
+    if (key == m_language && m_setting) return;
+    m_language = key.empty() ? m_default : std::string(key);
+    Common::DeviceCacher::SaveLanguage(key);
+    LoadData(m_language, true);
+    Utilities::DomainEvents::Raise(LanguageChangedEvent{std::string(key)});
+}
+
+void LanguageManager::ChangeStoredLanguage(std::string_view key) {
+    if (key.empty() || GetLanguageInfo(key)) {
+        ChangeLanguage(key);
+        return;
+    }
+    Engine::Debug::Log(Engine::Format(
+        "[LanguageManager] the stored text language \"{0}\" is not configured; {1} is used", key, m_default));
+    const std::string fallback = m_default;
+    Common::DeviceCacher::SaveLanguage(fallback);
+    ChangeLanguage(fallback);
 }
 
 std::string LanguageManager::VoiceLanguage() const {
     const std::string& stored = Common::DeviceCacher::VoiceLanguage();
-    if (!stored.empty()) return stored;
-    const LanguageSetting* setting = Setting();
-    const LanguageEntry* entry = setting ? setting->Find(m_textLanguage) : nullptr;
-    return entry && !entry->VoiceLanguage.empty() ? entry->VoiceLanguage : m_textLanguage;
+    if (!stored.empty()) {
+        std::shared_ptr<const LanguageSetting> setting = Setting();
+        if (!setting || setting->Find(stored)) return stored;
+        Engine::Debug::Log(Engine::Format(
+            "[LanguageManager] the stored voice language \"{0}\" is not configured; {1} is used", stored,
+            m_default));
+        return m_default;
+    }
+    return m_language == "Japanese" ? std::string("Japanese") : std::string("English");
+}
+
+void LanguageManager::SetVoiceLanguage(std::string_view key) {
+    Common::DeviceCacher::SaveVoiceLanguage(key);
+}
+
+std::string LanguageManager::VoiceLanguageDisplayName() const {
+    const LanguageInfo* info = GetLanguageInfo(VoiceLanguage());
+    if (!info) return {};
+    if (info->DisplayName == "繁體中文" || info->DisplayName == "簡體中文") return "中文";
+    return info->DisplayName;
+}
+
+void LanguageManager::ChangeVoiceLanguageBySystem(std::string_view systemLanguage) {
+    std::shared_ptr<const LanguageSetting> setting = Setting();
+    const LanguageInfo* info = setting ? setting->FindBySystemLanguage(systemLanguage) : nullptr;
+    ChangeVoiceLanguage(info ? info->Key : m_default);
 }
 
 void LanguageManager::ChangeVoiceLanguage(std::string_view key) {
-    if (key.empty() || key == VoiceLanguage()) return;
-    Common::DeviceCacher::SaveVoiceLanguage(key);
-    Utilities::DomainEvents::Raise(VoiceLanguageChangedEvent{std::string(key)});
+    if (key == VoiceLanguage()) return;
+    const std::string stored = key.empty() ? m_default : std::string(key);
+    Common::DeviceCacher::SaveVoiceLanguage(stored);
+    Utilities::DomainEvents::Raise(VoiceLanguageChangedEvent{stored});
+}
+
+std::vector<std::string> LanguageManager::GetTextKeys(std::optional<std::string_view> fragment) const {
+    if (!fragment) return m_keyOrder;
+    std::vector<std::string> keys;
+    for (const std::string& key : m_keyOrder)
+        if (key.find(*fragment) != std::string::npos) keys.push_back(key);
+    return keys;
 }
 
 }  // namespace Tarn::Languages

@@ -1,19 +1,19 @@
 #pragma once
-// A label bound to a text key: UpdateText writes the key's text in the current language on the
-// label of its object. Minimal for now: it refreshes when asked (the language work adds the
-// font, the shadow material and the refresh on a language change).
+// A label bound to a text key: the key's text, in the font of the key's own font type, on the
+// object's label, refreshed on every load of the text tables.
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/reflection/TypeBuilder.h"
+#include "game/Languages/LanguageChangerBase.h"
 
 namespace Tarn::Languages {
 
-class LanguageTextChanger : public Engine::MonoBehaviour {
+class LanguageTextChanger : public LanguageChangerBase {
 public:
     std::string Key;
 
-    void UpdateText();
+    void UpdateText(const std::shared_ptr<LanguageEvent>& e) override;
+    // Refreshes now (after the key was changed).
+    void UpdateText() { UpdateText(nullptr); }
 
     static void Reflect(Engine::TypeBuilder<LanguageTextChanger>& t);
 };

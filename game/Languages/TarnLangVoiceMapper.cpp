@@ -1,11 +1,16 @@
 #include "game/Languages/TarnLangVoiceMapper.h"
 
+#include <string>
+
+#include "audio/VixAudioDataHandler.h"
+#include "game/Languages/LanguageManager.h"
+
 namespace Tarn::Languages {
 
 Vix::VoiceType TarnLangVoiceMapper::GetVoiceType(std::string_view language) const {
-    if (language.starts_with("ja")) return Vix::VoiceType::JP;
-    if (language.starts_with("zh")) return Vix::VoiceType::ZH;
-    return Vix::VoiceType::EN;
+    const LanguageInfo* info = LanguageManager::I()->GetLanguageInfo(language);
+    if (!info) throw Vix::AudioConfigurationException("Can find language info of " + std::string(language));
+    return info->Voice;
 }
 
 }  // namespace Tarn::Languages

@@ -22,6 +22,7 @@
 
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
+#include "app/RunSetup.h"
 #include "app/WindowFrontEnd.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -249,6 +250,58 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
          "[RateMe] the rating dialog shows",
          "[Publisher] InGameReviewClicked {\"eventSource\":\"mq_tarn_demo\",\"buttonText\":\"Close\"",
          "[RateMe] the rating dialog closes", "Script done"});
+}
+
+// The chapter in each other text language, chosen on the command line (Traditional Chinese with
+// Japanese voices): the same script plays it to the end, clean, with every text in that language.
+TEST(ChapterRunTest, TheChapterPlaysInEveryOtherTextLanguage) {
+    const struct {
+        const char* text;
+        const char* voice;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"ChineseTraditional",
+         "Japanese",
+         {"Text Lower OS: 船不見了。只能在這裡等暴風雨過去。", "Text Upper DeiChat: 如果你讀到這封信，暴風雨也把你留下了。",
+          "Choice: Option_0 \"我會守著燈。\", Option_1 \"我只想回家。\"",
+          "Text Lower OS: 只有鑰匙孔，沒有轉盤。那把黃銅鑰匙也許合用。", "Text Middle VoiceOver: 於是燈又亮了一夜。"}},
+        {"Japanese",
+         "",
+         {"Text Lower OS: 船がなくなっている。ここで嵐が過ぎるのを待つしかない。",
+          "Text Upper DeiChat: これを読んでいるなら、あなたも嵐に足止めされたのですね。",
+          "Text Middle VoiceOver: こうして灯は、もう一晩燃え続けた。"}},
+        {"ChineseSimplified",
+         "",
+         {"Text Lower OS: 船不见了。只能在这里等暴风雨过去。", "Text Upper DeiChat: 如果你读到这封信，暴风雨也把你留下了。",
+          "Text Middle VoiceOver: 于是灯又亮了一夜。"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TarnTest::TempFolder data;
+        Engine::World::Get().Reset();
+        Tarn::App::Options options;
+        options.content = kPack;
+        options.script = kChapter;
+        options.data = data.Path();
+        options.language = c.text;
+        options.voiceLanguage = c.voice;
+        ASSERT_TRUE(Tarn::App::SetUpPlatform(options));
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int rc = Tarn::App::RunInputScript(options);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(0, rc) << err << out;
+        // Without a voice choice, Japanese texts speak Japanese and the others English.
+        const std::string voice = *c.voice ? c.voice : std::string(c.text) == "Japanese" ? "Japanese" : "English";
+        ExpectInOrder(err, {"[Start-up] InitLanguage(" + std::string(c.text) + ")", "[Start-up] InitAudio(" + voice + ")"});
+        std::vector<std::string> lines = c.lines;
+        lines.push_back("Script done");
+        ExpectInOrder(out, lines);
+        EXPECT_EQ(out.find("Text Lower OS: The"), std::string::npos);
+        ExpectNoErrorOrWarning(err);
+    }
+    Engine::World::Get().Reset();
 }
 
 // The chapter's achievements print as they unlock, every launch (their back end keeps nothing);

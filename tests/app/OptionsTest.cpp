@@ -102,6 +102,8 @@ TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {
         {{"--exit-at-frame", "0"}, "--exit-at-frame"},
         {{"--exit-at-frame", "-2"}, "--exit-at-frame"},
         {{"--exit-at-frame", "9", "--release"}, "--exit-at-frame"},
+        {{"--language"}, "--language"},
+        {{"--voice-language", ""}, "--voice-language"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -123,6 +125,12 @@ TEST(OptionsTest, AnInputScriptRun) {
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->script.empty());
     EXPECT_FALSE(o->motion);
+    EXPECT_TRUE(o->language.empty());
+    EXPECT_TRUE(o->voiceLanguage.empty());
+    o = Parse({"--language", "ChineseTraditional", "--voice-language", "Japanese"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->language, "ChineseTraditional");
+    EXPECT_EQ(o->voiceLanguage, "Japanese");
 }
 
 TEST(OptionsTest, DefaultContentIsFoundBesideTheExecutableNotTheWorkingFolder) {

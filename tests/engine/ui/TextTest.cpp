@@ -79,3 +79,35 @@ TEST_F(TextTest, AMissingFontFileIsLoggedAndMeasuresNothing) {
     EXPECT_EQ("plain", TextGenerator::StripRichText("<b>pl</b><i>ain</i>"));
     EXPECT_EQ("<q>x", TextGenerator::StripRichText("<q>x"));  // unknown tags stay text
 }
+
+// "Hello" is 37 px at 14 (H 11, e 9, l 4, l 4, o 9), a space 4 px.
+TEST_F(TextTest, SpacingAddsPixelsAfterCharactersSpacesAndParagraphs) {
+    Text* t = Label(0, 100);
+    const float line = Font::Default()->LineHeight(14);
+    t->SetText("Hello Hello");
+    EXPECT_EQ(78, t->preferredWidth());
+    t->SetCharacterSpacing(1);
+    EXPECT_EQ(78 + 11, t->preferredWidth());
+    t->SetWordSpacing(3);
+    EXPECT_EQ(78 + 11 + 3, t->preferredWidth());
+    t->SetText("Hello\nHello");
+    t->SetParagraphSpacing(5);
+    EXPECT_FLOAT_EQ(2 * line + 5, t->preferredHeight()) << "below the line a break ends, not the last";
+}
+
+TEST_F(TextTest, AutoSizeTakesTheLargestSizeThatFitsWithinItsBounds) {
+    Text* t = Label(200, 20);
+    t->SetText("Hello");
+    t->SetEnableAutoSizing(true);
+    t->SetFontSizeMin(8);
+    t->SetFontSizeMax(40);
+    const Vector2 box{200, 20};
+    const int size = t->GetGenerationSettings(box).fontSize;
+    EXPECT_LT(size, 40);
+    EXPECT_LE(Font::Default()->LineHeight(size), 20.0f);
+    EXPECT_GT(Font::Default()->LineHeight(size + 1), 20.0f);
+    EXPECT_EQ(8, t->GetGenerationSettings({200, 2}).fontSize) << "nothing fits: the minimum";
+    EXPECT_EQ(40, t->GetGenerationSettings({200, 500}).fontSize);
+    t->SetEnableAutoSizing(false);
+    EXPECT_EQ(14, t->GetGenerationSettings(box).fontSize);
+}

@@ -25,7 +25,7 @@ class DynamicTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
-        Tarn::Languages::LanguageManager::I()->SetTextLanguage("en");
+        Tarn::Languages::LanguageManager::I()->SetLanguage("English");
         go = Engine::GameObject::Create("DynamicText");
         image = go->AddComponent<Engine::Image>();
         text = go->AddComponent<CinemaDynamicText>();
@@ -38,10 +38,10 @@ protected:
         info.TimeSwitch = step;
         info.TimeEnter = enter;
         info.TimeExit = exit;
-        CinemaLanguageSprite en("en");
+        CinemaLanguageSprite en("English");
         en.Paths = {"Sprites/Cinema/Ch1/Open_en_0", "Sprites/Cinema/Ch1/Open_en_1",
                     "Sprites/Cinema/Ch1/Open_en_2"};
-        info.Languages = {CinemaLanguageSprite("zh-TW"), en};
+        info.Languages = {CinemaLanguageSprite("ChineseTraditional"), en};
         return info;
     }
     std::string What() const {
@@ -103,14 +103,14 @@ TEST_F(DynamicTextTest, NothingShowsWithoutPicturesForTheTextLanguage) {
         bool warned;
     };
     const std::vector<Case> cases = {
-        {"no languages", "en", false, false},
-        {"no entry for the language", "fr", true, true},
-        {"an entry without paths", "zh-TW", true, true},
+        {"no languages", "English", false, false},
+        {"no entry for the language", "Japanese", true, true},
+        {"an entry without paths", "ChineseTraditional", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
-        Tarn::Languages::LanguageManager::I()->SetTextLanguage(c.language);
+        Tarn::Languages::LanguageManager::I()->SetLanguage(c.language);
         DynamicTextInfo info = Info(2, 0.5f);
         info.Languages[0].Paths.clear();
         if (!c.keepLanguages) info.Languages.clear();

@@ -12,6 +12,7 @@
 #include "game/UI/UIManager.h"
 #include "game/Utilities/LoadManager.h"
 #include "tests/game/Cinemas/CinemaTestRig.h"
+#include "tests/game/Languages/TextTables.h"
 
 using namespace CinemaTest;
 using Strings = std::vector<std::string>;
@@ -296,11 +297,9 @@ namespace {
 // The cinema's texts reach the in-game lower part: its subtitles as the part's text, its dynamic
 // texts on the part's dynamic-text image.
 TEST_F(CinemaManagerTest, TextsAndDynamicTextsShowOnTheInGameLowerPart) {
-    Tarn::Languages::LanguageManager::I()->SetTextLanguage("en");
-    Tarn::Languages::LanguageManager::TextRow os;
-    os.FontType = Tarn::Languages::LanguageFontType::OS;
-    os.Texts["en"] = "OS/Shown";
-    Tarn::Languages::LanguageManager::I()->SetRow("OS/Shown", os);
+    TarnTest::TextTables texts;
+    texts.Add("OS/Shown", Tarn::Languages::LanguageFontType::OS, "OS/Shown");
+    texts.Apply("English");
     Engine::GameObject* ui = Engine::GameObject::Create("UIManager");
     ui->AddComponent<UI::UIManager>()->LoadIngame({});
     UI::IngameUI_Lower* lower = UI::UIManager::I()->Ingame_Lower();
@@ -310,7 +309,7 @@ TEST_F(CinemaManagerTest, TextsAndDynamicTextsShowOnTheInGameLowerPart) {
     row.StaticOS = {{1, "OS/Shown"}};
     DynamicTextInfo text;
     text.Delay = 2;
-    CinemaLanguageSprite en("en");
+    CinemaLanguageSprite en("English");
     en.Paths = {"Sprites/Cinema/Ch1/Open_en_0"};
     text.Languages = {en};
     row.DynamicOS = {text};

@@ -46,7 +46,7 @@ inline Branchs::BranchInfo* LoadDemo() {
     Flag::FlagManager::I()->Init();
     Layout::LayoutManager::I()->Init();
     Items::ItemRepository::I()->Init();
-    if (branch) Vix::VixAudioManager::I()->Init(branch->Audio, "en");
+    if (branch) Vix::VixAudioManager::I()->Init(branch->Audio, "English");
     return branch;
 }
 

@@ -30,6 +30,7 @@
 #include "game/UI/UIManager.h"
 #include "tests/AnimatorFixtures.h"
 #include "tests/game/GameFlow/FlowTestSupport.h"
+#include "tests/game/Languages/TextTables.h"
 
 namespace TalkTest {
 
@@ -58,19 +59,13 @@ class TalkScene : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(LoadDemo(), nullptr);
-        // The talk tests' own lines: monologue rows whose text is the key.
+        // The talk tests' own lines: monologue rows whose text is the key, and a chat line,
+        // which a cleared talk hides.
         for (const char* key : {"First", "Second", "One", "Other", "Slow", "Next", "Long", "After", "Later",
-                                "Never", "Tail", "OS/Test/Line"}) {
-            Languages::LanguageManager::TextRow row;
-            row.FontType = Languages::LanguageFontType::OS;
-            row.Texts["en"] = key;
-            Languages::LanguageManager::I()->SetRow(key, row);
-        }
-        // A chat line, which a cleared talk hides.
-        Languages::LanguageManager::TextRow chat;
-        chat.FontType = Languages::LanguageFontType::NatChat;
-        chat.Texts["en"] = "Cut";
-        Languages::LanguageManager::I()->SetRow("Cut", chat);
+                                "Never", "Tail", "OS/Test/Line"})
+            texts.Add(key, Languages::LanguageFontType::OS, key);
+        texts.Add("Cut", Languages::LanguageFontType::NatChat, "Cut");
+        texts.Apply("English");
         Engine::GameObject* ui = Keep(Engine::GameObject::Create("UIManager"));
         ui->AddComponent<UI::UIManager>()->LoadIngame({});
         ASSERT_NE(UI::UIManager::I()->Ingame_Lower(), nullptr) << testing::PrintToString(log.Messages());
@@ -130,6 +125,7 @@ protected:
     }
 
     Engine::LogCapture log;
+    TarnTest::TextTables texts;
     Engine::GameObject* letter = nullptr;
     NPHandlerBase* handler = nullptr;
     Engine::Animator* animator = nullptr;

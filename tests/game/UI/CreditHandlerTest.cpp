@@ -46,7 +46,7 @@ protected:
         auto second = std::make_shared<Vix::MusicAudioData>();
         second->Key = "Music/Second";
         audio->Music.Datas = {theme, second};
-        Vix::VixAudioManager::I()->Init(audio, "en");
+        Vix::VixAudioManager::I()->Init(audio, "English");
         auto achievements = std::make_shared<Mox::Achievement::AchievementSetting>();
         Mox::Achievement::AchievementInfo row;
         row.Key = "Achievement/Credits";

@@ -20,6 +20,7 @@
 #include "game/UI/UIManager.h"
 #include "tests/FreshWorld.h"
 #include "tests/game/Languages/VoiceRig.h"
+#include "tests/game/Languages/TextTables.h"
 
 namespace {
 
@@ -40,22 +41,17 @@ protected:
         Engine::GameObject::Create("Input")->AddComponent<Inputs::InputManager>();
         ui = Engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
         ui->LoadIngame({});
-        Row("T/OS1", LanguageFontType::OS, "First thought", 2);
-        Row("T/OS2", LanguageFontType::OS, "Second thought", 2);
-        Row("T/Nat", LanguageFontType::NatChat, "Nat speaks", 0);  // timed by its voice
+        texts.Add("T/OS1", LanguageFontType::OS, "First thought", 2)
+            .Add("T/OS2", LanguageFontType::OS, "Second thought", 2)
+            .Add("T/Nat", LanguageFontType::NatChat, "Nat speaks", 0)  // timed by its voice
+            .Add("T/Dei", LanguageFontType::DeiChat, "Dei speaks", 2)
+            .Add("T/VO", LanguageFontType::VoiceOver, "A voice over", 2)
+            .Add("T/Paper", LanguageFontType::Paper, "On paper", 2)
+            .Apply("English");
         TarnTest::InitVoices({TarnTest::VoiceEntry("Voice/T/Nat", {{2}})}, {{"Voice/T/Nat", "T/Nat"}});
-        Row("T/Dei", LanguageFontType::DeiChat, "Dei speaks", 2);
-        Row("T/VO", LanguageFontType::VoiceOver, "A voice over", 2);
-        Row("T/Paper", LanguageFontType::Paper, "On paper", 2);
     }
     ~IngameTextTest() override { Engine::ContentPack::Unmount(); }
-    static void Row(const char* key, LanguageFontType type, const char* text, float time) {
-        LanguageManager::TextRow row;
-        row.FontType = type;
-        row.Time = time;
-        row.Texts["en"] = text;
-        LanguageManager::I()->SetRow(key, row);
-    }
+    TarnTest::TextTables texts;
     static std::string TextOn(IngameUIBase* part, LanguageFontType type) {
         return part ? part->CurrentText(type) : std::string();
     }
