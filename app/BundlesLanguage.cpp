@@ -5,16 +5,16 @@
 namespace Tarn::App {
 
 std::string BundleVariantFor(std::string_view language) {
-    return language == "Japanese" || language == "ja" ? "ja" : "en";
+    return language == "Japanese" ? "ja" : "en";
 }
 
 std::string CurrentTextLanguage() {
-    return Tarn::Languages::LanguageManager::I()->TextLanguage();
+    return Tarn::Languages::LanguageManager::I()->Language();
 }
 
 void SwitchTextLanguage() {
     auto* languages = Tarn::Languages::LanguageManager::I();
-    languages->SetTextLanguage(BundleVariantFor(languages->TextLanguage()) == "ja" ? "English" : "Japanese");
+    languages->SetLanguage(BundleVariantFor(languages->Language()) == "ja" ? "English" : "Japanese");
 }
 
 }  // namespace Tarn::App

@@ -6,7 +6,7 @@
 
 namespace Tarn::App {
 
-// "Japanese" (or "ja") reads "ja"; every other language reads "en".
+// "Japanese" reads "ja"; every other language reads "en".
 std::string BundleVariantFor(std::string_view language);
 // The current text language's key.
 std::string CurrentTextLanguage();

@@ -42,6 +42,11 @@ public:
         if (time != 0) m_times += Engine::Format("{0},{1}\n", Quote(key), time);
         return *this;
     }
+    // A text-time row of its own; 0 lets the voice line's length decide.
+    TextTables& Time(const std::string& key, float seconds) {
+        m_times += Engine::Format("{0},{1}\n", Quote(key), seconds);
+        return *this;
+    }
     // A line of the message table as it stands, in every language.
     TextTables& AddLine(FontType type, const std::string& line) {
         m_rows[type] += line + "\n";

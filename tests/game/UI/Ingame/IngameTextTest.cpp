@@ -19,8 +19,8 @@
 #include "game/UI/Ingame/TweenTextHandler.h"
 #include "game/UI/UIManager.h"
 #include "tests/FreshWorld.h"
-#include "tests/game/Languages/VoiceRig.h"
 #include "tests/game/Languages/TextTables.h"
+#include "tests/game/Languages/VoiceRig.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ protected:
         ui->LoadIngame({});
         texts.Add("T/OS1", LanguageFontType::OS, "First thought", 2)
             .Add("T/OS2", LanguageFontType::OS, "Second thought", 2)
-            .Add("T/Nat", LanguageFontType::NatChat, "Nat speaks", 0)  // timed by its voice
+            .Add("T/Nat", LanguageFontType::NatChat, "Nat speaks")
+            .Time("T/Nat", 0)  // timed by its voice
             .Add("T/Dei", LanguageFontType::DeiChat, "Dei speaks", 2)
             .Add("T/VO", LanguageFontType::VoiceOver, "A voice over", 2)
             .Add("T/Paper", LanguageFontType::Paper, "On paper", 2)
