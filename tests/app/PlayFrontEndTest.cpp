@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/PlayFrontEnd.h"
+#include "app/RunSetup.h"
 #include "engine/files/FileSystem.h"
 #include "tests/TempFolder.h"
 #include "tests/app/ExpectInOrder.h"
@@ -16,13 +17,19 @@ struct Played {
     std::string err;
 };
 
-Played Play(const std::string& key, const std::string& script = {}) {
+Played Play(const std::string& key, const std::string& script = {}, const std::string& voiceLanguage = {}) {
     Tarn::App::Options options;
     // The start-up saves: each run keeps its own folder, so runs in parallel do not meet.
     TarnTest::TempFolder data;
     Engine::FileSystem::SetPersistentDataPath(data.Path());
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
     options.play = key;
+    if (!voiceLanguage.empty()) {
+        // Stored as the player's choice before the start-up, as `--voice-language` does.
+        options.data = data.Path();
+        options.voiceLanguage = voiceLanguage;
+        EXPECT_TRUE(Tarn::App::SetUpPlatform(options));
+    }
     if (!script.empty()) options.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/" + script;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -103,6 +110,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "LetterBox_Cinema End", "[LetterBox] hide from 60", "[LetterBox] hidden", "Done."},
                  ""}),
     [](const testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+
+// The voice language picks the recordings the letter is read in; the texts stay English.
+class LetterVoice : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(LetterVoice, ReadsTheLetterInItsVoiceGroup) {
+    const auto& [language, group] = GetParam();
+    Played p = Play("Talk/Ch1/Intro", "talk.txt", language);
+    EXPECT_EQ(p.rc, 0) << p.err;
+    const std::string clips = std::string("clip Audio/Voice/") + group + "/Ch1/Intro/";
+    ExpectInOrder(p.out, {"Voice Voice/Ch1/Intro/Line1: " + clips + "Line1.wav",
+                          "Text Upper DeiChat: If you are reading this, the storm kept you too.",
+                          "Voice Voice/Ch1/Intro/Line2: " + clips + "Line2.wav", "Talk End Talk/Ch1/Intro"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, LetterVoice,
+                         testing::Values(std::pair{"English", "EN"}, std::pair{"Japanese", "JP"},
+                                         std::pair{"ChineseSimplified", "ZH"}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST(PlayFrontEndTest, AnUnknownKeyIsAUsageFault) {
     Played unknown = Play("Flag/Ch1/AnswerA");
