@@ -191,6 +191,11 @@ SOUNDS = {
     "SFX/Ch1/StarBoxPointerUp": [tone(440, 0.05, 0.15, 60, (1, 0.4))],
     "SFX/Ch1/StarBoxUnlock": [mix(tone(523, 0.3, 0.25, 8), tone(659, 0.3, 0.25, 8), tone(784, 0.4, 0.25, 6),
                                   offsets=[0, 0.1, 0.2])],
+    # The books: the cover opening and closing, a page turned by hand, a page of a run of turns.
+    "SFX/Book/Open": [mix(noise(0.2, 0.3, 10, 41, 0.85), tone(200, 0.12, 0.2, 30), offsets=[0, 0.08])],
+    "SFX/Book/Close": [mix(noise(0.12, 0.35, 20, 42, 0.7), tone(150, 0.1, 0.35, 35), offsets=[0, 0.06])],
+    "SFX/Book/Turn": [noise(0.25, 0.25, 9, 43, 0.9)],
+    "SFX/Book/AutoFlip": [noise(0.15, 0.2, 14, 44, 0.9)],
     # The paper puzzles: chips lifted and laid down (paper rustles), joined, brought, and the
     # letters' envelopes, pieces and final stack.
     "SFX/Paper/ChipPickUp": [noise(0.12, 0.3, 25, 31 + k, 0.6) for k in range(2)],
