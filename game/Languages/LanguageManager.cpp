@@ -191,14 +191,16 @@ void LanguageManager::ChangeLanguageBySystem(std::string_view systemLanguage) {
     ChangeLanguage(info ? info->Key : m_default);
 }
 
-void LanguageManager::ChangeLanguage(std::string_view key) {
+void LanguageManager::ChangeLanguage(std::string_view requested) {
+    // A copy: the key may be the stored choice itself, which storing the new one replaces.
+    const std::string key(requested);
     // The current key changes nothing, once a load has happened: a manager made before the
     // settings could be read still has its first language to load.
     if (key == m_language && m_setting) return;
     m_language = key.empty() ? m_default : std::string(key);
     Common::DeviceCacher::SaveLanguage(key);
     LoadData(m_language, true);
-    Utilities::DomainEvents::Raise(LanguageChangedEvent{std::string(key)});
+    Utilities::DomainEvents::Raise(LanguageChangedEvent{key});
 }
 
 void LanguageManager::ChangeStoredLanguage(std::string_view key) {

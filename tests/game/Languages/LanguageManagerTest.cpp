@@ -188,6 +188,15 @@ TEST_F(LanguageManagerTest, AChangeLoadsStoresAndAnnouncesTheKeyAsGiven) {
     EXPECT_EQ(events, (std::vector<std::string>{"loaded", "text "}));
 }
 
+// The start-up hands over the stored choice itself, which the change then stores again.
+TEST_F(LanguageManagerTest, TheStoredChoiceItselfCanBeTheKeyOfAChange) {
+    Common::DeviceCacher::SaveLanguage("Japanese");
+    LanguageManager::I()->ChangeStoredLanguage(Common::DeviceCacher::Language());
+    EXPECT_EQ(LanguageManager::I()->Language(), "Japanese");
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded", "text Japanese"}));
+    EXPECT_EQ(Common::DeviceCacher::Language(), "Japanese");
+}
+
 TEST_F(LanguageManagerTest, TheDeviceLanguagePicksTheFirstInfoListingItElseTheDefault) {
     const std::pair<const char*, const char*> cases[] = {{"Japanese", "Japanese"},
                                                          {"Chinese", "ChineseTraditional"},
