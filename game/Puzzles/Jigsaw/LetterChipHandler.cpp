@@ -87,10 +87,7 @@ Engine::Task<void> LetterChipHandler::Finished() {
     enabledBackFunction = false;
     Utilities::DomainEvents::Raise(Items::RequestHideItemUIEvent{});
     ShowLine(&PuzzleOSData::Current_End);
-    co_await Engine::Delay(m_delayToMove);
-    MoveToEndPos();
-    co_await Engine::Delay(m_totalMoveTime);
-    TriggerFinishedEvent();
+    co_await GlideToEnd();
     co_await PlayTimeline(playableDirector);
     RaisePuzzleEnd();
 }

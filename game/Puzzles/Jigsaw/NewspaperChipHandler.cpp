@@ -33,10 +33,7 @@ Engine::Task<bool> NewspaperChipHandler::ReqeustToBack() {
 
 Engine::Task<void> NewspaperChipHandler::Finished() {
     Engine::Debug::Log("拼圖完成囉！");
-    co_await Engine::Delay(m_delayToMove);
-    MoveToEndPos();
-    co_await Engine::Delay(m_totalMoveTime);
-    TriggerFinishedEvent();
+    co_await GlideToEnd();
     if (Engine::Animator* a = m_animator.get()) a->SetTrigger(m_paramPlay);
     co_await Engine::Delay(m_delayEnd);
     ShowLine(&PuzzleOSData::Current_FinalStep);

@@ -191,6 +191,10 @@ void PuzzleJigsawBase::ShowLine(std::string PuzzleOSData::*line) {
 
 Engine::Task<void> PuzzleJigsawBase::Finished() {
     Engine::Debug::Log("拼圖完成囉！");
+    co_await GlideToEnd();
+}
+
+Engine::Task<void> PuzzleJigsawBase::GlideToEnd() {
     co_await Engine::Delay(m_delayToMove);
     MoveToEndPos();
     co_await Engine::Delay(m_totalMoveTime);

@@ -58,6 +58,8 @@ public:
 
 protected:
     virtual Engine::Task<void> Finished();
+    // The finished picture's glide to its end place, then the finished moment.
+    Engine::Task<void> GlideToEnd();
     // Starts Finished unless it has started already this play.
     void StartFinished();
     void TriggerFinishedEvent();

@@ -25,10 +25,7 @@ Engine::Task<void> StarrySkyChipHandler_A::Finished() {
     Engine::Debug::Log("拼圖完成囉！");
     displayBackButton = false;  // back itself stays as it was
     ShowLine(&PuzzleOSData::Current_End);
-    co_await Engine::Delay(m_delayToMove);
-    MoveToEndPos();
-    co_await Engine::Delay(m_totalMoveTime);
-    TriggerFinishedEvent();
+    co_await GlideToEnd();
     co_await PlayTimeline(playableDirector);
     RaisePuzzleEnd();
 }
@@ -81,10 +78,7 @@ void StarrySkyChipHandler_B::EnterAfter() {
 
 Engine::Task<void> StarrySkyChipHandler_B::Finished() {
     Engine::Debug::Log("拼圖完成囉！");
-    co_await Engine::Delay(m_delayToMove);
-    MoveToEndPos();
-    co_await Engine::Delay(m_totalMoveTime);
-    TriggerFinishedEvent();
+    co_await GlideToEnd();
     if (Engine::Animator* a = m_animatorCurrent.get()) a->SetTrigger(m_paramPlay);
     PuzzleSoundExt::PlayOneShot(m_playFXSound);
 }
