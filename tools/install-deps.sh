@@ -7,7 +7,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libfreetype-dev libbox2d-dev libpng-dev zlib1g-dev libsdl2-dev libsndfile1-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ccache clang libclang-rt-dev lld libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libarchive-dev)
 if [ "${1:-}" = "--bench" ]; then
-  for p in libopencv-dev libcsv-dev libfccp-dev; do
+  for p in libopencv-dev libcsv-dev libfccp-dev libpixman-1-dev; do
     apt-cache show "$p" >/dev/null 2>&1 && packages+=("$p") || echo "install-deps: $p is not offered here; its peer benchmark is left out" >&2
   done
 fi

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/loop/WorldReset.h"
+#include "engine/render/RowBands.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -171,9 +172,9 @@ struct FrameTaps {
         }
         static constexpr float kAxisTolerance = 4e-6f;
     };
-    Key last{};         // the view of the last frame drawn
+    Key last{};          // the view of the last frame drawn
     bool drawn = false;  // `last` holds a view
-    bool kept = false;  // fx / fy hold the frame of `last`
+    bool kept = false;   // fx / fy hold the frame of `last`
     std::vector<int32_t> fx, fy;
 
     static FrameTaps& Get() {
@@ -224,8 +225,8 @@ void RowCoordinates(float bx, float by, float bz, float sx, float sy, float sz, 
     // next span's first pixel lies in the row.
     const int spans = (count + kSpan - 1) / kSpan, interpolated = (count - 1) / kSpan;
     RowUV(bx, by, bz, sx * kSpan, sy * kSpan, sz * kSpan, spans + 1, r.startU.data(), r.startV.data());
-    RowUV(bx + sx * half, by + sy * half, bz + sz * half, sx * kSpan, sy * kSpan, sz * kSpan, spans, r.midU.data(),
-          r.midV.data());
+    RowUV(bx + sx * half, by + sy * half, bz + sz * half, sx * kSpan, sy * kSpan, sz * kSpan, spans,
+          r.midU.data(), r.midV.data());
     const float tolU = kSpanTolerance / fw, tolV = kSpanTolerance / fh;
     auto unwrap = [](float ref, float u) {
         return u - ref > 0.5f ? u - 1.0f : (ref - u > 0.5f ? u + 1.0f : u);
@@ -258,9 +259,12 @@ void RowCoordinates(float bx, float by, float bz, float sx, float sy, float sz, 
             const __m128 u0 = _mm_loadu_ps(r.startU.data() + s), v0 = _mm_loadu_ps(r.startV.data() + s);
             const __m128 u1 = unwrapv(u0, _mm_loadu_ps(r.startU.data() + s + 1));
             const __m128 v1 = _mm_loadu_ps(r.startV.data() + s + 1);
-            const __m128 um = unwrapv(u0, _mm_loadu_ps(r.midU.data() + s)), vm = _mm_loadu_ps(r.midV.data() + s);
-            const __m128 offU = _mm_andnot_ps(signMask, _mm_sub_ps(_mm_mul_ps(_mm_add_ps(u0, u1), halfv), um));
-            const __m128 offV = _mm_andnot_ps(signMask, _mm_sub_ps(_mm_mul_ps(_mm_add_ps(v0, v1), halfv), vm));
+            const __m128 um = unwrapv(u0, _mm_loadu_ps(r.midU.data() + s)),
+                         vm = _mm_loadu_ps(r.midV.data() + s);
+            const __m128 offU =
+                _mm_andnot_ps(signMask, _mm_sub_ps(_mm_mul_ps(_mm_add_ps(u0, u1), halfv), um));
+            const __m128 offV =
+                _mm_andnot_ps(signMask, _mm_sub_ps(_mm_mul_ps(_mm_add_ps(v0, v1), halfv), vm));
             store(r.spanOk, s,
                   _mm_castps_si128(_mm_and_ps(_mm_cmple_ps(offU, tolUv), _mm_cmple_ps(offV, tolVv))));
             store(r.spanX, s, toFixed(_mm_sub_ps(_mm_mul_ps(u0, fwv), halfv)));
@@ -405,8 +409,9 @@ int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowT
         fx = _mm_sub_epi32(fx, _mm_andnot_si128(_mm_cmpgt_epi32(wrap, fx), wrap));
         const __m128i fy = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.fy + i));
         const __m128i x0 = _mm_srai_epi32(fx, kFixedBits), y0 = _mm_srai_epi32(fy, kFixedBits);
-        const __m128i edge = _mm_or_si128(_mm_cmpgt_epi32(x0, lastAdjacent),
-                                          _mm_or_si128(_mm_cmplt_epi32(y0, zero), _mm_cmpgt_epi32(y0, lastPair)));
+        const __m128i edge =
+            _mm_or_si128(_mm_cmpgt_epi32(x0, lastAdjacent),
+                         _mm_or_si128(_mm_cmplt_epi32(y0, zero), _mm_cmpgt_epi32(y0, lastPair)));
         if (_mm_movemask_epi8(edge) != 0) {
             for (int k = i; k < i + 4; ++k) {
                 const uint32_t px = SamplePixel<C>(base, stride, w, h, r.X(k), r.fy[k]);
@@ -507,7 +512,6 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
     int32_t shift = static_cast<int32_t>(std::llround(turns * static_cast<double>(wrap)));
     if (shift >= wrap) shift -= wrap;
 
-    RowScratch scratch(w);
     // The 8-bit path keeps a still or turning view's sample positions (FrameTaps); they depend on
     // the level view and the sizes only, so a kept frame samples exactly as a new one of the view
     // it was kept for.
@@ -550,64 +554,70 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
     // column (longitude changes sign, latitude stays): the right half of each row mirrors the left.
     constexpr float kLevel = 4e-6f;
     const bool mirrored = std::fabs(forward.x) <= kLevel && std::fabs(up.x) <= kLevel &&
-                          std::fabs(right.y) <= kLevel && std::fabs(right.z) <= kLevel && level.ndcShift.x == 0.0f;
+                          std::fabs(right.y) <= kLevel && std::fabs(right.z) <= kLevel &&
+                          level.ndcShift.x == 0.0f;
     const int computed = mirrored ? (w + 1) / 2 : w;
     const int32_t lastColumn = (src.width() - 1) << kFixedBits;
-    for (int j = 0; j < h; ++j) {
-        const size_t rowStart = static_cast<size_t>(j) * static_cast<size_t>(w);
-        RowTaps row{scratch.fx.data(), scratch.fy.data(), shift, wrap};
-        if (reuse) {
-            row.fx = taps->fx.data() + rowStart;
-            row.fy = taps->fy.data() + rowStart;
-        } else {
-            float ndcY =
-                (static_cast<float>(j) + 0.5f) * 2.0f / static_cast<float>(h) - 1.0f + level.ndcShift.y;
-            Vector3 rowBase = forward + up * (ndcY * level.tanY) + right * x0;
-            RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, computed, src.width(),
-                           src.height(), scratch);
-            for (int i = computed; i < w; ++i) {  // x' = width - 1 - x
-                const int32_t x = lastColumn - scratch.fx[w - 1 - i];
-                scratch.fx[i] = x < 0 ? x + wrap : x;
-                scratch.fy[i] = scratch.fy[w - 1 - i];
+    // Rows fill in bands, each with its own scratch; kept positions are per row, so the bands
+    // write apart there too.
+    RowBands::Run(h, [&](int firstRow, int endRow) {
+        RowScratch scratch(w);
+        for (int j = firstRow; j < endRow; ++j) {
+            const size_t rowStart = static_cast<size_t>(j) * static_cast<size_t>(w);
+            RowTaps row{scratch.fx.data(), scratch.fy.data(), shift, wrap};
+            if (reuse) {
+                row.fx = taps->fx.data() + rowStart;
+                row.fy = taps->fy.data() + rowStart;
+            } else {
+                float ndcY =
+                    (static_cast<float>(j) + 0.5f) * 2.0f / static_cast<float>(h) - 1.0f + level.ndcShift.y;
+                Vector3 rowBase = forward + up * (ndcY * level.tanY) + right * x0;
+                RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, computed, src.width(),
+                               src.height(), scratch);
+                for (int i = computed; i < w; ++i) {  // x' = width - 1 - x
+                    const int32_t x = lastColumn - scratch.fx[w - 1 - i];
+                    scratch.fx[i] = x < 0 ? x + wrap : x;
+                    scratch.fy[i] = scratch.fy[w - 1 - i];
+                }
+                if (keep) {
+                    std::memcpy(taps->fx.data() + rowStart, scratch.fx.data(), static_cast<size_t>(w) * 4);
+                    std::memcpy(taps->fy.data() + rowStart, scratch.fy.data(), static_cast<size_t>(w) * 4);
+                }
             }
-            if (keep) {
-                std::memcpy(taps->fx.data() + rowStart, scratch.fx.data(), static_cast<size_t>(w) * 4);
-                std::memcpy(taps->fy.data() + rowStart, scratch.fy.data(), static_cast<size_t>(w) * 4);
+            const int ty = viewport.y + j;
+            if (fast) {
+                const int oc = target.channels();
+                uint8_t* out = target.Row8(ty) + static_cast<size_t>(viewport.x) * oc;
+                const bool rgba = src.layout() == PixelLayout::RGBA8;
+                if (oc == 4)
+                    rgba ? SampleRow<4, 4>(src, row, w, out) : SampleRow<3, 4>(src, row, w, out);
+                else
+                    rgba ? SampleRow<4, 3>(src, row, w, out) : SampleRow<3, 3>(src, row, w, out);
+                if (tinted) {
+                    const float t[3] = {tint.r, tint.g, tint.b};
+                    for (int i = 0; i < w; ++i)
+                        for (int k = 0; k < 3; ++k) {
+                            float c = out[i * oc + k] * t[k];
+                            out[i * oc + k] =
+                                static_cast<uint8_t>(c >= 255.0f ? 255 : (c <= 0.0f ? 0 : c + 0.5f));
+                        }
+                }
+                continue;
+            }
+            // Float images or targets: the same taps, read in floats.
+            for (int i = 0; i < w; ++i) {
+                const Tap t = TapAt(row.X(i), row.fy[i], src.width(), src.height());
+                const float wx = static_cast<float>(t.wx) / kWeightOne,
+                            wy = static_cast<float>(t.wy) / kWeightOne;
+                Color c = Color::LerpUnclamped(
+                    Color::LerpUnclamped(src.Get(t.x0, t.y0), src.Get(t.x1, t.y0), wx),
+                    Color::LerpUnclamped(src.Get(t.x0, t.y1), src.Get(t.x1, t.y1), wx), wy);
+                c = c * tint;
+                c.a = 1.0f;
+                target.Set(viewport.x + i, ty, c);
             }
         }
-        const int ty = viewport.y + j;
-        if (fast) {
-            const int oc = target.channels();
-            uint8_t* out = target.Row8(ty) + static_cast<size_t>(viewport.x) * oc;
-            const bool rgba = src.layout() == PixelLayout::RGBA8;
-            if (oc == 4)
-                rgba ? SampleRow<4, 4>(src, row, w, out) : SampleRow<3, 4>(src, row, w, out);
-            else
-                rgba ? SampleRow<4, 3>(src, row, w, out) : SampleRow<3, 3>(src, row, w, out);
-            if (tinted) {
-                const float t[3] = {tint.r, tint.g, tint.b};
-                for (int i = 0; i < w; ++i)
-                    for (int k = 0; k < 3; ++k) {
-                        float c = out[i * oc + k] * t[k];
-                        out[i * oc + k] =
-                            static_cast<uint8_t>(c >= 255.0f ? 255 : (c <= 0.0f ? 0 : c + 0.5f));
-                    }
-            }
-            continue;
-        }
-        // Float images or targets: the same taps, read in floats.
-        for (int i = 0; i < w; ++i) {
-            const Tap t = TapAt(row.X(i), row.fy[i], src.width(), src.height());
-            const float wx = static_cast<float>(t.wx) / kWeightOne,
-                        wy = static_cast<float>(t.wy) / kWeightOne;
-            Color c =
-                Color::LerpUnclamped(Color::LerpUnclamped(src.Get(t.x0, t.y0), src.Get(t.x1, t.y0), wx),
-                                     Color::LerpUnclamped(src.Get(t.x0, t.y1), src.Get(t.x1, t.y1), wx), wy);
-            c = c * tint;
-            c.a = 1.0f;
-            target.Set(viewport.x + i, ty, c);
-        }
-    }
+    });
     if (keep) taps->kept = true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/volume/PostEffects.h"
 #include "engine/render/volume/VolumeStack.h"
 
@@ -29,31 +30,53 @@ uint32_t Hash(uint32_t x) {
     return x;
 }
 
-// One blur pass along rows (horizontal) or columns, with a running sum; edges clamp.
-void BoxPass8(PixelBuffer& p, int radius, bool horizontal) {
-    const int w = p.width(), h = p.height();
-    const int n = horizontal ? w : h, lines = horizontal ? h : w;
-    const int ch = p.channels();
+// One blur pass along rows, with a running sum; edges clamp. Rows fill in bands.
+void BoxPassRows8(PixelBuffer& p, int radius) {
+    const int w = p.width(), ch = p.channels();
     const int window = 2 * radius + 1;
-    std::vector<uint8_t> line(static_cast<size_t>(n) * ch);
-    for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> uint8_t* {
-            return horizontal ? p.Row8(l) + static_cast<size_t>(i) * ch
-                              : p.Row8(i) + static_cast<size_t>(l) * ch;
-        };
-        for (int i = 0; i < n; ++i) std::copy_n(at(i), ch, line.data() + static_cast<size_t>(i) * ch);
-        for (int k = 0; k < ch; ++k) {
-            auto src = [&](int i) {
-                return static_cast<int>(line[static_cast<size_t>(std::clamp(i, 0, n - 1)) * ch + k]);
-            };
-            int sum = 0;
-            for (int i = -radius; i <= radius; ++i) sum += src(i);
-            for (int i = 0; i < n; ++i) {
-                at(i)[k] = static_cast<uint8_t>((sum + window / 2) / window);
-                sum += src(i + radius + 1) - src(i - radius);
+    RowBands::Run(p.height(), [&](int first, int end) {
+        std::vector<uint8_t> line(static_cast<size_t>(w) * ch);
+        for (int l = first; l < end; ++l) {
+            uint8_t* row = p.Row8(l);
+            std::copy_n(row, line.size(), line.data());
+            for (int k = 0; k < ch; ++k) {
+                auto src = [&](int i) {
+                    return static_cast<int>(line[static_cast<size_t>(std::clamp(i, 0, w - 1)) * ch + k]);
+                };
+                int sum = 0;
+                for (int i = -radius; i <= radius; ++i) sum += src(i);
+                for (int i = 0; i < w; ++i) {
+                    row[static_cast<size_t>(i) * ch + k] = static_cast<uint8_t>((sum + window / 2) / window);
+                    sum += src(i + radius + 1) - src(i - radius);
+                }
             }
         }
-    }
+    });
+}
+
+// The same along columns: the picture is read from a copy, so each band keeps running sums of
+// its columns and writes its own rows from the top of its band down.
+void BoxPassColumns8(PixelBuffer& p, int radius) {
+    const int w = p.width(), h = p.height(), ch = p.channels();
+    const int window = 2 * radius + 1;
+    const size_t stride = static_cast<size_t>(w) * ch;
+    static std::vector<uint8_t> copy;  // kept between frames; the blur runs on the main thread
+    copy.assign(p.Row8(0), p.Row8(0) + stride * static_cast<size_t>(h));
+    auto row = [&](int y) { return copy.data() + static_cast<size_t>(std::clamp(y, 0, h - 1)) * stride; };
+    RowBands::Run(h, [&](int first, int end) {
+        std::vector<int> sums(stride, 0);
+        for (int i = first - radius; i <= first + radius; ++i) {
+            const uint8_t* r = row(i);
+            for (size_t k = 0; k < stride; ++k) sums[k] += r[k];
+        }
+        for (int y = first; y < end; ++y) {
+            uint8_t* out = p.Row8(y);
+            for (size_t k = 0; k < stride; ++k)
+                out[k] = static_cast<uint8_t>((sums[k] + window / 2) / window);
+            const uint8_t *in = row(y + radius + 1), *gone = row(y - radius);
+            for (size_t k = 0; k < stride; ++k) sums[k] += in[k] - gone[k];
+        }
+    });
 }
 
 void BoxPassGeneric(PixelBuffer& p, int radius, bool horizontal) {
@@ -93,8 +116,8 @@ void BoxBlur(Texture& target, int radius) {
     PixelBuffer& p = target.pixelBuffer();
     if (p.width() == 0 || p.height() == 0) return;
     if (p.is8Bit()) {
-        BoxPass8(p, radius, true);
-        BoxPass8(p, radius, false);
+        BoxPassRows8(p, radius);
+        BoxPassColumns8(p, radius);
     } else {
         BoxPassGeneric(p, radius, true);
         BoxPassGeneric(p, radius, false);

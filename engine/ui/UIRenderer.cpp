@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <optional>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -94,6 +99,75 @@ void Grow(PixelRect& box, int x, int y) {
     box = {x0, y0, x1 - x0, y1 - y0};
 }
 
+// A translucent colour's blend in 16-bit integer steps: per channel out = min(65535, (d * 256 * mul
+// >> 16) + add) >> 8, one multiply-high per channel. The float blend rounds halves to even, which
+// no such step can do for every colour, so a colour takes it only when it gives the float
+// blend's very bytes for all 256 values of each channel (most colours do); the fits of the last
+// colours are kept.
+struct IntegerBlend {
+    bool exact = false;
+    uint16_t mul[4] = {}, add[4] = {};
+};
+
+uint8_t FloatBlendByte(float v) {
+    v = v <= 0.0f ? 0.0f : v >= 1.0f ? 1.0f : v;
+    return static_cast<uint8_t>(std::lrint(v * 255.0f));
+}
+
+// The step for one channel whose float blend is FloatBlendByte(add + d * k); false when none of
+// the steps near the nominal one gives every byte.
+bool FitChannel(float add, float k, float keep, uint16_t& mulOut, uint16_t& addOut) {
+    uint8_t want[256];
+    for (int d = 0; d < 256; ++d) want[d] = FloatBlendByte(add + static_cast<float>(d) * k);
+    const long mul0 = std::lround(static_cast<double>(keep) * 65536.0);
+    const long add0 = std::lround(static_cast<double>(add) * 255.0 * 256.0 + 128.0);
+    static constexpr int kMulSteps[] = {0, -1, 1, -2, 2, -3, 3};
+    for (int dm : kMulSteps) {
+        const long m = mul0 + dm;
+        if (m < 0 || m > 65535) continue;
+        for (int da = -8; da <= 8; ++da) {
+            const long a = add0 + da;
+            if (a < 0 || a > 65535) continue;
+            bool ok = true;
+            for (int d = 0; d < 256 && ok; ++d) {
+                const unsigned t = (static_cast<unsigned>(d << 8) * static_cast<unsigned>(m)) >> 16;
+                ok = (std::min(t + static_cast<unsigned>(a), 65535u) >> 8) == want[d];
+            }
+            if (ok) {
+                mulOut = static_cast<uint16_t>(m);
+                addOut = static_cast<uint16_t>(a);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const IntegerBlend& FitIntegerBlend(Color c) {
+    struct Entry {
+        Color colour;
+        IntegerBlend blend;
+        bool used = false;
+    };
+    static thread_local Entry cache[8];
+    static thread_local int next = 0;
+    for (const Entry& e : cache)
+        if (e.used && e.colour.r == c.r && e.colour.g == c.g && e.colour.b == c.b && e.colour.a == c.a)
+            return e.blend;
+    Entry& e = cache[next];
+    next = (next + 1) % 8;
+    e.used = true;
+    e.colour = c;
+    e.blend = {};
+    const float a = c.a, k = (1.0f - a) * (1.0f / 255.0f);
+    const float adds[4] = {c.r * a, c.g * a, c.b * a, a};
+    bool exact = true;
+    for (int ch = 0; ch < 4 && exact; ++ch)
+        exact = FitChannel(adds[ch], k, 1.0f - a, e.blend.mul[ch], e.blend.add[ch]);
+    e.blend.exact = exact;
+    return e.blend;
+}
+
 // Blends into the target, straight on its bytes when it is an RGBA8 buffer (the screen and
 // render textures are), else through the target. Coordinates are viewport pixels already
 // inside the clip rectangle.
@@ -107,6 +181,8 @@ public:
           m_base(m_fast ? m_pixels.Row8(0) : nullptr),
           m_stride(static_cast<size_t>(m_pixels.width()) * 4) {}
 
+    bool direct() const { return m_fast; }
+
     [[gnu::always_inline]] void Blend(int x, int y, Color c) {
         if (!m_fast) {
             m_target.BlendPixel(x, y, c);
@@ -114,8 +190,7 @@ public:
         }
         const float a = c.a;
         if (a <= 0.0f) return;
-        uint8_t* d =
-            m_base + static_cast<size_t>(m_vp.y + y) * m_stride + static_cast<size_t>(m_vp.x + x) * 4;
+        uint8_t* d = At(x, y);
         if (a >= 1.0f) {
             d[0] = Byte(c.r), d[1] = Byte(c.g), d[2] = Byte(c.b), d[3] = 255;
             return;
@@ -127,7 +202,89 @@ public:
         d[3] = Byte(a + static_cast<float>(d[3]) * k);
     }
 
+    // One colour over the pixels [x0, x1) of row y, the same bytes as Blend of each: an opaque
+    // colour is stored, a translucent one blended four pixels at a time in the same float steps
+    // (no fused multiply-add, so each product and sum rounds as in Blend).
+    void BlendSpan(int x0, int x1, int y, Color c) {
+        const float a = c.a;
+        if (a <= 0.0f || x0 >= x1) return;
+        if (!m_fast) {
+            for (int x = x0; x < x1; ++x) m_target.BlendPixel(x, y, c);
+            return;
+        }
+        uint8_t* d = At(x0, y);
+        const int n = x1 - x0;
+        if (a >= 1.0f) {
+            const uint8_t px[4] = {Byte(c.r), Byte(c.g), Byte(c.b), 255};
+            uint32_t v;
+            std::memcpy(&v, px, 4);
+            for (int i = 0; i < n; ++i) std::memcpy(d + static_cast<size_t>(i) * 4, &v, 4);
+            return;
+        }
+        const float k = (1.0f - a) * (1.0f / 255.0f);
+        const float cr = c.r * a, cg = c.g * a, cb = c.b * a;
+        int i = 0;
+#if defined(__SSE2__)
+        if (n >= 16) {
+            const IntegerBlend& fit = FitIntegerBlend(c);
+            if (fit.exact) {
+                const __m128i none = _mm_setzero_si128();
+                const __m128i mul =
+                    _mm_setr_epi16(static_cast<short>(fit.mul[0]), static_cast<short>(fit.mul[1]),
+                                   static_cast<short>(fit.mul[2]), static_cast<short>(fit.mul[3]),
+                                   static_cast<short>(fit.mul[0]), static_cast<short>(fit.mul[1]),
+                                   static_cast<short>(fit.mul[2]), static_cast<short>(fit.mul[3]));
+                const __m128i add =
+                    _mm_setr_epi16(static_cast<short>(fit.add[0]), static_cast<short>(fit.add[1]),
+                                   static_cast<short>(fit.add[2]), static_cast<short>(fit.add[3]),
+                                   static_cast<short>(fit.add[0]), static_cast<short>(fit.add[1]),
+                                   static_cast<short>(fit.add[2]), static_cast<short>(fit.add[3]));
+                for (; i + 4 <= n; i += 4) {
+                    uint8_t* p = d + static_cast<size_t>(i) * 4;
+                    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                    // Each byte in the high half of a 16-bit lane: d * 256.
+                    const __m128i lo =
+                        _mm_adds_epu16(_mm_mulhi_epu16(_mm_unpacklo_epi8(none, four), mul), add);
+                    const __m128i hi =
+                        _mm_adds_epu16(_mm_mulhi_epu16(_mm_unpackhi_epi8(none, four), mul), add);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                                     _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+                }
+            }
+        }
+        const __m128 add = _mm_setr_ps(cr, cg, cb, a), mul = _mm_set1_ps(k);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), full = _mm_set1_ps(255.0f);
+        const __m128i none = _mm_setzero_si128();
+        auto channel = [&](__m128i bytes) {  // Byte(add + d * k) of one pixel's four channels
+            __m128 v = _mm_add_ps(add, _mm_mul_ps(_mm_cvtepi32_ps(bytes), mul));
+            v = _mm_min_ps(_mm_max_ps(v, zero), one);
+            return _mm_cvtps_epi32(_mm_mul_ps(v, full));
+        };
+        for (; i + 4 <= n; i += 4) {
+            uint8_t* p = d + static_cast<size_t>(i) * 4;
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i lo = _mm_unpacklo_epi8(four, none), hi = _mm_unpackhi_epi8(four, none);
+            const __m128i p0 = channel(_mm_unpacklo_epi16(lo, none)),
+                          p1 = channel(_mm_unpackhi_epi16(lo, none));
+            const __m128i p2 = channel(_mm_unpacklo_epi16(hi, none)),
+                          p3 = channel(_mm_unpackhi_epi16(hi, none));
+            const __m128i out = _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
+        }
+#endif
+        for (; i < n; ++i) {
+            uint8_t* p = d + static_cast<size_t>(i) * 4;
+            p[0] = Byte(cr + static_cast<float>(p[0]) * k);
+            p[1] = Byte(cg + static_cast<float>(p[1]) * k);
+            p[2] = Byte(cb + static_cast<float>(p[2]) * k);
+            p[3] = Byte(a + static_cast<float>(p[3]) * k);
+        }
+    }
+
 private:
+    uint8_t* At(int x, int y) const {
+        return m_base + static_cast<size_t>(m_vp.y + y) * m_stride + static_cast<size_t>(m_vp.x + x) * 4;
+    }
     static uint8_t Byte(float v) {
         v = v <= 0.0f ? 0.0f : v >= 1.0f ? 1.0f : v;
         return static_cast<uint8_t>(std::lrint(v * 255.0f));
@@ -238,6 +395,34 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
     const float inv = 1.0f / det;
     // s and t step linearly along a row.
     const float dsx = ay.y * inv, dtx = -ax.y * inv;
+    // An upright rectangle of one colour: t is the same along a row and s the same down a
+    // column, so the columns inside are found once (stepping s exactly as below) and each row
+    // inside is one span.
+    if (!sample && !keep && ax.y == 0.0f && ay.x == 0.0f) {
+        int first = -1, end = -1;
+        bool contiguous = true;
+        {
+            const float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y0) + 0.5f - o.y;
+            float s = (px * ay.y - py * ay.x) * inv;
+            for (int x = x0; x < x1; ++x, s += dsx) {
+                const bool in = !(s < 0 || s >= 1);
+                if (in && first < 0) first = x;
+                if (in && end >= 0) contiguous = false;
+                if (!in && first >= 0 && end < 0) end = x;
+            }
+            if (first >= 0 && end < 0) end = x1;
+        }
+        if (contiguous) {
+            if (first < 0) return;
+            for (int y = y0; y < y1; ++y) {
+                const float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
+                const float t = (ax.x * py - ax.y * px) * inv;
+                if (t < 0 || t >= 1) continue;
+                out.BlendSpan(first, end, y, tint);
+            }
+            return;
+        }
+    }
     for (int y = y0; y < y1; ++y) {
         float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
         float s = (px * ay.y - py * ay.x) * inv;

@@ -2,6 +2,9 @@
 // within 1/255.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -353,4 +356,60 @@ TEST_F(UIRendererTest, ARecordedFrameListsWhatItDrew) {
     Frame();
     EXPECT_EQ(DrawnElement::Kind::Mask, DrawList::End().back().kind);
     DrawList::SetTagger(nullptr);
+}
+
+// Upright one-colour rectangles fill whole rows at once: every byte must be what blending each
+// pixel on its own gives, for every value a destination channel can hold, halves included (a
+// half rounds to even), and only pixels whose centres lie inside are touched.
+TEST_F(UIRendererTest, OneColourRectanglesBlendEveryDestinationByteAsPixelByPixel) {
+    Screen::SetResolution(256, 4);
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto ramp = std::make_shared<Texture2D>(256, 1);
+    ramp->filterMode = FilterMode::Point;
+    for (int x = 0; x < 256; ++x)
+        ramp->SetPixel(x, 0,
+                       Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x),
+                               static_cast<uint8_t>(x * 7), static_cast<uint8_t>(x)));
+    ramp->Apply();
+    auto* back = MakeRect("ramp", canvas->transform(), {0, 0, 256, 4})->AddComponent<RawImage>();
+    back->SetTexture(ramp);
+    Image* top = MakeImage("fill", canvas->transform(), {3.4f, 0.7f, 247.2f, 2.5f});
+    const Color colours[] = {{0, 0, 0, 0.5f},
+                             {1, 1, 1, 0.7f},
+                             {0.1f, 0.1f, 0.15f, 0.8f},
+                             {0, 0, 0, 0.2f},
+                             {0.33f, 0.66f, 0.99f, 0.41f},
+                             {0.2f, 0.4f, 0.6f, 1},
+                             {1, 0, 0, 0},
+                             {0.5f, 0.25f, 0.75f, 0.5f}};
+    for (size_t n = 0; n < std::size(colours); ++n) {
+        const Color c = colours[n];
+        top->SetColor(c);
+        top->gameObject()->SetActive(false);
+        const std::vector<uint8_t> before = Frame().bytes();
+        top->gameObject()->SetActive(true);
+        const std::vector<uint8_t> after = Frame().bytes();
+        const float add[4] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+        const float k = (1.0f - c.a) * (1.0f / 255.0f);
+        int wrong = 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 256; ++x)
+                for (int ch = 0; ch < 4; ++ch) {
+                    const size_t i = (static_cast<size_t>(y) * 256 + x) * 4 + ch;
+                    const bool inside = x >= 3 && x <= 250 && y >= 1 && y <= 2 && c.a > 0;
+                    uint8_t want = before[i];
+                    if (inside && c.a >= 1) {
+                        want = ch == 3
+                                   ? 255
+                                   : static_cast<uint8_t>(std::lrint(std::clamp(c[ch], 0.0f, 1.0f) * 255.0f));
+                    } else if (inside) {
+                        const float v = std::clamp(add[ch] + static_cast<float>(before[i]) * k, 0.0f, 1.0f);
+                        want = static_cast<uint8_t>(std::lrint(v * 255.0f));
+                    }
+                    if (after[i] != want && ++wrong <= 3)
+                        ADD_FAILURE() << "colour " << n << " pixel " << x << "," << y << " channel " << ch
+                                      << ": " << int(after[i]) << " for " << int(want);
+                }
+        EXPECT_EQ(wrong, 0) << "colour " << n;
+    }
 }

@@ -1,0 +1,161 @@
+// The fills of the Hall's HUD at 1920 x 1080 drawn by the UI renderer: the talk panel (a sliced
+// sprite, translucent, nine patches), three translucent icons, an opaque bar and a faint
+// full-screen dimmer. Against pixman compositing the same rectangles "over" with the same
+// colours into a frame of the same size (x_base, limit 1.5) when pixman is installed
+// (tools/install-deps.sh --bench), and against a memcpy of the frame (x_copy).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#if TARN_HAVE_PIXMAN
+#include <pixman.h>
+#endif
+
+#include "bench/FrameCopy.h"
+#include "bench/PairedRatio.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/World.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRenderer.h"
+
+namespace {
+using namespace Engine;
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+struct Fill {
+    Rect rect;  // pixels, bottom-up
+    Color color;
+};
+
+constexpr float kBorder = 4;
+const Color kPanel{0.1f, 0.1f, 0.15f, 0.8f};
+const Color kIcon{1, 1, 1, 0.7f};
+const Color kBar{0.2f, 0.15f, 0.1f, 1};
+const Color kDim{0, 0, 0, 0.2f};
+const Rect kTalk{120, 45, 1680, 255};
+const Rect kBarRect{0, 1040, 1920, 40};
+
+// The rectangles the HUD fills, in drawing order: the nine patches of the panel.
+std::vector<Fill> Fills() {
+    std::vector<Fill> f;
+    f.push_back({{0, 0, kWidth, kHeight}, kDim});
+    const float xs[4] = {kTalk.x, kTalk.x + kBorder, kTalk.xMax() - kBorder, kTalk.xMax()};
+    const float ys[4] = {kTalk.y, kTalk.y + kBorder, kTalk.yMax() - kBorder, kTalk.yMax()};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            f.push_back({{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, kPanel});
+    for (int i = 0; i < 3; ++i) f.push_back({{1650.0f - 135.0f * i, 930, 96, 96}, kIcon});
+    f.push_back({kBarRect, kBar});
+    return f;
+}
+
+RectTransform* Place(const char* name, Transform* parent, Rect r) {
+    auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({r.width, r.height});
+    rt->SetAnchoredPosition({r.x, r.y});
+    return rt;
+}
+
+Canvas* BuildHud() {
+    Screen::SetResolution(kWidth, kHeight);
+    auto* canvas = GameObject::Create<RectTransform>("HUD")->AddComponent<Canvas>();
+    Transform* root = canvas->transform();
+    Place("Dim", root, {0, 0, kWidth, kHeight})->gameObject()->AddComponent<Image>()->SetColor(kDim);
+    auto panelTexture = std::make_shared<Texture2D>(16, 16);
+    panelTexture->pixelBuffer().Fill(kPanel);
+    auto panel = Sprite::Create(panelTexture, {0, 0, 16, 16}, {0.5f, 0.5f}, 100, 0, SpriteMeshType::FullRect,
+                                Vector4(kBorder, kBorder, kBorder, kBorder));
+    auto* talk = Place("Talk", root, kTalk)->gameObject()->AddComponent<Image>();
+    talk->SetSprite(panel);
+    talk->SetType(Image::Type::Sliced);
+    for (int i = 0; i < 3; ++i)
+        Place("Icon", root, {1650.0f - 135.0f * i, 930, 96, 96})
+            ->gameObject()
+            ->AddComponent<Image>()
+            ->SetColor(kIcon);
+    Place("Bar", root, kBarRect)->gameObject()->AddComponent<Image>()->SetColor(kBar);
+    return canvas;
+}
+
+#if TARN_HAVE_PIXMAN
+// Straight colour to pixman's premultiplied 16-bit channels.
+pixman_color_t Premultiplied(Color c) {
+    auto ch = [&](float v) {
+        return static_cast<uint16_t>(std::lround(std::clamp(v * c.a, 0.0f, 1.0f) * 65535.0f));
+    };
+    return {ch(c.r), ch(c.g), ch(c.b),
+            static_cast<uint16_t>(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 65535.0f))};
+}
+
+struct PixmanHud {
+    std::vector<uint32_t> pixels = std::vector<uint32_t>(static_cast<size_t>(kWidth) * kHeight, 0xFF403020u);
+    pixman_image_t* frame = nullptr;
+    std::vector<std::pair<pixman_image_t*, Fill>> fills;
+    PixmanHud() {
+        frame = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, pixels.data(), kWidth * 4);
+        for (const Fill& f : Fills()) {
+            const pixman_color_t c = Premultiplied(f.color);
+            fills.emplace_back(pixman_image_create_solid_fill(&c), f);
+        }
+    }
+    ~PixmanHud() {
+        for (auto& [image, fill] : fills) pixman_image_unref(image);
+        pixman_image_unref(frame);
+    }
+    void operator()() {
+        for (auto& [image, f] : fills)
+            pixman_image_composite32(PIXMAN_OP_OVER, image, nullptr, frame, 0, 0, 0, 0,
+                                     static_cast<int>(f.rect.x), kHeight - static_cast<int>(f.rect.yMax()),
+                                     static_cast<int>(f.rect.width), static_cast<int>(f.rect.height));
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+};
+#endif
+
+void BM_HudFills(benchmark::State& state) {
+    World::Get().Reset();
+    Canvas* canvas = BuildHud();
+    RenderTexture frame(kWidth, kHeight);
+    frame.pixelBuffer().Fill({0.25f, 0.19f, 0.13f, 1});
+    auto subject = [&] {
+        RenderTarget target(frame);
+        UIRenderer::DrawCanvas(target, *canvas, nullptr);
+        benchmark::DoNotOptimize(frame.pixelBuffer().Row8(0));
+        benchmark::ClobberMemory();
+    };
+    for (auto _ : state) subject();
+    TarnBench::FrameCopy copy(kWidth, kHeight);
+    state.counters["x_copy"] = Bench::Measure(subject, copy).Ratio();
+#if TARN_HAVE_PIXMAN
+    PixmanHud peer;
+    Bench::ReportTimeRatio(state, Bench::Measure(subject, peer), 1.5);
+#else
+    state.SetLabel("pixman not installed: no x_base");
+#endif
+    World::Get().Reset();
+}
+BENCHMARK(BM_HudFills)->Unit(benchmark::kMicrosecond);
+
+#if TARN_HAVE_PIXMAN
+void BM_PeerPixmanHudFills(benchmark::State& state) {
+    PixmanHud peer;
+    for (auto _ : state) peer();
+}
+BENCHMARK(BM_PeerPixmanHudFills)->Unit(benchmark::kMicrosecond);
+#endif
+
+}  // namespace

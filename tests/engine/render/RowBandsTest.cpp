@@ -1,0 +1,128 @@
+// Frames filled in row bands on the worker threads: every row once, and the same bytes as one
+// band gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcessChain.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RowBands.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
+
+using namespace Engine;
+
+namespace {
+
+class RowBandsTest : public ::testing::Test {
+protected:
+    void TearDown() override { RowBands::SetCount(m_count); }
+    int m_count = RowBands::count();
+};
+
+// Detail everywhere, so any misplaced row shows.
+std::shared_ptr<Texture2D> Patterned(int w, int h, TextureFormat format) {
+    auto t = std::make_shared<Texture2D>(w, h, format);
+    PixelBuffer& p = t->pixelBuffer();
+    const int ch = p.channels();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < ch; ++k)
+                p.Row8(y)[x * ch + k] = static_cast<uint8_t>((x * (k + 3) + y * (5 - k)) ^ (x * y >> 3));
+    return t;
+}
+
+}  // namespace
+
+TEST_F(RowBandsTest, BandsCoverEveryRowOnceInOrderAndABandAskingForBandsRunsInline) {
+    for (int bands = 1; bands <= RowBands::kMaxBands; ++bands)
+        for (int rows : {1, 17, 100, 1081}) {
+            RowBands::SetCount(bands);
+            std::vector<std::atomic<int>> seen(static_cast<size_t>(rows));
+            std::atomic<int> calls{0}, nested{0};
+            RowBands::Run(
+                rows,
+                [&](int first, int end) {
+                    ++calls;
+                    ASSERT_LT(first, end);
+                    for (int y = first; y < end; ++y) ++seen[static_cast<size_t>(y)];
+                    RowBands::Run(
+                        8, [&](int a, int b) { nested += b - a; }, 1);
+                },
+                4);
+            for (int y = 0; y < rows; ++y)
+                ASSERT_EQ(seen[static_cast<size_t>(y)], 1) << rows << " rows, row " << y;
+            EXPECT_EQ(calls, std::min(bands, std::max(1, rows / 4))) << rows << " rows in " << bands;
+            EXPECT_EQ(nested, 8 * calls);
+        }
+    int first = -1, end = -1;
+    RowBands::BandRows(1081, 4, 3, first, end);
+    EXPECT_EQ(first, 810);
+    EXPECT_EQ(end, 1081);
+}
+
+TEST_F(RowBandsTest, APanoramaFrameIsTheSameInOneBandAndInFour) {
+    struct Case {
+        TextureFormat format;
+        Vector3 euler;  // pitch, heading, roll
+        int w, h;
+    };
+    const Case cases[] = {{TextureFormat::RGB24, {0, 35, 0}, 333, 201},  // level: mirrored halves
+                          {TextureFormat::RGBA32, {-20, 10, 7}, 320, 180},
+                          {TextureFormat::RGB24, {80, 0, 0}, 64, 400}};  // near the pole
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->SetFieldOfView(60);
+    for (const Case& c : cases) {
+        RenderSettings::SetSkybox(RenderSettings::CreatePanoramaMaterial(Patterned(512, 256, c.format)));
+        cam->SetTargetTexture(std::make_shared<RenderTexture>(c.w, c.h));
+        cam->transform()->SetRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+        std::vector<std::vector<uint8_t>> frames;
+        // Three frames each: the second keeps the view's positions, the third reads them back.
+        for (int bands : {1, 4})
+            for (int f = 0; f < 3; ++f) {
+                RowBands::SetCount(bands);
+                SoftwareRenderer::Render(*cam);
+                frames.push_back(cam->targetTexture()->pixelBuffer().bytes());
+            }
+        for (size_t i = 1; i < frames.size(); ++i)
+            EXPECT_TRUE(frames[i] == frames[0]) << c.w << "x" << c.h << " frame " << i;
+    }
+}
+
+TEST_F(RowBandsTest, TheBoxBlurIsTheClampedBoxAverageInAnyNumberOfBands) {
+    const int w = 37, h = 53, radius = 4, window = 2 * radius + 1;
+    auto source = Patterned(w, h, TextureFormat::RGBA32);
+    // Rows, then columns, each average rounded to the nearest byte; edges repeat.
+    std::vector<int> pass(static_cast<size_t>(w) * h * 4), want(pass.size());
+    const std::vector<uint8_t>& in = source->pixelBuffer().bytes();
+    auto at = [&](int x, int y, int k) { return (static_cast<size_t>(y) * w + x) * 4 + k; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 4; ++k) {
+                int sum = 0;
+                for (int i = -radius; i <= radius; ++i) sum += in[at(std::clamp(x + i, 0, w - 1), y, k)];
+                pass[at(x, y, k)] = (sum + window / 2) / window;
+            }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 4; ++k) {
+                int sum = 0;
+                for (int i = -radius; i <= radius; ++i) sum += pass[at(x, std::clamp(y + i, 0, h - 1), k)];
+                want[at(x, y, k)] = (sum + window / 2) / window;
+            }
+    for (int bands : {1, 3, 4}) {
+        RowBands::SetCount(bands);
+        Texture2D picture(w, h, TextureFormat::RGBA32);
+        picture.pixelBuffer() = source->pixelBuffer();
+        PostProcessChain::BoxBlur(picture, radius);
+        const std::vector<uint8_t>& got = picture.pixelBuffer().bytes();
+        int wrong = 0;
+        for (size_t i = 0; i < got.size(); ++i) wrong += got[i] != want[i];
+        EXPECT_EQ(wrong, 0) << bands << " bands";
+    }
+}
