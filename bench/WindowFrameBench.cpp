@@ -1,8 +1,9 @@
-// One presented 1280 x 720 frame of the Hall with a HUD: the panorama view, the UI canvas
-// (a sliced panel, icons, a line of dialogue and a title in FreeType text) and, with SDL2, the
-// upload to an offscreen window's streaming texture and its presentation. Against a plain
+// One presented frame of the Hall with a HUD, at 1280 x 720 and at the game's screen of 1920 x 1080: the
+// panorama view, the UI canvas (a sliced panel, icons, a line of dialogue and a title in FreeType text) and,
+// with SDL2, the upload to an offscreen window's streaming texture and its presentation. Against a plain
 // per-pixel copy of a frame of the same size (x_copy: the limit of any frame) and against the
-// frame budget of the demo settings' target frame rate (x_budget: 1.0 is the whole budget). The window is
+// frame budget of the demo settings' target frame rate (x_budget: 1.0 is the whole budget) and of a 60 fps
+// frame (x_60fps), drawn in one row band (one core) or four. The window is
 // SDL's offscreen one with its software renderer (set SDL_VIDEODRIVER / SDL_RENDER_DRIVER to measure a real
 // display).
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -36,7 +38,8 @@
 namespace {
 using namespace Engine;
 
-constexpr int kWidth = 1280, kHeight = 720;
+// The HUD is laid out on a 1280 x 720 screen and scaled to the frame's.
+constexpr int kLayoutWidth = 1280, kLayoutHeight = 720;
 
 RectTransform* Place(const char* name, Transform* parent, Rect r) {
     auto* rt = static_cast<RectTransform*>(GameObject::Create<RectTransform>(name, parent)->transform());
@@ -48,8 +51,8 @@ RectTransform* Place(const char* name, Transform* parent, Rect r) {
     return rt;
 }
 
-void BuildHall() {
-    Screen::SetResolution(kWidth, kHeight);
+void BuildHall(int width, int height) {
+    Screen::SetResolution(width, height);
     Font::SetDefaultPath(std::string(TARN_SOURCE_DIR) + "/content/fonts/DejaVuSans.ttf");
     std::ifstream in(std::string(TARN_SOURCE_DIR) + "/content/demo/panoramas/Hall.png", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -61,6 +64,7 @@ void BuildHall() {
     cam->SetFieldOfView(60);
 
     auto* canvas = GameObject::Create<RectTransform>("HUD")->AddComponent<Canvas>();
+    canvas->SetScaleFactor(static_cast<float>(height) / kLayoutHeight);
     Transform* root = canvas->transform();
     auto panelTexture = std::make_shared<Texture2D>(16, 16);
     panelTexture->pixelBuffer().Fill({0.1f, 0.1f, 0.15f, 0.8f});
@@ -93,10 +97,12 @@ int TargetFrameRate() {
     return fps > 0 ? fps : 60;
 }
 
-
 void BM_PresentedHallFrame(benchmark::State& state) {
+    const int height = static_cast<int>(state.range(0)), width = height * kLayoutWidth / kLayoutHeight;
+    const int bands = RowBands::count();
     World::Get().Reset();
-    BuildHall();
+    RowBands::SetCount(static_cast<int>(state.range(2)));
+    BuildHall(width, height);
 #if TARN_HAVE_SDL
     // Offscreen with SDL's own software renderer unless told otherwise: the same work on every
     // machine, no display needed.
@@ -105,8 +111,8 @@ void BM_PresentedHallFrame(benchmark::State& state) {
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     Sdl::SdlWindow window;
     Sdl::WindowOptions desc;
-    desc.width = kWidth;
-    desc.height = kHeight;
+    desc.width = width;
+    desc.height = height;
     desc.targetFrameRate = 0;
     if (!window.Open(desc)) {
         state.SkipWithError(window.error().c_str());
@@ -114,7 +120,7 @@ void BM_PresentedHallFrame(benchmark::State& state) {
     }
     window.SetKeepPresented(false);
     state.SetLabel(window.describe());
-    const bool upload = state.range(0) == 1;
+    const bool upload = state.range(1) == 1;
     auto frame = [&] {
         RenderPipeline::RenderFrame();
         if (upload) window.Present();
@@ -123,16 +129,27 @@ void BM_PresentedHallFrame(benchmark::State& state) {
     auto frame = [] { RenderPipeline::RenderFrame(); };
 #endif
     for (auto _ : state) frame();
-    TarnBench::FrameCopy copy(kWidth, kHeight);
+    TarnBench::FrameCopy copy(width, height);
     const Bench::Paired p = Bench::Measure(frame, copy, 5);
     state.counters["x_copy"] = p.Ratio();
     const int fps = TargetFrameRate();
     state.counters["x_budget"] = p.subjectSeconds * fps;
     state.counters["target_fps"] = fps;
     state.counters["fps"] = p.subjectSeconds > 0 ? 1.0 / p.subjectSeconds : 0;
+    state.counters["x_60fps"] = p.subjectSeconds * 60;
+    state.counters["bands"] = static_cast<double>(state.range(2));
     World::Get().Reset();
+    RowBands::SetCount(bands);
 }
-// 0: the frame drawn (panorama and UI); 1: drawn, uploaded and presented.
-BENCHMARK(BM_PresentedHallFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Screen height; 0: the frame drawn (panorama and UI), 1: drawn, uploaded and presented; row bands.
+BENCHMARK(BM_PresentedHallFrame)
+    ->ArgNames({"height", "present", "bands"})
+    ->Args({720, 0, 1})
+    ->Args({720, 1, 1})
+    ->Args({1080, 0, 1})
+    ->Args({1080, 1, 1})
+    ->Args({1080, 0, 4})
+    ->Args({1080, 1, 4})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
