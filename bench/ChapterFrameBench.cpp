@@ -1,13 +1,15 @@
 // One frame of the demo chapter loaded in the Hall, waiting at the letter's choice (the input rig,
 // the camera controller, idle views and transitions, the back stack, the gamepad broadcaster, the
 // close-up watch and every manager at work), against an empty frame of the same loop (the limit,
-// as the frame-loop benchmark measures it). The two cannot share a world, so the empty frame is
-// timed first, in the same process, on the same clock. The counter reports heap allocations per
-// chapter frame.
+// as the frame-loop benchmark measures it). The two cannot share a world, so they are timed in
+// turns: each round empties the world and times a batch of empty frames, walks into the Hall
+// again and times a batch of chapter frames, and the medians of the rounds are compared, so load
+// on a shared machine falls on both alike. The counter reports heap allocations per chapter frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/DemoHall.h"
@@ -26,23 +28,37 @@ using TarnBench::EnterTheHall;
 void BM_ChapterFrameInTheHall(benchmark::State& state) {
     auto& world = Engine::World::Get();
     Engine::Debug::SetEcho(false);
-    // The limit first, while the world is still empty.
+    auto frame = [&world] { world.Tick(kFrame); };
     world.Reset();
-    auto empty = [&world] { world.Tick(kFrame); };
-    Bench::Paired limit = Bench::Measure(empty, empty);
+    const long emptyBatch = Bench::Detail::BatchSize(frame, 2e-3);
     if (!EnterTheHall()) {
         state.SkipWithError("the demo chapter did not reach the letter's choice");
         return;
     }
-    auto frame = [&world] { world.Tick(kFrame); };
     const long before = g_allocations.load();
     for (auto _ : state) frame();
     state.counters["allocs/frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
-    Bench::Paired chapter = Bench::Measure(frame, frame);
-    state.counters["frame_us"] = chapter.subjectSeconds * 1e6;
-    state.counters["empty_us"] = limit.subjectSeconds * 1e6;
-    state.counters["x_base"] = limit.subjectSeconds > 0 ? chapter.subjectSeconds / limit.subjectSeconds : 0;
+    const long chapterBatch = Bench::Detail::BatchSize(frame, 2e-3);
+    constexpr int kRounds = 5;
+    std::vector<double> empty, chapter;
+    auto timed = [&](long batch) {
+        for (int i = 0; i < 3; ++i) frame();
+        return Bench::Detail::TimeCalls(frame, batch) / static_cast<double>(batch);
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        if (round > 0 && !EnterTheHall()) {
+            state.SkipWithError("the demo chapter did not reach the letter's choice again");
+            return;
+        }
+        chapter.push_back(timed(chapterBatch));
+        world.Reset();
+        empty.push_back(timed(emptyBatch));
+    }
+    const double frameSeconds = Bench::Detail::Median(chapter), emptySeconds = Bench::Detail::Median(empty);
+    state.counters["frame_us"] = frameSeconds * 1e6;
+    state.counters["empty_us"] = emptySeconds * 1e6;
+    state.counters["x_base"] = emptySeconds > 0 ? frameSeconds / emptySeconds : 0;
     world.Shutdown();
 }
 BENCHMARK(BM_ChapterFrameInTheHall)->Iterations(3000);
