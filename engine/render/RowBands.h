@@ -3,7 +3,8 @@
 // calling thread taking the first band. Only pixel work runs here: what to draw is decided on
 // the main thread before, and each band writes its own rows only, so a frame comes out byte for
 // byte the same whatever the number of bands. A band that asks for bands again runs inline.
-#include <cstddef>
+#include <memory>
+#include <type_traits>
 
 namespace Engine {
 
@@ -19,8 +20,9 @@ public:
     // done. Fewer bands than set when the rows are few (at least `minRows` a band).
     template <class F>
     static void Run(int rows, F&& fill, int minRows = 16) {
-        RunBands(rows, minRows, &fill,
-                 [](void* f, int first, int end) { (*static_cast<F*>(f))(first, end); });
+        using Fill = std::remove_reference_t<F>;
+        RunBands(rows, minRows, const_cast<void*>(static_cast<const void*>(std::addressof(fill))),
+                 [](void* f, int first, int end) { (*static_cast<Fill*>(f))(first, end); });
     }
 
     // The rows [first, end) of band `index` of `bands` over `rows` rows.

@@ -13,6 +13,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ReusedList.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -232,30 +233,34 @@ void SoftwareRenderer::DrawSprite(const Camera& camera, RenderTarget& target,
     const float orthoH = camera.orthographicSize(), orthoW = orthoH * camera.aspect();
     const float nearZ = camera.nearClipPlane(), farZ = camera.farClipPlane();
 
-    for (int y = box.y; y < box.yMax(); ++y) {
-        float ndcY = (static_cast<float>(y) + 0.5f) * 2.0f / static_cast<float>(target.height()) - 1.0f;
-        for (int x = box.x; x < box.xMax(); ++x) {
-            float ndcX = (static_cast<float>(x) + 0.5f) * 2.0f / static_cast<float>(target.width()) - 1.0f;
-            Vector3 origin = eye, dir = forward;
-            if (camera.orthographic())
-                origin = eye + right * (ndcX * orthoW) + up * (ndcY * orthoH);
-            else
-                dir = forward + right * ((ndcX + shift.x) * tan.x) + up * ((ndcY + shift.y) * tan.y);
-            float denom = Vector3::Dot(dir, n);
-            if (std::fabs(denom) < 1e-12f) continue;
-            // dir has a unit forward component, so t is the view depth.
-            float t = Vector3::Dot(p0 - origin, n) / denom;
-            if (t < nearZ || t > farZ) continue;
-            Vector3 rel = origin + dir * t - p0;
-            float lx = Vector3::Dot(rel, ua), ly = Vector3::Dot(rel, ub);
-            if (renderer.flipX()) lx = -lx;
-            if (renderer.flipY()) ly = -ly;
-            float tx = rect.x + pivot.x + lx * ppu, ty = rect.y + pivot.y + ly * ppu;
-            if (tx < rect.x || tx >= rect.x + rect.width || ty < rect.y || ty >= rect.y + rect.height)
-                continue;
-            target.BlendPixel(x, y, SampleSprite(tex, rect, tx, ty, point) * tint);
+    // Rows of the box fill in bands; each pixel reads the sprite and blends into itself only.
+    RowBands::Run(box.height, [&](int firstRow, int endRow) {
+        for (int y = box.y + firstRow; y < box.y + endRow; ++y) {
+            float ndcY = (static_cast<float>(y) + 0.5f) * 2.0f / static_cast<float>(target.height()) - 1.0f;
+            for (int x = box.x; x < box.xMax(); ++x) {
+                float ndcX =
+                    (static_cast<float>(x) + 0.5f) * 2.0f / static_cast<float>(target.width()) - 1.0f;
+                Vector3 origin = eye, dir = forward;
+                if (camera.orthographic())
+                    origin = eye + right * (ndcX * orthoW) + up * (ndcY * orthoH);
+                else
+                    dir = forward + right * ((ndcX + shift.x) * tan.x) + up * ((ndcY + shift.y) * tan.y);
+                float denom = Vector3::Dot(dir, n);
+                if (std::fabs(denom) < 1e-12f) continue;
+                // dir has a unit forward component, so t is the view depth.
+                float t = Vector3::Dot(p0 - origin, n) / denom;
+                if (t < nearZ || t > farZ) continue;
+                Vector3 rel = origin + dir * t - p0;
+                float lx = Vector3::Dot(rel, ua), ly = Vector3::Dot(rel, ub);
+                if (renderer.flipX()) lx = -lx;
+                if (renderer.flipY()) ly = -ly;
+                float tx = rect.x + pivot.x + lx * ppu, ty = rect.y + pivot.y + ly * ppu;
+                if (tx < rect.x || tx >= rect.x + rect.width || ty < rect.y || ty >= rect.y + rect.height)
+                    continue;
+                target.BlendPixel(x, y, SampleSprite(tex, rect, tx, ty, point) * tint);
+            }
         }
-    }
+    });
 }
 
 }  // namespace Engine

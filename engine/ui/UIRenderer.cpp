@@ -20,6 +20,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ReusedList.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TranslucentImageSource.h"
 #include "engine/ui/Canvas.h"
@@ -205,7 +206,8 @@ public:
     // One colour over the pixels [x0, x1) of row y, the same bytes as Blend of each: an opaque
     // colour is stored, a translucent one blended four pixels at a time in the same float steps
     // (no fused multiply-add, so each product and sum rounds as in Blend).
-    void BlendSpan(int x0, int x1, int y, Color c) {
+    // `fit` is FitIntegerBlend(c) for spans of 16 pixels or more (null: the float steps).
+    void BlendSpan(int x0, int x1, int y, Color c, const IntegerBlend* fit) {
         const float a = c.a;
         if (a <= 0.0f || x0 >= x1) return;
         if (!m_fast) {
@@ -225,20 +227,16 @@ public:
         const float cr = c.r * a, cg = c.g * a, cb = c.b * a;
         int i = 0;
 #if defined(__SSE2__)
-        if (n >= 16) {
-            const IntegerBlend& fit = FitIntegerBlend(c);
-            if (fit.exact) {
+        if (n >= 16 && fit && fit->exact) {
+            {
                 const __m128i none = _mm_setzero_si128();
-                const __m128i mul =
-                    _mm_setr_epi16(static_cast<short>(fit.mul[0]), static_cast<short>(fit.mul[1]),
-                                   static_cast<short>(fit.mul[2]), static_cast<short>(fit.mul[3]),
-                                   static_cast<short>(fit.mul[0]), static_cast<short>(fit.mul[1]),
-                                   static_cast<short>(fit.mul[2]), static_cast<short>(fit.mul[3]));
-                const __m128i add =
-                    _mm_setr_epi16(static_cast<short>(fit.add[0]), static_cast<short>(fit.add[1]),
-                                   static_cast<short>(fit.add[2]), static_cast<short>(fit.add[3]),
-                                   static_cast<short>(fit.add[0]), static_cast<short>(fit.add[1]),
-                                   static_cast<short>(fit.add[2]), static_cast<short>(fit.add[3]));
+                auto lanes = [](const uint16_t(&v)[4]) {  // two pixels' channels
+                    return _mm_setr_epi16(static_cast<short>(v[0]), static_cast<short>(v[1]),
+                                          static_cast<short>(v[2]), static_cast<short>(v[3]),
+                                          static_cast<short>(v[0]), static_cast<short>(v[1]),
+                                          static_cast<short>(v[2]), static_cast<short>(v[3]));
+                };
+                const __m128i mul = lanes(fit->mul), add = lanes(fit->add);
                 for (; i + 4 <= n; i += 4) {
                     uint8_t* p = d + static_cast<size_t>(i) * 4;
                     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -360,6 +358,8 @@ private:
     size_t m_stride;
 };
 
+constexpr long long kBandedPixels = 1 << 16;
+
 // A part of the local rectangle (`patch`, local units) filled with the texture read at `uv`
 // (or with the tint alone), tinted; `keep` may refuse local points (the radial fill).
 void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, const Texture* texture,
@@ -393,6 +393,16 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
         }
     }
     const float inv = 1.0f / det;
+    // A big patch fills in row bands (each row's pixels depend on that row alone); a small one
+    // is not worth waking the workers for.
+    const int rows = y1 - y0;
+    const bool banded = static_cast<long long>(rows) * (x1 - x0) >= kBandedPixels;
+    auto InBands = [banded](int count, auto&& fill) {
+        if (banded)
+            RowBands::Run(count, fill);
+        else
+            fill(0, count);
+    };
     // s and t step linearly along a row.
     const float dsx = ay.y * inv, dtx = -ax.y * inv;
     // An upright rectangle of one colour: t is the same along a row and s the same down a
@@ -414,25 +424,31 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
         }
         if (contiguous) {
             if (first < 0) return;
-            for (int y = y0; y < y1; ++y) {
-                const float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
-                const float t = (ax.x * py - ax.y * px) * inv;
-                if (t < 0 || t >= 1) continue;
-                out.BlendSpan(first, end, y, tint);
-            }
+            const IntegerBlend* fit = end - first >= 16 && tint.a < 1.0f ? &FitIntegerBlend(tint) : nullptr;
+            InBands(rows, [&](int firstRow, int endRow) {
+                for (int y = y0 + firstRow; y < y0 + endRow; ++y) {
+                    const float px = static_cast<float>(x0) + 0.5f - o.x,
+                                py = static_cast<float>(y) + 0.5f - o.y;
+                    const float t = (ax.x * py - ax.y * px) * inv;
+                    if (t < 0 || t >= 1) continue;
+                    out.BlendSpan(first, end, y, tint, fit);
+                }
+            });
             return;
         }
     }
-    for (int y = y0; y < y1; ++y) {
-        float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
-        float s = (px * ay.y - py * ay.x) * inv;
-        float t = (ax.x * py - ax.y * px) * inv;
-        for (int x = x0; x < x1; ++x, s += dsx, t += dtx) {
-            if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
-            if (keep && !(*keep)(patch.x + s * patch.width, patch.y + t * patch.height)) continue;
-            out.Blend(x, y, sample ? (*sample)(uv.x + s * uv.width, uv.y + t * uv.height) * tint : tint);
+    InBands(rows, [&](int firstRow, int endRow) {
+        for (int y = y0 + firstRow; y < y0 + endRow; ++y) {
+            float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
+            float s = (px * ay.y - py * ay.x) * inv;
+            float t = (ax.x * py - ax.y * px) * inv;
+            for (int x = x0; x < x1; ++x, s += dsx, t += dtx) {
+                if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+                if (keep && !(*keep)(patch.x + s * patch.width, patch.y + t * patch.height)) continue;
+                out.Blend(x, y, sample ? (*sample)(uv.x + s * uv.width, uv.y + t * uv.height) * tint : tint);
+            }
         }
-    }
+    });
 }
 
 Color Tinted(const Graphic& g) {

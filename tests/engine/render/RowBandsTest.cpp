@@ -13,6 +13,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RowBands.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 
 using namespace Engine;
@@ -66,7 +68,7 @@ TEST_F(RowBandsTest, BandsCoverEveryRowOnceInOrderAndABandAskingForBandsRunsInli
     EXPECT_EQ(end, 1081);
 }
 
-TEST_F(RowBandsTest, APanoramaFrameIsTheSameInOneBandAndInFour) {
+TEST_F(RowBandsTest, APanoramaFrameWithASpriteIsTheSameInOneBandAndInFour) {
     struct Case {
         TextureFormat format;
         Vector3 euler;  // pitch, heading, roll
@@ -74,9 +76,15 @@ TEST_F(RowBandsTest, APanoramaFrameIsTheSameInOneBandAndInFour) {
     };
     const Case cases[] = {{TextureFormat::RGB24, {0, 35, 0}, 333, 201},  // level: mirrored halves
                           {TextureFormat::RGBA32, {-20, 10, 7}, 320, 180},
-                          {TextureFormat::RGB24, {80, 0, 0}, 64, 400}};  // near the pole
+                          {TextureFormat::RGB24, {80, 0, 0}, 64, 400}};  // near the pole, past the sprite
     auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
     cam->SetFieldOfView(60);
+    // A translucent sprite in front of the camera, turned, over the sky.
+    auto* sprite = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(
+        Sprite::Create(Patterned(40, 30, TextureFormat::RGBA32), Rect(0, 0, 40, 30), {0.5f, 0.5f}, 20));
+    sprite->transform()->SetPosition({0.2f, 0.1f, 3});
+    sprite->transform()->SetRotation(Quaternion::Euler(10, 20, 30));
     for (const Case& c : cases) {
         RenderSettings::SetSkybox(RenderSettings::CreatePanoramaMaterial(Patterned(512, 256, c.format)));
         cam->SetTargetTexture(std::make_shared<RenderTexture>(c.w, c.h));

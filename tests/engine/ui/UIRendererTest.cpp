@@ -12,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
@@ -412,4 +413,43 @@ TEST_F(UIRendererTest, OneColourRectanglesBlendEveryDestinationByteAsPixelByPixe
                 }
         EXPECT_EQ(wrong, 0) << "colour " << n;
     }
+}
+
+// Big patches fill in row bands on the workers: a frame of sampled, sliced, rotated, swept and
+// one-colour images comes out byte for byte as in one band.
+TEST_F(UIRendererTest, AFrameOfBigPatchesIsTheSameInOneBandAndInFour) {
+    Screen::SetResolution(480, 320);
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto picture = std::make_shared<Texture2D>(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture->SetPixel(x, y,
+                              Color(x / 63.0f, y / 47.0f, ((x ^ y) & 7) / 7.0f, 0.4f + (x % 5) * 0.15f));
+    picture->Apply();
+    auto sprite = Sprite::Create(picture, {0, 0, 64, 48}, {0.5f, 0.5f}, 100, 0, SpriteMeshType::FullRect,
+                                 Vector4(6, 6, 6, 6));
+    MakeImage("plain", canvas->transform(), {0, 0, 480, 320}, Color(0.2f, 0.3f, 0.4f, 1));
+    MakeImage("picture", canvas->transform(), {10.3f, 5.6f, 300, 250})->SetSprite(sprite);
+    Image* sliced =
+        MakeImage("sliced", canvas->transform(), {150, 40, 320.5f, 270}, Color(1, 0.9f, 0.8f, 0.6f));
+    sliced->SetSprite(sprite);
+    sliced->SetType(Image::Type::Sliced);
+    Image* turned =
+        MakeImage("turned", canvas->transform(), {60, 30, 300, 260}, Color(0.9f, 0.2f, 0.1f, 0.5f));
+    turned->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 17));
+    Image* swept =
+        MakeImage("swept", canvas->transform(), {100, 20, 300, 280}, Color(0.1f, 0.8f, 0.3f, 0.45f));
+    swept->SetSprite(sprite);
+    swept->SetType(Image::Type::Filled);
+    swept->SetFillMethod(Image::FillMethod::Radial360);
+    swept->SetFillAmount(0.6f);
+    MakeImage("veil", canvas->transform(), {0, 0, 480, 320}, Color(0, 0, 0, 0.3f));
+    const int bands = RowBands::count();
+    RowBands::SetCount(1);
+    const std::vector<uint8_t> one = Frame().bytes();
+    RowBands::SetCount(4);
+    const std::vector<uint8_t> four = Frame().bytes();
+    RowBands::SetCount(bands);
+    EXPECT_TRUE(one == four);
+    EXPECT_NE(std::count(one.begin(), one.end(), one[0]), static_cast<long>(one.size()));
 }
