@@ -2,7 +2,8 @@
 // sprite, translucent, nine patches), three translucent icons, an opaque bar and a faint
 // full-screen dimmer. Against pixman compositing the same rectangles "over" with the same
 // colours into a frame of the same size (x_base, limit 1.5) when pixman is installed
-// (tools/install-deps.sh --bench), and against a memcpy of the frame (x_copy).
+// (tools/install-deps.sh --bench), and against a memcpy of the frame (x_copy). pixman's frame is
+// its a8r8g8b8 format, the one its SIMD paths serve; the order of the channels costs nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -369,8 +369,8 @@ TEST_F(UIRendererTest, OneColourRectanglesBlendEveryDestinationByteAsPixelByPixe
     ramp->filterMode = FilterMode::Point;
     for (int x = 0; x < 256; ++x)
         ramp->SetPixel(x, 0,
-                       Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x),
-                               static_cast<uint8_t>(x * 7), static_cast<uint8_t>(x)));
+                       Color32{static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x),
+                               static_cast<uint8_t>(x * 7), static_cast<uint8_t>(x)});
     ramp->Apply();
     auto* back = MakeRect("ramp", canvas->transform(), {0, 0, 256, 4})->AddComponent<RawImage>();
     back->SetTexture(ramp);
