@@ -1,4 +1,5 @@
-// The camera-mode post chain on a 1280 x 720 frame: the long-exposure blend (strength 0.99) and
+// The camera-mode post chain on a 1280 x 720 frame (and on the game's 1920 x 1080 screen, in one
+// row band or four, with its share of a 30 fps frame: x_30fps): the long-exposure blend (strength 0.99) and
 // the zoom blur (power 10, detail 5) injected before post-processing, then post exposure and
 // film grain, against a plain per-pixel copy of a frame of the same size (one read and one write
 // per pixel; x_copy), both timed in the same run.
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/ScriptableRenderer.h"
 #include "engine/render/ScriptableRendererData.h"
 #include "engine/render/volume/PostEffects.h"
@@ -25,7 +27,7 @@ namespace {
 using namespace Engine;
 
 constexpr int kWidth = 1280, kHeight = 720;
-
+int g_width = kWidth, g_height = kHeight;  // the frame the chain is built for
 
 struct CameraChain {
     Camera* camera = nullptr;
@@ -33,11 +35,11 @@ struct CameraChain {
     CameraChain() {
         World::Get().Reset();
         camera = GameObject::Create("Photography")->AddComponent<Camera>();
-        auto target = std::make_shared<RenderTexture>(kWidth, kHeight);
+        auto target = std::make_shared<RenderTexture>(g_width, g_height);
         PixelBuffer& p = target->pixelBuffer();
-        for (int y = 0; y < kHeight; ++y) {
+        for (int y = 0; y < g_height; ++y) {
             uint8_t* row = p.Row8(y);
-            for (int x = 0; x < kWidth * 4; ++x) row[x] = static_cast<uint8_t>((x * 7 + y * 3) ^ (x >> 5));
+            for (int x = 0; x < g_width * 4; ++x) row[x] = static_cast<uint8_t>((x * 7 + y * 3) ^ (x >> 5));
         }
         camera->SetTargetTexture(target);
         camera->SetRenderPostProcessing(true);
@@ -64,13 +66,29 @@ struct CameraChain {
 };
 
 void BM_CameraPostChain(benchmark::State& state) {
-    CameraChain chain;
-    for (auto _ : state) chain();
-    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-    TarnBench::FrameCopy copy(kWidth, kHeight);
-    state.counters["x_copy"] = Bench::Measure(chain, copy, 5).Ratio();
+    const int bands = RowBands::count();
+    g_height = static_cast<int>(state.range(0));
+    g_width = g_height * kWidth / kHeight;
+    RowBands::SetCount(static_cast<int>(state.range(1)));
+    {
+        CameraChain chain;
+        for (auto _ : state) chain();
+        state.SetItemsProcessed(state.iterations() * g_width * g_height);
+        TarnBench::FrameCopy copy(g_width, g_height);
+        const Bench::Paired p = Bench::Measure(chain, copy, 5);
+        state.counters["x_copy"] = p.Ratio();
+        state.counters["x_30fps"] = p.subjectSeconds * 30;
+    }
+    RowBands::SetCount(bands);
 }
-BENCHMARK(BM_CameraPostChain)->Unit(benchmark::kMillisecond);
+// Frame height, row bands.
+BENCHMARK(BM_CameraPostChain)
+    ->ArgNames({"height", "bands"})
+    ->Args({720, 1})
+    ->Args({720, 4})
+    ->Args({1080, 1})
+    ->Args({1080, 4})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PlainFrameCopy(benchmark::State& state) {
     TarnBench::FrameCopy copy(kWidth, kHeight);

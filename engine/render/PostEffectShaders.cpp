@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/Shader.h"
 
 namespace Engine::PostEffectShaders {
@@ -50,17 +51,20 @@ void LongExposureBlend(const Texture& source, const Texture* history, float stre
         // Fixed point, weights out of 256, two channels per 16-bit lane pair.
         const uint32_t w1 = static_cast<uint32_t>(std::lround(strength * 256.0f)), w0 = 256 - w1;
         constexpr uint32_t kMask = 0x00FF00FFu, kHalf = 0x00800080u;
-        for (int y = 0; y < src.height(); ++y) {
-            const uint32_t* a = reinterpret_cast<const uint32_t*>(src.Row8(y));
-            const uint32_t* b = reinterpret_cast<const uint32_t*>(prev.Row8(y));
-            uint32_t* o = reinterpret_cast<uint32_t*>(out.Row8(y));
-            for (int x = 0; x < src.width(); ++x) {
-                const uint32_t even = (((a[x] & kMask) * w0 + (b[x] & kMask) * w1 + kHalf) >> 8) & kMask;
-                const uint32_t odd =
-                    ((((a[x] >> 8) & kMask) * w0 + ((b[x] >> 8) & kMask) * w1 + kHalf) >> 8) & kMask;
-                o[x] = even | (odd << 8);
+        // Each pixel reads its own place in both pictures: rows fill in bands.
+        RowBands::Run(src.height(), [&](int firstRow, int endRow) {
+            for (int y = firstRow; y < endRow; ++y) {
+                const uint32_t* a = reinterpret_cast<const uint32_t*>(src.Row8(y));
+                const uint32_t* b = reinterpret_cast<const uint32_t*>(prev.Row8(y));
+                uint32_t* o = reinterpret_cast<uint32_t*>(out.Row8(y));
+                for (int x = 0; x < src.width(); ++x) {
+                    const uint32_t even = (((a[x] & kMask) * w0 + (b[x] & kMask) * w1 + kHalf) >> 8) & kMask;
+                    const uint32_t odd =
+                        ((((a[x] >> 8) & kMask) * w0 + ((b[x] >> 8) & kMask) * w1 + kHalf) >> 8) & kMask;
+                    o[x] = even | (odd << 8);
+                }
             }
-        }
+        });
         return;
     }
     for (int y = 0; y < src.height(); ++y)
@@ -102,38 +106,41 @@ void ZoomBlur(const Texture& source, float power, int detail, Vector2 focusFromC
         const int samples = std::min(detail, 256);
         const uint32_t inv = static_cast<uint32_t>(65536 / samples);
         constexpr float kFix = 65536.0f;
-        for (int y = 0; y < h; ++y) {
-            const float py = static_cast<float>(y) + 0.5f;
-            const int32_t sy0 = static_cast<int32_t>(py * kFix);
-            const int32_t dy = static_cast<int32_t>((fy - py) * step * kFix);
-            uint32_t* o = reinterpret_cast<uint32_t*>(out.Row8(y));
-            for (int x = 0; x < w; ++x) {
-                const float px = static_cast<float>(x) + 0.5f;
-                const int32_t dx = static_cast<int32_t>((fx - px) * step * kFix);
-                int32_t sx = static_cast<int32_t>(px * kFix), sy = sy0;
-                uint32_t even = 0, odd = 0;
-                if (inside) {
-                    for (int i = 0; i < samples; ++i, sx += dx, sy += dy) {
-                        const uint32_t p =
-                            base[static_cast<size_t>(sy >> 16) * w + static_cast<size_t>(sx >> 16)];
-                        even += p & 0x00FF00FFu;
-                        odd += (p >> 8) & 0x00FF00FFu;
+        // Rows fill in bands: every pixel reads the snapshot and writes itself only.
+        RowBands::Run(h, [&](int firstRow, int endRow) {
+            for (int y = firstRow; y < endRow; ++y) {
+                const float py = static_cast<float>(y) + 0.5f;
+                const int32_t sy0 = static_cast<int32_t>(py * kFix);
+                const int32_t dy = static_cast<int32_t>((fy - py) * step * kFix);
+                uint32_t* o = reinterpret_cast<uint32_t*>(out.Row8(y));
+                for (int x = 0; x < w; ++x) {
+                    const float px = static_cast<float>(x) + 0.5f;
+                    const int32_t dx = static_cast<int32_t>((fx - px) * step * kFix);
+                    int32_t sx = static_cast<int32_t>(px * kFix), sy = sy0;
+                    uint32_t even = 0, odd = 0;
+                    if (inside) {
+                        for (int i = 0; i < samples; ++i, sx += dx, sy += dy) {
+                            const uint32_t p =
+                                base[static_cast<size_t>(sy >> 16) * w + static_cast<size_t>(sx >> 16)];
+                            even += p & 0x00FF00FFu;
+                            odd += (p >> 8) & 0x00FF00FFu;
+                        }
+                    } else {
+                        for (int i = 0; i < samples; ++i, sx += dx, sy += dy) {
+                            const int ix = std::clamp(sx >> 16, 0, maxX), iy = std::clamp(sy >> 16, 0, maxY);
+                            const uint32_t p = base[static_cast<size_t>(iy) * w + static_cast<size_t>(ix)];
+                            even += p & 0x00FF00FFu;
+                            odd += (p >> 8) & 0x00FF00FFu;
+                        }
                     }
-                } else {
-                    for (int i = 0; i < samples; ++i, sx += dx, sy += dy) {
-                        const int ix = std::clamp(sx >> 16, 0, maxX), iy = std::clamp(sy >> 16, 0, maxY);
-                        const uint32_t p = base[static_cast<size_t>(iy) * w + static_cast<size_t>(ix)];
-                        even += p & 0x00FF00FFu;
-                        odd += (p >> 8) & 0x00FF00FFu;
-                    }
+                    const uint32_t c0 = ((even & 0xFFFFu) * inv + 32768) >> 16;
+                    const uint32_t c2 = ((even >> 16) * inv + 32768) >> 16;
+                    const uint32_t c1 = ((odd & 0xFFFFu) * inv + 32768) >> 16;
+                    const uint32_t c3 = ((odd >> 16) * inv + 32768) >> 16;
+                    o[x] = c0 | (c1 << 8) | (c2 << 16) | (c3 << 24);
                 }
-                const uint32_t c0 = ((even & 0xFFFFu) * inv + 32768) >> 16;
-                const uint32_t c2 = ((even >> 16) * inv + 32768) >> 16;
-                const uint32_t c1 = ((odd & 0xFFFFu) * inv + 32768) >> 16;
-                const uint32_t c3 = ((odd >> 16) * inv + 32768) >> 16;
-                o[x] = c0 | (c1 << 8) | (c2 << 16) | (c3 << 24);
             }
-        }
+        });
         return;
     }
     for (int y = 0; y < h; ++y) {

@@ -136,19 +136,21 @@ void ApplyPostExposure(Texture& target, float postExposure) {
         }
         const int ch = p.channels();
         const int colour = std::min(ch, 3);
-        for (int y = 0; y < p.height(); ++y) {
-            uint8_t* row = p.Row8(y);
-            if (colour == 3) {
-                for (int x = 0; x < p.width(); ++x, row += ch) {
-                    row[0] = lut[row[0]];
-                    row[1] = lut[row[1]];
-                    row[2] = lut[row[2]];
+        RowBands::Run(p.height(), [&](int firstRow, int endRow) {
+            for (int y = firstRow; y < endRow; ++y) {
+                uint8_t* row = p.Row8(y);
+                if (colour == 3) {
+                    for (int x = 0; x < p.width(); ++x, row += ch) {
+                        row[0] = lut[row[0]];
+                        row[1] = lut[row[1]];
+                        row[2] = lut[row[2]];
+                    }
+                } else {
+                    for (int x = 0; x < p.width(); ++x, row += ch)
+                        for (int k = 0; k < colour; ++k) row[k] = lut[row[k]];
                 }
-            } else {
-                for (int x = 0; x < p.width(); ++x, row += ch)
-                    for (int k = 0; k < colour; ++k) row[k] = lut[row[k]];
             }
-        }
+        });
         return;
     }
     for (int y = 0; y < p.height(); ++y)
@@ -168,17 +170,19 @@ void ApplyFilmGrain(Texture& target, float intensity, uint32_t seed) {
     if (p.is8Bit()) {
         const int amp = static_cast<int>(std::lround(amplitude * 255.0f));
         const int ch = p.channels(), colour = std::min(ch, 3);
-        for (int y = 0; y < p.height(); ++y) {
-            uint8_t* row = p.Row8(y);
-            const uint32_t rowSeed = base ^ (static_cast<uint32_t>(y) * 0x27D4EB2FU);
-            for (int x = 0; x < p.width(); ++x, row += ch) {
-                // Monochrome grain: one offset in [-amp, amp] for the pixel's colour channels.
-                const int n = static_cast<int>(Hash(rowSeed + static_cast<uint32_t>(x)) & 0xFFFF);
-                const int offset = ((n - 32768) * amp) / 32768;
-                for (int k = 0; k < colour; ++k)
-                    row[k] = static_cast<uint8_t>(std::clamp(row[k] + offset, 0, 255));
+        RowBands::Run(p.height(), [&](int firstRow, int endRow) {
+            for (int y = firstRow; y < endRow; ++y) {
+                uint8_t* row = p.Row8(y);
+                const uint32_t rowSeed = base ^ (static_cast<uint32_t>(y) * 0x27D4EB2FU);
+                for (int x = 0; x < p.width(); ++x, row += ch) {
+                    // Monochrome grain: one offset in [-amp, amp] for the pixel's colour channels.
+                    const int n = static_cast<int>(Hash(rowSeed + static_cast<uint32_t>(x)) & 0xFFFF);
+                    const int offset = ((n - 32768) * amp) / 32768;
+                    for (int k = 0; k < colour; ++k)
+                        row[k] = static_cast<uint8_t>(std::clamp(row[k] + offset, 0, 255));
+                }
             }
-        }
+        });
         return;
     }
     for (int y = 0; y < p.height(); ++y) {

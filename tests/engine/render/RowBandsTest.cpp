@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostEffectShaders.h"
 #include "engine/render/PostProcessChain.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RowBands.h"
@@ -133,4 +134,22 @@ TEST_F(RowBandsTest, TheBoxBlurIsTheClampedBoxAverageInAnyNumberOfBands) {
         for (size_t i = 0; i < got.size(); ++i) wrong += got[i] != want[i];
         EXPECT_EQ(wrong, 0) << bands << " bands";
     }
+}
+
+TEST_F(RowBandsTest, TheCameraModePassesAreTheSameInOneBandAndInFour) {
+    auto source = Patterned(321, 203, TextureFormat::RGBA32);
+    auto history = Patterned(321, 203, TextureFormat::RGBA32);
+    history->pixelBuffer().Fill(Color(0.3f, 0.6f, 0.2f, 1));
+    std::vector<std::vector<uint8_t>> results;
+    for (int bands : {1, 4}) {
+        RowBands::SetCount(bands);
+        Texture2D picture(321, 203, TextureFormat::RGBA32);
+        PostEffectShaders::LongExposureBlend(*source, history.get(), 0.7f, picture);
+        PostEffectShaders::ZoomBlur(picture, 10, 5, {30, -20}, 1920, picture);  // in place, from a snapshot
+        PostProcessChain::ApplyPostExposure(picture, -0.64f);
+        PostProcessChain::ApplyFilmGrain(picture, 0.3f, 17);
+        results.push_back(picture.pixelBuffer().bytes());
+    }
+    EXPECT_TRUE(results[0] == results[1]);
+    EXPECT_FALSE(results[0] == source->pixelBuffer().bytes());
 }
