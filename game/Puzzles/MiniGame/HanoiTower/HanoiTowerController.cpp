@@ -100,16 +100,22 @@ void HanoiTowerController::SwitchSlot(HanoiTowerDish* dish, HanoiTowerSlotPos fr
     UpdateColliders();
     dish->MoveResult(true);
     Engine::Debug::Log("[Hanoi] " + Name(dish->Target) + " " + Name(from) + " -> " + Name(to));
-    UpdateItemCollider();
+    UpdateItemCollider(true);
     // The hint row named for this puzzle.
     Datatable::DatatableManager::I()->SetValue(UI::GamepadFlagNames::Gamepad_Puzzle_hanoiTowerFin, true);
 }
 
-void HanoiTowerController::UpdateItemCollider() {
+void HanoiTowerController::CurrentPuzzle() {
+    PuzzleItemInteraction::CurrentPuzzle();
+    // The item target may carry the covered collider: the stacks decide, not the entry.
+    UpdateItemCollider(false);
+}
+
+void HanoiTowerController::UpdateItemCollider(bool report) {
     Engine::Collider2D* item = m_itemCollider.get();
-    if (!item) return;
+    if (!item || m_inert) return;
     const bool reachable = m_model.IsEmpty(HanoiTowerSlotPos::Left);
-    if (item->enabled() != reachable)
+    if (report && item->enabled() != reachable)
         Engine::Debug::Log(std::string("[Hanoi] item ") + (reachable ? "uncovered" : "covered"));
     item->SetEnabled(reachable);
     if (auto* image = item->GetComponent<Engine::Image>()) image->SetRaycastTarget(reachable);

@@ -44,10 +44,13 @@ public:
 
     static void Reflect(Engine::TypeBuilder<HanoiTowerController>& t);
 
+protected:
+    void CurrentPuzzle() override;
+
 private:
     // Any dish still held goes back, and the gamepad speaks again.
     void ReleaseDrags();
-    void UpdateItemCollider();
+    void UpdateItemCollider(bool report);
 
     std::map<HanoiTowerSlotPos, Engine::Ref<HanoiTowerSlot>> m_slotPool;
     std::map<HanoiTowerDishTarget, Engine::Ref<HanoiTowerDish>> m_dishPool;

@@ -6,7 +6,11 @@
 namespace Tarn::Puzzles {
 
 int HanoiTowerSlot::Count() const {
-    return static_cast<int>(gameObject()->GetComponentsInChildren<HanoiTowerDish>().size());
+    // The dishes' own active flags: the puzzle is laid out while its root is still hidden.
+    int n = 0;
+    for (const HanoiTowerDish* dish : gameObject()->GetComponentsInChildren<HanoiTowerDish>(true))
+        if (dish->gameObject()->activeSelf()) ++n;
+    return n;
 }
 
 void HanoiTowerSlot::MoveDish(HanoiTowerDish* dish) {
