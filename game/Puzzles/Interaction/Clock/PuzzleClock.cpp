@@ -147,6 +147,12 @@ void PuzzleClock::PuzzleEnd() {
     Complete();
 }
 
+void PuzzleClock::FitMinuteHand() {
+    if (m_itemInteractived) return;
+    const Items::ItemInteractivable* target = m_itemInteractivable.get();
+    HandleItemInteractived(target && !target->AllowItems.empty() ? target->AllowItems.front() : "MinuteHand");
+}
+
 void PuzzleClock::Reflect(Engine::TypeBuilder<PuzzleClock>& t) {
     t.Base<PuzzleItemInteraction>();
     t.Field("hourHand", &PuzzleClock::hourHand);
@@ -159,6 +165,7 @@ void PuzzleClock::Reflect(Engine::TypeBuilder<PuzzleClock>& t) {
     t.Field("datatableKey_Minute", &PuzzleClock::datatableKey_Minute);
     t.Field("clockPointerFlag", &PuzzleClock::clockPointerFlag);
     t.Method("PuzzleEnd", &PuzzleClock::PuzzleEnd);
+    t.Method("FitMinuteHand", &PuzzleClock::FitMinuteHand);
 }
 
 namespace {

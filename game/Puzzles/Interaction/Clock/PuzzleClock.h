@@ -45,6 +45,9 @@ public:
     void HandleItemInteractived(const std::string& itemKey) override;
     // For editor events and animation ends.
     void PuzzleEnd();
+    // The hand fitted without the backpack, as the first item the clock's target allows: for a
+    // close-up where the hand lies loose beside the clock, bound to its tap.
+    void FitMinuteHand();
 
     static void Reflect(Engine::TypeBuilder<PuzzleClock>& t);
 

@@ -102,6 +102,8 @@ Engine::Task<void> PuzzleNecklaceLock::PlaySuccess() {
     m_picked = false;
     co_await Engine::AwaitAll(m_turns);
     co_await successAnim.PlayAwait();
+    // What the lock held is reachable from here on.
+    if (ItemPickupListener* listener = itemPickupListener.get()) listener->SetActiveItems(true);
     m_waitingPickup = true;
     while (!m_picked) co_await Engine::NextFrame{};
     m_waitingPickup = false;
