@@ -35,6 +35,10 @@ void SignalHandler::Pend() {
     if (m_puzzleCancelled) m_puzzleCancelled->Cancel();
 }
 
+void SignalHandler::OnDisable() {
+    Pend();
+}
+
 void SignalHandler::OnDestroy() {
     if (m_puzzleCancelled) m_puzzleCancelled->Cancel();
 }

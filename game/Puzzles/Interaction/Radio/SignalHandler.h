@@ -44,6 +44,8 @@ public:
     const RadioSoundPlayer& noisePlayer() const { return m_noisePlayer; }
     const RadioSoundPlayer& signalPlayer() const { return m_signalPlayer; }
 
+    // Hidden for any reason, the radio falls silent.
+    void OnDisable() override;
     void OnDestroy() override;
 
     static void Reflect(Engine::TypeBuilder<SignalHandler>& t);

@@ -219,9 +219,11 @@ TEST_F(RadioPuzzleTest, ACodeWithoutPausesStillLetsFramesPass) {
     signal->m_symbolInterval = 0;
     p->answerChannel = 0.05f;  // band 0's middle
     Start();
+    const size_t before = Played("SFX/Radio/Dot");
     UiTest::Frames(10);
-    EXPECT_GE(Played("SFX/Radio/Dot"), 3u);
-    EXPECT_LE(Played("SFX/Radio/Dot"), 10u) << "one symbol a frame at most";
+    const size_t played = Played("SFX/Radio/Dot") - before;
+    EXPECT_GE(played, 3u);
+    EXPECT_LE(played, 10u) << "one symbol a frame at most";
 }
 
 TEST_F(RadioPuzzleTest, ARadioThatCannotPlayIsInert) {
