@@ -19,7 +19,10 @@
 #include "game/Branchs/BranchInfo.h"
 #include "game/Debug/DebugConsoleOptions.h"
 #include "game/Debug/TestPuzzleFlow.h"
+#include "audio/VixAudioManager.h"
 #include "game/Input/InputManager.h"
+#include "game/Languages/LanguageManager.h"
+#include "game/Languages/TarnLangVoiceMapper.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Settings/SettingManager.h"
 #include "game/UI/UIManager.h"
@@ -65,6 +68,11 @@ int Play(const Options& run, Engine::InputScript* script) {
         Mox::Achievement::AchievementManager::I()->Init(
             branch->Achievement,
             std::make_shared<Mox::Achievement::DummyAchievementUnlocker>(branch->Achievement.get()));
+    // The branch's sounds, as the start-up gives them to the game, so a puzzle played alone is heard.
+    if (Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch(); branch && branch->Audio) {
+        static const Languages::TarnLangVoiceMapper mapper;
+        Vix::VixAudioManager::I()->Init(branch->Audio, Languages::LanguageManager::I()->VoiceLanguage(), &mapper);
+    }
     transcript.Print("Puzzle test " + run.puzzle);
     if (script) {
         script->frameTime = FrameStep(run);

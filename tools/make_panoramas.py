@@ -425,6 +425,20 @@ def paint_starbox(canvas, box):
                         mid_lat + cell_lat * 0.4, colours[cell])
 
 
+def paint_radio(canvas, box):
+    lon0, lon1, lat0, lat1 = box
+    canvas.fill(lon0 - 2.5, lon1 + 2.5, -25, lat0, (72, 50, 32))              # the stool it stands on
+    canvas.fill(lon0 - 3, lon1 + 3, lat0 - 0.8, lat0, (98, 70, 44))
+    canvas.fill(lon0, lon1, lat0, lat1, (110, 82, 52))                      # the storm radio's case
+    canvas.frame(lon0, lon1, lat0, lat1, (52, 36, 22), 3)
+    h = lat1 - lat0
+    canvas.fill(lon0 + 0.6, lon1 - 0.6, lat1 - h * 0.35, lat1 - h * 0.12, (226, 214, 178))  # its dial
+    canvas.fill(lon0 + (lon1 - lon0) * 0.45, lon0 + (lon1 - lon0) * 0.48, lat1 - h * 0.35,
+                lat1 - h * 0.12, (190, 30, 30))                             # and the red cursor
+    disc(canvas, lon0 + (lon1 - lon0) * 0.25, lat0 + h * 0.32, h * 0.16, (40, 32, 26))  # the two knobs
+    disc(canvas, lon0 + (lon1 - lon0) * 0.75, lat0 + h * 0.32, h * 0.16, (40, 32, 26))
+
+
 def paint_logbook(canvas, box):
     lon0, lon1, lat0, lat1 = box
     canvas.fill(lon0 - 4, lon1 + 4, -25, lat0, (70, 46, 28))              # the side table under it
@@ -544,7 +558,7 @@ def main():
 
     # The Study: bookshelves, the wall clock stopped at half past two, the safe on the floor, the
     # window on the lake with the lighthouse in it, the desk box on its little table, the star box
-    # on its wall shelf.
+    # on its wall shelf, the storm radio on a stool below the clock.
     study_scene = objects(os.path.join(SCENES, "Panorama_Ch1_Study.json"))
     study = room((44, 62, 52), (62, 42, 28), (48, 52, 50))
     for lon0, lon1 in ((8, 40), (44, 68), (192, 222), (226, 256), (300, 340)):
@@ -557,6 +571,7 @@ def main():
     paint_deskbox(study, study_scene["DeskBox"][2])
     paint_starbox(study, study_scene["StarBox"][2])
     paint_clock(study, study_scene["Clock"][0], study_scene["Clock"][2])
+    paint_radio(study, study_scene["Radio"][2])
 
     pictures = {"Hall.png": hall.rows, "Study.png": study.rows}
     if check:

@@ -196,6 +196,21 @@ SOUNDS = {
     "SFX/Book/Close": [mix(noise(0.12, 0.35, 20, 42, 0.7), tone(150, 0.1, 0.35, 35), offsets=[0, 0.06])],
     "SFX/Book/Turn": [noise(0.25, 0.25, 9, 43, 0.9)],
     "SFX/Book/AutoFlip": [noise(0.15, 0.2, 14, 44, 0.9)],
+    # The Hanoi tower's dishes lifted from and set on the wicker base or another dish; the
+    # necklace's discs and clasp; the clock's hand fitted and turning; the radio's static, its code
+    # (a short and a long beep) and a knob's clicking.
+    "SFX/Hanoi/PickBasket": [noise(0.08, 0.3, 30, 51, 0.7)],
+    "SFX/Hanoi/PickPorcelain": [mix(tone(1800, 0.08, 0.15, 40), noise(0.05, 0.2, 50, 52, 0.6), offsets=[0, 0])],
+    "SFX/Hanoi/PutBasket": [noise(0.1, 0.35, 25, 53, 0.75)],
+    "SFX/Hanoi/PutPorcelain": [mix(tone(1500, 0.12, 0.2, 30), tone(2300, 0.08, 0.1, 45), offsets=[0, 0.01])],
+    "SFX/Necklace/Turn": [mix(tone(900, 0.06, 0.2, 60), noise(0.05, 0.2, 60, 54, 0.5), offsets=[0, 0.02])],
+    "SFX/Necklace/Open": [mix(tone(660, 0.3, 0.25, 8), tone(990, 0.35, 0.2, 8), offsets=[0, 0.12])],
+    "SFX/Clock/HandFit": [mix(tone(400, 0.08, 0.3, 40), noise(0.06, 0.3, 50, 55, 0.6), offsets=[0, 0.02])],
+    "SFX/Clock/Turn": [noise(0.4, 0.15, 8, 56, 0.9)],
+    "SFX/Radio/Noise": [noise(2.0, 0.2, 2, 57, 0.95)],
+    "SFX/Radio/Dot": [tone(800, 0.1, 0.25, 20)],
+    "SFX/Radio/Dash": [tone(800, 0.3, 0.25, 20)],
+    "SFX/Radio/Knob": [noise(0.3, 0.2, 20, 58, 0.8)],
     # The paper puzzles: chips lifted and laid down (paper rustles), joined, brought, and the
     # letters' envelopes, pieces and final stack.
     "SFX/Paper/ChipPickUp": [noise(0.12, 0.3, 25, 31 + k, 0.6) for k in range(2)],

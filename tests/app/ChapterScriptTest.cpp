@@ -179,6 +179,22 @@ TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheThirdStepStarts) {
               R"({"RecordId":{"Id":10301},"PassGroups":[],"Answers":["Flag/Ch1/AnswerA"]})");
 }
 
+// The storm radio in the Study, from the saved first step: tuned through an empty band onto the
+// one with the coded signal, it is left with back and reports itself pending; the step goes on.
+TEST(ChapterScriptTest, TheStudyRadioIsTunedAndLeftWithBack) {
+    TarnTest::TempFolder data;
+    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
+    Engine::World::Get().Reset();
+    Ran r = RunScript("radio.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"  10206：#01 Puzzle－Puzzle/Keepsakes/Radio", "[Flow] Puzzle Start Puzzle/Keepsakes/Radio (from NPO/Ch1/Radio)",
+                          "[Radio] band 2", "[Radio] band 2 channel 0.252: signal 0.00, noise 1.00", "[Radio] band 3",
+                          "[Radio] band 3 channel 0.371: signal 0.98, noise 0.02",
+                          "[Flow] Puzzle Pending Puzzle/Keepsakes/Radio", "  10206：#01 Puzzle－Puzzle/Keepsakes/Radio"});
+    EXPECT_EQ(r.out.find("Puzzle End Puzzle/Keepsakes/Radio"), std::string::npos) << "the radio never completes";
+    ExpectNoErrorOrWarning(r);
+}
+
 // The arrival cinema hides the bar as the story's nodes do, so the back key does not open the
 // pause menu over it (nor, through the menu, the way home behind it); the cinema plays on to its
 // end and the letter's talk follows.

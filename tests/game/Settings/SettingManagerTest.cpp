@@ -129,7 +129,7 @@ TEST(SettingManagerTest, DemoPackFromDebuggerModeToTheBranchTables) {
     EXPECT_EQ(branch->Photo->landscapeCapacity, 3);
 
     EXPECT_EQ(settings->GetFlowKeys(), (std::vector<std::string>{"10101", "10102", "10201", "10202", "10204",
-                                                                 "10205", "10301", "10103", "10401"}));
+                                                                 "10205", "10206", "10301", "10103", "10401"}));
     const Common::ChapterInfo* ch1 = settings->GetChapterInfo(Common::Chapter::Ch1);
     ASSERT_NE(ch1, nullptr);
     EXPECT_EQ(ch1->PanoramaPostEffectSettings.front().Panorama, "Panorama/Ch1/Hall");
@@ -146,7 +146,7 @@ TEST(SettingManagerTest, StartupLogsWhatWasLoaded) {
     EXPECT_TRUE(Settings::LoadStartupSettings());
     EXPECT_TRUE(log.Contains(
         "[SettingManager] Game settings loaded: branch Production, Develop build v1.0.0_01_Develop"));
-    EXPECT_TRUE(log.Contains("[SettingManager] Branch Production loaded: 1 chapters, 9 flow nodes, 2 talks"));
+    EXPECT_TRUE(log.Contains("[SettingManager] Branch Production loaded: 1 chapters, 10 flow nodes, 2 talks"));
     Engine::ContentPack::Unmount();
 }
 

@@ -3,6 +3,8 @@
 // panorama. Two times are equal when hour and minute each differ by less than 0.1.
 #include <cstddef>
 
+#include "engine/reflection/TypeBuilder.h"
+
 namespace Tarn::Puzzles {
 
 struct ClockTime {
@@ -22,6 +24,11 @@ struct ClockTime {
     bool operator==(const ClockTime& other) const { return Equals(other); }
     bool operator!=(const ClockTime& other) const { return !Equals(other); }
     size_t GetHashCode() const;
+
+    static void Reflect(Engine::TypeBuilder<ClockTime>& t) {
+        t.Field("hour", &ClockTime::hour);
+        t.Field("minute", &ClockTime::minute);
+    }
 };
 
 }  // namespace Tarn::Puzzles
