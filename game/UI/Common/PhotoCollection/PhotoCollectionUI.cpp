@@ -165,6 +165,9 @@ void PhotoCollectionUI::Hide() {
     }
     gameObject()->SetActive(false);
     PlaySound(m_soundClose);
+    // A back request pops the screen itself once this returns; any other close (a button, a
+    // story step) must take it off the stack, or the next Show would push it onto itself.
+    if (Inputs::BackManager* back = Back(); back && !back->IsBacking()) back->Pop(this);
     Engine::Debug::Log("[PhotoCollectionUI] Hide", this);
 }
 
