@@ -165,6 +165,25 @@ void PhotoBookControllerBase::ClearTextureCache() {
     TextureCache().clear();
 }
 
+std::string PhotoBookControllerBase::DescribePages() const {
+    std::string out;
+    for (const Engine::PageCurlPaper& paper : m_papers)
+        for (const auto& side : {paper.Front, paper.Back}) {
+            Engine::GameObject* go = side.get();
+            PhotoCollection_Page* page = go ? go->GetComponent<PhotoCollection_Page>() : nullptr;
+            if (!page) continue;
+            if (!out.empty()) out += ' ';
+            out += go->name() + '[';
+            for (const auto& ref : page->Slots()) {
+                PhotoCollection_Photo* slot = ref.get();
+                const PhotoState state = slot ? slot->GetState() : PhotoState::Unknown;
+                out += state == PhotoState::Photo ? 'P' : state == PhotoState::Loading ? 'L' : '-';
+            }
+            out += ']';
+        }
+    return out;
+}
+
 void PhotoBookControllerBase::ResetDeleteButtons() {
     for (const auto& ref : m_pages)
         if (PhotoCollection_Page* page = ref.get())

@@ -65,6 +65,8 @@ public:
     static void ClearTextureCache();
     void ResetDeleteButtons();
 
+    // The pages in reading order with their slots: P a photo shown, L one loading, - empty.
+    std::string DescribePages() const;
     const std::vector<PhotoPtr>& Photos() const { return m_photos; }
     std::vector<PhotoCollection_Page*> Pages() const;
     const std::vector<Engine::PageCurlPaper>& BuiltPapers() const { return m_papers; }

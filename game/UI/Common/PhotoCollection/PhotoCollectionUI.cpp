@@ -247,6 +247,10 @@ Engine::Task<void> PhotoCollectionUI::RefreshView(PhotoType type, bool isTween, 
     if (!self) co_return;
     RebuildDPadSelection();
     --m_viewRuns;
+    if (PhotoBookControllerBase* live = albumRef.get())
+        Engine::Debug::Log(Engine::Format("[PhotoCollectionUI] {0} page {1}/{2}: {3}", Name(type),
+                                          live->CurrentPageNumber, live->MaxPageNumber, live->DescribePages()),
+                           this);
 }
 
 void PhotoCollectionUI::RecordAndResetRedPoints() {
