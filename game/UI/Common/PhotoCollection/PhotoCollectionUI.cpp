@@ -248,9 +248,10 @@ Engine::Task<void> PhotoCollectionUI::RefreshView(PhotoType type, bool isTween, 
     RebuildDPadSelection();
     --m_viewRuns;
     if (PhotoBookControllerBase* live = albumRef.get())
-        Engine::Debug::Log(Engine::Format("[PhotoCollectionUI] {0} page {1}/{2}: {3}", Name(type),
-                                          live->CurrentPageNumber, live->MaxPageNumber, live->DescribePages()),
-                           this);
+        Engine::Debug::Log(
+            Engine::Format("[PhotoCollectionUI] {0} page {1}/{2}: {3}", Name(type), live->CurrentPageNumber,
+                           live->MaxPageNumber, live->DescribePages()),
+            this);
 }
 
 void PhotoCollectionUI::RecordAndResetRedPoints() {
