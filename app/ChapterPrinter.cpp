@@ -78,6 +78,10 @@ ChapterPrinter::ChapterPrinter(PrintFn print) : m_print(std::move(print)) {
             IsPublisherLine(e.message))
             m_print(e.message);
         if (IsCinemaLine(e.message)) m_print("Cinema " + e.message.substr(16));
+        // The photo collection's albums, previews, deletes and red points.
+        if (e.message.starts_with("[PhotoCollection") ||
+            e.message.starts_with("[EasterEggBook] red points") || e.message == "Collected all the photos")
+            m_print(e.message);
         OnLetterBoxLog(e.message);
     });
 }

@@ -222,6 +222,12 @@ SOUNDS = {
     "SFX/Paper/EnvelopeClose": [mix(noise(0.15, 0.3, 15, 38, 0.8), noise(0.05, 0.4, 60, 39, 0.5), offsets=[0, 0.12])],
     "SFX/Paper/TakeOut": [noise(0.18, 0.25, 14, 40 + k, 0.85) for k in range(2)],
     "SFX/Paper/StackClick": [mix(tone(220, 0.1, 0.4, 30, (1, 0.5)), noise(0.1, 0.3, 30, 42, 0.7))],
+    # The photo collection: the album opened and closed, a tab, and the two-step delete.
+    "SFX/Collection/Open": [mix(noise(0.25, 0.25, 8, 51, 0.85), tone(523, 0.2, 0.15, 15), offsets=[0, 0.1])],
+    "SFX/Collection/Close": [mix(noise(0.15, 0.3, 18, 52, 0.7), tone(392, 0.12, 0.2, 25), offsets=[0, 0.05])],
+    "SFX/Collection/Tab": [mix(noise(0.06, 0.3, 50, 53, 0.5), tone(880, 0.08, 0.15, 40))],
+    "SFX/Collection/DeleteConfirm": [tone(660, 0.15, 0.25, 20, (1, 0.4))],
+    "SFX/Collection/Delete": [mix(noise(0.3, 0.3, 10, 54, 0.8), tone(330, 0.25, 0.25, 12, sweep=-0.5))],
 }
 
 MUSIC = {

@@ -168,7 +168,7 @@ TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheThirdStepStarts) {
          "Item interactvied: Item/Ch1/Key", "Item bar Open: -, -, -, -",
          "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "Text Lower OS: There, the lock gives.",
          "[Flow] Puzzle End Puzzle/Ch1/Lock", "移除 10202", "[Save] record 10301",
-         "  10301：#01 Puzzle－Puzzle/Ch1/WindowPhoto  (Auto)", "State: panorama Panorama/Ch1/Study",
+         "  10301：#01 Transfer－Transfer/Ch1/PhotoIcons  (Auto)", "State: panorama Panorama/Ch1/Study",
          "State: items none\n"});
     const size_t withdrawn = r.out.find("移除 10202");
     ASSERT_NE(withdrawn, std::string::npos);

@@ -44,6 +44,7 @@ TEST(DemoFlowWalkTest, TheDemoChapterIsWalkedFromANewRecordToGameOver) {
                                 "NP_Click Start NPO/Ch1/Drawer",
                                 "Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
                                 "Puzzle Start Puzzle/Ch1/Lock",
+                                "Transfer Start Transfer/Ch1/PhotoIcons",
                                 "Puzzle Start Puzzle/Ch1/WindowPhoto",
                                 "Transfer Start Transfer/Ch1/Ending",
                             }));

@@ -61,7 +61,9 @@ TEST_F(CommonUITest, ThePhotoCollectionLoadsOnceAndIsKept) {
     ASSERT_NE(nullptr, first);
     world().Tick();
     EXPECT_EQ(first, common->PhotoCollection());
-    EXPECT_EQ(1, first->InitCount());
+    // Set up and left closed until it is shown.
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_EQ(Tarn::PhotographySystem::PhotoType::Unknown, first->CurrentPhotoType());
     EXPECT_EQ(1u, common->m_rootCollection->transform()->childCount());
 }
 
