@@ -50,11 +50,10 @@ void PuzzleStarrySkyCompass::Init() {
 }
 
 void PuzzleStarrySkyCompass::CurrentPuzzle() {
-    if (m_inert) {
+    if (m_inert)
         SetItemInteractivable(false);
-        return;
-    }
-    PuzzleItemInteraction::CurrentPuzzle();
+    else
+        PuzzleItemInteraction::CurrentPuzzle();
     if (Items::ItemInteractivable* second = m_secondItemInteractivable.get())
         second->gameObject()->SetActive(false);
 }
