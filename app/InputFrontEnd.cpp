@@ -470,6 +470,10 @@ Transcript::Transcript() : m_parts(std::make_unique<Parts>()) {
         if (e.message.starts_with("[View] ") || e.message.starts_with("[TransitionKeyHandler] ") ||
             e.message.starts_with("[Jigsaw] ") || e.message.starts_with("[Letter] "))
             parts->printer.Print(e.message);
+        // The keeper's things: the map's glass, the coat's pockets, the music box and the staged items.
+        for (std::string_view tag : {"[Map] ", "[Coat] ", "find pointer ", "[MusicBox] ", "[OrderDish] ",
+                                     "[Flyer] ", "[StarrySky] ", "[WallPaper] ", "[ToyHouse] "})
+            if (e.message.starts_with(tag)) parts->printer.Print(e.message);
     });
 }
 

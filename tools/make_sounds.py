@@ -207,6 +207,11 @@ SOUNDS = {
     "SFX/Paper/EnvelopeClose": [mix(noise(0.15, 0.3, 15, 38, 0.8), noise(0.05, 0.4, 60, 39, 0.5), offsets=[0, 0.12])],
     "SFX/Paper/TakeOut": [noise(0.18, 0.25, 14, 40 + k, 0.85) for k in range(2)],
     "SFX/Paper/StackClick": [mix(tone(220, 0.1, 0.4, 30, (1, 0.5)), noise(0.1, 0.3, 30, 42, 0.7))],
+    # The keeper's things: the magnifier, the coat, the music box, the order dish's bell and cart,
+    # the flyer's cuts, the compass's shell and needle, the wallpaper's lock, the toy house's drawer.
+    "SFX/Keeper/GlassUp": [mix(noise(0.06, 0.3, 40, 51, 0.6), tone(1320, 0.08, 0.12, 30), offsets=[0, 0.01])],
+    "SFX/Keeper/GlassDown": [mix(noise(0.08, 0.35, 35, 52, 0.7), tone(990, 0.1, 0.12, 30), offsets=[0, 0.02])],
+    "SFX/Keeper/Pocket": [noise(0.22, 0.3, 12, 53, 0.85)],
 }
 
 MUSIC = {

@@ -50,12 +50,10 @@ bool PuzzleMapGrabbable::Project(const Engine::PointerEventData& eventData, Engi
     if (!m_canvasTransform) FindCanvas();
     Engine::RectTransform* rect = m_canvasTransform.get();
     if (!rect) return false;
-    // The canvas's own camera; an overlay canvas has none and answers in screen space.
-    Engine::Canvas* canvas = m_canvas.get();
-    const Engine::IEventCamera* cam = canvas ? canvas->worldCamera() : nullptr;
-    if (!cam) cam = eventData.pressEventCamera();
-    return Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, eventData.position, cam,
-                                                                            world);
+    // The camera that took the press: the canvas's own for a camera canvas, none for an overlay
+    // canvas, which answers in screen space whatever camera it names.
+    return Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+        rect, eventData.position, eventData.pressEventCamera(), world);
 }
 
 void PuzzleMapGrabbable::OnBeginDrag(Engine::PointerEventData& eventData) {
