@@ -212,6 +212,10 @@ SOUNDS = {
     "SFX/Keeper/GlassUp": [mix(noise(0.06, 0.3, 40, 51, 0.6), tone(1320, 0.08, 0.12, 30), offsets=[0, 0.01])],
     "SFX/Keeper/GlassDown": [mix(noise(0.08, 0.35, 35, 52, 0.7), tone(990, 0.1, 0.12, 30), offsets=[0, 0.02])],
     "SFX/Keeper/Pocket": [noise(0.22, 0.3, 12, 53, 0.85)],
+    "SFX/Keeper/CrankFit": [mix(tone(520, 0.1, 0.3, 35, (1, 0.6)), noise(0.06, 0.3, 50, 54, 0.5), offsets=[0, 0.04])],
+    "SFX/Keeper/MusicBoxTune": [mix(*[tone(f, 0.35, 0.18, 6, (1, 0.2)) for f in (1047, 1319, 1568, 1319, 1175, 988)],
+                                    offsets=[0, 0.35, 0.7, 1.05, 1.4, 1.75])],
+    "SFX/Keeper/DrawerOpen": [mix(noise(0.3, 0.3, 8, 55, 0.9), tone(180, 0.15, 0.2, 20), offsets=[0, 0.2])],
 }
 
 MUSIC = {

@@ -22,6 +22,7 @@ struct Case {
     std::string script;
     std::vector<std::string> lines;
     std::vector<std::string> absent{};  // what the script's wrong move must not print
+    bool itemBar = false;               // the puzzle takes items from the backpack bar
 };
 
 TEST(KeeperPuzzlesRunTest, EachKeeperPuzzlePlaysThroughItsScript) {
@@ -38,6 +39,14 @@ TEST(KeeperPuzzlesRunTest, EachKeeperPuzzlePlaysThroughItsScript) {
           "[Flow] OS_Lower Start OS/Keeper/Coat_FinalStep", "Item gained Item/Keeper/Pointer",
           "[Flow] Puzzle End Puzzle/Keeper/Coat"},
          {"[Coat] pocket Pocket2 opened (2 of 3)"}},
+        {"Puzzle/Keeper/MusicBox",
+         "musicbox.txt",
+         {"Item gained Item/Keeper/Crank", "Item sound SFX/Items/Putback",
+          "Item interactvied: Item/Keeper/Crank", "[MusicBox] Puzzle/Keeper/MusicBox plays its tune",
+          "[MusicBox] Puzzle/Keeper/MusicBox doll out, drawer open", "Item gained Item/Keeper/Ticket",
+          "[Flow] Puzzle End Puzzle/Keeper/MusicBox"},
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -47,6 +56,7 @@ TEST(KeeperPuzzlesRunTest, EachKeeperPuzzlePlaysThroughItsScript) {
         Tarn::App::Options options;
         options.content = kPack;
         options.puzzle = c.key;
+        options.itemBar = c.itemBar;
         options.script = kPack + "/scripts/puzzles/" + c.script;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
