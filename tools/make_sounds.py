@@ -216,6 +216,18 @@ SOUNDS = {
     "SFX/Keeper/MusicBoxTune": [mix(*[tone(f, 0.35, 0.18, 6, (1, 0.2)) for f in (1047, 1319, 1568, 1319, 1175, 988)],
                                     offsets=[0, 0.35, 0.7, 1.05, 1.4, 1.75])],
     "SFX/Keeper/DrawerOpen": [mix(noise(0.3, 0.3, 8, 55, 0.9), tone(180, 0.15, 0.2, 20), offsets=[0, 0.2])],
+    "SFX/Keeper/TicketPin": [mix(noise(0.05, 0.35, 60, 56, 0.4), tone(880, 0.06, 0.15, 40), offsets=[0, 0.01])],
+    "SFX/Keeper/Bell": [chord([1568, 2093, 2637], 0.8, 0.18)],
+    "SFX/Keeper/Cart": [mix(noise(0.6, 0.25, 3, 57, 0.9), tone(110, 0.4, 0.15, 5), offsets=[0, 0.1])],
+    "SFX/Keeper/Cut1": [noise(0.14, 0.35, 25, 58, 0.3)],
+    "SFX/Keeper/Cut2": [noise(0.14, 0.35, 25, 59, 0.3)],
+    "SFX/Keeper/Cut3": [mix(noise(0.14, 0.35, 25, 60, 0.3), noise(0.2, 0.2, 12, 61, 0.8), offsets=[0, 0.12])],
+    "SFX/Keeper/ShellSet": [mix(tone(660, 0.12, 0.2, 25, (1, 0.4)), noise(0.08, 0.25, 40, 62, 0.6))],
+    "SFX/Keeper/NeedleSet": [chord([784, 988, 1175], 0.5, 0.15)],
+    "SFX/Keeper/Peel": [noise(0.5, 0.3, 4, 63, 0.92)],
+    "SFX/Keeper/LockBeep": [mix(tone(1200, 0.12, 0.2, 5, (1,)), tone(1600, 0.2, 0.2, 5, (1,)), offsets=[0, 0.15])],
+    "SFX/Keeper/TinyKey": [mix(tone(1760, 0.08, 0.15, 40), noise(0.05, 0.3, 60, 64, 0.5), offsets=[0, 0.02])],
+    "SFX/Keeper/ToyDrawer": [noise(0.25, 0.25, 10, 65, 0.85)],
 }
 
 MUSIC = {

@@ -80,6 +80,7 @@ void PuzzleOrderDish::HandleBellClicked() {
 }
 
 void PuzzleOrderDish::OnCartShowUp() {
+    Engine::Debug::Log("[OrderDish] " + Key() + " the cart shows up");
     PuzzleSoundExt::PlayOneShot(m_cartShowUpSound);
 }
 
