@@ -36,6 +36,8 @@ void PuzzleOrderDish::BeforePuzzle() {
 
 void PuzzleOrderDish::CurrentPuzzle() {
     PuzzleItemInteraction::CurrentPuzzle();
+    // A visit before its turn left the bell dead; in its turn it rings again.
+    SetBellInteractable(true);
     UnhookBell();  // one handler, however often the dish is entered
     if (Engine::Button* bell = m_bell.get())
         bell->onClick().AddListener(Engine::Callback<>::Bind<&PuzzleOrderDish::HandleBellClicked>(this));

@@ -231,11 +231,15 @@ TEST_F(OrderDishTest, ARingWithoutALineStillCountsAndAnEntryStartsTheCountAgain)
     EXPECT_FALSE(Unlocked());
 }
 
-TEST_F(OrderDishTest, BeforeItsTurnAndSolvedTheBellIsNotInteractable) {
+TEST_F(OrderDishTest, TheBellRingsOnlyInItsTurn) {
     MakeDish();
     Enter(dish, PuzzleState::Before);
     EXPECT_FALSE(dish->m_bell->interactable());
     EXPECT_FALSE(target->Interactivable());
+    dish->gameObject()->SetActive(false);
+    Enter(dish, PuzzleState::Current);
+    EXPECT_TRUE(dish->m_bell->interactable()) << "a visit before its turn does not leave it dead";
+    dish->gameObject()->SetActive(false);
     Enter(dish, PuzzleState::After);
     EXPECT_FALSE(dish->m_bell->interactable());
     EXPECT_TRUE(dish->m_after->activeSelf());
