@@ -464,14 +464,24 @@ struct Transcript::Parts {
 };
 
 Transcript::Transcript() : m_parts(std::make_unique<Parts>()) {
-    // The view and transition lines of the log go to the player's output too, and the paper
-    // puzzles' snaps, merges and envelope states, and the mini-games' moves and results.
+    // The view and transition lines of the log go to the player's output too, and the puzzles'
+    // moves and results: the paper puzzles' snaps, merges and envelope states, the mini-games'
+    // discs, clock and radio, the keeper's map glass, coat pockets, music box and staged items.
     m_parts->viewLog = Engine::Debug::AddListener([parts = m_parts.get()](const Engine::LogEntry& e) {
-        if (e.message.starts_with("[View] ") || e.message.starts_with("[TransitionKeyHandler] ") ||
-            e.message.starts_with("[Jigsaw] ") || e.message.starts_with("[Letter] ") ||
-            e.message.starts_with("[Hanoi] ") || e.message.starts_with("[Necklace] ") ||
-            e.message.starts_with("[Clock] ") || e.message.starts_with("[Radio] "))
-            parts->printer.Print(e.message);
+        static constexpr std::string_view kTags[] = {"[View] ",       "[TransitionKeyHandler] ",
+                                                     "[Jigsaw] ",     "[Letter] ",
+                                                     "[Hanoi] ",      "[Necklace] ",
+                                                     "[Clock] ",      "[Radio] ",
+                                                     "[Map] ",        "[Coat] ",
+                                                     "find pointer ", "[MusicBox] ",
+                                                     "[OrderDish] ",  "[Flyer] ",
+                                                     "[StarrySky] ",  "[WallPaper] ",
+                                                     "[ToyHouse] "};
+        for (std::string_view tag : kTags)
+            if (e.message.starts_with(tag)) {
+                parts->printer.Print(e.message);
+                break;
+            }
     });
 }
 

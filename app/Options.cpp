@@ -51,6 +51,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.credits = true;
             continue;
         }
+        if (a == "--item-bar") {
+            o.itemBar = true;
+            continue;
+        }
         if (a == "--language" || a == "--voice-language") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = "tarn: " + a + " needs a language key";
@@ -182,7 +186,8 @@ float FrameStep(const Options& options) {
 
 std::string UsageText() {
     return "usage: tarn [--content DIR] [--frames N | --seconds S] [--fps N] [--script FILE [--motion]\n"
-           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--puzzle KEY] [--window | "
+           "            [--snapshot PNG]] [--play KEY] [--panorama [KEY]] [--puzzle KEY [--item-bar]] "
+           "[--window | "
            "--headless]\n"
            "            [--screenshot PNG] [--frames-dir DIR [--every N]] [--audio-out WAV]\n"
            "            [--language KEY] [--voice-language KEY]\n"
@@ -203,6 +208,7 @@ std::string UsageText() {
            "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
            "  --puzzle KEY   play one puzzle of the pack on its own in the PuzzleTest scene (a --script\n"
            "                 plays beside it) and print what it shows\n"
+           "  --item-bar     with --puzzle: the backpack bar is ready and shows once an item is gained\n"
            "  --bundles [URL] download the demo bundle version (the packaged folder, or a server's\n"
            "                 version folder such as http://127.0.0.1:8000/demo/) into the data folder\n"
            "                 and print the service's lines, the progress, the local catalog and each\n"

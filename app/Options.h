@@ -43,6 +43,9 @@ struct Options {
     // `--puzzle KEY`: the puzzle to play on its own in the PuzzleTest scene (app/PuzzleFrontEnd);
     // a script given with it plays beside it.
     std::string puzzle;
+    // `--item-bar`: with --puzzle, the backpack bar is ready as the flow's start leaves it and
+    // shows once an item is gained, so items picked up in the puzzle can be used from it.
+    bool itemBar = false;
     // `--bundles [URL]`: the bundle download run (app/BundlesFrontEnd); an empty URL means the
     // packaged folder, otherwise the server's version folder ("http://127.0.0.1:8000/demo/").
     std::optional<std::string> bundles;

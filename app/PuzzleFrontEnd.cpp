@@ -21,15 +21,36 @@
 #include "game/Debug/TestPuzzleFlow.h"
 #include "audio/VixAudioManager.h"
 #include "game/Input/InputManager.h"
+#include "game/Items/AddItemEvent.h"
+#include "game/Items/ItemStorageController.h"
 #include "game/Languages/LanguageManager.h"
 #include "game/Languages/TarnLangVoiceMapper.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Settings/SettingManager.h"
 #include "game/UI/UIManager.h"
+#include "game/Utilities/DomainEvent/DomainEvents.h"
 
 namespace Tarn::App {
 
 namespace {
+
+// Shows the backpack bar when a puzzle gives an item, as the flow shows it when a panorama is
+// entered, so a puzzle played alone can take items from it.
+class BarShower {
+public:
+    explicit BarShower(Items::ItemStorageController* bar) : m_bar(bar) {
+        Utilities::DomainEvents::Register<&BarShower::On>(this);
+    }
+    ~BarShower() { Utilities::DomainEvents::Unregister<&BarShower::On>(this); }
+    const Engine::Lifetime& GetLifetime() const { return m_life; }
+
+private:
+    void On(const Items::AddItemEvent&) {
+        if (Items::ItemStorageController* bar = m_bar.get()) bar->Show();
+    }
+    Engine::Ref<Items::ItemStorageController> m_bar;
+    Engine::Lifetime m_life;
+};
 
 DebugTools::TestPuzzleFlow* FindTestFlow() {
     for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
@@ -60,6 +81,11 @@ int Play(const Options& run, Engine::InputScript* script) {
     ui->LoadCommon({});
     ui->LoadIngame({});
     ui->SetCurrent(UI::UIType::Ingame);
+    // With --item-bar, puzzles that take an item find the backpack bar ready, as the flow's start
+    // leaves it.
+    Items::ItemStorageController* bar = run.itemBar ? ui->ItemStorage() : nullptr;
+    if (bar) bar->Init();
+    BarShower barShower(bar);
     // Taps reach the puzzle through the input manager's handlers.
     if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
     DebugTools::DebugConsoleOptions::Install();

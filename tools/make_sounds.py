@@ -228,6 +228,27 @@ SOUNDS = {
     "SFX/Collection/Tab": [mix(noise(0.06, 0.3, 50, 53, 0.5), tone(880, 0.08, 0.15, 40))],
     "SFX/Collection/DeleteConfirm": [tone(660, 0.15, 0.25, 20, (1, 0.4))],
     "SFX/Collection/Delete": [mix(noise(0.3, 0.3, 10, 54, 0.8), tone(330, 0.25, 0.25, 12, sweep=-0.5))],
+    # The keeper's things: the magnifier, the coat, the music box, the order dish's bell and cart,
+    # the flyer's cuts, the compass's shell and needle, the wallpaper's lock, the toy house's drawer.
+    "SFX/Keeper/GlassUp": [mix(noise(0.06, 0.3, 40, 51, 0.6), tone(1320, 0.08, 0.12, 30), offsets=[0, 0.01])],
+    "SFX/Keeper/GlassDown": [mix(noise(0.08, 0.35, 35, 52, 0.7), tone(990, 0.1, 0.12, 30), offsets=[0, 0.02])],
+    "SFX/Keeper/Pocket": [noise(0.22, 0.3, 12, 53, 0.85)],
+    "SFX/Keeper/CrankFit": [mix(tone(520, 0.1, 0.3, 35, (1, 0.6)), noise(0.06, 0.3, 50, 54, 0.5), offsets=[0, 0.04])],
+    "SFX/Keeper/MusicBoxTune": [mix(*[tone(f, 0.35, 0.18, 6, (1, 0.2)) for f in (1047, 1319, 1568, 1319, 1175, 988)],
+                                    offsets=[0, 0.35, 0.7, 1.05, 1.4, 1.75])],
+    "SFX/Keeper/DrawerOpen": [mix(noise(0.3, 0.3, 8, 55, 0.9), tone(180, 0.15, 0.2, 20), offsets=[0, 0.2])],
+    "SFX/Keeper/TicketPin": [mix(noise(0.05, 0.35, 60, 56, 0.4), tone(880, 0.06, 0.15, 40), offsets=[0, 0.01])],
+    "SFX/Keeper/Bell": [chord([1568, 2093, 2637], 0.8, 0.18)],
+    "SFX/Keeper/Cart": [mix(noise(0.6, 0.25, 3, 57, 0.9), tone(110, 0.4, 0.15, 5), offsets=[0, 0.1])],
+    "SFX/Keeper/Cut1": [noise(0.14, 0.35, 25, 58, 0.3)],
+    "SFX/Keeper/Cut2": [noise(0.14, 0.35, 25, 59, 0.3)],
+    "SFX/Keeper/Cut3": [mix(noise(0.14, 0.35, 25, 60, 0.3), noise(0.2, 0.2, 12, 61, 0.8), offsets=[0, 0.12])],
+    "SFX/Keeper/ShellSet": [mix(tone(660, 0.12, 0.2, 25, (1, 0.4)), noise(0.08, 0.25, 40, 62, 0.6))],
+    "SFX/Keeper/NeedleSet": [chord([784, 988, 1175], 0.5, 0.15)],
+    "SFX/Keeper/Peel": [noise(0.5, 0.3, 4, 63, 0.92)],
+    "SFX/Keeper/LockBeep": [mix(tone(1200, 0.12, 0.2, 5, (1,)), tone(1600, 0.2, 0.2, 5, (1,)), offsets=[0, 0.15])],
+    "SFX/Keeper/TinyKey": [mix(tone(1760, 0.08, 0.15, 40), noise(0.05, 0.3, 60, 64, 0.5), offsets=[0, 0.02])],
+    "SFX/Keeper/ToyDrawer": [noise(0.25, 0.25, 10, 65, 0.85)],
 }
 
 MUSIC = {

@@ -15,6 +15,12 @@ public:
         m_points = std::move(p);
         MarkShapeDirty();
     }
+    // The outline in world space now (offset, scale and placement applied; z dropped).
+    std::vector<Vector2> WorldPoints() const;
+    // Whether the world point lies in the outline as it is now, without waiting for a physics sync.
+    bool ContainsPoint(Vector2 worldPoint) const;
+    // The world point itself when the outline holds it, else the nearest point of its edges.
+    Vector2 ClosestPoint(Vector2 worldPoint) const;
     Shape LocalShape() const override;
     void LocalShapeInto(Shape& out) const override;
 

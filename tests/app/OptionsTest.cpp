@@ -58,6 +58,12 @@ TEST(OptionsTest, AcceptsWellFormedValues) {
     o = Parse({"--help"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->help);
+
+    o = Parse({"--puzzle", "Puzzle/Keeper/MusicBox", "--item-bar"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->puzzle, "Puzzle/Keeper/MusicBox");
+    EXPECT_TRUE(o->itemBar);
+    EXPECT_FALSE(Parse({"--puzzle", "Puzzle/Keeper/Map"})->itemBar);
 }
 
 TEST(OptionsTest, RejectsMalformedValuesWithTheOptionNamed) {

@@ -92,6 +92,8 @@ protected:
             info.osData.Current_Pending = "OS/" + r.target + "_Pending";
             info.osData.After_End = "OS/" + r.target + "_AfterEnd";
             info.osData.Current_End = "OS/" + r.target + "_End";
+            info.osData.Current_FinalStep = "OS/" + r.target + "_FinalStep";
+            info.osData.Current_Failure = "OS/" + r.target + "_Failure";
             if (!r.body.empty()) {
                 info.Path = "Templates/T/" + r.target;
                 std::ofstream(m_pack.Path() / "puzzles" / (r.target + ".json")) << r.body;
