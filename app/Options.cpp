@@ -71,6 +71,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.motion = true;
             continue;
         }
+        if (a == "--bar") {
+            o.bar = true;
+            continue;
+        }
         if (a == "--window" || a == "--headless") {
             o.window = a == "--window";
             continue;
@@ -203,6 +207,7 @@ std::string UsageText() {
            "                 a --script, and print the switch, actions, close-ups, views and back stack\n"
            "  --puzzle KEY   play one puzzle of the pack on its own in the PuzzleTest scene (a --script\n"
            "                 plays beside it) and print what it shows\n"
+           "  --bar          with --puzzle: offer the backpack bar, as a flow step would\n"
            "  --bundles [URL] download the demo bundle version (the packaged folder, or a server's\n"
            "                 version folder such as http://127.0.0.1:8000/demo/) into the data folder\n"
            "                 and print the service's lines, the progress, the local catalog and each\n"

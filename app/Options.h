@@ -43,6 +43,9 @@ struct Options {
     // `--puzzle KEY`: the puzzle to play on its own in the PuzzleTest scene (app/PuzzleFrontEnd);
     // a script given with it plays beside it.
     std::string puzzle;
+    // `--bar`: with --puzzle, the backpack bar is offered as a flow step would offer it, so items
+    // picked up in the puzzle can be dropped back on it.
+    bool bar = false;
     // `--bundles [URL]`: the bundle download run (app/BundlesFrontEnd); an empty URL means the
     // packaged folder, otherwise the server's version folder ("http://127.0.0.1:8000/demo/").
     std::optional<std::string> bundles;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameShots.h"
 #include "app/InputFrontEnd.h"
 #include "app/RunSetup.h"
 #include "engine/app/Application.h"
@@ -20,6 +21,8 @@
 #include "game/Debug/DebugConsoleOptions.h"
 #include "game/Debug/TestPuzzleFlow.h"
 #include "game/Input/InputManager.h"
+#include "game/Items/ItemRepository.h"
+#include "game/Items/ItemStorageController.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Settings/SettingManager.h"
 #include "game/UI/UIManager.h"
@@ -57,6 +60,13 @@ int Play(const Options& run, Engine::InputScript* script) {
     ui->LoadCommon({});
     ui->LoadIngame({});
     ui->SetCurrent(UI::UIType::Ingame);
+    // Asked for, the backpack bar is offered as the flow's item-storage step offers it.
+    Engine::Ref<Items::ItemStorageController> bar(run.bar ? ui->ItemStorage() : nullptr);
+    if (Items::ItemStorageController* storage = bar.get()) {
+        storage->Init();
+        storage->AllowShow(true);
+    }
+    size_t barItems = 0;
     // Taps reach the puzzle through the input manager's handlers.
     if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
     DebugTools::DebugConsoleOptions::Install();
@@ -71,12 +81,25 @@ int Play(const Options& run, Engine::InputScript* script) {
         script->Locate = LocateOnScreen;
         script->Printed = [&transcript](std::string_view text) { return transcript.Printed(text); };
     }
+    // A script's shots go into the frames folder, as in the other runs.
+    std::optional<FrameShots> shots;
+    if (script && !run.framesDir.empty()) {
+        shots.emplace(run.framesDir);
+        script->Shot = [&shots](std::string_view name) { shots->Shot(name); };
+    }
     const float end = Engine::Time::unscaledTime() + run.seconds;
     while ((script && !script->Done()) || Engine::Time::unscaledTime() < end) {
         if (script) script->Step();
         if (script && script->Failed()) break;
         if (Engine::Application::quitRequested()) break;  // the window was closed, or --frames
         world.Tick(FrameStep(run));
+        // An item gained in the puzzle brings the offered bar up, as the flow's step would.
+        if (Items::ItemStorageController* storage = bar.get()) {
+            const size_t held = Items::ItemRepository::I()->GetPlayerItems().size();
+            if (held > barItems && storage->DisplayState() != Items::ItemStorageDisplayer::ViewState::Open)
+                storage->Show();
+            barItems = held;
+        }
         transcript.Watch();
     }
     transcript.Finish();

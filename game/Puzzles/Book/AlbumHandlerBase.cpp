@@ -64,6 +64,10 @@ void AlbumHandlerBase::OnTransitionStart() {
     const bool isAfter = m_enterState == PuzzleState::After;
     for (AlbumPhoto* photo : m_photos) photo->Show(isAfter);
     SetDropTargetsActive(!isAfter);
+    // Slots on a page of a closed book are inactive when the visit turns the puzzle's targets
+    // on; they take photos all the same once their page shows.
+    for (const auto& ref : m_photoInteractions)
+        if (Items::ItemInteractivable* target = ref.get()) target->SetInteractivable(!isAfter);
     if (ItemPickupListener* listener = m_itemsPickupListener.get()) listener->SetActiveItems(!isAfter);
     if (ImageAlphaCollider* flip = m_filpPageCollider.get()) flip->SetActive(isAfter);
     SetActive(m_afterInk, isAfter);
