@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflection/Registration.h"
+#include "game/Items/ItemInteractivable.h"
 #include "game/Puzzles/Book/BookPieces.h"
 #include "game/Puzzles/Common/PuzzleSoundExt.h"
 
@@ -16,6 +17,13 @@ void CampingBookHandler::Init() {
     PuzzleItemInteraction::Init();
     if (!BookPieces::InitCoverBook(m_book.get(), Controllers::BookState::Cover, 0))
         Engine::Debug::LogError("[CampingBookHandler] " + gameObject()->name() + " has no book");
+}
+
+void CampingBookHandler::CurrentPuzzle() {
+    PuzzleItemInteraction::CurrentPuzzle();
+    // A target on a page of the closed book was passed over while inactive; it takes the item
+    // once its page shows.
+    if (Items::ItemInteractivable* target = m_itemInteractivable.get()) target->SetInteractivable(true);
 }
 
 void CampingBookHandler::HandleItemInteractived(const std::string& itemKey) {

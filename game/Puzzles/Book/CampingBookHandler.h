@@ -24,6 +24,9 @@ public:
     void OnRightButtonPress() override;
 
     static void Reflect(Engine::TypeBuilder<CampingBookHandler>& t);
+
+protected:
+    void CurrentPuzzle() override;
 };
 
 }  // namespace Tarn::Puzzles
