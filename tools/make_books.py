@@ -273,7 +273,8 @@ def album():
                        "m_animator": {"$object": f"Book/Book/P1F/Photo{i}/Fx", "$component": "Animator"}}],
                      [node("Fx", rt(size=[170, 130]),
                            [{"$type": "Image", "plainColor": True, "color": {"r": 1, "g": 0.95, "b": 0.6, "a": 0.45}, "raycastTarget": False},
-                            {"$type": "Animator"}], active=False)])
+                            {"$type": "Animator", "runtimeAnimatorController": {"$ref": "Animators/Pack/AlbumPhotoFx.controller"}}],
+                           active=False)])
         right["children"].append(drop_target(f"Slot{i}", [item], [-100 + 200 * i, -150]))
         right["children"].append(photo)
         slots.append({"$object": f"Book/Book/P1F/Slot{i}", "$component": "ItemInteractivable"})
