@@ -32,6 +32,7 @@ public:
     static void Reflect(Engine::TypeBuilder<AlbumHandler_A>& t);
 
 protected:
+    void CurrentPuzzle() override;
     void AfterPuzzle() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Lifetime.h"
 #include "game/Items/ItemInteractivable.h"
+#include "game/Items/ItemSceneObject.h"
 #include "game/Items/RequestHideItemUIEvent.h"
 #include "game/Puzzles/Book/AlbumHandler_A.h"
 #include "game/Puzzles/Book/AlbumHandler_B.h"
@@ -224,6 +225,40 @@ TEST_F(AlbumPuzzleTest, PropsSlideInWhenATurnEndsOnTheirPageAndWaitAtTheirStartO
     RunFor(3);
     EXPECT_EQ(Count("SFX/Album/Slide"), before + 2);
     EXPECT_EQ(prop->transform()->localPosition(), Engine::Vector3(0, -40, 0));
+}
+
+TEST_F(AlbumPuzzleTest, TheAlbumWithoutSlotsRemembersItsItemUntilThePickupsAreDone) {
+    auto* go = Engine::GameObject::Create("Album");
+    auto* p = go->AddComponent<AlbumHandler_A>();
+    p->SetKey(Key("Album"));
+    p->m_book = BookKit::MakeCoverBook(go->transform(), 3);
+    p->m_soundSetUp = "SFX/Album/SetUp";
+    auto* page = p->m_book->Papers()[1].Front.get();
+    auto* target =
+        Engine::GameObject::Create("Frame", page->transform())->AddComponent<Items::ItemInteractivable>();
+    p->m_itemInteractivable = target;
+    auto* hint =
+        Engine::GameObject::Create("Hint", go->transform())->AddComponent<Items::ItemInteractivable>();
+    p->m_hintInteractions.emplace_back(hint);
+    auto* listener = go->AddComponent<ItemPickupListener>();
+    listener->m_itemsNeedPickup = {
+        Engine::GameObject::Create("Ticket", go->transform())->AddComponent<Items::ItemSceneObject>()};
+    p->m_itemsPickupListener = listener;
+    Enter(p, PuzzleState::Current);
+    EXPECT_TRUE(target->Interactivable()) << "its page is hidden under the cover, yet it takes the item";
+    EXPECT_TRUE(hint->Interactivable());
+    hint->OnItemInteractiveFailed.Invoke(
+        "Item/Other");  // only the failure line, which these rows leave empty
+
+    target->OnItemInteractived.Invoke("Item/Frame");
+    RunFor(1);
+    EXPECT_EQ(Count("SFX/Album/SetUp"), 1);
+    EXPECT_FALSE(Saw("Puzzle End " + p->Key())) << "a pick-up still waits";
+    listener->m_itemsNeedPickup.clear();
+    listener->OnItemAllPicked.Invoke();
+    EXPECT_FALSE(Answer(p->ReqeustToBack()));
+    RunFor(2);
+    EXPECT_TRUE(Saw("Puzzle End " + p->Key()));
 }
 
 TEST_F(AlbumPuzzleTest, AnAlbumWithoutItsBookIsLoggedAndInert) {

@@ -1,65 +1,19 @@
+#include "game/Puzzles/Book/AlbumHandler_A.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflection/Registration.h"
 #include "game/Items/ItemInteractivable.h"
-#include "game/Puzzles/Book/AlbumHandler_A.h"
-#include "game/Puzzles/Book/AlbumHandler_B.h"
-#include "game/Puzzles/Book/AlbumHandler_C.h"
+#include "game/Puzzles/Book/AlbumHandlerBase.h"
 #include "game/Puzzles/Book/BookPieces.h"
 #include "game/Puzzles/Common/PuzzleSoundExt.h"
 #include "game/Puzzles/PuzzleInfo.h"
 
 namespace {
 const Engine::RegisterComponent<Tarn::Puzzles::AlbumHandler_A> kAlbumHandlerAComponent;
-const Engine::RegisterComponent<Tarn::Puzzles::AlbumHandler_B> kAlbumHandlerBComponent;
-const Engine::RegisterComponent<Tarn::Puzzles::AlbumHandler_C> kAlbumHandlerCComponent;
 }  // namespace
 
 namespace Tarn::Puzzles {
-
-// ---- B
-
-void AlbumHandler_B::Init() {
-    BookPieces::InitCoverBook(m_book.get(), Controllers::BookState::Cover, 0);
-    AlbumHandlerBase::Init();
-    if (Items::ItemInteractivable* hint = m_hintInteraction.get())
-        hint->OnItemInteractiveFailed.Add(
-            Engine::Callback<const std::string&>::Bind<&AlbumHandlerBase::HandleItemInteractiveFailed>(this));
-}
-
-void AlbumHandler_B::OnTransitionStart() {
-    AlbumHandlerBase::OnTransitionStart();
-    if (Items::ItemInteractivable* hint = m_hintInteraction.get()) hint->SetInteractivable(true);
-}
-
-void AlbumHandler_B::OnItemAllPicked() {
-    m_isPickupSuccess = true;
-    OpenBack();
-}
-
-void AlbumHandler_B::Reflect(Engine::TypeBuilder<AlbumHandler_B>& t) {
-    t.Base<AlbumHandlerBase>();
-    t.Field("m_hintInteraction", &AlbumHandler_B::m_hintInteraction);
-}
-
-// ---- C
-
-void AlbumHandler_C::Init() {
-    BookPieces::InitCoverBook(m_book.get(), Controllers::BookState::Cover, m_autoFlippingPageNumber);
-    AlbumHandlerBase::Init();
-}
-
-void AlbumHandler_C::UnlockToFlipNextPage() {
-    AlbumHandlerBase::UnlockToFlipNextPage();
-    OpenBack();
-}
-
-void AlbumHandler_C::Reflect(Engine::TypeBuilder<AlbumHandler_C>& t) {
-    t.Base<AlbumHandlerBase>();
-    t.Field("m_autoFlippingPageNumber", &AlbumHandler_C::m_autoFlippingPageNumber);
-}
-
-// ---- A
 
 void AlbumHandler_A::Init() {
     PuzzleItemInteraction::Init();
@@ -79,6 +33,12 @@ void AlbumHandler_A::OnTransitionStart() {
     BookHandlerBase::OnTransitionStart();
     for (const auto& ref : m_hintInteractions)
         if (Items::ItemInteractivable* hint = ref.get()) hint->SetInteractivable(true);
+}
+
+void AlbumHandler_A::CurrentPuzzle() {
+    PuzzleItemInteraction::CurrentPuzzle();
+    // Targets on pages of the closed book were passed over while inactive.
+    if (Items::ItemInteractivable* target = m_itemInteractivable.get()) target->SetInteractivable(true);
 }
 
 void AlbumHandler_A::AfterPuzzle() {
