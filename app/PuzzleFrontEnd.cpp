@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameShots.h"
 #include "app/InputFrontEnd.h"
 #include "app/RunSetup.h"
+#include "audio/VixAudioManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +21,6 @@
 #include "game/Branchs/BranchInfo.h"
 #include "game/Debug/DebugConsoleOptions.h"
 #include "game/Debug/TestPuzzleFlow.h"
-#include "audio/VixAudioManager.h"
 #include "game/Input/InputManager.h"
 #include "game/Items/AddItemEvent.h"
 #include "game/Items/ItemStorageController.h"
@@ -84,7 +85,10 @@ int Play(const Options& run, Engine::InputScript* script) {
     // With --item-bar, puzzles that take an item find the backpack bar ready, as the flow's start
     // leaves it.
     Items::ItemStorageController* bar = run.itemBar ? ui->ItemStorage() : nullptr;
-    if (bar) bar->Init();
+    if (bar) {
+        bar->Init();
+        bar->AllowShow(true);
+    }
     BarShower barShower(bar);
     // Taps reach the puzzle through the input manager's handlers.
     if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
@@ -97,13 +101,20 @@ int Play(const Options& run, Engine::InputScript* script) {
     // The branch's sounds, as the start-up gives them to the game, so a puzzle played alone is heard.
     if (Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch(); branch && branch->Audio) {
         static const Languages::TarnLangVoiceMapper mapper;
-        Vix::VixAudioManager::I()->Init(branch->Audio, Languages::LanguageManager::I()->VoiceLanguage(), &mapper);
+        Vix::VixAudioManager::I()->Init(branch->Audio, Languages::LanguageManager::I()->VoiceLanguage(),
+                                        &mapper);
     }
     transcript.Print("Puzzle test " + run.puzzle);
     if (script) {
         script->frameTime = FrameStep(run);
         script->Locate = LocateOnScreen;
         script->Printed = [&transcript](std::string_view text) { return transcript.Printed(text); };
+    }
+    // A script's shots go into the frames folder, as in the other runs.
+    std::optional<FrameShots> shots;
+    if (script && !run.framesDir.empty()) {
+        shots.emplace(run.framesDir);
+        script->Shot = [&shots](std::string_view name) { shots->Shot(name); };
     }
     const float end = Engine::Time::unscaledTime() + run.seconds;
     while ((script && !script->Done()) || Engine::Time::unscaledTime() < end) {

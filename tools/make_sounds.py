@@ -249,6 +249,15 @@ SOUNDS = {
     "SFX/Keeper/LockBeep": [mix(tone(1200, 0.12, 0.2, 5, (1,)), tone(1600, 0.2, 0.2, 5, (1,)), offsets=[0, 0.15])],
     "SFX/Keeper/TinyKey": [mix(tone(1760, 0.08, 0.15, 40), noise(0.05, 0.3, 60, 64, 0.5), offsets=[0, 0.02])],
     "SFX/Keeper/ToyDrawer": [noise(0.25, 0.25, 10, 65, 0.85)],
+    # The album and book puzzles: a photo laid in its slot and its glint, a prop sliding in, the
+    # camping map marked, the story's ink spilt, the birthday card opened and closed.
+    "SFX/Album/Drop": [noise(0.1, 0.3, 35, 51, 0.7)],
+    "SFX/Album/Photo": [chord([784, 988, 1175], 0.5)],
+    "SFX/Album/Slide": [noise(0.2, 0.2, 12, 52, 0.9)],
+    "SFX/Camping/SetUp": [mix(tone(330, 0.1, 0.3, 30), tone(495, 0.15, 0.25, 20), offsets=[0, 0.08])],
+    "SFX/Story/Spill": [mix(noise(0.3, 0.25, 8, 53, 0.85), tone(120, 0.2, 0.3, 15, sweep=-0.3), offsets=[0, 0.05])],
+    "SFX/Card/Open": [mix(noise(0.15, 0.3, 14, 54, 0.8), chord([523, 659, 784], 0.6), offsets=[0, 0.1])],
+    "SFX/Card/Close": [noise(0.12, 0.35, 22, 55, 0.75)],
 }
 
 MUSIC = {

@@ -22,6 +22,8 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
@@ -118,6 +120,37 @@ std::string Stem(const std::string& path) {
 
 thread_local std::vector<std::string> t_reading;
 
+// A material ({"shader": name}) or a render texture ({"width": w, "height": h}) shared by
+// address, so a camera, a book and the images showing its pages hold the same one.
+std::shared_ptr<Object> DecodeRenderAsset(const Json& json, const std::string& typeName,
+                                          const std::string& source) {
+    if (typeName == "Material") {
+        auto shader = json.find("shader");
+        auto material = std::make_shared<Material>(shader != json.end() && shader->is_string()
+                                                       ? shader->get<std::string>()
+                                                       : std::string("Default"));
+        material->SetName(Stem(source));
+        TypeOf<Material>();
+        return material;
+    }
+    auto size = [&](const char* name) {
+        auto it = json.find(name);
+        return it != json.end() && it->is_number_integer() ? it->get<long long>() : 0LL;
+    };
+    const long long width = size("width"), height = size("height");
+    constexpr long long kMaxSide = 4096;
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+        Debug::LogError("[Content] " + source +
+                        ": a render texture needs a width and a height from 1 to 4096");
+        return nullptr;
+    }
+    auto texture = std::make_shared<RenderTexture>(static_cast<int>(width), static_cast<int>(height));
+    texture->SetName(Stem(source));
+    texture->Create();
+    TypeOf<RenderTexture>();
+    return texture;
+}
+
 std::shared_ptr<Object> DecodeJson(const std::string& bytes, std::string_view, const std::string& source) {
     Json json;
     try {
@@ -143,6 +176,8 @@ std::shared_ptr<Object> DecodeJson(const std::string& bytes, std::string_view, c
         return nullptr;
     }
     std::string typeName = typeIt->get<std::string>();
+    if (typeName == "Material" || typeName == "RenderTexture")
+        return DecodeRenderAsset(json, typeName, source);
     const TypeInfo* type = FindType(typeName);
     if (!type) {
         Debug::LogError("[Content] " + source + ": unknown asset type '" + typeName + "'");

@@ -32,6 +32,9 @@ struct Engine::EnumInfo<Engine::RenderTextureFormat> {
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class RenderTexture : public Texture {
 public:
     // depth: bits of the depth buffer (0, 16, 24 or 32); kept as a property, colour is what is
@@ -39,6 +42,8 @@ public:
     RenderTexture(int width, int height, int depth = 0,
                   RenderTextureFormat format = RenderTextureFormat::Default);
     std::string_view GetTypeName() const override { return "RenderTexture"; }
+    // Named by address in content ({"$type": "RenderTexture", "width": w, "height": h}).
+    static void Reflect(TypeBuilder<RenderTexture>&) {}
 
     int depth() const { return m_depth; }
     RenderTextureFormat format() const { return m_format; }

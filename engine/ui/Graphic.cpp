@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
@@ -91,6 +92,8 @@ namespace Engine {
 void Graphic::Reflect(TypeBuilder<Graphic>& t) {
     t.Field("color", &Graphic::m_color);
     t.Field("raycastTarget", &Graphic::m_raycastTarget);
+    // A shared material named by address (a raw image showing a render target through it).
+    t.Field("material", &Graphic::m_material);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/reflection/Registration.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
 
@@ -8,18 +9,26 @@ namespace {
 const RegisterComponent<RawImage> kRawImageComponent;
 }  // namespace
 
-// The texture is set by code (the cinema's render texture).
+// The texture is set by code (the cinema's render texture); content may give a shared material
+// whose main texture code points at a render target, and the part of it to show.
 void RawImage::Reflect(TypeBuilder<RawImage>& t) {
     t.Base<Graphic>();
+    t.Field("uvRect", &RawImage::m_uvRect);
+}
+
+std::shared_ptr<Texture> RawImage::mainTexture() const {
+    if (m_texture) return m_texture;
+    return material() ? material()->mainTexture() : nullptr;
 }
 
 Vector2 RawImage::NativeSize() const {
-    if (!m_texture) return Vector2::zero();
-    return {m_texture->width() * m_uvRect.width, m_texture->height() * m_uvRect.height};
+    std::shared_ptr<Texture> tex = mainTexture();
+    if (!tex) return Vector2::zero();
+    return {tex->width() * m_uvRect.width, tex->height() * m_uvRect.height};
 }
 
 void RawImage::SetNativeSize() {
-    if (!m_texture) return;
+    if (!mainTexture()) return;
     RectTransform* rt = rectTransform();
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta(NativeSize());

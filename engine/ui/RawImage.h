@@ -12,6 +12,8 @@ namespace Engine {
 class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& texture() const { return m_texture; }
+    // What is drawn: the image's own texture, else its material's main texture.
+    std::shared_ptr<Texture> mainTexture() const;
     void SetTexture(std::shared_ptr<Texture> t) { m_texture = std::move(t); }
     Rect uvRect() const { return m_uvRect; }
     void SetUVRect(Rect r) { m_uvRect = r; }

@@ -552,7 +552,8 @@ void DrawImage(RenderTarget& target, const Placement& at, const Image& image) {
 
 void DrawRawImage(RenderTarget& target, const Placement& at, const RawImage& raw) {
     Rect r = raw.rectTransform()->rect();
-    const Texture* tex = raw.texture().get();
+    const std::shared_ptr<Texture> shown = raw.mainTexture();
+    const Texture* tex = shown.get();
     if (tex && (tex->width() <= 0 || tex->height() <= 0)) tex = nullptr;
     FillPatch(target, at, r, tex, raw.uvRect(), Tinted(raw));
 }
@@ -676,7 +677,7 @@ void Record(const RenderTarget& target, const Placement& at, const Graphic& g, c
         if (sprite && sprite->texture()) e.sprite = sprite->name().empty() ? "(sprite)" : sprite->name();
         e.plainColor = image->plainColor();
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&g)) {
-        if (const Texture* tex = raw->texture().get())
+        if (const std::shared_ptr<Texture> tex = raw->mainTexture())
             e.sprite = tex->name().empty() ? "(texture)" : tex->name();
     } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
         e.kind = DrawnElement::Kind::Text;

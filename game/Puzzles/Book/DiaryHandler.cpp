@@ -3,12 +3,23 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflection/Registration.h"
+#include "game/Puzzles/Book/BookPieces.h"
+
+namespace {
+const Engine::RegisterComponent<Tarn::Puzzles::DiaryHandler> kDiaryHandlerComponent;
+}  // namespace
 
 namespace Tarn::Puzzles {
 
 void DiaryHandler::Init() {
     PuzzleItemInteraction::Init();
-    m_page = 0;
+    if (!BookPieces::InitCoverBook(m_book.get(), Controllers::BookState::Cover, 0))
+        Engine::Debug::LogError("[DiaryHandler] " + gameObject()->name() + " has no book");
+}
+
+int DiaryHandler::CurrentPageNumber() const {
+    const Controllers::BookController_Cover* book = m_book.get();
+    return book ? book->CurrentPageNumber : -1;
 }
 
 bool DiaryHandler::IsShow() const {
@@ -20,28 +31,25 @@ void DiaryHandler::Show(bool isShow) {
 }
 
 void DiaryHandler::OnLeftButtonPress() {
-    if (m_page > 0) --m_page;
+    if (Controllers::BookController_Cover* book = m_book.get()) book->FlipLeft();
 }
 
 void DiaryHandler::OnRightButtonPress() {
-    ++m_page;
+    if (Controllers::BookController_Cover* book = m_book.get()) book->FlipRight();
 }
 
 void DiaryHandler::TriggerClose() {
-    if (CloseEvent.Count() > 0) {
-        CloseEvent.Invoke();
+    if (CloseEvent) {
+        CloseEvent();
         return;
     }
-    // Nobody owns the diary: it leaves as a book puzzle of its own would.
-    OnBackStart().Forget();
+    TriggerExit();
 }
 
 void DiaryHandler::Reflect(Engine::TypeBuilder<DiaryHandler>& t) {
-    t.Base<PuzzleItemInteraction>();
+    t.Base<Controllers::BookHandlerBase>();
+    t.Field("m_book", &DiaryHandler::m_book);
+    t.Method("TriggerClose", &DiaryHandler::TriggerClose);
 }
-
-namespace {
-const Engine::RegisterComponent<DiaryHandler> kDiaryHandlerComponent;
-}  // namespace
 
 }  // namespace Tarn::Puzzles

@@ -1,18 +1,23 @@
 #pragma once
-// The diary read inside the relic puzzle: hidden after Init until its owner shows it, paged
-// left and right, and closed through CloseEvent when an owner listens. A plain stand-in of the
-// book puzzle it becomes with the book pieces: it keeps only the page number.
-#include "engine/events/ListenerList.h"
-#include "game/Puzzles/Interaction/PuzzleItemInteraction.h"
+// The diary read inside the relic puzzle: a book puzzle with a cover, hidden after Init until
+// its owner shows it, paged with the shoulder buttons. Its close control hands the close to the
+// owner's CloseEvent when one is set, and otherwise leaves as a book puzzle of its own would.
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "game/Controller/Book/BookController_Cover.h"
+#include "game/Controller/Book/BookHandlerBase.h"
 
 namespace Tarn::Puzzles {
 
-class DiaryHandler : public PuzzleItemInteraction {
+class DiaryHandler : public Controllers::BookHandlerBase {
 public:
-    // Raised by the close control instead of the book's own exit when someone listens.
-    Engine::ListenerList<> CloseEvent;
+    Engine::Ref<Controllers::BookController_Cover> m_book;
+    // Set by the owner; empty by default.
+    std::function<void()> CloseEvent;
 
-    int CurrentPageNumber() const { return m_page; }
+    // The book's page, -1 without a book.
+    int CurrentPageNumber() const;
     bool IsShow() const;
     void Show(bool isShow);
 
@@ -24,9 +29,6 @@ public:
     void TriggerClose();
 
     static void Reflect(Engine::TypeBuilder<DiaryHandler>& t);
-
-private:
-    int m_page = 0;
 };
 
 }  // namespace Tarn::Puzzles

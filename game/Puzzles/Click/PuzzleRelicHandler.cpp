@@ -23,7 +23,10 @@ void PuzzleRelicHandler::Init() {
     }
     if (DiaryHandler* diary = m_diary.get()) {
         diary->Init();
-        diary->CloseEvent.Add(Engine::Callback<>::Bind<&PuzzleRelicHandler::OnDiaryClosed>(this));
+        Engine::Ref<PuzzleRelicHandler> self(this);
+        diary->CloseEvent = [self] {
+            if (self) self->OnDiaryClosed();
+        };
     }
     if (Engine::GameObject* collider = m_diaryCollider.get()) collider->SetActive(false);
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/reflection/Registration.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "tests/FreshWorld.h"
 #include "tests/TempFolder.h"
@@ -63,6 +65,54 @@ TEST(SpriteAssetTest, SettingsNameSpritesByAddressAsImagesOrCutsOfThem) {
     EXPECT_NE(Addressables::LoadAssetSync<Texture2D>("Sprites/Icons.png"), nullptr);
     EXPECT_EQ(0u, log.Count(LogType::Error)) << (log.Messages().empty() ? "" : log.Messages().back());
     ContentPack::Unmount();
+}
+
+struct PageSetting : ScriptableObject {
+    std::shared_ptr<Material> Page;
+    std::shared_ptr<Material> SamePage;
+    std::shared_ptr<RenderTexture> Target;
+    static void Reflect(TypeBuilder<PageSetting>& t) {
+        t.Base<ScriptableObject>();
+        t.Field("Page", &PageSetting::Page);
+        t.Field("SamePage", &PageSetting::SamePage);
+        t.Field("Target", &PageSetting::Target);
+    }
+};
+
+const AutoRegister<PageSetting> kPageSetting;
+
+TEST(SpriteAssetTest, MaterialsAndRenderTexturesAreSharedByAddressAndCheckedForSize) {
+    TarnTest::TempFolder pack;
+    std::ofstream(pack.Path() / "catalog.json") << R"({"assets": [
+        {"address": "Materials/Page.mat", "path": "page.json"},
+        {"address": "Textures/Target.renderTexture", "path": "target.json"},
+        {"address": "Textures/Huge.renderTexture", "path": "huge.json"},
+        {"address": "Settings/Pages.asset", "path": "setting.json"},
+        {"address": "Settings/Bad.asset", "path": "bad.json"}]})";
+    std::ofstream(pack.Path() / "page.json") << R"({"$type": "Material", "shader": "UI/Page"})";
+    std::ofstream(pack.Path() / "target.json") << R"({"$type": "RenderTexture", "width": 64, "height": 32})";
+    std::ofstream(pack.Path() / "huge.json")
+        << R"({"$type": "RenderTexture", "width": 100000, "height": "tall"})";
+    std::ofstream(pack.Path() / "setting.json")
+        << R"({"$type": "PageSetting", "Page": {"$ref": "Materials/Page.mat"}, "SamePage": "Materials/Page.mat",
+               "Target": {"$ref": "Textures/Target.renderTexture"}})";
+    std::ofstream(pack.Path() / "bad.json")
+        << R"({"$type": "PageSetting", "Target": "Textures/Huge.renderTexture"})";
+    ASSERT_TRUE(ContentPack::Mount(pack.Path().string()));
+    LogCapture log;
+    auto setting = Addressables::LoadAssetSync<PageSetting>("Settings/Pages.asset");
+    ASSERT_NE(setting, nullptr);
+    ASSERT_NE(setting->Page, nullptr);
+    EXPECT_EQ(setting->Page, setting->SamePage) << "one material for every holder";
+    EXPECT_EQ(setting->Page->shaderName(), "UI/Page");
+    ASSERT_NE(setting->Target, nullptr);
+    EXPECT_EQ(setting->Target->width(), 64);
+    EXPECT_EQ(setting->Target->height(), 32);
+    EXPECT_TRUE(setting->Target->IsCreated());
+    // A render texture of no sensible size is refused with a line, not made.
+    auto bad = Addressables::LoadAssetSync<PageSetting>("Settings/Bad.asset");
+    EXPECT_TRUE(bad == nullptr || bad->Target == nullptr);
+    EXPECT_TRUE(log.Contains("a render texture needs a width and a height from 1 to 4096"));
 }
 
 }  // namespace

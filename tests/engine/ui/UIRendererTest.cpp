@@ -10,6 +10,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RowBands.h"
@@ -201,6 +202,25 @@ TEST_F(UIRendererTest, RawImagesReadTheirTextureThroughTheUvRectangle) {
     raw->SetColor(Color::green());
     Frame();
     ExpectPixel(3, 3, Color::green());
+}
+
+TEST_F(UIRendererTest, ARawImageWithoutATextureShowsItsMaterialsMainTexture) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* raw = MakeRect("raw", canvas->transform(), {0, 0, 6, 6})->AddComponent<RawImage>();
+    auto material = std::make_shared<Material>();
+    raw->SetMaterial(material);
+    material->SetMainTexture(MakeTexture(2, 1, {Color::red(), Color::blue()}));
+    raw->SetUVRect({0, 0, 0.5f, 1});
+    Frame();
+    ExpectPixel(3, 3, Color::red());
+    // Pointed elsewhere, the same material changes what every image over it shows.
+    material->SetMainTexture(MakeTexture(1, 1, {Color::green()}));
+    Frame();
+    ExpectPixel(3, 3, Color::green());
+    // Its own texture comes first.
+    raw->SetTexture(MakeTexture(1, 1, {Color::blue()}));
+    Frame();
+    ExpectPixel(3, 3, Color::blue());
 }
 
 TEST_F(UIRendererTest, TextGlyphsAreFreeTypesCoverageAtThePen) {

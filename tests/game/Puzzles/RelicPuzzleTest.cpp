@@ -7,6 +7,7 @@
 #include "game/Puzzles/Click/PuzzleRelicHandler.h"
 #include "game/Puzzles/Click/RelicObject.h"
 #include "game/Puzzles/Click/RelicSlot.h"
+#include "tests/game/Puzzles/Book/CoverBookKit.h"
 #include "tests/game/Puzzles/DragPuzzleRig.h"
 
 using namespace PuzzleTest;
@@ -39,6 +40,7 @@ protected:
             places.push_back(place);
         }
         p->m_diary = Engine::GameObject::Create("Diary", p->transform())->AddComponent<DiaryHandler>();
+        p->m_diary->m_book = BookKit::MakeCoverBook(p->m_diary->transform(), 4);
         p->m_diaryCollider = Engine::GameObject::Create("DiaryCollider", p->transform());
         manager->CurrentPuzzle(Key("Relic"));
         p->Init();
@@ -98,10 +100,16 @@ TEST_F(RelicPuzzleTest, TheDiaryNeedsEveryRelicAndBackClosesItBeforeTheNextBackC
     EXPECT_TRUE(diary()->IsShow());
     EXPECT_TRUE(BookFlag());
     EXPECT_EQ(p->enterType(), PuzzleEnterType::CloseButton);
+    p->OnRightButtonPress();  // opens the cover
+    Engine::World::Get().RunFor(0.5f);
+    EXPECT_EQ(diary()->m_book->CurrentState(), Tarn::Controllers::BookState::Content);
     p->OnRightButtonPress();
+    Engine::World::Get().RunFor(0.5f);
     p->OnRightButtonPress();
+    Engine::World::Get().RunFor(0.5f);
     p->OnLeftButtonPress();
-    EXPECT_EQ(diary()->CurrentPageNumber(), 1);
+    Engine::World::Get().RunFor(0.5f);
+    EXPECT_EQ(diary()->CurrentPageNumber(), 2);
 
     diary()->TriggerClose();  // its own close control, owned by the puzzle
     EXPECT_FALSE(diary()->IsShow());
@@ -113,7 +121,8 @@ TEST_F(RelicPuzzleTest, TheDiaryNeedsEveryRelicAndBackClosesItBeforeTheNextBackC
     EXPECT_FALSE(BookFlag());
     EXPECT_EQ(p->enterType(), PuzzleEnterType::BackButton);
     p->OnRightButtonPress();
-    EXPECT_EQ(diary()->CurrentPageNumber(), 1) << "no pages turn while closed";
+    Engine::World::Get().RunFor(0.5f);
+    EXPECT_EQ(diary()->CurrentPageNumber(), 2) << "no pages turn while closed";
     Engine::World::Get().RunFor(1);
     EXPECT_FALSE(Saw("Puzzle End Puzzle/T/Relic"));
 
