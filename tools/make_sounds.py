@@ -207,6 +207,17 @@ SOUNDS = {
     "SFX/Paper/EnvelopeClose": [mix(noise(0.15, 0.3, 15, 38, 0.8), noise(0.05, 0.4, 60, 39, 0.5), offsets=[0, 0.12])],
     "SFX/Paper/TakeOut": [noise(0.18, 0.25, 14, 40 + k, 0.85) for k in range(2)],
     "SFX/Paper/StackClick": [mix(tone(220, 0.1, 0.4, 30, (1, 0.5)), noise(0.1, 0.3, 30, 42, 0.7))],
+    # The camp puzzles: the astrolabe's dial ticking round and its chime on a known date, the
+    # hammock's rope, right and wrong knocks and its finish, the grill piece scraping along and
+    # the compass's hum (the last two loop while they play).
+    "SFX/Camp/DialTurn": [mix(*[tone(1400, 0.03, 0.15, 80) for _ in range(4)], offsets=[0, 0.1, 0.2, 0.3])],
+    "SFX/Camp/AstrolabeChime": [chord([523, 659, 784, 1047], 1.2)],
+    "SFX/Camp/RopeTie": [mix(noise(0.3, 0.3, 8, 51, 0.85), tone(180, 0.1, 0.2, 30), offsets=[0, 0.2])],
+    "SFX/Camp/KnockRight": [mix(tone(160, 0.12, 0.5, 40), tone(660, 0.2, 0.15, 15), offsets=[0, 0.05])],
+    "SFX/Camp/KnockWrong": [tone(120, 0.3, 0.4, 12, sweep=-40)],
+    "SFX/Camp/HammockFinish": [chord([392, 523, 659], 1.0)],
+    "SFX/Camp/BBQSlide": [noise(0.6, 0.2, 0.5, 52, 0.5)],
+    "SFX/Camp/CompassHum": [mix(tone(220, 1.0, 0.2, 0.2), tone(330, 1.0, 0.1, 0.2))],
 }
 
 MUSIC = {

@@ -13,6 +13,7 @@
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Datatable/DatatableManager.h"
 #include "game/Flags/FlagManager.h"
+#include "game/Items/ItemInteractivable.h"
 #include "game/Items/RequestHideItemUIEvent.h"
 #include "game/Puzzles/ClickHandler.h"
 #include "game/Puzzles/Common/PuzzleSoundExt.h"
@@ -93,6 +94,12 @@ void PuzzleHammock::HandleItemInteractived(const std::string& itemKey) {
     SetActive(m_beforeHammock, false);
     FirstStep().Forget();
     Datatable::DatatableManager::I()->SetValue(UI::GamepadFlagNames::Gamepad_Puzzle_Hammock_UseItem, true);
+}
+
+void PuzzleHammock::FitRope() {
+    Items::ItemInteractivable* target = m_itemInteractivable.get();
+    if (m_enterKnockState || !target || !target->Interactivable() || target->AllowItems.empty()) return;
+    HandleItemInteractived(target->AllowItems.front());
 }
 
 void PuzzleHammock::EnableClickTrigger(bool enabled) {
@@ -242,6 +249,7 @@ void PuzzleHammock::Reflect(Engine::TypeBuilder<PuzzleHammock>& t) {
     t.Field("m_stepFailedOSKey", &PuzzleHammock::m_stepFailedOSKey);
     t.Field("FinalFadeDuration", &PuzzleHammock::FinalFadeDuration);
     t.Field("FinalFadeWaitDuration", &PuzzleHammock::FinalFadeWaitDuration);
+    t.Method("FitRope", &PuzzleHammock::FitRope);
     t.Method("KnockLeft", &PuzzleHammock::KnockLeft);
     t.Method("KnockRight", &PuzzleHammock::KnockRight);
 }

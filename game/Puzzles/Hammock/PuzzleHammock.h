@@ -56,6 +56,9 @@ public:
     void OnLeftButtonPress() override { Knock(true); }
     void OnRightButtonPress() override { Knock(false); }
 
+    // The rope tied on by a tap where the scene offers it instead of a drop from the backpack
+    // bar (a puzzle played on its own has no bar): a drop of the target's first allowed item.
+    void FitRope();
     void Knock(bool isLeft);
     void KnockLeft() { Knock(true); }
     void KnockRight() { Knock(false); }
