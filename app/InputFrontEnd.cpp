@@ -465,10 +465,13 @@ struct Transcript::Parts {
 
 Transcript::Transcript() : m_parts(std::make_unique<Parts>()) {
     // The view and transition lines of the log go to the player's output too, and the paper
-    // puzzles' snaps, merges and envelope states.
+    // puzzles' snaps, merges and envelope states, and the camp puzzles' dials, knocks, piece and
+    // needle.
     m_parts->viewLog = Engine::Debug::AddListener([parts = m_parts.get()](const Engine::LogEntry& e) {
         if (e.message.starts_with("[View] ") || e.message.starts_with("[TransitionKeyHandler] ") ||
-            e.message.starts_with("[Jigsaw] ") || e.message.starts_with("[Letter] "))
+            e.message.starts_with("[Jigsaw] ") || e.message.starts_with("[Letter] ") ||
+            e.message.starts_with("[Astrolabe] ") || e.message.starts_with("[Hammock] ") ||
+            e.message.starts_with("[BBQ] ") || e.message.starts_with("[Compass] "))
             parts->printer.Print(e.message);
     });
 }
