@@ -545,45 +545,83 @@ void PhysicsWorld2D::Sync() {
 }
 
 namespace {
-// How far along `travel` shape A (child a at xfA) goes before it comes within the skin of shape B:
-// conservative advancement, which never overshoots since the distance of two convex shapes is
-// convex in a straight translation. Sets `normal` (from A towards B) when it stops short.
+// How far along `travel` shape A (child a at xfA) goes before its core comes within the skin (both
+// shapes' rounding and a slop) of shape B's: conservative advancement, which never overshoots since
+// the distance of two convex cores is convex in a straight translation. Sets `normal` (from A
+// towards B) when it stops short. A travel that barely closes in while touching is let through;
+// the push out afterwards keeps the skin.
 float AdvanceFraction(const b2Shape* shapeA, int32 a, const b2Transform& xfA, b2Vec2 travel,
                       const b2Shape* shapeB, int32 b, const b2Transform& xfB, b2Vec2& normal) {
     b2DistanceInput in;
     in.proxyA.Set(shapeA, a);
     in.proxyB.Set(shapeB, b);
     in.transformB = xfB;
-    in.useRadii = true;
+    in.useRadii = false;
     b2SimplexCache cache;
     cache.count = 0;
-    const float skin = b2_linearSlop;
+    const float skin = shapeA->m_radius + shapeB->m_radius + b2_linearSlop;
     const float tolerance = 0.25f * b2_linearSlop;
+    const float length = travel.Length();
     float t = 0;
     for (int iteration = 0; iteration < 24; ++iteration) {
         in.transformA = xfA;
         in.transformA.p += t * travel;
         b2DistanceOutput out;
         b2Distance(&out, &cache, &in);
-        // Already overlapping: nothing to keep apart, the solver owns that case.
+        // Cores already overlapping: nothing to keep apart, the solver owns that case.
         if (out.distance <= 0) return iteration == 0 ? 1.0f : t;
         b2Vec2 n = out.pointB - out.pointA;
-        const float length = n.Length();
-        if (length <= 0) return 1.0f;
-        n *= 1.0f / length;
+        n *= 1.0f / out.distance;
         const float closing = b2Dot(travel, n);
-        if (closing <= 1e-9f) return 1.0f;  // moving apart or alongside: never closer
         const float gap = out.distance - skin;
         if (gap <= tolerance) {
+            if (closing <= 1e-3f * length) return 1.0f;  // alongside or away
             normal = n;
             return t;
         }
+        if (closing <= 0) return 1.0f;  // never closer
         t += gap / closing;
         if (t >= 1) return 1.0f;
     }
     normal = {0, 0};
     return t;
 }
+
+// Pushes shape A out to the skin of every solid shape it has come within.
+struct PushOutQuery : b2QueryCallback {
+    b2Body* body = nullptr;
+    const b2Fixture* mine = nullptr;
+    int32 child = 0;
+    b2Transform xf;
+    b2Vec2 push{0, 0};
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() == body || f->IsSensor()) return true;
+        const b2Filter& fa = mine->GetFilterData();
+        const b2Filter& fb = f->GetFilterData();
+        if ((fa.maskBits & fb.categoryBits) == 0 || (fb.maskBits & fa.categoryBits) == 0) return true;
+        Collider2D* c = ColliderOf(f);
+        if (!c || !c->isActiveAndEnabled()) return true;
+        for (int32 k = 0; k < f->GetShape()->GetChildCount(); ++k) {
+            b2DistanceInput in;
+            in.proxyA.Set(mine->GetShape(), child);
+            in.proxyB.Set(f->GetShape(), k);
+            in.transformA = xf;
+            in.transformA.p += push;
+            in.transformB = f->GetBody()->GetTransform();
+            in.useRadii = false;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput out;
+            b2Distance(&out, &cache, &in);
+            const float skin = mine->GetShape()->m_radius + f->GetShape()->m_radius + b2_linearSlop;
+            if (out.distance <= 0 || out.distance >= skin) continue;
+            b2Vec2 n = out.pointB - out.pointA;
+            n *= 1.0f / out.distance;
+            push -= (skin - out.distance) * n;
+        }
+        return true;
+    }
+};
 
 struct SweepQuery : b2QueryCallback {
     b2Body* body = nullptr;
@@ -648,6 +686,24 @@ void PhysicsWorld2D::ApplySweep(Rigidbody2D* rb) {
         if (q.fraction >= 1) break;
         b2Vec2 rest = (1 - q.fraction) * travel;
         travel = rest - b2Dot(rest, q.normal) * q.normal;
+    }
+    if (!(at == from)) {
+        PushOutQuery out;
+        out.body = body;
+        b2Transform xf = body->GetTransform();
+        xf.p = at;
+        out.xf = xf;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            out.mine = f;
+            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                out.child = child;
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, xf, child);
+                m->world->QueryAABB(&out, box);
+            }
+        }
+        at += out.push;
     }
     const Pose before = PoseOf(rb->transform());
     if (!(Vector2(at.x, at.y) == Vector2(from.x, from.y))) {

@@ -29,6 +29,13 @@ namespace Tarn::Puzzles {
 namespace {
 const Engine::RegisterComponent<PuzzleBBQDraggable> kPuzzleBBQDraggableComponent;
 constexpr int kMaxRays = 64;
+
+// The pointer on the canvas's plane, seen through the camera that pressed.
+bool PointerInWorld(const PuzzleBBQDraggable& piece, const Engine::PointerEventData& eventData, Engine::Vector3& world) {
+    Engine::RectTransform* rect = piece.canvasTransform();
+    return rect && Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+                       rect, eventData.position, eventData.pressEventCamera(), world);
+}
 }  // namespace
 
 // ---------------------------------------------------------------- strategies
@@ -45,11 +52,14 @@ void DragStrategyIDragHandler::OnBeginDrag(const Engine::PointerEventData* event
 void DragStrategyIDragHandler::OnDrag(const Engine::PointerEventData* eventData) {
     PuzzleBBQDraggable* piece = draggable.get();
     if (!piece || !eventData) return;
-    Engine::Canvas* canvas = piece->canvas();
     Engine::Vector3 p;
-    if (!Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-            piece->canvasTransform(), eventData->position, canvas ? canvas->worldCamera() : nullptr, p))
+    if (!PointerInWorld(*piece, *eventData, p)) return;
+    // A drag whose start was not seen here starts from its first step.
+    if (!m_hasStart) {
+        m_dragStartPoint = p;
+        m_hasStart = true;
         return;
+    }
     const Engine::Vector3 delta = p - m_dragStartPoint;
     m_dragStartPoint = p;
     m_deltaCache = {delta.x, delta.y};
@@ -241,7 +251,7 @@ void PuzzleBBQDraggable::OnReachGoal() {
     if (Engine::GameObject* g = goal.get()) g->SetActive(false);
     if (m_dragStrategy) m_dragStrategy->OnEndDrag(nullptr);
     PointerUp();
-    const Engine::Vector3 p = transform()->position();
+    const Engine::Vector3 p = transform()->localPosition();
     Engine::Debug::Log(Engine::Format("[BBQ] the piece reached the goal at ({0:F0}, {1:F0})", p.x, p.y));
     m_goalSubject.OnNext(true);
     SetGrabActivation(true);
@@ -260,13 +270,15 @@ UI::CursorTarget PuzzleBBQDraggable::GetCursorTarget(Engine::GameObject*) {
 void PuzzleBBQDraggable::OnPointerDown(Engine::PointerEventData&) {
     if (!m_initialized || m_isGoal) return;
     PointerDown();
+    const Engine::Vector3 p = transform()->localPosition();
+    Engine::Debug::Log(Engine::Format("[BBQ] the piece taken at ({0:F0}, {1:F0})", p.x, p.y));
 }
 
 void PuzzleBBQDraggable::OnPointerUp(Engine::PointerEventData&) {
     const bool was = m_isPress;
     PointerUp();
     if (was) {
-        const Engine::Vector3 p = transform()->position();
+        const Engine::Vector3 p = transform()->localPosition();
         Engine::Debug::Log(Engine::Format("[BBQ] the piece let go at ({0:F0}, {1:F0})", p.x, p.y));
     }
 }

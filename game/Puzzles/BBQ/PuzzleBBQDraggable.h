@@ -51,12 +51,13 @@ public:
     explicit DragStrategyIDragHandler(PuzzleBBQDraggable* piece) : draggable(piece) {}
     void OnBeginDrag(const Engine::PointerEventData* eventData) override;
     void OnDrag(const Engine::PointerEventData* eventData) override;
-    void OnEndDrag(const Engine::PointerEventData*) override {}
+    void OnEndDrag(const Engine::PointerEventData*) override { m_hasStart = false; }
     void UpdateDrag() override {}
 
     Engine::Ref<PuzzleBBQDraggable> draggable;
 
 private:
+    bool m_hasStart = false;
     Engine::Vector3 m_dragStartPoint;
     Engine::Vector2 m_deltaCache;
 };
