@@ -31,7 +31,8 @@ const Engine::RegisterComponent<PuzzleBBQDraggable> kPuzzleBBQDraggableComponent
 constexpr int kMaxRays = 64;
 
 // The pointer on the canvas's plane, seen through the camera that pressed.
-bool PointerInWorld(const PuzzleBBQDraggable& piece, const Engine::PointerEventData& eventData, Engine::Vector3& world) {
+bool PointerInWorld(const PuzzleBBQDraggable& piece, const Engine::PointerEventData& eventData,
+                    Engine::Vector3& world) {
     Engine::RectTransform* rect = piece.canvasTransform();
     return rect && Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
                        rect, eventData.position, eventData.pressEventCamera(), world);

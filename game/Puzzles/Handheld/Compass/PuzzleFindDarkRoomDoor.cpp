@@ -21,8 +21,8 @@ void PuzzleFindingBase::OnTransitionEnd() {
     Engine::Ref<Engine::Transform> target;
     if (NPManager* points = NPManager::I())
         if (NPHandlerBase* handler = points->GetHandler(targetNpKey)) target = handler->transform();
-    if (!target)
-        Engine::Debug::LogWarning("[Compass] " + Key() + " finds no point '" + targetNpKey + "'", this);
+    // Played away from its panorama the point is not there: the needle then rests half a turn off.
+    if (!target) Engine::Debug::Log("[Compass] " + Key() + " finds no point '" + targetNpKey + "' here");
     m_npSearcher = std::make_unique<NPs::NPSearcher>(target);
 }
 
