@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Cursor.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Image.h"
@@ -284,6 +285,7 @@ TEST_F(CampPuzzleTest, TheHammockKnocksAfterItsRopeRestartsOnAWrongKnockAndEndsO
     EXPECT_EQ(h->currentStep(), 0);
     h->FitRope();
     EXPECT_TRUE(Saw("Flag End Flag/Camp/HammockRope"));
+    EXPECT_TRUE(Datatable::DatatableManager::I()->GetValue("Gamepad_Puzzle_Hammock_UseItem")->BoolValue);
     EXPECT_TRUE(h->performing());  // the hands come up
     h->Knock(true);
     EXPECT_EQ(h->currentStep(), 0);
@@ -458,6 +460,23 @@ TEST_F(BbqTest, BackDuringADragLetsGoOfThePieceAndLeavesUnsolved) {
     EXPECT_FALSE(grip->activeSelf());
     EXPECT_TRUE(rest->activeSelf());
     EXPECT_TRUE(Saw("Puzzle Pending " + Key("BBQ")));
+}
+
+TEST_F(BbqTest, TheItemUsedTurnsItsTargetOffAndLightsTheGamepadHint) {
+    OpenBbq();
+    bbq->HandleItemInteractived("Item/Camp/GrillKey");
+    EXPECT_TRUE(Datatable::DatatableManager::I()->GetValue("Gamepad_Puzzle_bbqKey")->BoolValue);
+    Tick(30);
+    EXPECT_FALSE(Saw("Puzzle End " + Key("BBQ")));  // its key still waits to be picked up
+}
+
+TEST(BbqAxisStrategyTest, ADragByTheMouseAxesHoldsTheSystemPointerInTheWindowUntilItEnds) {
+    Tarn::Puzzles::DragStrategyInputAxisMethod axis(nullptr);
+    axis.OnBeginDrag(nullptr);
+    EXPECT_EQ(Engine::Cursor::lockState(), Engine::CursorLockMode::Confined);
+    axis.UpdateDrag();  // without a piece: nothing to move
+    axis.OnEndDrag(nullptr);
+    EXPECT_EQ(Engine::Cursor::lockState(), Engine::CursorLockMode::None);
 }
 
 TEST_F(CampPuzzleTest, TheCompassHandComesInAndTheNeedleRestsHalfATurnOffWithoutItsDoor) {
