@@ -465,21 +465,19 @@ struct Transcript::Parts {
 
 Transcript::Transcript() : m_parts(std::make_unique<Parts>()) {
     // The view and transition lines of the log go to the player's output too, and the puzzles'
-    // moves and results: the paper puzzles' snaps, merges and envelope states, the mini-games'
-    // discs, clock and radio, the keeper's map glass, coat pockets, music box and staged items, the albums'
-    // slots, the books' versions and turns.
+    // moves and results: the paper puzzles, the mini-games, the camp and keeper puzzles, the
+    // albums and the books.
     m_parts->viewLog = Engine::Debug::AddListener([parts = m_parts.get()](const Engine::LogEntry& e) {
-        static constexpr std::string_view kTags[] = {"[View] ",          "[TransitionKeyHandler] ",
-                                                     "[Jigsaw] ",        "[Letter] ",
-                                                     "[Hanoi] ",         "[Necklace] ",
-                                                     "[Clock] ",         "[Radio] ",
-                                                     "[Map] ",           "[Coat] ",
-                                                     "find pointer ",    "[MusicBox] ",
-                                                     "[OrderDish] ",     "[Flyer] ",
-                                                     "[StarrySky] ",     "[WallPaper] ",
-                                                     "[ToyHouse] ",      "[Album] ",
-                                                     "[StoryBook] ",     "[BirthdayCard] ",
-                                                     "[BookController] "};
+        // clang-format off
+        static constexpr std::string_view kTags[] = {
+            "[View] ", "[TransitionKeyHandler] ",
+            "[Jigsaw] ", "[Letter] ",
+            "[Hanoi] ", "[Necklace] ", "[Clock] ", "[Radio] ",
+            "[Astrolabe] ", "[Hammock] ", "[BBQ] ", "[Compass] ",
+            "[Map] ", "[Coat] ", "find pointer ", "[MusicBox] ", "[OrderDish] ",
+            "[Flyer] ", "[StarrySky] ", "[WallPaper] ", "[ToyHouse] ",
+            "[Album] ", "[StoryBook] ", "[BirthdayCard] ", "[BookController] "};
+        // clang-format on
         for (std::string_view tag : kTags)
             if (e.message.starts_with(tag)) {
                 parts->printer.Print(e.message);

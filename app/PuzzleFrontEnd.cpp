@@ -21,6 +21,7 @@
 #include "game/Branchs/BranchInfo.h"
 #include "game/Debug/DebugConsoleOptions.h"
 #include "game/Debug/TestPuzzleFlow.h"
+#include "game/Flags/FlagManager.h"
 #include "game/Input/InputManager.h"
 #include "game/Items/AddItemEvent.h"
 #include "game/Items/ItemStorageController.h"
@@ -93,6 +94,8 @@ int Play(const Options& run, Engine::InputScript* script) {
     // Taps reach the puzzle through the input manager's handlers.
     if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
     DebugTools::DebugConsoleOptions::Install();
+    // Puzzles that read flags (the hammock's rope) find the table as the flow leaves it.
+    Flag::FlagManager::I()->Init();
     // Puzzles that earn achievements (the suitcase) find them as the game flow leaves them.
     if (Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch(); branch && branch->Achievement)
         Mox::Achievement::AchievementManager::I()->Init(

@@ -258,6 +258,17 @@ SOUNDS = {
     "SFX/Story/Spill": [mix(noise(0.3, 0.25, 8, 53, 0.85), tone(120, 0.2, 0.3, 15, sweep=-0.3), offsets=[0, 0.05])],
     "SFX/Card/Open": [mix(noise(0.15, 0.3, 14, 54, 0.8), chord([523, 659, 784], 0.6), offsets=[0, 0.1])],
     "SFX/Card/Close": [noise(0.12, 0.35, 22, 55, 0.75)],
+    # The camp puzzles: the astrolabe's dial ticking round and its chime on a known date, the
+    # hammock's rope, right and wrong knocks and its finish, the grill piece scraping along and
+    # the compass's hum (the last two loop while they play).
+    "SFX/Camp/DialTurn": [mix(*[tone(1400, 0.03, 0.15, 80) for _ in range(4)], offsets=[0, 0.1, 0.2, 0.3])],
+    "SFX/Camp/AstrolabeChime": [chord([523, 659, 784, 1047], 1.2)],
+    "SFX/Camp/RopeTie": [mix(noise(0.3, 0.3, 8, 51, 0.85), tone(180, 0.1, 0.2, 30), offsets=[0, 0.2])],
+    "SFX/Camp/KnockRight": [mix(tone(160, 0.12, 0.5, 40), tone(660, 0.2, 0.15, 15), offsets=[0, 0.05])],
+    "SFX/Camp/KnockWrong": [tone(120, 0.3, 0.4, 12, sweep=-40)],
+    "SFX/Camp/HammockFinish": [chord([392, 523, 659], 1.0)],
+    "SFX/Camp/BBQSlide": [noise(0.6, 0.2, 0.5, 52, 0.5)],
+    "SFX/Camp/CompassHum": [mix(tone(220, 1.0, 0.2, 0.2), tone(330, 1.0, 0.1, 0.2))],
 }
 
 MUSIC = {

@@ -10,7 +10,20 @@ bool& Visible() {
     [[maybe_unused]] static const bool reset = WorldReset::Register([] { visible = true; });
     return visible;
 }
+CursorLockMode& Lock() {
+    static CursorLockMode mode = CursorLockMode::None;
+    [[maybe_unused]] static const bool reset = WorldReset::Register([] { mode = CursorLockMode::None; });
+    return mode;
+}
 }  // namespace
+
+CursorLockMode Cursor::lockState() {
+    return Lock();
+}
+
+void Cursor::SetLockState(CursorLockMode mode) {
+    Lock() = mode;
+}
 
 bool Cursor::visible() {
     return Visible();

@@ -11,6 +11,8 @@ public:
         MarkShapeDirty();
     }
     Shape LocalShape() const override;
+    // In place, so that a sync of an unchanged box allocates nothing.
+    void LocalShapeInto(Shape& out) const override;
 
 private:
     template <class>

@@ -49,8 +49,14 @@ void Physics2D::SyncTransforms() {
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    auto hits = W().Raycast(origin, direction, distance, layerMask);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    return W().RaycastFirst(origin, direction, distance, layerMask);
+}
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                const GameObject* ignore) {
+    return W().RaycastFirst(origin, direction, distance, layerMask, ignore);
+}
+ListenerList<>& Physics2D::onStep() {
+    return W().onStep;
 }
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 int layerMask) {

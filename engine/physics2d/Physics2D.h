@@ -4,6 +4,7 @@
 // queries. Layer masks select colliders by their object's layer.
 #include <vector>
 
+#include "engine/events/ListenerList.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/RaycastHit2D.h"
@@ -11,6 +12,7 @@
 namespace Engine {
 
 class Collider2D;
+class GameObject;
 
 class Physics2D {
 public:
@@ -38,6 +40,14 @@ public:
 
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = 1e30f,
                                 int layerMask = DefaultRaycastLayers);
+    // The same, passing through the colliders of `ignore` and its children (a piece casting from
+    // inside its own shape).
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                const GameObject* ignore);
+    // Called at the start of every real step (the frame loop's or Simulate's), before the
+    // transforms are read: code that moves bodies once per step listens here and removes itself
+    // when disabled.
+    static ListenerList<>& onStep();
     // Every hit along the ray, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = 1e30f,
                                                 int layerMask = DefaultRaycastLayers);

@@ -1,5 +1,6 @@
 #include "engine/physics2d/PhysicsWorld2D.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -379,13 +380,17 @@ void ShapeInBody(const Collider2D* c, const Transform* bodyTransform, Collider2D
 void PhysicsWorld2D::Sync() {
     if (m->stepping) return;
     m->world->SetGravity(B(gravity));
+    bool sweeping = false;
     // By index: nothing in the sync adds or removes bodies or colliders.
     for (size_t bi = 0; bi < m->bodies.size(); ++bi) {
         Rigidbody2D* rb = m->bodies[bi].get();
         if (!rb || !rb->m_body) continue;
         Pose pose = PoseOf(rb->transform());
         const bool moved = rb->m_hasMove;
-        if (rb->m_hasMove) {
+        if (rb->m_hasMove && rb->m_sweepMove) {
+            // Swept once the shapes are up to date, below.
+            sweeping = true;
+        } else if (rb->m_hasMove) {
             rb->m_hasMove = false;
             if (!rb->FreezesX()) pose.position.x = rb->m_move.x;
             if (!rb->FreezesY()) pose.position.y = rb->m_move.y;
@@ -533,6 +538,180 @@ void PhysicsWorld2D::Sync() {
             if (!any) Debug::LogWarning("Collider2D shape has no area; it takes no part in physics.", c);
         }
     }
+    if (sweeping)
+        for (size_t bi = 0; bi < m->bodies.size(); ++bi)
+            if (Rigidbody2D* rb = m->bodies[bi].get(); rb && rb->m_body && rb->m_hasMove && rb->m_sweepMove)
+                ApplySweep(rb);
+}
+
+namespace {
+// How far along `travel` shape A (child a at xfA) goes before its core comes within the skin (both
+// shapes' rounding and a slop) of shape B's: conservative advancement, which never overshoots since
+// the distance of two convex cores is convex in a straight translation. Sets `normal` (from A
+// towards B) when it stops short. A travel that barely closes in while touching is let through;
+// the push out afterwards keeps the skin.
+float AdvanceFraction(const b2Shape* shapeA, int32 a, const b2Transform& xfA, b2Vec2 travel,
+                      const b2Shape* shapeB, int32 b, const b2Transform& xfB, b2Vec2& normal) {
+    b2DistanceInput in;
+    in.proxyA.Set(shapeA, a);
+    in.proxyB.Set(shapeB, b);
+    in.transformB = xfB;
+    in.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    const float skin = shapeA->m_radius + shapeB->m_radius + b2_linearSlop;
+    const float tolerance = 0.25f * b2_linearSlop;
+    const float length = travel.Length();
+    float t = 0;
+    for (int iteration = 0; iteration < 24; ++iteration) {
+        in.transformA = xfA;
+        in.transformA.p += t * travel;
+        b2DistanceOutput out;
+        b2Distance(&out, &cache, &in);
+        // Cores already overlapping: nothing to keep apart, the solver owns that case.
+        if (out.distance <= 0) return iteration == 0 ? 1.0f : t;
+        b2Vec2 n = out.pointB - out.pointA;
+        n *= 1.0f / out.distance;
+        const float closing = b2Dot(travel, n);
+        const float gap = out.distance - skin;
+        if (gap <= tolerance) {
+            if (closing <= 1e-3f * length) return 1.0f;  // alongside or away
+            normal = n;
+            return t;
+        }
+        if (closing <= 0) return 1.0f;  // never closer
+        t += gap / closing;
+        if (t >= 1) return 1.0f;
+    }
+    normal = {0, 0};
+    return t;
+}
+
+// Pushes shape A out to the skin of every solid shape it has come within.
+struct PushOutQuery : b2QueryCallback {
+    b2Body* body = nullptr;
+    const b2Fixture* mine = nullptr;
+    int32 child = 0;
+    b2Transform xf;
+    b2Vec2 push{0, 0};
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() == body || f->IsSensor()) return true;
+        const b2Filter& fa = mine->GetFilterData();
+        const b2Filter& fb = f->GetFilterData();
+        if ((fa.maskBits & fb.categoryBits) == 0 || (fb.maskBits & fa.categoryBits) == 0) return true;
+        Collider2D* c = ColliderOf(f);
+        if (!c || !c->isActiveAndEnabled()) return true;
+        for (int32 k = 0; k < f->GetShape()->GetChildCount(); ++k) {
+            b2DistanceInput in;
+            in.proxyA.Set(mine->GetShape(), child);
+            in.proxyB.Set(f->GetShape(), k);
+            in.transformA = xf;
+            in.transformA.p += push;
+            in.transformB = f->GetBody()->GetTransform();
+            in.useRadii = false;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput out;
+            b2Distance(&out, &cache, &in);
+            const float skin = mine->GetShape()->m_radius + f->GetShape()->m_radius + b2_linearSlop;
+            if (out.distance <= 0 || out.distance >= skin) continue;
+            b2Vec2 n = out.pointB - out.pointA;
+            n *= 1.0f / out.distance;
+            push -= (skin - out.distance) * n;
+        }
+        return true;
+    }
+};
+
+struct SweepQuery : b2QueryCallback {
+    b2Body* body = nullptr;
+    const b2Fixture* mine = nullptr;
+    int32 child = 0;
+    b2Transform xf;
+    b2Vec2 travel;
+    float fraction = 1;
+    b2Vec2 normal{0, 0};
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() == body || f->IsSensor()) return true;
+        const b2Filter& fa = mine->GetFilterData();
+        const b2Filter& fb = f->GetFilterData();
+        if ((fa.maskBits & fb.categoryBits) == 0 || (fb.maskBits & fa.categoryBits) == 0) return true;
+        Collider2D* c = ColliderOf(f);
+        if (!c || !c->isActiveAndEnabled()) return true;
+        for (int32 k = 0; k < f->GetShape()->GetChildCount(); ++k) {
+            b2Vec2 n{0, 0};
+            const float t = AdvanceFraction(mine->GetShape(), child, xf, travel, f->GetShape(), k,
+                                            f->GetBody()->GetTransform(), n);
+            if (t < fraction) {
+                fraction = t;
+                normal = n;
+            }
+        }
+        return true;
+    }
+};
+}  // namespace
+
+void PhysicsWorld2D::ApplySweep(Rigidbody2D* rb) {
+    rb->m_hasMove = false;
+    rb->m_sweepMove = false;
+    b2Body* body = rb->m_body;
+    b2Vec2 from = body->GetPosition();
+    b2Vec2 travel = B(rb->m_move) - from;
+    if (rb->FreezesX()) travel.x = 0;
+    if (rb->FreezesY()) travel.y = 0;
+    b2Vec2 at = from;
+    // The straight way, then what is left of it along the shape met first.
+    for (int pass = 0; pass < 2 && travel.LengthSquared() > 0; ++pass) {
+        SweepQuery q;
+        q.body = body;
+        q.travel = travel;
+        b2Transform xf = body->GetTransform();
+        xf.p = at;
+        q.xf = xf;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            q.mine = f;
+            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                q.child = child;
+                b2AABB start, end, swept;
+                f->GetShape()->ComputeAABB(&start, xf, child);
+                end.lowerBound = start.lowerBound + travel;
+                end.upperBound = start.upperBound + travel;
+                swept.Combine(start, end);
+                m->world->QueryAABB(&q, swept);
+            }
+        }
+        at += q.fraction * travel;
+        if (q.fraction >= 1) break;
+        b2Vec2 rest = (1 - q.fraction) * travel;
+        travel = rest - b2Dot(rest, q.normal) * q.normal;
+    }
+    if (!(at == from)) {
+        PushOutQuery out;
+        out.body = body;
+        b2Transform xf = body->GetTransform();
+        xf.p = at;
+        out.xf = xf;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            out.mine = f;
+            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                out.child = child;
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, xf, child);
+                m->world->QueryAABB(&out, box);
+            }
+        }
+        at += out.push;
+    }
+    const Pose before = PoseOf(rb->transform());
+    if (!(Vector2(at.x, at.y) == Vector2(from.x, from.y))) {
+        body->SetTransform(at, body->GetAngle());
+        body->SetAwake(true);
+    }
+    // As a move: the next step writes the body's place back to the transform.
+    m->written[body] = before;
 }
 
 // ---------------------------------------------------------------- step and contacts
@@ -730,6 +909,7 @@ void PhysicsWorld2D::UpdateCompositePairs(bool reportStay) {
 void PhysicsWorld2D::Step(float dt) {
     if (m->stepping) return;
     if (dt > 0) {
+        onStep.Invoke();
         Sync();
         m->stepping = true;
         m->world->Step(dt, 8, 3);
@@ -841,6 +1021,75 @@ std::vector<RaycastHit2D> PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direct
                          [&](const RaycastHit2D& o) { return o.collider == h.collider; }))
             out.push_back(h);
     return out;
+}
+
+RaycastHit2D PhysicsWorld2D::RaycastFirst(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                          const GameObject* ignore) {
+    Sync();
+    RaycastHit2D best;
+    if (direction.sqrMagnitude() <= 0) return best;
+    const Vector2 dir = direction.normalized();
+    const float length = std::min(distance, 1e6f);
+    if (length < 0) return best;
+    struct Filter {
+        const PhysicsWorld2D* world;
+        int layerMask;
+        const GameObject* ignore;
+        bool operator()(const Collider2D* c) const {
+            if (!Accepts(*world, c, layerMask)) return false;
+            for (const Transform* t = c->transform(); ignore && t; t = t->parent())
+                if (t->gameObject() == ignore) return false;
+            return true;
+        }
+    };
+    const Filter check{this, layerMask, ignore};
+    if (queriesStartInColliders) {
+        struct Inside : b2QueryCallback {
+            b2Vec2 point;
+            const Filter* passes;
+            Collider2D* found = nullptr;
+            bool ReportFixture(b2Fixture* f) override {
+                Collider2D* c = ColliderOf(f);
+                if (!f->TestPoint(point) || !(*passes)(c)) return true;
+                found = c;
+                return false;
+            }
+        } inside;
+        inside.point = B(origin);
+        inside.passes = &check;
+        b2AABB box;
+        box.lowerBound = B(origin - Vector2(1e-4f, 1e-4f));
+        box.upperBound = B(origin + Vector2(1e-4f, 1e-4f));
+        m->world->QueryAABB(&inside, box);
+        if (inside.found) {
+            best.collider = inside.found;
+            best.point = origin;
+            best.normal = -dir;
+            return best;
+        }
+    }
+    if (length <= 0) return best;
+    struct Cast : b2RayCastCallback {
+        const Filter* passes;
+        RaycastHit2D* best;
+        float length;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            Collider2D* c = ColliderOf(f);
+            if (!(*passes)(c)) return -1;  // as if it were not there
+            best->collider = c;
+            best->point = V(point);
+            best->normal = V(normal);
+            best->fraction = fraction;
+            best->distance = fraction * length;
+            return fraction;  // only nearer hits from here on
+        }
+    } cast;
+    cast.passes = &check;
+    cast.best = &best;
+    cast.length = length;
+    m->world->RayCast(&cast, B(origin), B(origin + dir * length));
+    return best;
 }
 
 std::vector<Collider2D*> PhysicsWorld2D::OverlapShape(int kind, Vector2 point, Vector2 size, float angle,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/events/ListenerList.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics2d/RaycastHit2D.h"
@@ -13,6 +14,7 @@ class b2World;
 namespace Engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 class PhysicsWorld2D {
@@ -30,10 +32,18 @@ public:
     void Step(float dt);
 
     std::vector<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
+    // The nearest hit alone, found without allocating; colliders of `ignore` (and its children)
+    // are passed through.
+    RaycastHit2D RaycastFirst(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                              const GameObject* ignore = nullptr);
     std::vector<Collider2D*> OverlapShape(int kind, Vector2 point, Vector2 size, float angle, int layerMask);
     // Every other enabled collider whose shapes overlap the collider's, triggers included.
     std::vector<Collider2D*> OverlapCollider(const Collider2D* self);
     std::vector<RaycastHit2D> RayIntersection(const Ray& ray, float distance, int layerMask);
+
+    // Called at the start of every real step, before the transforms are read: the place for
+    // code that moves bodies once per step.
+    ListenerList<> onStep{WalkRule::Live};
 
     Vector2 gravity = {0, -9.81f};
     float fixedDeltaTime = 0.02f;
@@ -47,6 +57,7 @@ private:
     PhysicsWorld2D();
     // Enters, exits and (on a real step) stays of the touching composite-trigger pairs.
     void UpdateCompositePairs(bool reportStay);
+    void ApplySweep(Rigidbody2D* rb);
     std::unique_ptr<Impl> m;
 };
 

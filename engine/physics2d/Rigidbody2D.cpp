@@ -98,6 +98,13 @@ float Rigidbody2D::rotation() const {
 
 void Rigidbody2D::MovePosition(Vector2 position) {
     m_hasMove = true;
+    m_sweepMove = false;
+    m_move = position;
+}
+
+void Rigidbody2D::SweepPosition(Vector2 position) {
+    m_hasMove = true;
+    m_sweepMove = true;
     m_move = position;
 }
 

@@ -58,6 +58,10 @@ public:
     float rotation() const;
     // Moves the body there at the next step (a kinematic body sweeps, pushing what is in the way).
     void MovePosition(Vector2 position);
+    // Moves the body towards there at the next step as far as its solid shapes go without
+    // touching another body's solid shape (triggers never stop it); what is left of the way
+    // slides along the shape it met. For pieces code drags through a maze.
+    void SweepPosition(Vector2 position);
     void AddForce(Vector2 force);
     void WakeUp();
     bool IsAwake() const;
@@ -86,6 +90,7 @@ private:
     Vector2 m_pendingVelocity;
     float m_pendingAngular = 0;
     bool m_hasMove = false;
+    bool m_sweepMove = false;
     Vector2 m_move;
     b2Body* m_body = nullptr;
 };

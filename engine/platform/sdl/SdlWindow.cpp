@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/app/Application.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
@@ -80,6 +81,7 @@ struct SdlWindow::State {
     bool paused = false;
     bool keepPresented = true;
     bool followWindowSize = false;
+    bool grabbed = false;  // the system pointer held inside the window
 
     MouseState mouse;
     bool leftDown = false;
@@ -373,6 +375,11 @@ void SdlWindow::PumpEvents() {
 void SdlWindow::Present() {
     if (!isOpen()) return;
     State& s = *m_state;
+    const bool grab = Cursor::lockState() != CursorLockMode::None;
+    if (grab != s.grabbed) {
+        SDL_SetWindowGrab(s.window, grab ? SDL_TRUE : SDL_FALSE);
+        s.grabbed = grab;
+    }
     if (RenderPipeline::framesRendered() == 0)
         RenderPipeline::RenderFrame();
     else

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/loop/World.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/math/IndexOutOfRangeException.h"
 
 using namespace Engine;
@@ -49,4 +51,15 @@ TEST(InputTest, MouseButtonsGoDownAndUpOnTheFramesTheyChange) {
     World::Get().Tick();
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(5));
+}
+
+TEST(CursorTest, TheSystemPointerIsConfinedUntilReleasedAndFreeAfterAReset) {
+    EXPECT_EQ(Engine::Cursor::lockState(), Engine::CursorLockMode::None);
+    Engine::Cursor::SetLockState(Engine::CursorLockMode::Confined);
+    EXPECT_EQ(Engine::Cursor::lockState(), Engine::CursorLockMode::Confined);
+    Engine::Cursor::SetLockState(Engine::CursorLockMode::None);
+    EXPECT_EQ(Engine::Cursor::lockState(), Engine::CursorLockMode::None);
+    Engine::Cursor::SetLockState(Engine::CursorLockMode::Confined);
+    Engine::WorldReset::RunAll();
+    EXPECT_EQ(Engine::Cursor::lockState(), Engine::CursorLockMode::None);
 }

@@ -264,3 +264,78 @@ TEST(Physics2DTest, CompositeTriggersOfKinematicBodiesMeetThroughTheirParts) {
     a->GetComponent<CompositeCollider2D>()->SetEnabled(false);
     EXPECT_EQ("exit a", bLog->events.back());
 }
+
+namespace {
+struct StepCounter {
+    int steps = 0;
+    Rigidbody2D* body = nullptr;
+    Vector2 seen;
+    void OnStep() {
+        ++steps;
+        if (body) seen = body->position();
+    }
+};
+}  // namespace
+
+TEST(Physics2DTest, StepListenersRunOncePerStepBeforeTheStepAndNotForASync) {
+    Rigidbody2D* rb = Mover("m", {0, 0}, {50, 0});
+    StepCounter counter{0, rb, {}};
+    auto id = Physics2D::onStep().Add(Callback<>::Make(&counter, [&counter] { counter.OnStep(); }));
+    Physics2D::Simulate(0.02f);
+    EXPECT_EQ(counter.steps, 1);
+    EXPECT_FLOAT_EQ(counter.seen.x, 0);  // heard before the body moved
+    Physics2D::Simulate(0.02f);
+    EXPECT_EQ(counter.steps, 2);
+    EXPECT_GT(counter.seen.x, 0.5f);
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(counter.steps, 2);
+    Physics2D::onStep().Remove(id);
+    Physics2D::Simulate(0.02f);
+    EXPECT_EQ(counter.steps, 2);
+}
+
+TEST(Physics2DTest, ASweptMoveStopsAtAWallSlidesAlongItAndPassesTriggers) {
+    Box("wall", {5, 0}, {2, 20});  // its face at x = 4
+    Box("mist", {2, 0}, {1, 20}, true);
+    auto* go = GameObject::Create("piece");
+    go->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    Physics2D::Simulate(0.02f);
+
+    struct Case {
+        Vector2 from, to;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {{0, 0}, {1, 0}, {1, 0}},           // free: all the way, the trigger does not hold it
+        {{0, 0}, {10, 0}, {3.5f, 0}},       // straight into the wall: stops at its face
+        {{0, 0}, {10, 6}, {3.5f, 6}},       // slanted into it: what is left slides along the face
+        {{3.5f, 0}, {3.5f, 4}, {3.5f, 4}},  // touching it, alongside: free
+        {{3.5f, 0}, {0, 0}, {0, 0}},        // touching it, away: free
+    };
+    for (const Case& c : cases) {
+        go->transform()->SetPosition({c.from.x, c.from.y, 0});
+        Physics2D::Simulate(0.02f);
+        rb->SweepPosition(c.to);
+        Physics2D::Simulate(0.02f);
+        Vector3 p = go->transform()->position();
+        EXPECT_NEAR(p.x, c.expected.x, 0.03f) << c.to.x << "," << c.to.y;
+        EXPECT_NEAR(p.y, c.expected.y, 0.03f) << c.to.x << "," << c.to.y;
+    }
+}
+
+TEST(Physics2DTest, ARayCanPassThroughTheObjectItStartsIn) {
+    GameObject* self = Box("self", {0, 0}, {2, 2});
+    Box("child-less wall", {5, 0}, {2, 2});
+    auto* part = Box("part", {0.5f, 0}, {0.5f, 0.5f});
+    part->transform()->SetParent(self->transform());
+    RaycastHit2D plain = Physics2D::Raycast({0, 0}, {1, 0}, 10);
+    ASSERT_TRUE(plain);
+    EXPECT_FLOAT_EQ(plain.distance, 0);  // inside itself
+    RaycastHit2D through = Physics2D::Raycast({0, 0}, {1, 0}, 10, Physics2D::AllLayers, self);
+    ASSERT_TRUE(through);
+    EXPECT_EQ(through.collider->gameObject()->name(), "child-less wall");
+    EXPECT_NEAR(through.distance, 4, 1e-3f);
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 3, Physics2D::AllLayers, self));
+}
