@@ -207,6 +207,9 @@ SOUNDS = {
     "SFX/Paper/EnvelopeClose": [mix(noise(0.15, 0.3, 15, 38, 0.8), noise(0.05, 0.4, 60, 39, 0.5), offsets=[0, 0.12])],
     "SFX/Paper/TakeOut": [noise(0.18, 0.25, 14, 40 + k, 0.85) for k in range(2)],
     "SFX/Paper/StackClick": [mix(tone(220, 0.1, 0.4, 30, (1, 0.5)), noise(0.1, 0.3, 30, 42, 0.7))],
+    # The settings page's sound-effects slider: a low tick when pressed, a higher one on release.
+    "SFX/UI/SliderDown": [tone(520, 0.06, 0.3, 50, (1, 0.4))],
+    "SFX/UI/SliderUp": [tone(880, 0.08, 0.3, 45, (1, 0.4))],
 }
 
 MUSIC = {
@@ -215,6 +218,8 @@ MUSIC = {
     "Music/Ch1/Hall": (6, None, 60.0 / 90 * 8),
     "Music/Credit/Theme": (None, 6.0, 0.0),
     "Music/Credit/Second": (4, None, 0.0),
+    # What the settings page plays at home while its music slider is held.
+    "Music/Settings/Sample": (4, None, 0.0),
 }
 
 # Music clips made by a recipe of their own.
@@ -262,6 +267,12 @@ VOICES = {
         "EN": "And so the lamp burned on, one more night.",
         "JP": "こうして、あかりは、もうひとばん、もえつづけた。",
         "ZH": "於是燈又亮了一夜。",
+    },
+    # The settings page's voice slider plays it on release.
+    "Voice/Settings/Sample": {
+        "EN": "Can you hear me well?",
+        "JP": "わたしのこえが、きこえますか？",
+        "ZH": "你聽得清楚我的聲音嗎？",
     },
 }
 ESPEAK_VOICES = {"EN": "en", "JP": "ja", "ZH": "cmn-latn-pinyin"}
