@@ -120,6 +120,12 @@ TEST_F(LanguagePickerTest, AnotherLanguageChangesTheTextsAtOnceAndBackKeepsIt) {
     EXPECT_EQ(Tarn::Languages::LanguageManager::I()->Language(), "ChineseTraditional");
     EXPECT_EQ(Tarn::Common::DeviceCacher::Language(), "ChineseTraditional");
     EXPECT_TRUE(page->gameObject()->activeSelf());
+    // The next back closes the page.
+    EXPECT_FALSE(Tarn::Inputs::BackManager::I()->IsBacking());
+    Tarn::Inputs::BackManager::I()->TryBack().Forget();
+    world().RunFor(0.6f);
+    EXPECT_FALSE(page->gameObject()->activeSelf());
+    EXPECT_EQ(returned, 1);
 }
 
 TEST_F(LanguagePickerTest, TheCurrentLanguageRaisesNothing) {
