@@ -78,14 +78,12 @@ void Slider::UpdateVisuals() {
             amin[a] = 1 - n;
         else
             amax[a] = n;
-        fill->SetAnchorMin(amin);
-        fill->SetAnchorMax(amax);
+        fill->SetAnchors(amin, amax);
     }
     if (RectTransform* handle = m_handleRect.get()) {
         Vector2 amin = Vector2::zero(), amax = Vector2::one();
         amin[a] = amax[a] = reverse() ? 1 - n : n;
-        handle->SetAnchorMin(amin);
-        handle->SetAnchorMax(amax);
+        handle->SetAnchors(amin, amax);
     }
 }
 

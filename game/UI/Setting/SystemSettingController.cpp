@@ -1,5 +1,8 @@
 #include "game/UI/Setting/SystemSettingController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio/VixAudioManager.h"
 #include "audio/VixAudioPlayer.h"
 #include "audio/VixMusicPlayer.h"
@@ -69,8 +72,23 @@ void SystemSettingController::Init(std::function<void()> returnMenu) {
     m_dPadHandler.Init(this);
 }
 
+namespace {
+// An edited or damaged save may hold any number: the channels and sliders take 0 to 1.
+void KeepVolumeInRange(const char* name, float& volume) {
+    if (volume >= 0 && volume <= 1) return;
+    const float kept = std::isnan(volume) ? 0.5f : std::clamp(volume, 0.0f, 1.0f);
+    Engine::Debug::LogWarning(Engine::Format(
+        "[Settings] the stored {0} volume {1} is outside 0 to 1; {2} is used", name, volume, kept));
+    volume = kept;
+}
+}  // namespace
+
 void SystemSettingController::LoadSetting() {
-    const Common::DeviceData& data = Common::DeviceCacher::DeviceData();
+    Common::DeviceData& data = Common::DeviceCacher::DeviceData();
+    KeepVolumeInRange("music", data.MusicVolume);
+    KeepVolumeInRange("sound", data.SoundVolume);
+    KeepVolumeInRange("voice", data.VoiceVolume);
+    KeepVolumeInRange("ambience", data.AmbienceVolume);
     if (Vix::VixAudioManager* audio = Audio()) {
         audio->Music().SetPlayerVolume(data.MusicVolume);
         audio->Sound().SetVolume(data.SoundVolume);

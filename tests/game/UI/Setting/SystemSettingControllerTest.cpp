@@ -3,6 +3,7 @@
 // can be locked, and the d-pad walks the page and steps the sliders.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,30 @@ TEST_F(SystemSettingControllerTest, VolumesTakeEffectWhileMovingAndAreWrittenWhe
     EXPECT_FLOAT_EQ(stored.VoiceVolume, 0.14f);
     EXPECT_FLOAT_EQ(stored.AmbienceVolume, 0.9f);
     EXPECT_EQ(returned, 1);
+}
+
+// An edited save: volumes outside 0 to 1 are logged and brought into range for the channels,
+// the sliders and the next save.
+TEST_F(SystemSettingControllerTest, StoredVolumesOutsideTheRangeAreBroughtIntoIt) {
+    Tarn::Common::DeviceData& data = Tarn::Common::DeviceCacher::DeviceData();
+    data.MusicVolume = 7.5f;
+    data.SoundVolume = -0.25f;
+    data.VoiceVolume = std::numeric_limits<float>::quiet_NaN();
+    Engine::LogCapture log;
+    Build();
+    EXPECT_TRUE(log.Contains("[Settings] the stored music volume 7.5 is outside 0 to 1; 1 is used"));
+    EXPECT_TRUE(log.Contains("[Settings] the stored sound volume -0.25 is outside 0 to 1; 0 is used"));
+    EXPECT_FLOAT_EQ(Audio().Music().GetPlayerVolume(), 1);
+    EXPECT_FLOAT_EQ(Audio().Sound().GetVolume(), 0);
+    EXPECT_FLOAT_EQ(Audio().Voice().GetVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(display->m_BGMVolume->value(), 1);
+    Open();
+    page->Close();
+    world().Tick();
+    const Tarn::Common::DeviceData stored = Restarted();
+    EXPECT_FLOAT_EQ(stored.MusicVolume, 1);
+    EXPECT_FLOAT_EQ(stored.SoundVolume, 0);
+    EXPECT_FLOAT_EQ(stored.VoiceVolume, 0.5f);
 }
 
 // At home nothing plays: a press starts the sample at the slider's volume, the release fades it
