@@ -109,8 +109,9 @@ void SystemSettingController::LoadSetting() {
 }
 
 void SystemSettingController::SaveSetting() {
+    // Before Init the sliders hold the template's values, not the stored ones.
     SystemSettingDisplay* display = m_displayer.get();
-    if (!display) return;
+    if (!display || !m_inited) return;
     Common::DeviceData& data = Common::DeviceCacher::DeviceData();
     display->UpdateSetting(data);
     Common::DeviceCacher::SetDeviceData(data);
