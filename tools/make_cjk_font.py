@@ -7,6 +7,7 @@ Needs python3-fonttools (tools/install-deps.sh --tools). Run again after the tab
 import argparse
 import glob
 import os
+import re
 import shutil
 import sys
 
@@ -23,6 +24,13 @@ def pack_characters(pack):
         with open(path, encoding="utf-8") as f:
             chars.update(f.read())
     chars.update("…“”‘’")
+    # The language pickers show each language's display name from the language settings and
+    # the settings page's template.
+    for rel in ("settings/Game/LanguageSetting.json", "templates/UI/SystemSetting.json"):
+        path = os.path.join(pack, rel)
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                chars.update("".join(re.findall(r'"DisplayName": "([^"]*)"', f.read())))
     return "".join(sorted(c for c in chars if c >= " "))
 
 

@@ -269,6 +269,9 @@ SOUNDS = {
     "SFX/Camp/HammockFinish": [chord([392, 523, 659], 1.0)],
     "SFX/Camp/BBQSlide": [noise(0.6, 0.2, 0.5, 52, 0.5)],
     "SFX/Camp/CompassHum": [mix(tone(220, 1.0, 0.2, 0.2), tone(330, 1.0, 0.1, 0.2))],
+    # The settings page's sound-effects slider: a low tick when pressed, a higher one on release.
+    "SFX/UI/SliderDown": [tone(520, 0.06, 0.3, 50, (1, 0.4))],
+    "SFX/UI/SliderUp": [tone(880, 0.08, 0.3, 45, (1, 0.4))],
 }
 
 MUSIC = {
@@ -277,6 +280,8 @@ MUSIC = {
     "Music/Ch1/Hall": (6, None, 60.0 / 90 * 8),
     "Music/Credit/Theme": (None, 6.0, 0.0),
     "Music/Credit/Second": (4, None, 0.0),
+    # What the settings page plays at home while its music slider is held.
+    "Music/Settings/Sample": (4, None, 0.0),
 }
 
 # Music clips made by a recipe of their own.
@@ -324,6 +329,12 @@ VOICES = {
         "EN": "And so the lamp burned on, one more night.",
         "JP": "こうして、あかりは、もうひとばん、もえつづけた。",
         "ZH": "於是燈又亮了一夜。",
+    },
+    # The settings page's voice slider plays it on release.
+    "Voice/Settings/Sample": {
+        "EN": "Can you hear me well?",
+        "JP": "わたしのこえが、きこえますか？",
+        "ZH": "你聽得清楚我的聲音嗎？",
     },
 }
 ESPEAK_VOICES = {"EN": "en", "JP": "ja", "ZH": "cmn-latn-pinyin"}

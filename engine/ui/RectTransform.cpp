@@ -118,6 +118,13 @@ void RectTransform::SetAnchorMin(Vector2 v) {
 void RectTransform::SetAnchorMax(Vector2 v) {
     Change(anchoredPosition(), [&] { m_anchorMax = v; });
 }
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == m_anchorMin && max == m_anchorMax) return;
+    Change(anchoredPosition(), [&] {
+        m_anchorMin = min;
+        m_anchorMax = max;
+    });
+}
 void RectTransform::SetPivot(Vector2 v) {
     Change(anchoredPosition(), [&] { m_pivot = v; });
 }

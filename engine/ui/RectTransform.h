@@ -24,6 +24,8 @@ public:
     void SetAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return m_anchorMax; }
     void SetAnchorMax(Vector2 v);
+    // Both anchors in one change (the anchored position kept), as a slider's fill moves.
+    void SetAnchors(Vector2 min, Vector2 max);
     Vector2 pivot() const { return m_pivot; }
     void SetPivot(Vector2 v);
     Vector2 sizeDelta() const { return m_sizeDelta; }

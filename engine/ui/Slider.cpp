@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflection/EnumInfo.h"
+#include "engine/reflection/Registration.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/events/PointerEventData.h"
 
@@ -76,14 +78,12 @@ void Slider::UpdateVisuals() {
             amin[a] = 1 - n;
         else
             amax[a] = n;
-        fill->SetAnchorMin(amin);
-        fill->SetAnchorMax(amax);
+        fill->SetAnchors(amin, amax);
     }
     if (RectTransform* handle = m_handleRect.get()) {
         Vector2 amin = Vector2::zero(), amax = Vector2::one();
         amin[a] = amax[a] = reverse() ? 1 - n : n;
-        handle->SetAnchorMin(amin);
-        handle->SetAnchorMax(amax);
+        handle->SetAnchors(amin, amax);
     }
 }
 
@@ -137,3 +137,27 @@ void Slider::OnInitializePotentialDrag(PointerEventData& e) {
 }
 
 }  // namespace Engine
+
+template <>
+struct Engine::EnumInfo<Engine::Slider::Direction> {
+    static constexpr EnumEntry<Engine::Slider::Direction> entries[] = {
+        {"LeftToRight", Engine::Slider::Direction::LeftToRight},
+        {"RightToLeft", Engine::Slider::Direction::RightToLeft},
+        {"BottomToTop", Engine::Slider::Direction::BottomToTop},
+        {"TopToBottom", Engine::Slider::Direction::TopToBottom}};
+};
+
+// Content sets the fields as they stand; the fill and handle follow the value once it starts.
+void Engine::Slider::Reflect(TypeBuilder<Slider>& t) {
+    t.Field("m_MinValue", &Slider::m_minValue);
+    t.Field("m_MaxValue", &Slider::m_maxValue);
+    t.Field("m_WholeNumbers", &Slider::m_wholeNumbers);
+    t.Field("m_Value", &Slider::m_value);
+    t.Field("m_Direction", &Slider::m_direction);
+    t.Field("m_FillRect", &Slider::m_fillRect);
+    t.Field("m_HandleRect", &Slider::m_handleRect);
+    t.Field("m_OnValueChanged", &Slider::m_onValueChanged);
+}
+
+// Declared beside the type, compiled here once.
+template struct Engine::RegisterComponent<Engine::Slider>;

@@ -1,6 +1,8 @@
 #pragma once
 // A value between a minimum and a maximum, set by pressing or dragging along the slider (or its
 // handle's area). The fill and handle rectangles follow the value through their anchors.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/PersistentEvent.h"
 #include "engine/ui/Selectable.h"
 
@@ -32,6 +34,9 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void Start() override { UpdateVisuals(); }
+
+    static void Reflect(TypeBuilder<Slider>& t);
 
 private:
     void Set(float v, bool notify);
@@ -56,5 +61,7 @@ private:
     Vector2 m_offset;
     PersistentEvent<float> m_onValueChanged;
 };
+
+inline const RegisterComponent<Slider> kSliderComponent;
 
 }  // namespace Engine

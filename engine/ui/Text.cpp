@@ -74,6 +74,7 @@ namespace Engine {
 void Text::Reflect(TypeBuilder<Text>& t) {
     t.Base<Graphic>();
     t.Field("text", &Text::m_text);
+    t.Field("font", &Text::m_font);
     t.Field("fontSize", &Text::m_fontSize);
     t.Field("supportRichText", &Text::m_richText);
     t.Field("lineSpacing", &Text::m_lineSpacing);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Prefab.h"
 #include "engine/input/Keyboard.h"
 #include "engine/loop/World.h"
 #include "engine/ui/InputField.h"
@@ -164,4 +167,34 @@ TEST(ControlsTest, ScrollViewDragsItsContentWithinTheView) {
 
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(200, crt->anchoredPosition().y, 1e-3f);
+}
+
+// Content builds a slider with its range, value, direction and parts; once it starts, the fill
+// and handle follow the value with their anchored positions kept (a fill authored over the whole
+// track stays flush with its start).
+TEST(ControlsTest, ContentBuildsASliderWhosePartsFollowItsValue) {
+    auto tree = std::make_shared<Json>(Json::parse(R"({"name": "Volume",
+        "transform": {"$type": "RectTransform", "sizeDelta": [200, 20]},
+        "components": [{"$type": "Slider", "m_MinValue": 0, "m_MaxValue": 2, "m_Value": 0.5,
+          "m_Direction": "LeftToRight",
+          "m_FillRect": {"$object": "Fill", "$component": "RectTransform"},
+          "m_HandleRect": {"$object": "Handle", "$component": "RectTransform"}}],
+        "children": [
+          {"name": "Fill", "transform": {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+          {"name": "Handle", "transform": {"$type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "sizeDelta": [10, 0]}}]})"));
+    GameObject* go = Instantiate(Prefab(tree, "Volume"));
+    auto* slider = go->GetComponent<Slider>();
+    ASSERT_NE(slider, nullptr);
+    World::Get().Tick();
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    RectTransform* fill = slider->fillRect();
+    RectTransform* handle = slider->handleRect();
+    ASSERT_TRUE(fill && handle);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.25f);
+    EXPECT_FLOAT_EQ(fill->rect().width, 50);
+    EXPECT_EQ(fill->anchoredPosition(), Vector2(0, 0));
+    slider->SetValue(1.5f);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.75f);
+    EXPECT_FLOAT_EQ(handle->anchorMin().x, 0.75f);
+    EXPECT_EQ(handle->anchoredPosition(), Vector2(0, 0));
 }
