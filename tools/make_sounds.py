@@ -207,6 +207,12 @@ SOUNDS = {
     "SFX/Paper/EnvelopeClose": [mix(noise(0.15, 0.3, 15, 38, 0.8), noise(0.05, 0.4, 60, 39, 0.5), offsets=[0, 0.12])],
     "SFX/Paper/TakeOut": [noise(0.18, 0.25, 14, 40 + k, 0.85) for k in range(2)],
     "SFX/Paper/StackClick": [mix(tone(220, 0.1, 0.4, 30, (1, 0.5)), noise(0.1, 0.3, 30, 42, 0.7))],
+    # The home screen: the start tap, the shutter of a game starting, a chapter chosen, and the
+    # shore's bed under the menu (surf far off, looping without a seam).
+    "SFX/UI/PressAnywhere": [mix(tone(440, 0.2, 0.25, 12), tone(660, 0.25, 0.2, 12), offsets=[0, 0.06])],
+    "SFX/UI/HomeShutter": [mix(noise(0.05, 0.5, 90, 51, 0.3), noise(0.08, 0.35, 60, 52, 0.5), offsets=[0, 0.09])],
+    "SFX/UI/EnterChapter": [chord([392, 523, 659], 0.9, 0.25)],
+    "Ambience/Home/Shore": [[v * 0.6 for v in rain(6.0, 53)]],
 }
 
 MUSIC = {
