@@ -5,6 +5,8 @@
 #include "audio/AmbienceManager.h"
 #include "audio/VixAudioManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/reflection/Registration.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Screen.h"
@@ -46,6 +48,14 @@ void SetAlpha(Engine::Graphic* graphic, float alpha) {
     Engine::Color c = graphic->color();
     c.a = alpha;
     graphic->SetColor(c);
+}
+
+// How many times the pre-screen has been armed in this world: a run that comes home again waits
+// for the next count, as the tap line itself has been printed before.
+int& PreScreenCount() {
+    static int count = 0;
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { count = 0; });
+    return count;
 }
 
 void SetShown(Engine::Component* c, bool shown) {
@@ -107,6 +117,7 @@ Engine::Task<void> HomeDisplay::PerformPreScreen(std::function<void()> onTapped)
         SetShown(start, true);
     }
     Engine::Debug::Log("[Home] pre-screen: tap to start");
+    Engine::Debug::Log(Engine::Format("[Home] pre-screen armed: {0}", ++PreScreenCount()));
     if (Engine::GameObject* menu = m_menu.get())
         if (auto* layout = menu->GetComponent<Engine::VerticalLayoutGroup>()) layout->SetEnabled(false);
     InitMenu();
