@@ -43,7 +43,7 @@ namespace {
 bool IsStoryLine(std::string_view line) {
     for (std::string_view prefix :
          {"[Home]", "[Save]", "[Talk]", "[ItemStorage]", "[LetterBox]", "[IngameMenu]", "[Dialog]",
-          "[Cursor]", "[GamepadOverlay]", "[Analytics]", "離開遊戲", "遊戲結束", "[MoveBox]"})
+          "[Cursor]", "[GamepadOverlay]", "[Analytics]", "離開遊戲", "遊戲結束", "[MoveBox]", "此章節還還未解鎖"})
         if (line.starts_with(prefix)) return true;
     return false;
 }

@@ -43,8 +43,8 @@ void AboutUsController::Init(std::function<void()> returnMenu) {
 }
 
 void AboutUsController::Open(const char* what, const std::string& url) {
-    Engine::Debug::Log(std::string("[AboutUs] open ") + what);
-    Engine::Links::Open(url);
+    const bool opened = Engine::Links::Open(url);
+    Engine::Debug::Log(std::string("[Home] about: ") + what + (opened ? " opened" : " refused"));
 }
 
 void AboutUsController::OpenFB() {

@@ -133,7 +133,7 @@ void HomeController::OnContinueGameClicked() {
 void HomeController::OnChapterSelected(Common::Chapter chapter) {
     HomeDisplay* display = Display();
     if (!display) return;
-    Engine::Debug::Log(Engine::Format("[Home] chapter {0}", chapter));
+    Engine::Debug::Log(Engine::Format("[Home] start chapter {0}", chapter));
     SetHideByTransition(true);
     m_currentChapter = chapter;
     Engine::Ref<HomeController> self(this);

@@ -147,7 +147,7 @@ void OutgameUI::MoveToPage(Inputs::IBackTarget* page, Engine::Vector3 target, fl
 
 Engine::Task<void> OutgameUI::MoveToPageAsync(Engine::InterfaceRef<Inputs::IBackTarget> page,
                                               Engine::Vector3 target, float duration, HomeArea area) {
-    Engine::Debug::Log(Engine::Format("[OutgameUI] page: {0}", AreaName(area)));
+    Engine::Debug::Log(Engine::Format("[Home] page: {0}", AreaName(area)));
     m_prevPage = page;
     if (Engine::GameObject* go = ObjectOf(page.get())) go->SetActive(true);
     HomeController* home = Home();
@@ -165,7 +165,7 @@ Engine::Task<void> OutgameUI::MoveToPageAsync(Engine::InterfaceRef<Inputs::IBack
         if (Inputs::BackManager* back = Back()) back->Push(shown);
     if ((home = Home())) home->SetEnableDPadSelect(true);
     SetInputCatcher(false);
-    Engine::Debug::Log(Engine::Format("[OutgameUI] page shown: {0}", AreaName(area)));
+    Engine::Debug::Log(Engine::Format("[Home] page shown: {0}", AreaName(area)));
 }
 
 void OutgameUI::ReturnToMenu() {
@@ -173,7 +173,7 @@ void OutgameUI::ReturnToMenu() {
 }
 
 Engine::Task<void> OutgameUI::ReturnToMenuAsync() {
-    Engine::Debug::Log("[OutgameUI] page: Menu");
+    Engine::Debug::Log("[Home] page: Menu");
     HomeController* home = Home();
     if (home) {
         home->SetEnabled(true);
@@ -206,6 +206,7 @@ Engine::Task<void> OutgameUI::EnterAfterReturn() {
     if (home) co_await home->PerformEnter();
     if ((home = Home())) home->SetEnableDPadSelect(true);
     SetInputCatcher(false);
+    Engine::Debug::Log("[Home] page shown: Menu");
 }
 
 void OutgameUI::HandleChapterSelected(Common::Chapter chapter) {
@@ -216,7 +217,7 @@ void OutgameUI::HandleChapterSelected(Common::Chapter chapter) {
 }
 
 void OutgameUI::EnterPhotoCollection() {
-    Engine::Debug::Log("[OutgameUI] photo collection");
+    Engine::Debug::Log("[Home] photo collection");
     CommonUI* common = UIManager::IsAwakened() ? UIManager::I()->CommonUI() : nullptr;
     if (PhotoCollectionUI* collection = common ? common->PhotoCollection() : nullptr) collection->Show();
 }

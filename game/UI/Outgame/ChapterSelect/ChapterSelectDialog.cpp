@@ -120,7 +120,7 @@ void ChapterSelectDialog::SetChapterImg(std::shared_ptr<Engine::Sprite> sprite) 
 
 void ChapterSelectDialog::OnConfirmClicked() {
     if (m_performing) return;
-    Engine::Debug::Log("[ChapterSelect] dialog: confirm");
+    Engine::Debug::Log("[Home] chapter select: confirmed");
     m_performing = true;
     m_confirmed = true;
     SetButtonsInteractable(false);
@@ -131,7 +131,7 @@ void ChapterSelectDialog::OnConfirmClicked() {
 
 void ChapterSelectDialog::OnCancelClicked() {
     if (m_performing) return;
-    Engine::Debug::Log("[ChapterSelect] dialog: cancel");
+    Engine::Debug::Log("[Home] chapter select: cancelled");
     SetButtonsInteractable(false);
     Hide();
     if (OnCanceled) OnCanceled();

@@ -65,7 +65,7 @@ void ChapterSelectItem::Ask(Engine::Button* button, const std::shared_ptr<Engine
     if (!button || !dialog) return;
     if (dialog->IsPerforming()) return;
     Engine::Debug::Log(
-        Engine::Format("[ChapterSelect] {0}: {1}", Chapter, replaceRecord ? "replay" : "start"));
+        Engine::Format("[Home] chapter select: {0} {1}", Chapter, replaceRecord ? "replay" : "start"));
     button->SetInteractable(false);
     Engine::Image* image = button->GetComponent<Engine::Image>();
     if (image) Engine::UITweens::DOFade(image, 0, 1.0f);

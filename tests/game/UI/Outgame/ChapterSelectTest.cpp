@@ -135,7 +135,7 @@ TEST_F(ChapterSelectTest, TheQuestionTellsReplayingFromStartingAndIgnoresRequest
     Dialog()->OnConfirmClicked();  // during the fade-out: ignored
     Run(0.6f);
     EXPECT_FALSE(Dialog()->gameObject()->activeSelf());
-    EXPECT_FALSE(Logged("[Home] chapter"));
+    EXPECT_FALSE(Logged("[Home] start chapter"));
     // The entry fades back in and takes presses again.
     EXPECT_TRUE(Item(Chapter::Ch1)->m_completeBtn->interactable());
     EXPECT_FLOAT_EQ(Item(Chapter::Ch1)->m_completeBtn->GetComponent<Engine::Image>()->color().a, 1.0f);
@@ -144,7 +144,7 @@ TEST_F(ChapterSelectTest, TheQuestionTellsReplayingFromStartingAndIgnoresRequest
     EXPECT_EQ(Dialog()->MsgText->text(), "Start this chapter?");
     Run(0.6f);
     Dialog()->OnConfirmClicked();
-    EXPECT_TRUE(Logged("[Home] chapter Ch2"));
+    EXPECT_TRUE(Logged("[Home] start chapter Ch2"));
     Run(2.6f);
     EXPECT_TRUE(Logged("[Start-up] StartNewGame(Ch2)"));
 }
