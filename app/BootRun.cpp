@@ -111,11 +111,12 @@ int PlayNewGame(const Options& options) {
         return 1;
     }
     std::printf("[%6.2f] Tap: New game\n", Engine::Time::time());
+    // The home's white fade comes first; the chapter entry takes 2.5 s after its panorama has
+    // loaded; with --frames the limit ends the run instead.
+    const float fade = Home()->Display()->m_enterGameDelay;
     Home()->Display()->m_newGame->Press();
-    // The chapter entry takes 2.5 s after its panorama has loaded; with --frames the limit ends
-    // the run instead.
     const float end =
-        options.frames ? std::numeric_limits<float>::infinity() : std::max(options.seconds, 4.0f);
+        options.frames ? std::numeric_limits<float>::infinity() : std::max(options.seconds, 4.0f) + fade;
     TextPrinter texts(
         [](const std::string& line) { std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str()); });
     for (float t = 0; t < end && !stopped(); t += frame) {

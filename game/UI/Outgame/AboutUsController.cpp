@@ -5,6 +5,7 @@
 #include "engine/app/Links.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflection/TypeNameChain.h"
 #include "engine/reflection/Registration.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/Gamepad/DPadHandle/TarnDPadSelect.h"
@@ -119,6 +120,7 @@ void AboutUsController::Reflect(Engine::TypeBuilder<AboutUsController>& t) {
 }
 
 namespace {
+const Engine::RegisterTypeNames<AboutUsController> kAboutUsControllerNames({"AboutUsController", "MonoBehaviour", "Behaviour", "Component", "Object", "IBackTarget", "IGamepadInputReciever"});
 const Engine::RegisterComponent<AboutUsController> kAboutUsControllerComponent;
 }
 

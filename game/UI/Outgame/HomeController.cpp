@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflection/TypeNameChain.h"
 #include "game/Input/Gamepad/DPadHandle/TarnDPadSelect.h"
 #include "game/Languages/LanguageManager.h"
 #include "game/UI/Common/DialogUI.h"
@@ -37,6 +38,7 @@ void HomeController::Init(std::shared_ptr<Common::FlowData> record, NewChapter f
     m_startNewGameAction = std::move(fnNewChapter);
     m_continueGameAction = std::move(fnRecord);
     m_hasNoRecord = !record || record->IsNewGame();
+    m_record = std::move(record);
 }
 
 bool HomeController::IsMenuShown() {
@@ -64,6 +66,8 @@ Engine::Task<void> HomeController::MenuEntry() {
 Engine::Task<void> HomeController::PerformEnter() {
     HomeDisplay* display = Display();
     if (!display) co_return;
+    // A flow jump of the debug panel at home moves the same record on.
+    if (m_record) m_hasNoRecord = m_record->IsNewGame();
     co_await display->PerformMenuEnter(!m_hasNoRecord);
     std::string line = "[Home] menu: New game";
     if (!m_hasNoRecord) line += ", Continue";
@@ -204,6 +208,10 @@ void HomeController::Reflect(Engine::TypeBuilder<HomeController>& t) {
     t.Method("OnSettingButtonClicked", &HomeController::OnSettingButtonClicked);
     t.Method("OnAboutUsButtonClicked", &HomeController::OnAboutUsButtonClicked);
     t.Method("OnExitButtonClicked", &HomeController::OnExitButtonClicked);
+}
+
+namespace {
+const Engine::RegisterTypeNames<HomeController> kHomeControllerNames({"HomeController", "MonoBehaviour", "Behaviour", "Component", "Object", "IBackTarget", "IGamepadInputReciever"});
 }
 
 }  // namespace Tarn::UI

@@ -101,6 +101,7 @@ private:
     static void SetHideByTransition(bool hide);
 
     Engine::Ref<HomeDisplay> m_display;
+    std::shared_ptr<Common::FlowData> m_record;
     Common::Chapter m_currentChapter = Common::Chapter::Ch1;
     NewChapter m_startNewGameAction;
     std::function<void()> m_continueGameAction;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflection/TypeNameChain.h"
 #include "engine/reflection/Registration.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Input/BackSystem/BackManager.h"
@@ -85,6 +86,7 @@ void ChapterSelectController::Reflect(Engine::TypeBuilder<ChapterSelectControlle
 }
 
 namespace {
+const Engine::RegisterTypeNames<ChapterSelectController> kChapterSelectControllerNames({"ChapterSelectController", "MonoBehaviour", "Behaviour", "Component", "Object", "IBackTarget", "IGamepadInputReciever"});
 const Engine::RegisterComponent<ChapterSelectController> kChapterSelectControllerComponent;
 }
 

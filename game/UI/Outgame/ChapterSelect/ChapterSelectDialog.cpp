@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflection/TypeNameChain.h"
 #include "engine/reflection/Registration.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
@@ -177,6 +178,7 @@ void ChapterSelectDialog::Reflect(Engine::TypeBuilder<ChapterSelectDialog>& t) {
 }
 
 namespace {
+const Engine::RegisterTypeNames<ChapterSelectDialog> kChapterSelectDialogNames({"ChapterSelectDialog", "MonoBehaviour", "Behaviour", "Component", "Object", "IBackTarget", "IGamepadInputReciever"});
 const Engine::RegisterComponent<ChapterSelectDialog> kChapterSelectDialogComponent;
 }
 
