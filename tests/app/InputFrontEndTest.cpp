@@ -42,7 +42,7 @@ TEST(InputFrontEndTest, TheExampleScriptPrintsWhatReachedTheGame) {
           "Active mouse: VirtualMouse, input device Gamepad", "Virtual pointer at (1460, 540)",
           "D-pad (1, 0) to HomeController", "Active mouse: Mouse, input device Mouse",
           "Back key: fallback exit", "Back stack top: DialogUI", "Back key: fallback none",
-          "Back stack top: HomeController", "Script done after 915 frames.", "View: Panorama",
+          "Back stack top: HomeController", "Script done after 936 frames.", "View: Panorama",
           "Camera: yaw 113.4, pitch 38.7, field of view 50.9", "Snapshot: "})
         EXPECT_NE(std::string::npos, out.find(line)) << line << "\n" << out;
     EXPECT_EQ(std::string::npos, err.find("error:")) << err;

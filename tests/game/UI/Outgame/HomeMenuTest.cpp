@@ -106,7 +106,9 @@ TEST_F(HomeMenuTest, WithARecordNewGameAsksFirst) {
             Dialog()->PressCancel();
         Run(3.0f);
         EXPECT_EQ(Logged("[Start-up] StartNewGame(Ch1)"), confirm);
-        if (!confirm) EXPECT_TRUE(Home()->IsMenuShown());
+        if (!confirm) {
+            EXPECT_TRUE(Home()->IsMenuShown());
+        }
     }
 }
 
