@@ -133,6 +133,17 @@ TEST_F(HomeMenuTest, TheCollectionButtonFollowsTheCameraTutorialFlowIdOrTheStore
     }
 }
 
+TEST_F(HomeMenuTest, TheCollectionButtonOpensThePhotoCollectionWhereTheMenuStands) {
+    StoreRecord(10201);
+    ASSERT_TRUE(BootToMenu());
+    ASSERT_TRUE(Shown(Display()->m_collection.get()));
+    const Engine::Vector3 root = Outgame()->m_root->localPosition();
+    Display()->m_collection->Press();
+    EXPECT_TRUE(Logged("[PhotoCollectionUI] Show"));
+    Run(0.5f);
+    EXPECT_EQ(Outgame()->m_root->localPosition().x, root.x) << "the home page does not move";
+}
+
 TEST_F(HomeMenuTest, BackAtHomeAsksToQuitAndOnAPageReturnsToTheMenu) {
     ASSERT_TRUE(BootToMenu());
     Escape();
