@@ -150,9 +150,12 @@ TEST_F(HomeMenuTest, BackAtHomeAsksToQuitAndOnAPageReturnsToTheMenu) {
     Run(0.6f);
     ASSERT_TRUE(DialogShown());
     EXPECT_EQ(Dialog()->message(), "Leave the game?");
-    Dialog()->PressCancel();
+    // A back on the question cancels it, and only that: no new question follows.
+    Run(0.5f);  // past the back key's throttle
+    Escape();
     Run(1.2f);
     EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(Logged("離開遊戲"));
 
     UI::OutgameUI* outgame = Outgame();
     UI::AboutUsController* about = outgame->m_aboutUs.get();
