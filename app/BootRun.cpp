@@ -25,6 +25,7 @@
 #include "game/GameFlow/Main.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/UI/Outgame/HomeController.h"
+#include "game/UI/Outgame/HomeDisplay.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
@@ -91,7 +92,8 @@ int PlayNewGame(const Options& options) {
     // At home once the pre-screen waits for its tap (after the opening, when the logo is on).
     auto atHome = [] {
         UI::HomeController* home = Home();
-        return home && home->m_preScreen && home->m_preScreen->gameObject()->activeInHierarchy();
+        UI::HomeDisplay* display = home ? home->Display() : nullptr;
+        return display && display->m_startBtn && display->m_startBtn->gameObject()->activeInHierarchy();
     };
     if (!RunUntil(atHome, kShellToHomeSeconds, frame)) {
         if (stopped()) return 0;
@@ -101,19 +103,20 @@ int PlayNewGame(const Options& options) {
     world.Tick(frame);
     if (stopped()) return 0;
     std::printf("[%6.2f] Tap: pre-screen\n", Engine::Time::time());
-    Home()->m_preScreen->Press();
+    Home()->Display()->m_startBtn->Press();
     auto menu = [] { return Home() && Home()->IsMenuShown(); };
-    if (!RunUntil(menu, 1.0f, frame)) {
+    if (!RunUntil(menu, 4.0f, frame)) {
         if (stopped()) return 0;
         std::fprintf(stderr, "tarn: the home menu did not open\n");
         return 1;
     }
     std::printf("[%6.2f] Tap: New game\n", Engine::Time::time());
-    Home()->m_newGame->Press();
-    // The chapter entry takes 2.5 s after its panorama has loaded; with --frames the limit ends
-    // the run instead.
+    // The home's white fade comes first; the chapter entry takes 2.5 s after its panorama has
+    // loaded; with --frames the limit ends the run instead.
+    const float fade = Home()->Display()->m_enterGameDelay;
+    Home()->Display()->m_newGame->Press();
     const float end =
-        options.frames ? std::numeric_limits<float>::infinity() : std::max(options.seconds, 4.0f);
+        options.frames ? std::numeric_limits<float>::infinity() : std::max(options.seconds, 4.0f) + fade;
     TextPrinter texts(
         [](const std::string& line) { std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str()); });
     for (float t = 0; t < end && !stopped(); t += frame) {

@@ -41,9 +41,9 @@ using Utilities::DomainEvents;
 namespace {
 // Log lines that tell the story: the home screen, saves, the talk and the item bar.
 bool IsStoryLine(std::string_view line) {
-    for (std::string_view prefix :
-         {"[Home]", "[Save]", "[Talk]", "[ItemStorage]", "[LetterBox]", "[IngameMenu]", "[Dialog]",
-          "[Cursor]", "[GamepadOverlay]", "[Analytics]", "離開遊戲", "遊戲結束", "[MoveBox]", "[Settings]"})
+    for (std::string_view prefix : {"[Home]", "[Save]", "[Talk]", "[ItemStorage]", "[LetterBox]",
+                                    "[IngameMenu]", "[Dialog]", "[Cursor]", "[GamepadOverlay]", "[Analytics]",
+                                    "離開遊戲", "遊戲結束", "[MoveBox]", "[Settings]", "此章節還還未解鎖"})
         if (line.starts_with(prefix)) return true;
     return false;
 }

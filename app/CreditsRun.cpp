@@ -23,6 +23,7 @@
 #include "game/UI/CommonUI.h"
 #include "game/UI/Credit/CreditHandler.h"
 #include "game/UI/Outgame/HomeController.h"
+#include "game/UI/Outgame/HomeDisplay.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 
@@ -108,12 +109,16 @@ int RunCredits(const Options& options) {
     });
 
     // The player starts a new game, as the boot run does, and the story is at its end at once.
-    RunUntil([] { return false; }, frame, frame);
+    auto armed = [] {
+        UI::HomeDisplay* display = Home() ? Home()->Display() : nullptr;
+        return display && display->m_startBtn && display->m_startBtn->gameObject()->activeInHierarchy();
+    };
+    RunUntil(armed, 8.0f, frame);
     if (Stopped()) return finish(0);
-    Home()->m_preScreen->Press();
-    RunUntil([] { return Home() && Home()->IsMenuShown(); }, 1.0f, frame);
-    if (UI::HomeController* home = Home()) home->m_newGame->Press();
-    RunUntil([] { return false; }, 4.0f, frame);
+    if (UI::HomeDisplay* display = Home() ? Home()->Display() : nullptr) display->m_startBtn->Press();
+    RunUntil([] { return Home() && Home()->IsMenuShown(); }, 4.0f, frame);
+    if (UI::HomeController* home = Home()) home->Display()->m_newGame->Press();
+    RunUntil([] { return false; }, 6.5f, frame);
     if (Stopped()) return finish(0);
     Say("The story ends: the game is over");
     GameFlowController* controller = Main::I()->Controller();

@@ -272,6 +272,12 @@ SOUNDS = {
     # The settings page's sound-effects slider: a low tick when pressed, a higher one on release.
     "SFX/UI/SliderDown": [tone(520, 0.06, 0.3, 50, (1, 0.4))],
     "SFX/UI/SliderUp": [tone(880, 0.08, 0.3, 45, (1, 0.4))],
+    # The home screen: the start tap, the shutter of a game starting, a chapter chosen, and the
+    # shore's bed under the menu (surf far off, looping without a seam).
+    "SFX/UI/PressAnywhere": [mix(tone(440, 0.2, 0.25, 12), tone(660, 0.25, 0.2, 12), offsets=[0, 0.06])],
+    "SFX/UI/HomeShutter": [mix(noise(0.05, 0.5, 90, 51, 0.3), noise(0.08, 0.35, 60, 52, 0.5), offsets=[0, 0.09])],
+    "SFX/UI/EnterChapter": [chord([392, 523, 659], 0.9, 0.25)],
+    "Ambience/Home/Shore": [[v * 0.6 for v in rain(6.0, 53)]],
 }
 
 MUSIC = {

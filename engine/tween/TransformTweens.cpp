@@ -35,6 +35,19 @@ Tween DORotateQuaternion(Transform* target, Quaternion endValue, float duration)
         .SetTarget(target);
 }
 
+Tween DOLocalMoveX(Transform* target, float endValue, float duration) {
+    Ref<Transform> t(target);
+    return Tweens::To<float>([t] { return t ? t->localPosition().x : 0.0f; },
+                             [t](float x) {
+                                 if (!t) return;
+                                 Vector3 p = t->localPosition();
+                                 p.x = x;
+                                 t->SetLocalPosition(p);
+                             },
+                             endValue, duration)
+        .SetTarget(target);
+}
+
 Tween DOScaleX(Transform* target, float endValue, float duration) {
     Ref<Transform> t(target);
     return Tweens::To<float>([t] { return t ? t->localScale().x : 1.0f; },

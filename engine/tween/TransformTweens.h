@@ -21,5 +21,7 @@ Tween DOLocalRotate(Transform* target, Vector3 endEuler, float duration, RotateM
 Tween DORotateQuaternion(Transform* target, Quaternion endValue, float duration);
 // The local scale's x alone to `endValue`; y and z are left as they are at every step.
 Tween DOScaleX(Transform* target, float endValue, float duration);
+// The local position's x alone to `endValue`; y and z are left as they are at every step.
+Tween DOLocalMoveX(Transform* target, float endValue, float duration);
 
 }  // namespace Engine::TransformTweens

@@ -1,5 +1,6 @@
 #pragma once
 // Children in a row, left to right.
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace Engine {
@@ -13,6 +14,12 @@ public:
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+
+    static void Reflect(TypeBuilder<HorizontalLayoutGroup>& t) { t.Base<HorizontalOrVerticalLayoutGroup>(); }
 };
+
+// In content: {"$type": "HorizontalLayoutGroup", "spacing": 20, "childControlWidth": false, ...}; a disabled
+// group leaves its children where they are.
+inline const RegisterComponent<HorizontalLayoutGroup> kHorizontalLayoutGroupComponent;
 
 }  // namespace Engine

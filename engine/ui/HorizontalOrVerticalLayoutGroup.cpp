@@ -3,13 +3,33 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
+#include "engine/reflection/Registration.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+// Registrations declared beside their types, compiled here once.
+template struct Engine::RegisterComponent<Engine::VerticalLayoutGroup>;
+template struct Engine::RegisterComponent<Engine::HorizontalLayoutGroup>;
 
 namespace Engine {
 
+void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& t) {
+    t.Field("childAlignment", &LayoutGroup::m_childAlignment);
+}
+
+void HorizontalOrVerticalLayoutGroup::Reflect(TypeBuilder<HorizontalOrVerticalLayoutGroup>& t) {
+    t.Base<LayoutGroup>();
+    t.Field("spacing", &HorizontalOrVerticalLayoutGroup::m_spacing);
+    t.Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::m_forceExpandWidth);
+    t.Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::m_forceExpandHeight);
+    t.Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::m_controlWidth);
+    t.Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::m_controlHeight);
+}
+
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, float& min,
                                                     float& preferred, float& flexible) const {
-    if (!m_control[axis]) {
+    if (!Control(axis)) {
         min = child->sizeDelta()[axis];
         preferred = min;
         flexible = 0;
@@ -18,7 +38,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
         preferred = LayoutUtility::GetPreferredSize(child, axis);
         flexible = LayoutUtility::GetFlexibleSize(child, axis);
     }
-    if (m_forceExpand[axis]) flexible = std::max(flexible, 1.0f);
+    if (ForceExpand(axis)) flexible = std::max(flexible, 1.0f);
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
@@ -59,7 +79,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             GetChildSizes(child, axis, mn, pref, flex);
             float required = Mathf::Clamp(innerSize, mn, flex > 0 ? size : pref);
             float start = GetStartOffset(axis, required);
-            if (m_control[axis])
+            if (Control(axis))
                 SetChildAlongAxis(child, axis, start, required);
             else
                 SetChildAlongAxis(child, axis, start + (required - child->sizeDelta()[axis]) * alignment);
@@ -83,7 +103,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         float mn, pref, flex;
         GetChildSizes(child, axis, mn, pref, flex);
         float childSize = Mathf::Lerp(mn, pref, minMaxLerp) + flex * itemFlexibleMultiplier;
-        if (m_control[axis])
+        if (Control(axis))
             SetChildAlongAxis(child, axis, pos, childSize);
         else
             SetChildAlongAxis(child, axis, pos + (childSize - child->sizeDelta()[axis]) * alignment);

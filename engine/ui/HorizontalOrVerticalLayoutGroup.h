@@ -11,14 +11,16 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return m_spacing; }
     void SetSpacing(float v) { m_spacing = v; }
-    bool childForceExpandWidth() const { return m_forceExpand[0]; }
-    void SetChildForceExpandWidth(bool v) { m_forceExpand[0] = v; }
-    bool childForceExpandHeight() const { return m_forceExpand[1]; }
-    void SetChildForceExpandHeight(bool v) { m_forceExpand[1] = v; }
-    bool childControlWidth() const { return m_control[0]; }
-    void SetChildControlWidth(bool v) { m_control[0] = v; }
-    bool childControlHeight() const { return m_control[1]; }
-    void SetChildControlHeight(bool v) { m_control[1] = v; }
+    bool childForceExpandWidth() const { return m_forceExpandWidth; }
+    void SetChildForceExpandWidth(bool v) { m_forceExpandWidth = v; }
+    bool childForceExpandHeight() const { return m_forceExpandHeight; }
+    void SetChildForceExpandHeight(bool v) { m_forceExpandHeight = v; }
+    bool childControlWidth() const { return m_controlWidth; }
+    void SetChildControlWidth(bool v) { m_controlWidth = v; }
+    bool childControlHeight() const { return m_controlHeight; }
+    void SetChildControlHeight(bool v) { m_controlHeight = v; }
+
+    static void Reflect(TypeBuilder<HorizontalOrVerticalLayoutGroup>& t);
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
@@ -27,8 +29,13 @@ protected:
 private:
     void GetChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const;
     float m_spacing = 0;
-    bool m_forceExpand[2] = {true, true};
-    bool m_control[2] = {true, true};
+    bool ForceExpand(int axis) const { return axis == 0 ? m_forceExpandWidth : m_forceExpandHeight; }
+    bool Control(int axis) const { return axis == 0 ? m_controlWidth : m_controlHeight; }
+
+    bool m_forceExpandWidth = true;
+    bool m_forceExpandHeight = true;
+    bool m_controlWidth = true;
+    bool m_controlHeight = true;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
@@ -36,6 +37,8 @@ public:
     float flexibleHeight() const override { return m_totalFlexible[1]; }
 
     void LateUpdate() override;
+
+    static void Reflect(TypeBuilder<LayoutGroup>& t);
 
 protected:
     const std::vector<RectTransform*>& rectChildren() const { return m_rectChildren; }

@@ -32,9 +32,9 @@ TEST(BootRunTest, BootsToTheHomeScreenAndEntersTheChapterFromNewGame) {
                         "[Start-up] InitGameFlow", "[Start-up] BackManager.ReInit", "[Start-up] LoadOutgame",
                         "[Home] pre-screen: tap to start", "Tap: pre-screen", "[Home] menu: New game",
                         "Tap: New game", "[Start-up] StartNewGame(Ch1)",
-                        "[  3.07] [Start-up] InitGame: white mask", "[  4.07] [Start-up] InitGame: replay",
+                        "[ 12.33] [Start-up] InitGame: white mask", "[ 13.33] [Start-up] InitGame: replay",
                         "[Start-up] NextFlow", "[Flow] Cinema Start Cinema/Ch1/Open",
-                        "[  5.57] [Start-up] InitGame: entered", "Flow: record 10101"});
+                        "[ 14.83] [Start-up] InitGame: entered", "Flow: record 10101"});
     EXPECT_EQ(err.find("error:"), std::string::npos) << err;
 }
 

@@ -22,8 +22,8 @@ TEST(BugReportScriptTest, TheChordTheTypedFieldsAndTheFailedSendPrintAsTheScript
     ExpectInOrder(out, {
                            "[Controller] splash: the loading view",
                            "[Controller] handing over to Game",
-                           "[Home] pre-screen: tap to start",
                            "Playing ",
+                           "[Home] pre-screen: tap to start",
                            "[BugReport] the panel shows",
                            "Tap (960, 290): UIManager/BugReport/Panel/Send",
                            "[BugReport] [回報者] 不可空白！",

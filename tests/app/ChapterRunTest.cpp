@@ -125,10 +125,10 @@ std::vector<std::string> ChapterParts() {
 
 // From the home screen into the saved game, until the continued step shows `arrival`.
 std::string ContinueOpening(const std::string& arrival) {
-    return "until \"[Home] pre-screen: tap to start\" 10\n"
-           "tap 960 540\n"
-           "until \"[Home] menu: New game, Continue\" 2\n"
-           "tap 960 280\n"
+    return "until \"[Home] pre-screen: tap to start\" 20\n"
+           "tap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/StartButton\n"
+           "until \"[Home] menu: New game, Continue\" 5\n"
+           "tap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/Menu/Continue\n"
            "until \"" +
            arrival +
            "\" 15\n"
@@ -446,8 +446,8 @@ std::string RestOfTheStory(const nlohmann::json& record) {
     const size_t from = lockDone ? 3 : static_cast<size_t>(step);
     const std::string arrival = from == 1 ? "[Flow] Talk Start Talk/Ch1/Intro" : kArrivals[from - 2];
     std::string script =
-        "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
-        "until \"[Home] menu: New game, Continue\" 2\ntap 960 280\n"
+        "until \"[Home] pre-screen: tap to start\" 20\ntap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/StartButton\n"
+        "until \"[Home] menu: New game, Continue\" 5\ntap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/Menu/Continue\n"
         "until \"" +
         arrival + "\" 40\nwait 2.5\n";
     for (size_t i = from; i < parts.size(); ++i) script += parts[i];
@@ -479,7 +479,7 @@ void ExpectSaveSurvives(const fs::path& data, const Child& ended, const fs::path
         }
     }
     std::string script =
-        "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\nuntil \"[Home] menu: New game\" 2\n";
+        "until \"[Home] pre-screen: tap to start\" 20\ntap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/StartButton\nuntil \"[Home] menu: New game\" 5\n";
     const bool resume = record && CanContinue(*record);
     if (resume) script = RestOfTheStory(*record);
     const fs::path err = scripts / "continue.err";

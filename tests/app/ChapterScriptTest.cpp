@@ -227,8 +227,8 @@ TEST(ChapterScriptTest, AnEndDuringTheArrivalCinemaLeavesNothingToContinue) {
     ASSERT_EQ(0, RunScriptAt(folder.Path() / "step-cut.txt", data).rc);
     Engine::World::Get().Reset();
     std::ofstream(folder.Path() / "again.txt")
-        << "until \"[Home] pre-screen: tap to start\" 10\ntap 960 540\n"
-           "until \"[Home] menu: New game\" 2\ntap 960 440\n"
+        << "until \"[Home] pre-screen: tap to start\" 20\ntap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/StartButton\n"
+           "until \"[Home] menu: New game\" 5\ntap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/Menu/NewGame\n"
            "until \"[Flow] Cinema Start Cinema/Ch1/Open\" 5\n";
     Ran r = RunScriptAt(folder.Path() / "again.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;

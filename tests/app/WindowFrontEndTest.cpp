@@ -42,6 +42,7 @@
 #include "game/Items/ItemRepository.h"
 #include "game/Talk/TalkChoice.h"
 #include "game/UI/Outgame/HomeController.h"
+#include "game/UI/Outgame/HomeDisplay.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 #include "game/UI/Widgets/UIElementHelper.h"
@@ -452,16 +453,18 @@ TEST_F(WindowFrontEndTest, TheWindowPlaysTheFirstStepWithTheMouse) {
         Tarn::UI::HomeController* h = home();
         switch (step) {
             case Step::PreScreen:
-                if (h && shown(h->m_preScreen) && !h->IsMenuShown()) {
-                    click(Tarn::UI::UIElementHelper::GetScreenPosition(
-                        h->m_preScreen->transform(), h->m_preScreen->GetComponentInParent<Canvas>()));
+                if (h && h->Display() && shown(h->Display()->m_startBtn) && !h->IsMenuShown()) {
+                    const Ref<Button>& start = h->Display()->m_startBtn;
+                    click(Tarn::UI::UIElementHelper::GetScreenPosition(start->transform(),
+                                                                       start->GetComponentInParent<Canvas>()));
                     step = Step::NewGame;
                 }
                 break;
             case Step::NewGame:
-                if (h && h->IsMenuShown() && shown(h->m_newGame)) {
-                    click(Tarn::UI::UIElementHelper::GetScreenPosition(
-                        h->m_newGame->transform(), h->m_newGame->GetComponentInParent<Canvas>()));
+                if (h && h->IsMenuShown() && shown(h->Display()->m_newGame)) {
+                    const Ref<Button>& newGame = h->Display()->m_newGame;
+                    click(Tarn::UI::UIElementHelper::GetScreenPosition(newGame->transform(),
+                                                                       newGame->GetComponentInParent<Canvas>()));
                     step = Step::Choice;
                 }
                 break;

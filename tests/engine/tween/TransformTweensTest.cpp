@@ -30,6 +30,20 @@ TEST_F(TransformTweensTest, AQuaternionTurnStaysOnItsAxisAndSettlesOnItsEnd) {
     EXPECT_LT(Quaternion::Angle(t->rotation(), end), 0.01f);
 }
 
+TEST_F(TransformTweensTest, ALocalSlideAlongXLeavesYAndZAsTheyAreAtEveryStep) {
+    Transform* t = GameObject::Create("button")->transform();
+    t->SetLocalPosition({-300, 40, 2});
+    TransformTweens::DOLocalMoveX(t, 0, 0.6f).SetEase(Ease::Linear);
+    world().Tick(0.3f);
+    t->SetLocalPosition({t->localPosition().x, 55, 2});  // a layout moving it meanwhile
+    world().Tick(0.15f);
+    EXPECT_NEAR(t->localPosition().x, -75, 0.5f);
+    EXPECT_EQ(t->localPosition().y, 55);
+    world().Tick(0.2f);
+    EXPECT_EQ(t->localPosition().x, 0);
+    EXPECT_EQ(t->localPosition().z, 2);
+}
+
 TEST_F(TransformTweensTest, AwaitAllEndsWhenTheLastTweenDoesAndAtOnceForNone) {
     Transform* a = GameObject::Create("a")->transform();
     Transform* b = GameObject::Create("b")->transform();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Prefab.h"
+#include "engine/loop/World.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -88,4 +93,36 @@ TEST(LayoutTest, FitterSizesContentToItsLabelsAndGroupsRebuildEachFrame) {
     second->SetText("Hello");
     Frames();
     EXPECT_NEAR(2 * lh, Rt(content)->rect().height, 1e-3f);
+}
+
+TEST(LayoutTest, ContentSetsAGroupAndADisabledGroupLeavesItsChildrenBe) {
+    auto tree = std::make_shared<Json>(Json::parse(R"({"name": "Menu",
+        "transform": {"$type": "RectTransform", "sizeDelta": [300, 200]},
+        "components": [{"$type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": "UpperCenter",
+                        "childControlHeight": false, "childForceExpandHeight": false}],
+        "children": [{"name": "A", "transform": {"$type": "RectTransform", "sizeDelta": [100, 40]}},
+                     {"name": "B", "transform": {"$type": "RectTransform", "sizeDelta": [100, 40]}}]})"));
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* menu = Instantiate(Prefab(tree, "Menu"), canvas->transform());
+    auto* group = menu->GetComponent<VerticalLayoutGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->spacing(), 10);
+    EXPECT_EQ(group->childAlignment(), TextAnchor::UpperCenter);
+    EXPECT_FALSE(group->childControlHeight());
+    EXPECT_TRUE(group->childControlWidth());
+    Transform* b = menu->transform()->Find("B");
+    ASSERT_NE(b, nullptr);
+    group->LateUpdate();
+    EXPECT_NEAR(Rt(b->gameObject())->anchoredPosition().y, -(40 + 10) - 20, 1e-4f);
+
+    // Switched off, the group no longer places its children: a slide of one stays where it is.
+    group->SetEnabled(false);
+    Vector3 p = b->localPosition();
+    p.x = -500;
+    b->SetLocalPosition(p);
+    World::Get().Tick(0.1f);
+    EXPECT_EQ(b->localPosition().x, -500);
+    group->SetEnabled(true);
+    World::Get().Tick(0.1f);
+    EXPECT_NEAR(b->localPosition().x, 0, 1e-4f);
 }

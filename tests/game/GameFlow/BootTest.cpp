@@ -41,6 +41,7 @@
 #include "game/UI/Layer/UILayer.h"
 #include "game/UI/MaskHandler.h"
 #include "game/UI/Outgame/HomeController.h"
+#include "game/UI/Outgame/HomeDisplay.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/Popup/PopupUIHandler.h"
 #include "game/UI/UIManager.h"
@@ -119,17 +120,24 @@ protected:
         UI::OutgameUI* outgame = UI::UIManager::I()->Outgame();
         return outgame ? outgame->Home() : nullptr;
     }
-    // The player taps the pre-screen and the menu opens.
+    // The player taps the pre-screen once it takes taps (after the black mask and the label's
+    // fade) and the menu enters (its buttons slide in one by one).
     void TapPreScreen() {
         UI::HomeController* home = Home();
         ASSERT_NE(home, nullptr);
-        home->m_preScreen->Press();
-        Run(0.1f);
+        ASSERT_NE(home->Display(), nullptr);
+        Engine::Button* start = home->Display()->m_startBtn.get();
+        ASSERT_NE(start, nullptr);
+        for (float t = 0; t < 6.0f && !start->gameObject()->activeInHierarchy(); t += kFrame) Run(kFrame);
+        start->Press();
+        for (float t = 0; t < 4.0f && !home->IsMenuShown(); t += kFrame) Run(kFrame);
         ASSERT_TRUE(home->IsMenuShown());
     }
+    // A start runs the white fade before the game flow takes over.
     void TapNewGame() {
         TapPreScreen();
-        Home()->m_newGame->Press();
+        Home()->Display()->m_newGame->Press();
+        Run(Home()->Display()->m_enterGameDelay);
     }
 
     std::vector<Line> m_lines;
@@ -168,17 +176,20 @@ TEST_F(BootTest, BootsThroughTheCommonStartUpIntoChapterOneAndHomeAgain) {
                    "[Start-up] BackManager.ReInit",
                    "[Start-up] LoadOutgame",
                    "[Start-up] InitOutgame",
-                   "[Start-up] DisplayHome",
-                   "[Home] pre-screen: tap to start"});
+                   "[Start-up] DisplayHome"});
     EXPECT_FALSE(Has("[CommonUI] ShowOpening")) << "the demo pack's logo is off";
-    EXPECT_FALSE(Has("[Start-up] home screen shown")) << "until the tap";
+    // The home display ends once the black mask (4 s) and the tap label (0.5 s) have faded.
+    EXPECT_FALSE(Has("[Home] pre-screen: tap to start"));
+    EXPECT_FALSE(Has("[Start-up] home screen shown"));
+    Run(4.1f);
+    ExpectInOrder({"[Home] pre-screen: tap to start", "[Start-up] home screen shown"});
     EXPECT_EQ(UI::UIManager::I()->Current(), UI::UIType::Outgame);
     ASSERT_NE(Main::I()->Controller(), nullptr);
     EXPECT_TRUE(Main::I()->Controller()->FlowManager().IsLock());
 
     TapNewGame();
     const size_t entered =
-        ExpectInOrder({"[Home] menu: New game", "[Start-up] home screen shown", "[Home] New game",
+        ExpectInOrder({"[Start-up] home screen shown", "[Home] menu: New game", "[Home] New game",
                        "[Start-up] StartNewGame(Ch1)", "[Start-up] StartGame"});
     Run(3.0f);
     // The chapter entry on the stepped clock: white mask, 1 s, replay, completion, 0.5 s, 1 s fade.
@@ -465,8 +476,9 @@ TEST_F(BootTest, ContinueIsOfferedForASavedGameAndEntersItsNode) {
     Boot();
     TapPreScreen();
     EXPECT_TRUE(Has("[Home] menu: New game, Continue"));
-    EXPECT_TRUE(Home()->m_continue->gameObject()->activeSelf());
-    Home()->m_continue->Press();
+    EXPECT_TRUE(Home()->Display()->m_continue->gameObject()->activeSelf());
+    Home()->Display()->m_continue->Press();
+    Run(Home()->Display()->m_enterGameDelay);
     Run(3.0f);
     ExpectInOrder({"[Home] Continue", "[Start-up] StartGame", "[Start-up] InitGame(10201)",
                    "[Start-up] InitGame: panorama Panorama/Ch1/Study", "[Start-up] InitGame: entered"});
