@@ -16,6 +16,7 @@
 #include "game/Settings/StartupSettings.h"
 #include "game/Talk/TalkChoice.h"
 #include "game/UI/Outgame/HomeController.h"
+#include "game/UI/Outgame/HomeDisplay.h"
 #include "game/UI/Outgame/OutgameUI.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/UpdateManager.h"
@@ -60,11 +61,16 @@ inline bool EnterTheHall() {
         !Tarn::Settings::LoadStartupSettings())
         return false;
     Engine::SceneManager::LoadScene("_Main");
-    if (!Home()) return false;
+    // The pre-screen takes its tap once the black mask and the label's fade are over.
+    auto atHome = [] {
+        Tarn::UI::HomeDisplay* display = Home() ? Home()->Display() : nullptr;
+        return display && display->m_startBtn && display->m_startBtn->gameObject()->activeInHierarchy();
+    };
+    if (!RunUntil(atHome, 30)) return false;
     Engine::World::Get().Tick(kHallFrame);
-    Home()->m_preScreen->Press();
-    if (!RunUntil([] { return Home() && Home()->IsMenuShown(); }, 1)) return false;
-    Home()->m_newGame->Press();
+    Home()->Display()->m_startBtn->Press();
+    if (!RunUntil([] { return Home() && Home()->IsMenuShown(); }, 4)) return false;
+    Home()->Display()->m_newGame->Press();
     if (!RunUntil(ChoiceShown, 30)) return false;
     Engine::World::Get().RunFor(1, kHallFrame);  // the camera has turned to the letter
     return true;

@@ -78,7 +78,10 @@ void HomeDisplay::Start() {
 }
 
 void HomeDisplay::OnDisable() {
-    if (m_ambienceSound && Vix::AmbienceManager::IsAwakened() && !Vix::AmbienceManager::IsDestroyed())
+    // A home left before its pre-screen joined the ambience, or after the story cleared it, has
+    // nothing of its own to leave.
+    if (m_ambienceSound && Vix::AmbienceManager::IsAwakened() && !Vix::AmbienceManager::IsDestroyed() &&
+        Vix::AmbienceManager::I()->IsActive(m_ambienceSound->Key()))
         Vix::AmbienceManager::I()->Leave(*m_ambienceSound, 0.5f);
 }
 
@@ -121,7 +124,9 @@ Engine::Task<void> HomeDisplay::PerformPreScreen(std::function<void()> onTapped)
     if (Engine::GameObject* menu = m_menu.get())
         if (auto* layout = menu->GetComponent<Engine::VerticalLayoutGroup>()) layout->SetEnabled(false);
     InitMenu();
-    if (m_ambienceSound && Vix::AmbienceManager::IsAwakened() && !Vix::AmbienceManager::IsDestroyed())
+    // Armed again after a return home, the ambience may still be playing.
+    if (m_ambienceSound && Vix::AmbienceManager::IsAwakened() && !Vix::AmbienceManager::IsDestroyed() &&
+        !Vix::AmbienceManager::I()->IsActive(m_ambienceSound->Key()))
         Vix::AmbienceManager::I()->Join(*m_ambienceSound, 0.5f);
 }
 
