@@ -1,6 +1,7 @@
 // tarn over the home screen (content/demo/scripts/home.txt): the pre-screen, chapter select with
-// a locked entry and the cancelled question, the about page's links through the link check, and
-// the quit question cancelled, every page move in the transcript.
+// a locked entry and the cancelled question, the settings page (sliders, switches, both languages,
+// the save on back), the about page's links through the link check, and the quit question
+// cancelled, every page move in the transcript.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,14 @@ TEST(HomeScriptTest, EveryPageAndBackPrintsAsTheScriptPlays) {
                            "[Home] chapter select: cancelled",
                            "[Home] page: Menu",
                            "[Home] page shown: Menu",
+                           "[Home] page: Setting",
+                           "[Settings] Music volume 0.87",
+                           "[Settings] motion: on",
+                           "[Settings] text language: ChineseTraditional",
+                           "[Settings] text language: English",
+                           "[Settings] voice language: Japanese",
+                           "[Settings] saved: music 0.87, sound 0.19, voice 0.75, ambience 0.10",
+                           "[Home] page: Menu",
                            "[Home] page: About",
                            "[Home] about: Facebook opened",
                            "[Home] about: mail opened",
