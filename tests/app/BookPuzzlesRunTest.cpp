@@ -28,17 +28,7 @@ class BookPuzzlesRunTest : public testing::TestWithParam<BookRun> {};
 TEST_P(BookPuzzlesRunTest, PlaysToItsEnd) {
     const BookRun& c = GetParam();
     TarnTest::TempFolder data;
-    Engine::FileSystem::SetPersistentDataPath(data.Path());
-    Tarn::App::Options options;
-    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-    options.puzzle = c.puzzle;
-    options.itemBar = c.bar;
-    options.script = TarnTest::kDemoScripts + "puzzles/" + c.script;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int rc = Tarn::App::RunPuzzle(options);
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const auto [rc, out, err] = TarnTest::RunPuzzleScript(c.puzzle, c.script, data, c.bar);
     ASSERT_EQ(0, rc) << err;
     std::vector<std::string> lines = c.lines;
     lines.push_back(std::string("[Flow] Puzzle End ") + c.puzzle);

@@ -8,8 +8,10 @@
 
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
+#include "app/PuzzleFrontEnd.h"
 #include "engine/app/Application.h"
 #include "engine/files/FileSystem.h"
+#include "engine/loop/World.h"
 #include "tests/TempFolder.h"
 
 namespace TarnTest {
@@ -37,6 +39,23 @@ inline Ran RunScriptAt(const std::filesystem::path& script, const TempFolder& da
 // A script of the demo pack by its file name ("shell.txt").
 inline Ran RunDemoScript(const std::string& script, const TempFolder& data) {
     return RunScriptAt(kDemoScripts + script, data);
+}
+
+// `tarn --puzzle KEY [--item-bar] --script puzzles/SCRIPT` on the demo pack in a fresh world, with
+// the test's data folder.
+inline Ran RunPuzzleScript(const std::string& puzzle, const std::string& script, const TempFolder& data,
+                           bool itemBar = false) {
+    Engine::World::Get().Reset();  // each run boots afresh
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.puzzle = puzzle;
+    options.itemBar = itemBar;
+    options.script = kDemoScripts + "puzzles/" + script;
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunPuzzle(options);
+    return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
 }
 
 }  // namespace TarnTest

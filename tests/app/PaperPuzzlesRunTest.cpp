@@ -10,11 +10,10 @@
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
 #include "tests/TempFolder.h"
+#include "tests/app/DemoScript.h"
 #include "tests/app/ExpectInOrder.h"
 
 namespace {
-
-const std::string kPack = std::string(TARN_SOURCE_DIR) + "/content/demo";
 
 struct Case {
     std::string key;
@@ -65,18 +64,8 @@ TEST(PaperPuzzlesRunTest, EachPaperPuzzlePlaysThroughItsScript) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        Engine::World::Get().Reset();  // each run boots afresh
         TarnTest::TempFolder data;
-        Engine::FileSystem::SetPersistentDataPath(data.Path());
-        Tarn::App::Options options;
-        options.content = kPack;
-        options.puzzle = c.key;
-        options.script = kPack + "/scripts/puzzles/" + c.script;
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int rc = Tarn::App::RunPuzzle(options);
-        const std::string out = testing::internal::GetCapturedStdout();
-        const std::string err = testing::internal::GetCapturedStderr();
+        const auto [rc, out, err] = TarnTest::RunPuzzleScript(c.key, c.script, data);
         EXPECT_EQ(0, rc) << err;
         ExpectInOrder(out, c.lines);
         ExpectNoErrorOrWarning(err);
