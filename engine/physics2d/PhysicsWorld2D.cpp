@@ -587,6 +587,17 @@ float AdvanceFraction(const b2Shape* shapeA, int32 a, const b2Transform& xfA, b2
     return t;
 }
 
+// Whether fixture f stands in the way of the moving body's fixture: another body's solid shape
+// that the two filters let collide, on an active collider.
+bool Stops(const b2Body* body, const b2Fixture* mine, b2Fixture* f) {
+    if (f->GetBody() == body || f->IsSensor()) return false;
+    const b2Filter& fa = mine->GetFilterData();
+    const b2Filter& fb = f->GetFilterData();
+    if ((fa.maskBits & fb.categoryBits) == 0 || (fb.maskBits & fa.categoryBits) == 0) return false;
+    Collider2D* c = ColliderOf(f);
+    return c && c->isActiveAndEnabled();
+}
+
 // Pushes shape A out to the skin of every solid shape it has come within.
 struct PushOutQuery : b2QueryCallback {
     b2Body* body = nullptr;
@@ -595,12 +606,7 @@ struct PushOutQuery : b2QueryCallback {
     b2Transform xf;
     b2Vec2 push{0, 0};
     bool ReportFixture(b2Fixture* f) override {
-        if (f->GetBody() == body || f->IsSensor()) return true;
-        const b2Filter& fa = mine->GetFilterData();
-        const b2Filter& fb = f->GetFilterData();
-        if ((fa.maskBits & fb.categoryBits) == 0 || (fb.maskBits & fa.categoryBits) == 0) return true;
-        Collider2D* c = ColliderOf(f);
-        if (!c || !c->isActiveAndEnabled()) return true;
+        if (!Stops(body, mine, f)) return true;
         for (int32 k = 0; k < f->GetShape()->GetChildCount(); ++k) {
             b2DistanceInput in;
             in.proxyA.Set(mine->GetShape(), child);
@@ -632,12 +638,7 @@ struct SweepQuery : b2QueryCallback {
     float fraction = 1;
     b2Vec2 normal{0, 0};
     bool ReportFixture(b2Fixture* f) override {
-        if (f->GetBody() == body || f->IsSensor()) return true;
-        const b2Filter& fa = mine->GetFilterData();
-        const b2Filter& fb = f->GetFilterData();
-        if ((fa.maskBits & fb.categoryBits) == 0 || (fb.maskBits & fa.categoryBits) == 0) return true;
-        Collider2D* c = ColliderOf(f);
-        if (!c || !c->isActiveAndEnabled()) return true;
+        if (!Stops(body, mine, f)) return true;
         for (int32 k = 0; k < f->GetShape()->GetChildCount(); ++k) {
             b2Vec2 n{0, 0};
             const float t = AdvanceFraction(mine->GetShape(), child, xf, travel, f->GetShape(), k,
