@@ -582,13 +582,15 @@ def paint_stair_clock(canvas, p, box):
 
 def paint_map(canvas, box):
     lon0, lon1, lat0, lat1 = box
-    canvas.fill(lon0 - 2, lon1 + 2, -25, lat0, (80, 54, 32))              # the landing's table
-    canvas.fill(lon0, lon1, lat0, lat1, (214, 198, 150))                  # the map spread on it
+    canvas.fill(lon0, lon1, lat0, lat1, (214, 198, 150))                  # the map pinned to the wall
     canvas.frame(lon0, lon1, lat0, lat1, (130, 110, 70), 3)
     mid_lon, mid_lat = (lon0 + lon1) / 2, (lat0 + lat1) / 2
     canvas.fill(lon0 + 1, mid_lon, lat0 + 0.3, lat1 - 0.3, (120, 150, 170))  # the lake
     line(canvas, mid_lon + 1, mid_lat - 0.3, mid_lon + 2, mid_lat + 0.3, (170, 30, 30), 3)  # the cross
     line(canvas, mid_lon + 1, mid_lat + 0.3, mid_lon + 2, mid_lat - 0.3, (170, 30, 30), 3)
+    for lon in (lon0 + 0.6, lon1 - 0.6):                                  # its pins
+        for lat in (lat0 + 0.6, lat1 - 0.6):
+            disc(canvas, lon, lat, 0.3, (180, 40, 40))
 
 
 # The keeper's mouth: (outer lips, inner opening) half-widths and half-heights in texels of a 16x8
@@ -683,7 +685,8 @@ def main():
 
     # The lamp room at the top of the lighthouse: the great lamp ahead, the keeper's framed picture
     # to its right (his mouth the scene's sprite), his coat on a hook to the left and a necklace
-    # on the chart table. The stair below: a clock without its minute hand and the keeper's map.
+    # on the chart table. The stair below: a clock without its minute hand and the keeper's map
+    # pinned beside it.
     lamp_scene = objects(os.path.join(SCENES, "Panorama_Ch2_Lamp.json"))
     lamp = lamp_room()
     paint_lamp(lamp, lamp_scene["Lamp"][2])
