@@ -12,9 +12,12 @@
 #include <sstream>
 #include <string>
 
+#include "app/RunSetup.h"
 #include "engine/prefs/FileBasedPrefs.h"
 #include "engine/text/Base64.h"
+#include "game/Common/Datas/FlowData.h"
 #include "game/Common/Datas/GameData.h"
+#include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "game/Photo/Photo.h"
 #include "game/Photo/PhotoData.h"
@@ -192,4 +195,39 @@ TEST(ChapterTwoRunTest, ChapterSelectStartsItOnceChapterOneIsPassed) {
                           "State: items Item/Ch1/LampKey"});
     ExpectNoErrorOrWarning(r.err);
     EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":20101},"PassGroups":[]})");
+}
+
+// In Traditional Chinese, from a save written at chapter 2's start: the same script plays it to
+// the end, clean, the keeper and the closing line in that language.
+TEST(ChapterTwoRunTest, ItPlaysInTraditionalChinese) {
+    using Tarn::Common::DeviceCacher;
+    TarnTest::TempFolder data, frames;
+    Engine::World::Get().Reset();
+    Engine::Application::SetIsDebugBuild(true);
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
+    DeviceCacher::Init(kBranch, kEnvironment, true);
+    DeviceCacher::SetFlowData(kBranch, std::make_shared<Tarn::Common::FlowData>(
+                                           std::make_shared<Tarn::GameFlow::GameFlowId>(20101)));
+    DeviceCacher::SavePassChapter(kBranch, Tarn::Common::Chapter::Ch1);
+    DeviceCacher::Reset();
+
+    Engine::World::Get().Reset();
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.script = TarnTest::kDemoScripts + "chapter2.txt";
+    options.data = data.Path();
+    options.language = "ChineseTraditional";
+    ASSERT_TRUE(Tarn::App::SetUpPlatform(options));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunInputScript(options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(0, rc) << err << out;
+    ExpectInOrder(
+        out, {"Text Upper DeiChat: 你找到燈室了。我守了它四十年。", "Text Lower OS: 燈罩打開，燈芯點著了。",
+              "Text Middle VoiceOver: 燈光掃過湖面，守燈人的船回家了。", "[Credit] the end", "Script done"});
+    EXPECT_EQ(out.find("Text Upper DeiChat: You"), std::string::npos);
+    ExpectNoErrorOrWarning(err);
+    Engine::World::Get().Reset();
 }
