@@ -532,11 +532,11 @@ def paint_coat(canvas, box):
     lon0, lon1, lat0, lat1 = box
     mid = (lon0 + lon1) / 2
     canvas.fill(mid - 0.4, mid + 0.4, lat1, lat1 + 1.2, (40, 40, 44))     # the hook
-    canvas.fill(lon0, lon1, lat0, lat1, (38, 52, 84))                     # the keeper's blue coat
-    canvas.fill(mid - 0.3, mid + 0.3, lat0, lat1 - 2, (26, 36, 60))       # its opening
+    canvas.fill(lon0, lon1, lat0, lat1, (98, 76, 54))                     # the keeper's brown coat
+    canvas.fill(mid - 0.3, mid + 0.3, lat0, lat1 - 2, (72, 56, 40))       # its opening
     for k in range(4):                                                    # brass buttons
         disc(canvas, mid + 0.9, lat1 - 3 - k * (lat1 - lat0 - 5) / 4, 0.35, (210, 176, 80))
-    canvas.frame(lon0, lon1, lat0, lat1, (24, 30, 48), 3)
+    canvas.frame(lon0, lon1, lat0, lat1, (60, 46, 32), 3)
 
 
 def paint_necklace(canvas, box):
