@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the demo chapter's equirectangular panoramas (the Hall and the Study) as PNGs.
+"""Draws the demo chapters' equirectangular panoramas (the Hall and the Study, the lamp room and
+the stair) as PNGs.
 
 The sky sampler reads heading 0 (+z) at the image's centre, x to the right of it (east), and
 latitude from +90 at the top to -90 at the bottom. Each room is a floor, walls and a ceiling, lit
@@ -483,6 +484,115 @@ def paint_shelf(canvas, lon0, lon1):
             i += 1
 
 
+# -- the lighthouse: the lamp room and the stair ----------------------------------------------
+
+def lamp_room():
+    """A round room of glass panes on the night, iron mullions between them, an iron floor."""
+    canvas = room((20, 30, 52), (54, 54, 58), (30, 32, 40))
+    for k in range(12):                                                   # the mullions
+        lon = k * 30
+        canvas.fill(lon - 0.6, lon + 0.6, -25, 35, (26, 26, 30))
+    canvas.fill(0, 359.99, -10, -8.5, (26, 26, 30))                       # the glass's lower rail
+    for k in range(40):                                                   # stars over the lake
+        lon, lat = (k * 47.3) % 360, 8 + (k * 13.7) % 24
+        disc(canvas, lon, lat, 0.18, (190, 196, 220))
+    return canvas
+
+
+def paint_lamp(canvas, box):
+    lon0, lon1, lat0, lat1 = box
+    mid = (lon0 + lon1) / 2
+    canvas.fill(lon0 - 2, lon1 + 2, -25, lat0, (70, 60, 40))              # its pedestal
+    canvas.fill(lon0, lon1, lat0, lat1, (150, 116, 54))                   # the brass case
+    canvas.frame(lon0, lon1, lat0, lat1, (90, 66, 28), 5)
+    h, w = lat1 - lat0, lon1 - lon0
+    canvas.fill(lon0 + w * 0.12, lon1 - w * 0.12, lat0 + h * 0.3, lat1 - h * 0.08, (52, 62, 74))  # the lens
+    for k in range(1, 4):                                                 # its rings
+        y = lat0 + h * 0.3 + (h * 0.62) * k / 4
+        canvas.fill(lon0 + w * 0.12, lon1 - w * 0.12, y - 0.2, y + 0.2, (86, 100, 118))
+    canvas.fill(mid - w * 0.1, mid + w * 0.1, lat0 + h * 0.06, lat0 + h * 0.2, (200, 170, 90))  # the lock
+    canvas.fill(mid - 0.2, mid + 0.2, lat0 + h * 0.09, lat0 + h * 0.17, (20, 16, 12))
+    canvas.label("LAMP", mid, lat1 + 2, (220, 196, 120), scale=3)
+
+
+def paint_keeper_frame(canvas, box, mouth):
+    lon0, lon1, lat0, lat1 = box
+    canvas.fill(lon0, lon1, lat0, lat1, (176, 140, 60))                   # the frame
+    inset = (lon1 - lon0) * 0.1
+    canvas.fill(lon0 + inset, lon1 - inset, lat0 + inset, lat1 - inset, (40, 44, 56))
+    lon, lat = at(mouth)
+    disc(canvas, lon, lat + 1.0, 1.9, (214, 178, 148))                    # his face round the mouth
+    canvas.fill(lon - 1.6, lon + 1.6, lat + 2.6, lat + 3.2, (200, 200, 200))  # white hair
+    disc(canvas, lon - 0.7, lat + 1.6, 0.22, (30, 30, 30))                # his eyes
+    disc(canvas, lon + 0.7, lat + 1.6, 0.22, (30, 30, 30))
+    canvas.fill(lon0 + inset, lon1 - inset, lat0 + inset, lat - 1.0, (30, 30, 36))  # his coat
+
+
+def paint_coat(canvas, box):
+    lon0, lon1, lat0, lat1 = box
+    mid = (lon0 + lon1) / 2
+    canvas.fill(mid - 0.4, mid + 0.4, lat1, lat1 + 1.2, (40, 40, 44))     # the hook
+    canvas.fill(lon0, lon1, lat0, lat1, (98, 76, 54))                     # the keeper's brown coat
+    canvas.fill(mid - 0.3, mid + 0.3, lat0, lat1 - 2, (72, 56, 40))       # its opening
+    for k in range(4):                                                    # brass buttons
+        disc(canvas, mid + 0.9, lat1 - 3 - k * (lat1 - lat0 - 5) / 4, 0.35, (210, 176, 80))
+    canvas.frame(lon0, lon1, lat0, lat1, (60, 46, 32), 3)
+
+
+def paint_necklace(canvas, box):
+    lon0, lon1, lat0, lat1 = box
+    canvas.fill(lon0 - 6, lon1 + 6, -25, lat0, (76, 52, 30))              # the chart table under it
+    canvas.fill(lon0 - 6.5, lon1 + 6.5, lat0 - 0.8, lat0, (104, 72, 40))
+    canvas.fill(lon0, lon1, lat0, lat1, (70, 48, 30))
+    mid_lon, mid_lat = (lon0 + lon1) / 2, (lat0 + lat1) / 2
+    for k in range(10):                                                   # the silver chain
+        a = math.radians(k * 36)
+        disc(canvas, mid_lon + math.cos(a) * (lon1 - lon0) * 0.35, mid_lat + math.sin(a) * (lat1 - lat0) * 0.3,
+             0.3, (200, 200, 210))
+    disc(canvas, mid_lon, mid_lat - (lat1 - lat0) * 0.3, 0.7, (120, 170, 200))  # its pendant
+
+
+def stair_room():
+    """The stair's stone shaft, the steps winding down along its wall."""
+    canvas = room((84, 80, 74), (60, 56, 52), (44, 42, 40))
+    for k in range(24):                                                   # the steps along the wall
+        lon = k * 15
+        lat = -24 + (k % 12) * 2
+        canvas.fill(lon, lon + 14, lat - 1.5, lat, (110, 104, 96))
+        canvas.fill(lon, lon + 14, lat - 2.2, lat - 1.5, (50, 46, 42))
+    for k in range(8):                                                    # courses of stone
+        canvas.fill(0, 359.99, -18 + k * 6.5, -17.6 + k * 6.5, (66, 62, 58))
+    return canvas
+
+
+def paint_stair_clock(canvas, p, box):
+    lon0, lon1, lat0, lat1 = box
+    lon, lat = at(p)
+    r = (lat1 - lat0) / 2
+    disc(canvas, lon, lat, r, (96, 62, 30))
+    disc(canvas, lon, lat, r * 0.82, (232, 224, 200))
+    stretch = 1 / math.cos(math.radians(lat))
+    for h in range(12):
+        a = math.radians(h * 30)
+        disc(canvas, lon + math.sin(a) * r * 0.7 * stretch, lat + math.cos(a) * r * 0.7, r * 0.05, (40, 30, 20))
+    a = math.radians(75)                                                  # only the hour hand
+    line(canvas, lon, lat, lon + math.sin(a) * r * 0.45 * stretch, lat + math.cos(a) * r * 0.45, (30, 24, 20), 5)
+    disc(canvas, lon, lat, r * 0.06, (30, 24, 20))
+
+
+def paint_map(canvas, box):
+    lon0, lon1, lat0, lat1 = box
+    canvas.fill(lon0, lon1, lat0, lat1, (214, 198, 150))                  # the map pinned to the wall
+    canvas.frame(lon0, lon1, lat0, lat1, (130, 110, 70), 3)
+    mid_lon, mid_lat = (lon0 + lon1) / 2, (lat0 + lat1) / 2
+    canvas.fill(lon0 + 1, mid_lon, lat0 + 0.3, lat1 - 0.3, (120, 150, 170))  # the lake
+    line(canvas, mid_lon + 1, mid_lat - 0.3, mid_lon + 2, mid_lat + 0.3, (170, 30, 30), 3)  # the cross
+    line(canvas, mid_lon + 1, mid_lat + 0.3, mid_lon + 2, mid_lat - 0.3, (170, 30, 30), 3)
+    for lon in (lon0 + 0.6, lon1 - 0.6):                                  # its pins
+        for lat in (lat0 + 0.6, lat1 - 0.6):
+            disc(canvas, lon, lat, 0.3, (180, 40, 40))
+
+
 # The keeper's mouth: (outer lips, inner opening) half-widths and half-heights in texels of a 16x8
 # sprite; the rest is closed lips.
 MOUTHS = {
@@ -573,7 +683,22 @@ def main():
     paint_clock(study, study_scene["Clock"][0], study_scene["Clock"][2])
     paint_radio(study, study_scene["Radio"][2])
 
-    pictures = {"Hall.png": hall.rows, "Study.png": study.rows}
+    # The lamp room at the top of the lighthouse: the great lamp ahead, the keeper's framed picture
+    # to its right (his mouth the scene's sprite), his coat on a hook to the left and a necklace
+    # on the chart table. The stair below: a clock without its minute hand and the keeper's map
+    # pinned beside it.
+    lamp_scene = objects(os.path.join(SCENES, "Panorama_Ch2_Lamp.json"))
+    lamp = lamp_room()
+    paint_lamp(lamp, lamp_scene["Lamp"][2])
+    paint_keeper_frame(lamp, lamp_scene["Keeper"][2], lamp_scene["Mouth"][0])
+    paint_coat(lamp, lamp_scene["Coat"][2])
+    paint_necklace(lamp, lamp_scene["Necklace"][2])
+    stair_scene = objects(os.path.join(SCENES, "Panorama_Ch2_Stair.json"))
+    stair = stair_room()
+    paint_stair_clock(stair, stair_scene["Clock"][0], stair_scene["Clock"][2])
+    paint_map(stair, stair_scene["Map"][2])
+
+    pictures = {"Hall.png": hall.rows, "Study.png": study.rows, "Lamp.png": lamp.rows, "Stair.png": stair.rows}
     if check:
         stale = [name for name, rows in pictures.items()
                  if committed_rows(os.path.join(out, name)) != raw_rows(rows)]

@@ -278,6 +278,9 @@ SOUNDS = {
     "SFX/UI/HomeShutter": [mix(noise(0.05, 0.5, 90, 51, 0.3), noise(0.08, 0.35, 60, 52, 0.5), offsets=[0, 0.09])],
     "SFX/UI/EnterChapter": [chord([392, 523, 659], 0.9, 0.25)],
     "Ambience/Home/Shore": [[v * 0.6 for v in rain(6.0, 53)]],
+    # The lighthouse: wind round the lamp room's glass, and the lamp catching with a soft roar.
+    "Ambience/Ch2/Lamp": [[v * 0.5 for v in rain(6.0, 61)]],
+    "SFX/Ch2/LampLit": [mix(noise(0.8, 0.35, 4, 62, 0.6), tone(196, 1.0, 0.2, 3), offsets=[0, 0.05])],
 }
 
 MUSIC = {
@@ -294,6 +297,10 @@ MUSIC = {
 RECIPES = {
     "Music/Ch1/Study": lambda: layer(6, len("Music/Ch1/Hall")),
     "Music/Ch1/Stinger": stinger,
+    # The lighthouse's two pieces share bars and chords, so the cross-fade on the bar between the
+    # lamp room and the stair keeps time.
+    "Music/Ch2/Lamp": lambda: music(6, 11),
+    "Music/Ch2/Stair": lambda: layer(6, 11),
 }
 
 
@@ -335,6 +342,21 @@ VOICES = {
         "EN": "And so the lamp burned on, one more night.",
         "JP": "こうして、あかりは、もうひとばん、もえつづけた。",
         "ZH": "於是燈又亮了一夜。",
+    },
+    "Voice/Ch2/Keeper/Line1": {
+        "EN": "You found the lamp room. I kept it forty years.",
+        "JP": "とうだいの、うえまで、きましたね。わたしは、よんじゅうねん、ここを、まもりました。",
+        "ZH": "你找到燈室了。我守了它四十年。",
+    },
+    "Voice/Ch2/Keeper/Line2": {
+        "EN": "My things are still here. Gather them, then light the lamp.",
+        "JP": "わたしのものが、まだ、ここにあります。あつめてから、あかりを、ともしてください。",
+        "ZH": "我的東西還在這裡。收好它們，再點亮燈。",
+    },
+    "Voice/Ch2/Ending/Line1": {
+        "EN": "The light turned over the lake, and the keeper's boat came home.",
+        "JP": "ひかりが、みずうみを、てらし、とうだいもりの、ふねが、かえってきた。",
+        "ZH": "燈光掃過湖面，守燈人的船回家了。",
     },
     # The settings page's voice slider plays it on release.
     "Voice/Settings/Sample": {

@@ -66,10 +66,10 @@ std::optional<std::string> SavedFlowRecord() {
 }  // namespace
 
 // From the photo step: the camera icon, camera mode left by back and entered again, the window's
-// photo judged, previewed and kept, the quest's end, the ending transfer, the credits and home,
-// where the rating prompt asks and is closed.
-// The save then holds the photo, the finished chapter and a new game's record.
-TEST(ChapterEndingTest, ThePhotoStepAndTheEndingPlayToTheCreditsAndHome) {
+// photo judged, previewed and kept, the quest's end, the ending transfer and the change to
+// chapter 2, saved before it: the lamp room opens with the lamp key from chapter 1's end.
+// The save then holds the photo, the finished chapter and a record at chapter 2's start.
+TEST(ChapterEndingTest, ThePhotoStepAndTheEndingLeadIntoChapterTwo) {
     TarnTest::TempFolder data;
     SaveAtPhotoStep(data);
     Ran r = RunScript("ending.txt");
@@ -108,32 +108,31 @@ TEST(ChapterEndingTest, ThePhotoStepAndTheEndingPlayToTheCreditsAndHome) {
                              "Text Middle VoiceOver: And so the lamp burned on, one more night.",
                              "[View] Photography -> Panorama",
                              "Camera mode off",
-                             "遊戲結束啦！！！！！",
-                             "[CommonUI] GameOver: the credits roll",
                              "[Flow] Transfer End Transfer/Ch1/Ending",
-                             "[Credit] page: Team",
-                             "[Credit] the roll starts",
-                             "[Credit] unlock achievement: Achievement/Credits",
-                             "[CommonUI] the credits end",
-                             "GoHome",
-                             "[Home] pre-screen: tap to start",
-                             "[Publisher] InGameReviewViewed",
-                             "[RateMe] the rating dialog shows",
-                             "Tap (1360, 750): RateMeView(Clone)/Panel/Close",
-                             "[Publisher] InGameReviewClicked",
-                             "\"buttonText\":\"Close\"",
-                             "[RateMe] the rating dialog closes",
+                             "Item gained Item/Ch1/LampKey",
+                             "[Save] record 20101",
+                             "Item card Item/Ch1/LampKey",
+                             "Panorama Panorama/Ch2/Lamp",
+                             "[Flow] Transfer Start Transfer/Ch2/Arrival",
+                             "[Flow] Transfer End Transfer/Ch2/Arrival",
+                             "[Flow] Talk Start Talk/Ch2/Keeper",
+                             "Item card gone",
+                             "Item bar Show: Item/Ch1/LampKey",
                              "Script done",
                          });
     EXPECT_EQ(r.out.find("[IngameMenu] open"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[CommonUI] GameOver"), std::string::npos) << "the story goes on in chapter 2";
     ExpectNoErrorOrWarning(r.err);
 
-    // The save as the next start reads it.
-    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":10101},"PassGroups":[]})");
+    // The save as the next start reads it: written at chapter 2's start, before the change.
+    EXPECT_EQ(SavedFlowRecord(), R"({"RecordId":{"Id":20101},"PassGroups":[]})");
     const auto chapters = DeviceRecordHelper::GetGameData(kBranch, kEnvironment).PassChapter;
     EXPECT_NE(std::find(chapters.begin(), chapters.end(), Tarn::Common::Chapter::Ch1), chapters.end());
     const auto index = DeviceRecordHelper::GetPhotoData(kBranch, kEnvironment);
-    ASSERT_EQ(index->photoes.size(), 1u);
+    // One slot per easter egg of the pack: the window's photo kept, the lamp's still to take.
+    ASSERT_EQ(index->photoes.size(), 2u);
     EXPECT_EQ(index->photoes[0]->npKey(), "NPO/Ch1/Window");
+    EXPECT_EQ(index->photoes[1]->npKey(), "NPO/Ch2/Lamp");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "Photo" / "Photo_Ch2_Lamp.png"));
     EXPECT_TRUE(std::filesystem::is_regular_file(data.Path() / "Photo" / "Photo_Ch1_Window.png"));
 }

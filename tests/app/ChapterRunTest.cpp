@@ -142,50 +142,41 @@ const std::vector<std::vector<std::string>> kSteps = {
     // music and bed, its choice, the desk's close-up and the drawer, the key's card tapped into the
     // backpack, the step's end and the walk to the Study (the music's Study layer) where the bar
     // shows the key.
-    {"[Home] New game",
-     "[Flow] Cinema Start Cinema/Ch1/Open",
-     "[LetterBox] shown at 60",
+    {"[Home] New game", "[Flow] Cinema Start Cinema/Ch1/Open", "[LetterBox] shown at 60",
      "Text Lower OS: The boat is gone. I'll have to wait out the storm here.",
      "Text Lower OS: The keeper's house, then. Someone left the lamp burning.",
-     "[Flow] Cinema End Cinema/Ch1/Open",
-     "[Flow] Talk Start Talk/Ch1/Intro",
-     "Music play Music/Ch1/Hall (fade 1, volume 0.8)",
-     "Ambience joins Ambience/Ch1/Hall : 0.6 (fade 2)",
+     "[Flow] Cinema End Cinema/Ch1/Open", "[Flow] Talk Start Talk/Ch1/Intro",
+     "Music play Music/Ch1/Hall (fade 1, volume 0.8)", "Ambience joins Ambience/Ch1/Hall : 0.6 (fade 2)",
      "Text Lower OS: Cold in here. Nobody has been home for days.",
      "Text Upper DeiChat: If you are reading this, the storm kept you too.",
      "Choice: Option_0 \"I will keep the lamp.\", Option_1 \"I only want to go home.\"",
-     "[Flow] Flag End Flag/Ch1/AnswerA",
-     "[Flow] Talk End Talk/Ch1/Intro",
-     "Closeup enter CloseUp/Ch1/Desk",
-     "[Flow] NP_Click End NPO/Ch1/Drawer",
-     "Item gained Item/Ch1/Key",
-     "[Save] record 10201",
+     "[Flow] Flag End Flag/Ch1/AnswerA", "[Flow] Talk End Talk/Ch1/Intro", "Closeup enter CloseUp/Ch1/Desk",
+     "[Flow] NP_Click End NPO/Ch1/Drawer", "Item gained Item/Ch1/Key", "[Save] record 10201",
      // The card is kept on the screen a moment (its shot), so the walk arrives before it goes.
-     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
-     "Music vertical mix Music/Ch1/Study at ",
-     "Item card Item/Ch1/Key",
-     "[Flow] Panorama_End End Panorama/Ch1/Study",
-     "Item card gone",
+     "[Flow] Panorama_Enter_NormalFade Start Panorama/Ch1/Study", "Music vertical mix Music/Ch1/Study at ",
+     "Item card Item/Ch1/Key", "[Flow] Panorama_End End Panorama/Ch1/Study", "Item card gone",
      "Item bar Show: Item/Ch1/Key, -, -, -"},
     // The bar opened with the key, the safe's puzzle, the key dropped on the keyhole opening it
     // with the music's stinger.
     {"Item bar Open: Item/Ch1/Key, -, -, -", "[Flow] Puzzle Start Puzzle/Ch1/Lock (from NPO/Ch1/Safe)",
      "Text Lower OS: A keyhole, no dial. The brass key might fit.", "Item interactvied: Item/Ch1/Key",
-     "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "[Flow] Puzzle End Puzzle/Ch1/Lock", "Stinger Music/Ch1/Stinger",
-     "[Save] record 10301"},
+     "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "[Flow] Puzzle End Puzzle/Ch1/Lock",
+     "Stinger Music/Ch1/Stinger", "[Save] record 10301"},
     // The camera icon, camera mode, the window's photo judged, previewed and kept.
     {"[Flow] Puzzle Start Puzzle/Ch1/WindowPhoto", "Camera icon shown",
      "Text Lower OS: The lake is black. Only the lighthouse blinks.", "Camera mode on (visit 1)",
      "Snap NP_Contains : NPO/Ch1/Window", "Photo preview shown over the blur",
      "Text Upper OS: Click. Let me see it.", "Photo stored Photo/Photo_Ch1_Window.png",
      "[Flow] Puzzle End Puzzle/Ch1/WindowPhoto", "[Save] record 10401"},
-    // The ending transfer with the music and the bed fading out: the mask, the closing lines, the
-    // game's end, the credits, home.
+    // The ending transfer with the music and the bed fading out: the mask, the closing line; the
+    // lamp key gained, chapter 2's start saved before the change, the lamp room with its music,
+    // the key's card tapped into the backpack and the keeper's talk.
     {"[Flow] Transfer Start Transfer/Ch1/Ending", "Music stops (fade 3)", "Ambience clears (fade 1)",
      "Mask Lower: 1.00", "Text Middle VoiceOver: And so the lamp burned on, one more night.",
-     "遊戲結束啦！！！！！", "[CommonUI] GameOver: the credits roll",
-     "[Flow] Transfer End Transfer/Ch1/Ending", "[Credit] page: Team", "[Credit] the roll starts",
-     "[Credit] the end", "GoHome", "[Home] pre-screen: tap to start"},
+     "[Flow] Transfer End Transfer/Ch1/Ending", "Item gained Item/Ch1/LampKey", "[Save] record 20101",
+     "Item card Item/Ch1/LampKey", "Panorama Panorama/Ch2/Lamp", "[Flow] Transfer Start Transfer/Ch2/Arrival",
+     "Music play Music/Ch2/Lamp (fade 1, volume 0.8)", "[Flow] Transfer End Transfer/Ch2/Arrival",
+     "[Flow] Talk Start Talk/Ch2/Keeper", "Item card gone", "Item bar Show: Item/Ch1/LampKey"},
 };
 
 // Where a continued run arrives after each step but the last, the line that says so.
@@ -194,22 +185,27 @@ const char* const kArrivals[] = {
     "Camera icon shown",                           // after step 2
     "[Flow] Transfer Start Transfer/Ch1/Ending",   // after step 3
 };
+// Where a continued run arrives from chapter 1's end save.
+const char kChapterTwoArrival[] = "[Flow] Talk Start Talk/Ch2/Keeper";
 
-// The save as the chapter's end leaves it: the record back to a new game's, the chapter passed,
-// the window's photo in the index and on disk.
+// The save as the chapter's end leaves it: the record at chapter 2's start, the chapter passed,
+// the window's photo in the index and on disk beside the lamp's empty slot.
 void ExpectTheChaptersEnd(const fs::path& data) {
     using Tarn::Common::DeviceRecordHelper;
     constexpr auto kBranch = Tarn::Branchs::Branch::Production;
     constexpr auto kEnvironment = Tarn::Common::BuildEnvironment::Develop;
     std::optional<nlohmann::json> record = SavedFlowRecord(data);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->dump(), R"({"PassGroups":[],"RecordId":{"Id":10101}})");
+    // The letter's answer goes along into chapter 2.
+    EXPECT_EQ(record->dump(), R"({"Answers":["Flag/Ch1/AnswerA"],"PassGroups":[],"RecordId":{"Id":20101}})");
     const auto chapters = DeviceRecordHelper::GetGameData(kBranch, kEnvironment).PassChapter;
     EXPECT_NE(std::find(chapters.begin(), chapters.end(), Tarn::Common::Chapter::Ch1), chapters.end());
     const auto index = DeviceRecordHelper::GetPhotoData(kBranch, kEnvironment);
-    ASSERT_EQ(index->photoes.size(), 1u);
+    ASSERT_EQ(index->photoes.size(), 2u);
     EXPECT_EQ(index->photoes[0]->npKey(), "NPO/Ch1/Window");
+    EXPECT_EQ(index->photoes[1]->npKey(), "NPO/Ch2/Lamp");
     EXPECT_TRUE(fs::is_regular_file(data / "Photo" / "Photo_Ch1_Window.png"));
+    EXPECT_FALSE(fs::exists(data / "Photo" / "Photo_Ch2_Lamp.png"));
 }
 
 // The "State:" lines a run ends with (the timestamps before them left off).
@@ -236,20 +232,16 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
     ExpectInOrder(r.out, all);
     ExpectNoErrorOrWarning(r.err);
     ExpectTheChaptersEnd(data.Path());
-    // Nothing the game set is left on the home screen it ends at.
-    ExpectInOrder(r.out, {"GoHome", "State: items none", "State: flags set none"});
-    // Through the publisher's shell: its splash, the hand-over, the game's end reported, and the
-    // rating prompt at home after the credits, closed with its cross.
-    ExpectInOrder(
-        r.out,
-        {"[Controller] splash: the loading view", "[Publisher] ApplicationOpened", "[Publisher] GameStarted",
-         "[Controller] handing over to Game", "[Home] pre-screen: tap to start", "遊戲結束啦！！！！！",
-         "[Publisher] GameCompleted {\"packageName\":\"com.tarn.game\"", "GoHome",
-         "[Publisher] InGameReviewViewed {\"eventSource\":\"mq_tarn_demo\","
-         "\"screenName\":\"Custom Load Screen\"",
-         "[RateMe] the rating dialog shows",
-         "[Publisher] InGameReviewClicked {\"eventSource\":\"mq_tarn_demo\",\"buttonText\":\"Close\"",
-         "[RateMe] the rating dialog closes", "Script done"});
+    // The run stops in chapter 2's lamp room, holding chapter 1's lamp key.
+    ExpectInOrder(r.out,
+                  {"Script done", "State: panorama Panorama/Ch2/Lamp", "State: items Item/Ch1/LampKey"});
+    // Through the publisher's shell: its splash and the hand-over; the story goes on, so neither
+    // the game's end nor the rating prompt comes.
+    ExpectInOrder(r.out, {"[Controller] splash: the loading view", "[Publisher] ApplicationOpened",
+                          "[Publisher] GameStarted", "[Controller] handing over to Game",
+                          "[Home] pre-screen: tap to start", "Script done"});
+    for (const char* line : {"遊戲結束啦！！！！！", "[Publisher] GameCompleted", "GoHome", "[RateMe]"})
+        EXPECT_EQ(r.out.find(line), std::string::npos) << line;
 }
 
 // The chapter in each other text language, chosen on the command line (Traditional Chinese with
@@ -262,9 +254,11 @@ TEST(ChapterRunTest, TheChapterPlaysInEveryOtherTextLanguage) {
     } cases[] = {
         {"ChineseTraditional",
          "Japanese",
-         {"Text Lower OS: 船不見了。只能在這裡等暴風雨過去。", "Text Upper DeiChat: 如果你讀到這封信，暴風雨也把你留下了。",
+         {"Text Lower OS: 船不見了。只能在這裡等暴風雨過去。",
+          "Text Upper DeiChat: 如果你讀到這封信，暴風雨也把你留下了。",
           "Choice: Option_0 \"我會守著燈。\", Option_1 \"我只想回家。\"",
-          "Text Lower OS: 只有鑰匙孔，沒有轉盤。那把黃銅鑰匙也許合用。", "Text Middle VoiceOver: 於是燈又亮了一夜。"}},
+          "Text Lower OS: 只有鑰匙孔，沒有轉盤。那把黃銅鑰匙也許合用。",
+          "Text Middle VoiceOver: 於是燈又亮了一夜。"}},
         {"Japanese",
          "",
          {"Text Lower OS: 船がなくなっている。ここで嵐が過ぎるのを待つしかない。",
@@ -272,7 +266,8 @@ TEST(ChapterRunTest, TheChapterPlaysInEveryOtherTextLanguage) {
           "Text Middle VoiceOver: こうして灯は、もう一晩燃え続けた。"}},
         {"ChineseSimplified",
          "",
-         {"Text Lower OS: 船不见了。只能在这里等暴风雨过去。", "Text Upper DeiChat: 如果你读到这封信，暴风雨也把你留下了。",
+         {"Text Lower OS: 船不见了。只能在这里等暴风雨过去。",
+          "Text Upper DeiChat: 如果你读到这封信，暴风雨也把你留下了。",
           "Text Middle VoiceOver: 于是灯又亮了一夜。"}},
     };
     for (const auto& c : cases) {
@@ -293,8 +288,11 @@ TEST(ChapterRunTest, TheChapterPlaysInEveryOtherTextLanguage) {
         const std::string err = testing::internal::GetCapturedStderr();
         ASSERT_EQ(0, rc) << err << out;
         // Without a voice choice, Japanese texts speak Japanese and the others English.
-        const std::string voice = *c.voice ? c.voice : std::string(c.text) == "Japanese" ? "Japanese" : "English";
-        ExpectInOrder(err, {"[Start-up] InitLanguage(" + std::string(c.text) + ")", "[Start-up] InitAudio(" + voice + ")"});
+        const std::string voice = *c.voice                            ? c.voice
+                                  : std::string(c.text) == "Japanese" ? "Japanese"
+                                                                      : "English";
+        ExpectInOrder(err, {"[Start-up] InitLanguage(" + std::string(c.text) + ")",
+                            "[Start-up] InitAudio(" + voice + ")"});
         std::vector<std::string> lines = c.lines;
         lines.push_back("Script done");
         ExpectInOrder(out, lines);
@@ -304,30 +302,30 @@ TEST(ChapterRunTest, TheChapterPlaysInEveryOtherTextLanguage) {
     Engine::World::Get().Reset();
 }
 
-// The chapter's achievements print as they unlock, every launch (their back end keeps nothing);
-// the analytics print once per device: a second run on the same data folder sends none of them
-// again. The run quits at home, where no room is shown, so the exit names no location.
+// The achievements print as they unlock, every launch (their back end keeps nothing); the
+// analytics print once per device: the second run on the same data folder, chapter 2 continued
+// from chapter 1's end, sends none of them again. The first run quits in chapter 2's lamp room,
+// which its exit names.
 TEST(ChapterRunTest, AchievementsPrintEveryRunAndOnceOnlyAnalyticsOnlyOnTheFirst) {
     TarnTest::TempFolder data;
-    const std::vector<std::string> unlocks = {"Achievement unlocked Achievement/Ch1/DrawerKey",
-                                              "Achievement unlocked Achievement/Credits"};
     const std::vector<std::string> onceOnly = {"[Analytics] actionName : Flow:Ch1_IntroTalk values : ",
                                                "[Analytics] actionName : Puzzle:Ch1_Lock values : ",
                                                "[Analytics] actionName : Exit:Playtime values : ",
-                                               "[Analytics] actionName : Exit:Flow values : 10301"};
+                                               "[Analytics] actionName : Exit:Flow values : 20101",
+                                               "[Analytics] actionName : Exit:Event:Panorama_Ch2_Lamp"};
     Ran first = RunScript(kChapter, data.Path());
     ASSERT_EQ(0, first.rc) << first.err;
-    ExpectInOrder(first.out, unlocks);
+    ExpectInOrder(first.out, {"Achievement unlocked Achievement/Ch1/DrawerKey"});
     ExpectInOrder(first.out, {"[Analytics] actionName : Flow:Ch1_IntroTalk values : ",
                               "[Analytics] actionName : Puzzle:Ch1_Lock values : "});
     // The quit's reports come after the transcript's end, in the log.
     ExpectInOrder(first.err, onceOnly);
-    EXPECT_EQ(std::string::npos, first.err.find("Exit:Event:")) << first.err;
     ExpectNoErrorOrWarning(first.err);
 
-    Ran second = RunScript(kChapter, data.Path());
+    Ran second = RunScript(kPack / "scripts" / "chapter2.txt", data.Path());
     ASSERT_EQ(0, second.rc) << second.err;
-    ExpectInOrder(second.out, unlocks);
+    ExpectInOrder(second.out, {"Achievement unlocked Achievement/Keepsakes/NecklaceQuick",
+                               "Achievement unlocked Achievement/Credits"});
     for (const std::string& line : onceOnly) {
         EXPECT_EQ(std::string::npos, second.out.find(line)) << line;
         EXPECT_EQ(std::string::npos, second.err.find(line)) << line;
@@ -435,19 +433,23 @@ int LastSavedRecord(const std::string& out) {
     return last;
 }
 
-// The rest of the story from a record a sudden end left: into the saved game, where its step
-// shows the player it has arrived, and then the chapter's commands from that step on, to the
-// credits and home. A record of step 2 with the lock's node passed goes on from the third step.
+// The rest of the chapter from a record a sudden end left: into the saved game, where its step
+// shows the player it has arrived, and then the chapter's commands from that step on, into
+// chapter 2. A record of step 2 with the lock's node passed goes on from the third step; a record
+// at chapter 2's start only arrives there.
 std::string RestOfTheStory(const nlohmann::json& record) {
     const std::vector<std::string> parts = ChapterParts();
+    if (RecordId(record) / 10000 == 2) return ContinueOpening(kChapterTwoArrival);
     const int step = RecordId(record) / 100 % 100;
     const nlohmann::json passed = record.value("PassGroups", nlohmann::json::array());
     const bool lockDone = step == 2 && std::find(passed.begin(), passed.end(), 10201) != passed.end();
     const size_t from = lockDone ? 3 : static_cast<size_t>(step);
     const std::string arrival = from == 1 ? "[Flow] Talk Start Talk/Ch1/Intro" : kArrivals[from - 2];
     std::string script =
-        "until \"[Home] pre-screen: tap to start\" 20\ntap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/StartButton\n"
-        "until \"[Home] menu: New game, Continue\" 5\ntap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/Menu/Continue\n"
+        "until \"[Home] pre-screen: tap to start\" 20\ntap "
+        "@DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/StartButton\n"
+        "until \"[Home] menu: New game, Continue\" 5\ntap "
+        "@DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/Menu/Continue\n"
         "until \"" +
         arrival + "\" 40\nwait 2.5\n";
     for (size_t i = from; i < parts.size(); ++i) script += parts[i];
@@ -466,20 +468,14 @@ void ExpectSaveSurvives(const fs::path& data, const Child& ended, const fs::path
     std::optional<nlohmann::json> record = SavedFlowRecord(data);
     if (saved > 0) {
         ASSERT_TRUE(record) << "the record saved as " << saved << " is gone";
-        // Behind the last save only where the credits have ended the story: a new game's
-        // record then, with the chapter passed.
-        if (RecordId(*record) < saved) {
-            EXPECT_FALSE(CanContinue(*record)) << record->dump() << " after " << saved;
-            const auto chapters =
-                Tarn::Common::DeviceRecordHelper::GetGameData(Tarn::Branchs::Branch::Production,
-                                                              Tarn::Common::BuildEnvironment::Develop)
-                    .PassChapter;
-            EXPECT_NE(std::find(chapters.begin(), chapters.end(), Tarn::Common::Chapter::Ch1),
-                      chapters.end());
-        }
+        EXPECT_GE(RecordId(*record), saved) << record->dump();
+        // Chapter 2's start is saved before the change records chapter 1 as passed: a sudden end
+        // between the two leaves the record there, and the chapter is passed once it is reached.
     }
     std::string script =
-        "until \"[Home] pre-screen: tap to start\" 20\ntap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/StartButton\nuntil \"[Home] menu: New game\" 5\n";
+        "until \"[Home] pre-screen: tap to start\" 20\ntap "
+        "@DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/StartButton\nuntil \"[Home] menu: New "
+        "game\" 5\n";
     const bool resume = record && CanContinue(*record);
     if (resume) script = RestOfTheStory(*record);
     const fs::path err = scripts / "continue.err";
@@ -488,11 +484,10 @@ void ExpectSaveSurvives(const fs::path& data, const Child& ended, const fs::path
     EXPECT_EQ(0, next.rc) << (record ? record->dump() : "no record") << "\n" << ReadText(err) << next.out;
     ExpectNoErrorOrWarning(ReadText(err));
     if (resume) {
-        ExpectInOrder(next.out,
-                      {"[Home] Continue", "[Credit] the end", "GoHome", "[Home] pre-screen: tap to start"});
+        ExpectInOrder(next.out, {"[Home] Continue", kChapterTwoArrival});
         std::optional<nlohmann::json> after = SavedFlowRecord(data);
         ASSERT_TRUE(after);
-        EXPECT_FALSE(CanContinue(*after)) << after->dump() << ": the story has ended";
+        EXPECT_EQ(RecordId(*after), 20101) << after->dump() << ": chapter 1's end is saved";
     }
 }
 
@@ -512,7 +507,7 @@ TEST(ChapterRunTest, ASuddenEndAtAnyFrameLeavesTheSaveWhole) {
         unsigned seed;       // picks the frame --exit-at-frame ends in
         int killAtSaveLine;  // or: SIGKILL as the Nth "[Save]" line is read
     };
-    // Seeds whose frames fall, for the chapter as it stands, in each step, the credits and home.
+    // Seeds whose frames fall, for the chapter as it stands, in each step and in chapter 2's lamp room.
     const Case cases[] = {{11, 0}, {41, 0}, {19, 0}, {7, 0}, {1, 0}, {3, 0}, {0, 1}, {0, 3}};
     for (const Case& c : cases) {
         TarnTest::TempFolder data;

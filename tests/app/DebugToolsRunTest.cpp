@@ -82,9 +82,9 @@ TEST(DebugToolsRunTest, TheDebugScriptReachesEveryDebugSurface) {
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(
         r.out,
-        {"Flow panel shown: 10 flows, 10101 chosen",
+        {"Flow panel shown: 18 flows, 10101 chosen",
          "Tap (200, 900): UIManager/Roots/OutgameUI(Clone)/DebugGameFlow/Dropdown List/Item 1",
-         "Load flow : 10102", "Flow panel shown: 10 flows, 10102 chosen", "Console CurrentTimeScale = 2",
+         "Load flow : 10102", "Flow panel shown: 18 flows, 10102 chosen", "Console CurrentTimeScale = 2",
          "[Console] CurrentTimeScale = 2", "Console CurrentTimeScale = 1", "Load flow : 10201",
          "Console TargetGameFlowIdManual = 10201", "Flow panel hidden", "[Flow] Puzzle Start Puzzle/Ch1/Lock",
          "Console TrySkip = run", "[Flow] Puzzle End Puzzle/Ch1/Lock",

@@ -22,8 +22,11 @@ TEST(FlowOpeningTest, TheDemoOpensOnItsFirstStep) {
     EXPECT_EQ(App::DescribeFlowOpening(flow),
               "Flow: record 10101; open 10101 Cinema Cinema/Ch1/Open (auto), 10102 Flag Flag/Ch1/AnswerA, "
               "10103 Puzzle Puzzle/Ch1/Logbook; next 10201");
-    // A record of the last step opens with nothing after it.
+    // Chapter 1's last step looks ahead into chapter 2; the story's last step has nothing after it.
     flow.Init(std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(10401)));
     EXPECT_EQ(App::DescribeFlowOpening(flow),
-              "Flow: record 10401; open 10401 Transfer Transfer/Ch1/Ending (auto); next nothing");
+              "Flow: record 10401; open 10401 Transfer Transfer/Ch1/Ending (auto); next 20101");
+    flow.Init(std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(20601)));
+    EXPECT_EQ(App::DescribeFlowOpening(flow),
+              "Flow: record 20601; open 20601 Transfer Transfer/Ch2/Ending (auto); next nothing");
 }

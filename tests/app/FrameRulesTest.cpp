@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
 #include "engine/app/Application.h"
 #include "engine/files/FileSystem.h"
+#include "engine/loop/World.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 #include "tests/TempFolder.h"
@@ -22,8 +25,13 @@ using namespace TarnTest::FrameRules;
 
 namespace {
 
-const char* const kShots[] = {"home", "choice", "hall",   "desk",   "card",    "study_bar",
-                              "safe", "cinema", "camera", "ending", "credits", "roll"};
+const char* const kShots[] = {"home", "choice", "hall",   "desk",   "card",   "study_bar",
+                              "safe", "cinema", "camera", "ending", "lampkey"};
+// chapter2.txt's, played on from chapter 1's end save.
+const char* const kChapterTwoShots[] = {"ch2_home",    "keeper",     "coat",    "necklace",
+                                        "stair",       "clock",      "map",     "lampcase",
+                                        "lamp_camera", "ch2_ending", "credits", "roll"};
+const fs::path kScripts = fs::path(TARN_SOURCE_DIR) / "content/demo/scripts";
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -52,13 +60,22 @@ Picture ReadPicture(const fs::path& file) {
     return p;
 }
 
-// chapter1.txt played once, its shots and taps kept in a folder of its own.
+// chapter1.txt played once, its shots and taps kept in a folder of its own; or a script played on
+// the data folder another left (its shots land in the same folder, the taps are the last run's).
 struct ChapterShots {
     TarnTest::TempFolder data, frames;
     int rc = -1;
     std::string out, err;
 
-    explicit ChapterShots(fs::path script = fs::path(TARN_SOURCE_DIR) / "content/demo/scripts/chapter1.txt") {
+    explicit ChapterShots(fs::path script = kScripts / "chapter1.txt", std::optional<fs::path> before = {}) {
+        if (before) {
+            Play(*before);
+            if (rc != 0) return;
+            Engine::World::Get().Reset();
+        }
+        Play(script);
+    }
+    void Play(const fs::path& script) {
         Tarn::App::Options options;
         options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
         options.script = script;
@@ -107,10 +124,8 @@ nlohmann::json Image(const std::string& path, nlohmann::json rect, const std::st
 
 }  // namespace
 
-TEST(FrameRulesTest, EveryKeptMomentOfTheChapterKeepsTheRules) {
-    ChapterShots run;
-    ASSERT_EQ(0, run.rc) << run.err;
-    for (const char* shot : kShots) {
+void ExpectTheRulesAtEveryShot(const ChapterShots& run, const std::vector<const char*>& shots) {
+    for (const char* shot : shots) {
         SCOPED_TRACE(shot);
         ASSERT_TRUE(fs::is_regular_file(run.frames.Path() / (std::string(shot) + ".png")));
         const nlohmann::json list = run.List(shot);
@@ -127,6 +142,19 @@ TEST(FrameRulesTest, EveryKeptMomentOfTheChapterKeepsTheRules) {
     const nlohmann::json taps = nlohmann::json::parse(ReadText(run.frames.Path() / "taps.json"));
     EXPECT_FALSE(taps.empty());
     EXPECT_TRUE(TapsLand(taps).empty()) << Lines(TapsLand(taps));
+}
+
+TEST(FrameRulesTest, EveryKeptMomentOfTheChapterKeepsTheRules) {
+    ChapterShots run;
+    ASSERT_EQ(0, run.rc) << run.err;
+    ExpectTheRulesAtEveryShot(run, std::vector<const char*>(std::begin(kShots), std::end(kShots)));
+}
+
+TEST(FrameRulesTest, EveryKeptMomentOfChapterTwoKeepsTheRules) {
+    ChapterShots run(kScripts / "chapter2.txt", kScripts / "chapter1.txt");
+    ASSERT_EQ(0, run.rc) << run.err;
+    ExpectTheRulesAtEveryShot(
+        run, std::vector<const char*>(std::begin(kChapterTwoShots), std::end(kChapterTwoShots)));
 }
 
 // The ending's fade reaches black: the frame is the mask's colour wherever nothing is drawn on it.
@@ -316,8 +344,11 @@ TEST(FrameRulesTest, ATapLandsOnWhatItReaches) {
 namespace {
 
 const fs::path kReference = fs::path(TARN_SOURCE_DIR) / "tests/app/reference";
-const char* const kReferenceShots[] = {"home",   "hall",   "desk",   "card",    "study_bar", "safe",
-                                       "cinema", "camera", "ending", "credits", "roll"};
+const char* const kReferenceShots[] = {"home", "hall",   "desk",   "card",   "study_bar",
+                                       "safe", "cinema", "camera", "ending", "lampkey"};
+// Chapter 2's, the credits among them.
+const char* const kChapterTwoReferenceShots[] = {"keeper",     "stair",   "lampcase",
+                                                 "ch2_ending", "credits", "roll"};
 
 // A box filter down by a whole factor.
 Picture Reduced(const Picture& p, int factor) {
@@ -381,12 +412,10 @@ Difference Compare(const Picture& a, const Picture& b) {
 
 }  // namespace
 
-TEST(ReferenceFramesTest, TheKeptMomentsLookAsTheirReferences) {
-    ChapterShots run;
-    ASSERT_EQ(0, run.rc) << run.err;
+void ExpectTheReferences(const ChapterShots& run, const std::vector<const char*>& shots) {
     const bool rewrite = std::getenv("TARN_REWRITE_REFERENCE_FRAMES") != nullptr;
     if (rewrite) fs::create_directories(kReference);
-    for (const char* shot : kReferenceShots) {
+    for (const char* shot : shots) {
         SCOPED_TRACE(shot);
         const Picture frame = Reduced(run.Frame(shot), 4);
         ASSERT_EQ(480, frame.width);
@@ -403,6 +432,20 @@ TEST(ReferenceFramesTest, TheKeptMomentsLookAsTheirReferences) {
         EXPECT_LT(d.mean, 3.0) << "the " << shot << " frame differs from " << file;
         EXPECT_LT(d.farShare, 0.01) << "the " << shot << " frame differs from " << file;
     }
+}
+
+TEST(ReferenceFramesTest, TheKeptMomentsLookAsTheirReferences) {
+    ChapterShots run;
+    ASSERT_EQ(0, run.rc) << run.err;
+    ExpectTheReferences(run,
+                        std::vector<const char*>(std::begin(kReferenceShots), std::end(kReferenceShots)));
+}
+
+TEST(ReferenceFramesTest, ChapterTwosKeptMomentsLookAsTheirReferences) {
+    ChapterShots run(kScripts / "chapter2.txt", kScripts / "chapter1.txt");
+    ASSERT_EQ(0, run.rc) << run.err;
+    ExpectTheReferences(run, std::vector<const char*>(std::begin(kChapterTwoReferenceShots),
+                                                      std::end(kChapterTwoReferenceShots)));
 }
 
 // The comparison itself: a picture matches itself, and a moved panel is caught.

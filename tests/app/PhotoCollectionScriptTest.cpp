@@ -67,14 +67,15 @@ TEST(PhotoCollectionScriptTest, TheIconOpensTheCollectionWhereALandscapeIsPrevie
                            "[EasterEggBook] red points: 1",
                            "Photo stored Photo/Photo_Ch1_Window.png",
                            "[Flow] Transfer Start Transfer/Ch1/Ending",
-                           "GoHome",
+                           "[Save] record 20101",
                            "Script done",
                        });
     ExpectNoErrorOrWarning(err);
 
-    // Only the window's photo is left, in the index and on disk.
+    // Only the window's photo is left, in the index and on disk, beside the lamp's empty slot.
     const auto index = DeviceRecordHelper::GetPhotoData(kBranch, kEnvironment);
-    ASSERT_EQ(index->photoes.size(), 1u);
+    ASSERT_EQ(index->photoes.size(), 2u);
     EXPECT_EQ(index->photoes[0]->npKey(), "NPO/Ch1/Window");
+    EXPECT_EQ(index->photoes[1]->npKey(), "NPO/Ch2/Lamp");
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "Photo" / "photo_landscape_Ch1_0.png"));
 }

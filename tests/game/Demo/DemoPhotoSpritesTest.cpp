@@ -15,7 +15,11 @@ TEST(DemoPhotoSpritesTest, TheWindowGroupReadsItsIconsAndTheWindowItsBackground)
     auto setting =
         Addressables::LoadAssetSync<Tarn::PhotoSetting>("Settings/Branchs/Production/PhotoSetting.asset");
     ASSERT_NE(nullptr, setting);
-    ASSERT_EQ(1u, setting->Groups.size());
+    // One group a chapter: the Study's window and the lighthouse's lamp.
+    ASSERT_EQ(2u, setting->Groups.size());
+    EXPECT_EQ("Ch2", setting->Groups[1].Group);
+    ASSERT_EQ(1u, setting->Groups[1].Infos.size());
+    EXPECT_EQ("NPO/Ch2/Lamp", setting->Groups[1].Infos[0].NP);
     const Tarn::PhotoGroup& group = setting->Groups[0];
     for (const auto* icon : {&group.Icon_Current, &group.Icon_NotCurrent}) {
         ASSERT_NE(nullptr, *icon);

@@ -383,7 +383,7 @@ TEST(Dispatcher, APanoramaEntryThatCannotSwitchIsReportedAndEndsItsAction) {
 namespace {
 
 // The demo with a second chapter whose first node is the safe's puzzle, started by itself; the
-// chapter opens on the Hall.
+// chapter opens on the Hall (in place of the pack's own chapter 2, put back afterwards).
 struct TwoChapterDemo {
     ControllerRig rig{std::vector<NodePlan>{{10101, {{Type::NP_Click, kN1}}},
                                             {20101, {{Type::Puzzle, kLock, true}}},
@@ -395,6 +395,14 @@ struct TwoChapterDemo {
         PanoramaRig::RegisterDemoScenes();
         Engine::World::Get().SetSceneLoadLatencyFrames(1);
         Branchs::BranchInfo* branch = Settings::SettingManager::I()->Branch();
+        auto& infos = branch->Chapter->Infos;
+        for (auto it = infos.begin(); it != infos.end();)
+            if (it->Chapter == Common::Chapter::Ch2) {
+                packs.push_back(*it);
+                it = infos.erase(it);
+            } else {
+                ++it;
+            }
         Common::ChapterInfo second;
         second.Chapter = Common::Chapter::Ch2;
         second.PanoramaPostEffectSettings.push_back({});
@@ -404,7 +412,9 @@ struct TwoChapterDemo {
     ~TwoChapterDemo() {
         auto& infos = Settings::SettingManager::I()->Branch()->Chapter->Infos;
         std::erase_if(infos, [](const Common::ChapterInfo& i) { return i.Chapter == Common::Chapter::Ch2; });
+        infos.insert(infos.end(), packs.begin(), packs.end());
     }
+    std::vector<Common::ChapterInfo> packs;
 };
 
 }  // namespace

@@ -128,12 +128,18 @@ TEST(SettingManagerTest, DemoPackFromDebuggerModeToTheBranchTables) {
     EXPECT_NE(branch->Flag->GetInfo("Flag/Ch1/AnswerA"), nullptr);
     EXPECT_EQ(branch->Photo->landscapeCapacity, 3);
 
-    EXPECT_EQ(settings->GetFlowKeys(), (std::vector<std::string>{"10101", "10102", "10201", "10202", "10204",
-                                                                 "10205", "10206", "10301", "10103", "10401"}));
+    EXPECT_EQ(settings->GetFlowKeys(),
+              (std::vector<std::string>{"10101", "10102", "10201", "10202", "10204", "10205", "10206",
+                                        "10301", "10103", "10401", "20101", "20201", "20202", "20301",
+                                        "20302", "20401", "20501", "20601"}));
     const Common::ChapterInfo* ch1 = settings->GetChapterInfo(Common::Chapter::Ch1);
     ASSERT_NE(ch1, nullptr);
     EXPECT_EQ(ch1->PanoramaPostEffectSettings.front().Panorama, "Panorama/Ch1/Hall");
-    EXPECT_EQ(settings->GetChapterInfo(Common::Chapter::Ch2), nullptr);
+    // The lighthouse's chapter starts in its lamp room; the pack has no third.
+    const Common::ChapterInfo* ch2 = settings->GetChapterInfo(Common::Chapter::Ch2);
+    ASSERT_NE(ch2, nullptr);
+    EXPECT_EQ(ch2->PanoramaPostEffectSettings.front().Panorama, "Panorama/Ch2/Lamp");
+    EXPECT_EQ(settings->GetChapterInfo(Common::Chapter::Ch3), nullptr);
 
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u)
         << (log.Messages().empty() ? "" : log.Messages().front());
@@ -146,7 +152,8 @@ TEST(SettingManagerTest, StartupLogsWhatWasLoaded) {
     EXPECT_TRUE(Settings::LoadStartupSettings());
     EXPECT_TRUE(log.Contains(
         "[SettingManager] Game settings loaded: branch Production, Develop build v1.0.0_01_Develop"));
-    EXPECT_TRUE(log.Contains("[SettingManager] Branch Production loaded: 1 chapters, 10 flow nodes, 2 talks"));
+    EXPECT_TRUE(
+        log.Contains("[SettingManager] Branch Production loaded: 2 chapters, 18 flow nodes, 3 talks"));
     Engine::ContentPack::Unmount();
 }
 
