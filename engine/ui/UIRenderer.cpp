@@ -338,16 +338,43 @@ public:
         return Color::LerpUnclamped(bottom, top, ty);
     }
 
+    // The same read split along the axes, for a rectangle whose u follows the column and v the
+    // row: where one coordinate lands (both texels, wrapped, and the second's weight) and the
+    // texel at wrapped coordinates. operator() is Texel(Along(u)) and Texel(Along(v)) combined.
+    struct Axis {
+        int first, second;
+        float weight;  // of the second texel; point reads take the first alone
+    };
+    Axis AlongU(float u) const { return Along(u, m_w); }
+    Axis AlongV(float v) const { return Along(v, m_h); }
+    bool empty() const { return m_w <= 0 || m_h <= 0; }
+    bool point() const { return m_fast ? m_point : m_texture.filterMode == FilterMode::Point; }
+    Color TexelWrapped(int x, int y) const {
+        if (!m_fast) return m_texture.ReadTexel(x, y);
+        const uint8_t* p = m_base + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * m_channels;
+        constexpr float k = 1.0f / 255.0f;
+        return {p[0] * k, p[1] * k, p[2] * k, m_channels == 4 ? p[3] * k : 1.0f};
+    }
+
 private:
+    Axis Along(float c, int n) const {
+        auto wrap = [&](int i) {
+            return static_cast<unsigned>(i) >= static_cast<unsigned>(n)
+                       ? Texture::Wrap(i, n, m_texture.wrapMode)
+                       : i;
+        };
+        if (point()) return {wrap(Floor(c * static_cast<float>(n))), 0, 0.0f};
+        const float f = c * static_cast<float>(n) - 0.5f;
+        const int i = Floor(f);
+        return {wrap(i), wrap(i + 1), f - static_cast<float>(i)};
+    }
     static int Floor(float f) { return f > -1.0e9f && f < 1.0e9f ? static_cast<int>(std::floor(f)) : 0; }
     Color Texel(int x, int y) const {
         if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_w))
             x = Texture::Wrap(x, m_w, m_texture.wrapMode);
         if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_h))
             y = Texture::Wrap(y, m_h, m_texture.wrapMode);
-        const uint8_t* p = m_base + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * m_channels;
-        constexpr float k = 1.0f / 255.0f;
-        return {p[0] * k, p[1] * k, p[2] * k, m_channels == 4 ? p[3] * k : 1.0f};
+        return TexelWrapped(x, y);
     }
     const Texture& m_texture;
     const PixelBuffer& m_pixels;
@@ -436,6 +463,69 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
             });
             return;
         }
+    }
+    // An upright textured rectangle (a picture or a video shown whole): s follows the column and
+    // t the row, stepped as in the general loop below, so each column's and row's place in the
+    // texture is found once, and a texel row's two texels of each column are blended once for
+    // all the rows between the same texel rows. The same sums as the general loop, so the same
+    // pixels.
+    if (sample && !keep && ax.y == 0.0f && ay.x == 0.0f && !sample->empty()) {
+        struct Column {
+            int x;
+            Sampler::Axis u;
+        };
+        static thread_local std::vector<Column> columnsOfThisThread;  // kept between frames
+        std::vector<Column>& columns = columnsOfThisThread;
+        columns.clear();
+        {
+            const float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y0) + 0.5f - o.y;
+            float s = (px * ay.y - py * ay.x) * inv;
+            for (int x = x0; x < x1; ++x, s += dsx)
+                if (!(s < 0 || s >= 1)) columns.push_back({x, sample->AlongU(uv.x + s * uv.width)});
+        }
+        if (columns.empty()) return;
+        const Sampler& read = *sample;
+        const bool point = read.point();
+        InBands(rows, [&](int firstRow, int endRow) {
+            // The blended texel rows last used by this band (row -1: none).
+            struct Blended {
+                int row = -1;
+                std::vector<Color> colours;
+            };
+            static thread_local Blended kept[2];
+            for (Blended& b : kept) {
+                b.row = -1;
+                b.colours.resize(columns.size());
+            }
+            auto blended = [&](int texelRow, int other) -> const Color* {
+                for (Blended& b : kept)
+                    if (b.row == texelRow) return b.colours.data();
+                Blended& b = kept[0].row == other ? kept[1] : kept[0];
+                for (size_t i = 0; i < columns.size(); ++i) {
+                    const Sampler::Axis& u = columns[i].u;
+                    b.colours[i] = Color::LerpUnclamped(read.TexelWrapped(u.first, texelRow),
+                                                        read.TexelWrapped(u.second, texelRow), u.weight);
+                }
+                b.row = texelRow;
+                return b.colours.data();
+            };
+            for (int y = y0 + firstRow; y < y0 + endRow; ++y) {
+                const float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
+                const float t = (ax.x * py - ax.y * px) * inv;
+                if (t < 0 || t >= 1) continue;
+                const Sampler::Axis v = read.AlongV(uv.y + t * uv.height);
+                if (point) {
+                    for (const Column& c : columns)
+                        out.Blend(c.x, y, read.TexelWrapped(c.u.first, v.first) * tint);
+                    continue;
+                }
+                const Color* bottom = blended(v.first, v.second);
+                const Color* top = blended(v.second, v.first);
+                for (size_t i = 0; i < columns.size(); ++i)
+                    out.Blend(columns[i].x, y, Color::LerpUnclamped(bottom[i], top[i], v.weight) * tint);
+            }
+        });
+        return;
     }
     InBands(rows, [&](int firstRow, int endRow) {
         for (int y = y0 + firstRow; y < y0 + endRow; ++y) {
