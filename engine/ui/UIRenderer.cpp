@@ -110,9 +110,14 @@ struct IntegerBlend {
     uint16_t mul[4] = {}, add[4] = {};
 };
 
-uint8_t FloatBlendByte(float v) {
+// Rounded as lrint does (to nearest, halves to even), without the library call.
+inline uint8_t FloatBlendByte(float v) {
     v = v <= 0.0f ? 0.0f : v >= 1.0f ? 1.0f : v;
+#if defined(__SSE2__)
+    return static_cast<uint8_t>(_mm_cvtss_si32(_mm_set_ss(v * 255.0f)));
+#else
     return static_cast<uint8_t>(std::lrint(v * 255.0f));
+#endif
 }
 
 // The step for one channel whose float blend is FloatBlendByte(add + d * k); false when none of
@@ -203,6 +208,29 @@ public:
         d[3] = Byte(a + static_cast<float>(d[3]) * k);
     }
 
+#if defined(__SSE2__)
+    // Blend of a colour held as (r, g, b, a) in a vector, straight on the bytes (direct() only):
+    // the same products and sums as Blend, lane by lane, rounded as it rounds.
+    [[gnu::always_inline]] void BlendDirect(int x, int y, __m128 c) {
+        const float a = _mm_cvtss_f32(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)));
+        if (a <= 0.0f) return;
+        uint8_t* d = At(x, y);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), full = _mm_set1_ps(255.0f);
+        if (!(a >= 1.0f)) {
+            const float k = (1.0f - a) * (1.0f / 255.0f);
+            int32_t was;
+            std::memcpy(&was, d, 4);
+            const __m128i none = _mm_setzero_si128();
+            const __m128 dst =
+                _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(was), none), none));
+            c = _mm_add_ps(_mm_mul_ps(c, _mm_setr_ps(a, a, a, 1.0f)), _mm_mul_ps(dst, _mm_set1_ps(k)));
+        }
+        const __m128i v = _mm_cvtps_epi32(_mm_mul_ps(_mm_min_ps(_mm_max_ps(c, zero), one), full));
+        const int32_t px = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v));
+        std::memcpy(d, &px, 4);
+    }
+#endif
+
     // One colour over the pixels [x0, x1) of row y, the same bytes as Blend of each: an opaque
     // colour is stored, a translucent one blended four pixels at a time in the same float steps
     // (no fused multiply-add, so each product and sum rounds as in Blend).
@@ -284,8 +312,7 @@ private:
         return m_base + static_cast<size_t>(m_vp.y + y) * m_stride + static_cast<size_t>(m_vp.x + x) * 4;
     }
     static uint8_t Byte(float v) {
-        v = v <= 0.0f ? 0.0f : v >= 1.0f ? 1.0f : v;
-        return static_cast<uint8_t>(std::lrint(v * 255.0f));
+        return FloatBlendByte(v);
     }
     RenderTarget& m_target;
     PixelBuffer& m_pixels;
@@ -521,7 +548,20 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
                 }
                 const Color* bottom = blended(v.first, v.second);
                 const Color* top = blended(v.second, v.first);
-                for (size_t i = 0; i < columns.size(); ++i)
+                size_t i = 0;
+#if defined(__SSE2__)
+                if (out.direct()) {
+                    static_assert(sizeof(Color) == 4 * sizeof(float));
+                    const __m128 weight = _mm_set1_ps(v.weight), tinted = _mm_loadu_ps(&tint.r);
+                    for (; i < columns.size(); ++i) {
+                        const __m128 b = _mm_loadu_ps(&bottom[i].r), t = _mm_loadu_ps(&top[i].r);
+                        out.BlendDirect(
+                            columns[i].x, y,
+                            _mm_mul_ps(_mm_add_ps(b, _mm_mul_ps(_mm_sub_ps(t, b), weight)), tinted));
+                    }
+                }
+#endif
+                for (; i < columns.size(); ++i)
                     out.Blend(columns[i].x, y, Color::LerpUnclamped(bottom[i], top[i], v.weight) * tint);
             }
         });
