@@ -30,26 +30,53 @@ uint32_t Hash(uint32_t x) {
     return x;
 }
 
+// The byte of a window's mean, (sum + window / 2) / window, for every sum of `window` bytes: a
+// division per byte costs more than the rest of a blur pass. Kept between calls (main thread).
+const uint8_t* MeanBytes(int window) {
+    static std::vector<uint8_t> table;
+    static int tableWindow = 0;
+    if (tableWindow != window) {
+        table.resize(static_cast<size_t>(255) * window + 1);
+        for (size_t sum = 0; sum < table.size(); ++sum)
+            table[sum] = static_cast<uint8_t>((static_cast<int>(sum) + window / 2) / window);
+        tableWindow = window;
+    }
+    return table.data();
+}
+
+// One row of the blur along rows, read from `line` (a copy of the row), with one running sum
+// per channel; edges clamp.
+template <int Ch>
+void BoxRow8(const uint8_t* line, uint8_t* row, int w, int radius, const uint8_t* mean) {
+    int sum[Ch] = {};
+    for (int i = -radius; i <= radius; ++i) {
+        const uint8_t* p = line + static_cast<size_t>(std::clamp(i, 0, w - 1)) * Ch;
+        for (int k = 0; k < Ch; ++k) sum[k] += p[k];
+    }
+    const uint8_t* last = line + static_cast<size_t>(w - 1) * Ch;
+    for (int i = 0; i < w; ++i) {
+        uint8_t* out = row + static_cast<size_t>(i) * Ch;
+        for (int k = 0; k < Ch; ++k) out[k] = mean[sum[k]];
+        const uint8_t* in = i + radius + 1 < w ? line + static_cast<size_t>(i + radius + 1) * Ch : last;
+        const uint8_t* gone = i - radius > 0 ? line + static_cast<size_t>(i - radius) * Ch : line;
+        for (int k = 0; k < Ch; ++k) sum[k] += in[k] - gone[k];
+    }
+}
+
 // One blur pass along rows, with a running sum; edges clamp. Rows fill in bands.
 void BoxPassRows8(PixelBuffer& p, int radius) {
     const int w = p.width(), ch = p.channels();
-    const int window = 2 * radius + 1;
+    const uint8_t* mean = MeanBytes(2 * radius + 1);
     RowBands::Run(p.height(), [&](int first, int end) {
-        std::vector<uint8_t> line(static_cast<size_t>(w) * ch);
+        static thread_local std::vector<uint8_t> line;  // kept between frames
+        line.resize(static_cast<size_t>(w) * ch);
         for (int l = first; l < end; ++l) {
             uint8_t* row = p.Row8(l);
             std::copy_n(row, line.size(), line.data());
-            for (int k = 0; k < ch; ++k) {
-                auto src = [&](int i) {
-                    return static_cast<int>(line[static_cast<size_t>(std::clamp(i, 0, w - 1)) * ch + k]);
-                };
-                int sum = 0;
-                for (int i = -radius; i <= radius; ++i) sum += src(i);
-                for (int i = 0; i < w; ++i) {
-                    row[static_cast<size_t>(i) * ch + k] = static_cast<uint8_t>((sum + window / 2) / window);
-                    sum += src(i + radius + 1) - src(i - radius);
-                }
-            }
+            if (ch == 4)
+                BoxRow8<4>(line.data(), row, w, radius, mean);
+            else
+                BoxRow8<3>(line.data(), row, w, radius, mean);
         }
     });
 }
@@ -58,23 +85,24 @@ void BoxPassRows8(PixelBuffer& p, int radius) {
 // its columns and writes its own rows from the top of its band down.
 void BoxPassColumns8(PixelBuffer& p, int radius) {
     const int w = p.width(), h = p.height(), ch = p.channels();
-    const int window = 2 * radius + 1;
+    const uint8_t* mean = MeanBytes(2 * radius + 1);
     const size_t stride = static_cast<size_t>(w) * ch;
     static std::vector<uint8_t> copy;  // kept between frames; the blur runs on the main thread
     copy.assign(p.Row8(0), p.Row8(0) + stride * static_cast<size_t>(h));
     auto row = [&](int y) { return copy.data() + static_cast<size_t>(std::clamp(y, 0, h - 1)) * stride; };
     RowBands::Run(h, [&](int first, int end) {
-        std::vector<int> sums(stride, 0);
+        static thread_local std::vector<int> sums;  // kept between frames
+        sums.assign(stride, 0);
         for (int i = first - radius; i <= first + radius; ++i) {
             const uint8_t* r = row(i);
             for (size_t k = 0; k < stride; ++k) sums[k] += r[k];
         }
+        int* s = sums.data();
         for (int y = first; y < end; ++y) {
             uint8_t* out = p.Row8(y);
-            for (size_t k = 0; k < stride; ++k)
-                out[k] = static_cast<uint8_t>((sums[k] + window / 2) / window);
+            for (size_t k = 0; k < stride; ++k) out[k] = mean[s[k]];
             const uint8_t *in = row(y + radius + 1), *gone = row(y - radius);
-            for (size_t k = 0; k < stride; ++k) sums[k] += in[k] - gone[k];
+            for (size_t k = 0; k < stride; ++k) s[k] += in[k] - gone[k];
         }
     });
 }
