@@ -177,6 +177,25 @@ struct FrameTaps {
     bool kept = false;   // fx / fy hold the frame of `last`
     std::vector<int32_t> fx, fy;
 
+    // A still view of an unchanged picture draws the same pixels again: from the second such
+    // frame on, with the kept positions, the picture drawn is kept and later frames copy it.
+    struct Sky {
+        int textureId = 0;
+        const void* pixels = nullptr;
+        unsigned updates = 0;
+        int32_t shift = 0;
+        float tint[3] = {};
+        int channels = 0;
+        bool operator==(const Sky& o) const {
+            return textureId == o.textureId && pixels == o.pixels && updates == o.updates &&
+                   shift == o.shift && std::memcmp(tint, o.tint, sizeof(tint)) == 0 && channels == o.channels;
+        }
+    };
+    Sky sky{};              // the picture of the last frame drawn with kept positions
+    bool skyDrawn = false;  // `sky` holds one
+    bool skyKept = false;   // skyPixels holds its rows
+    std::vector<uint8_t> skyPixels;
+
     static FrameTaps& Get() {
         static FrameTaps* taps = new FrameTaps();
         [[maybe_unused]] static const bool reset = WorldReset::Register([] { *taps = FrameTaps(); });
@@ -540,6 +559,30 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
             taps->fy.resize(n);
         }
     }
+    // A still frame of the kept view copies the picture kept of it.
+    bool keepSky = false;
+    if (fast) {
+        const FrameTaps::Sky sky{panorama.GetInstanceID(), src.Row8(0),      panorama.updateCount(), shift,
+                                 {tint.r, tint.g, tint.b}, target.channels()};
+        const bool same = reuse && taps->skyDrawn && taps->sky == sky;
+        const size_t rowBytes = static_cast<size_t>(w) * static_cast<size_t>(target.channels());
+        if (same && taps->skyKept) {
+            RowBands::Run(h, [&](int firstRow, int endRow) {
+                for (int j = firstRow; j < endRow; ++j)
+                    std::memcpy(
+                        target.Row8(viewport.y + j) + static_cast<size_t>(viewport.x) * target.channels(),
+                        taps->skyPixels.data() + static_cast<size_t>(j) * rowBytes, rowBytes);
+            });
+            return;
+        }
+        keepSky = same;  // the second still frame
+        if (!same) {
+            taps->sky = sky;
+            taps->skyDrawn = reuse;
+            taps->skyKept = false;
+        }
+        if (keepSky) taps->skyPixels.resize(rowBytes * static_cast<size_t>(h));
+    }
     // The view the positions are computed for: a matching view reads as the one first drawn, so
     // that every frame of it samples alike.
     const float* axes = taps ? taps->last.axes : nullptr;
@@ -602,6 +645,9 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
                                 static_cast<uint8_t>(c >= 255.0f ? 255 : (c <= 0.0f ? 0 : c + 0.5f));
                         }
                 }
+                if (keepSky)
+                    std::memcpy(taps->skyPixels.data() + static_cast<size_t>(j) * w * oc, out,
+                                static_cast<size_t>(w) * oc);
                 continue;
             }
             // Float images or targets: the same taps, read in floats.
@@ -619,6 +665,7 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
         }
     });
     if (keep) taps->kept = true;
+    if (keepSky) taps->skyKept = true;
 }
 
 }  // namespace Engine
