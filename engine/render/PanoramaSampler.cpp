@@ -1,6 +1,7 @@
 #include "engine/render/PanoramaSampler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -570,9 +571,11 @@ __attribute__((target("avx2"))) int SampleRowByEight(const uint8_t* base, size_t
     return i;
 }
 
+std::atomic<bool> g_wide{true};
+
 bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    return has && g_wide.load(std::memory_order_relaxed);
 }
 #endif
 
@@ -598,6 +601,14 @@ void SampleRow(const PixelBuffer& src, const RowTaps& r, int count, uint8_t* out
 }
 
 }  // namespace
+
+void PanoramaSampler::SetWideSampling(bool on) {
+#if defined(TARN_SAMPLER_AVX2)
+    g_wide.store(on, std::memory_order_relaxed);
+#else
+    (void)on;
+#endif
+}
 
 float PanoramaSampler::FastAtan2(float y, float x) {
     return Atan2Fast(y, x);

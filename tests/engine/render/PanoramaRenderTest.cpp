@@ -392,3 +392,39 @@ TEST(PanoramaRenderTest, AStillViewsCopiedPictureFollowsTintHeadingPictureAndTar
         for (const auto& f : frames) EXPECT_EQ(fresh, f);
     }
 }
+
+// Eight pixels at a time and four give the same bytes: both layouts of picture and target, views
+// across the seam, near a pole and turned, rows of a width that leaves pixels over.
+TEST(PanoramaRenderTest, WideAndNarrowSamplingDrawTheSameBytes) {
+    struct Look {
+        float yaw, pitch;
+    } looks[] = {{178, 0}, {30, 80}, {-95, -30}};
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+        auto pano = std::make_shared<Texture2D>(256, 128, format);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 256; ++x)
+                pano->SetPixel(
+                    x, y, Color((x * 7 % 256) / 255.0f, (y * 3 % 128) / 127.0f, ((x ^ y) & 15) / 15.0f, 1));
+        pano->Apply();
+        for (PixelLayout layout : {PixelLayout::RGBA8, PixelLayout::RGB8})
+            for (const Look& l : looks) {
+                const Quaternion q = Quaternion::Euler(l.pitch, l.yaw, 0);
+                PanoramaView view;
+                view.right = q * Vector3::right();
+                view.up = q * Vector3::up();
+                view.forward = q * Vector3::forward();
+                view.tanX = 1.2f;
+                view.tanY = 0.7f;
+                std::vector<uint8_t> drawn[2];
+                for (int wide = 0; wide < 2; ++wide) {
+                    PanoramaSampler::SetWideSampling(wide == 1);
+                    PixelBuffer out(93, 40, layout);
+                    PanoramaSampler::Draw(*pano, view, out, {0, 0, 93, 40});
+                    drawn[wide] = out.bytes();
+                }
+                PanoramaSampler::SetWideSampling(true);
+                EXPECT_EQ(drawn[0], drawn[1]) << "yaw " << l.yaw << " pitch " << l.pitch << " texel channels "
+                                              << (format == TextureFormat::RGB24 ? 3 : 4);
+            }
+    }
+}
