@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/Camera.h"
 #include "engine/render/RowBands.h"
@@ -42,6 +47,32 @@ const uint8_t* MeanBytes(int window) {
         tableWindow = window;
     }
     return table.data();
+}
+
+// The same division as a 16-bit multiply-high and shift, (sum + window / 2) * mul >> (16 + shift),
+// where one gives MeanBytes' byte for every sum of `window` bytes (checked for each of them);
+// `exact` is false when none does or the sums leave 15 bits. Kept between calls (main thread).
+struct MeanStep {
+    bool exact = false;
+    uint16_t mul = 0, half = 0;
+    int shift = 0;
+};
+const MeanStep& MeanStepOf(int window) {
+    static MeanStep step;
+    static int stepWindow = 0;
+    if (stepWindow == window) return step;
+    stepWindow = window;
+    step = {};
+    const int largest = 255 * window + window / 2;
+    if (largest >= 1 << 15) return step;
+    for (int shift = 0; shift < 16 && !step.exact; ++shift) {
+        const long mul = ((1L << (16 + shift)) + window - 1) / window;
+        if (mul > 65535) break;
+        bool ok = true;
+        for (int y = 0; y <= largest && ok; ++y) ok = ((y * mul) >> (16 + shift)) == y / window;
+        if (ok) step = {true, static_cast<uint16_t>(mul), static_cast<uint16_t>(window / 2), shift};
+    }
+    return step;
 }
 
 // One row of the blur along rows, read from `line` (a copy of the row), with one running sum
@@ -86,6 +117,7 @@ void BoxPassRows8(PixelBuffer& p, int radius) {
 void BoxPassColumns8(PixelBuffer& p, int radius) {
     const int w = p.width(), h = p.height(), ch = p.channels();
     const uint8_t* mean = MeanBytes(2 * radius + 1);
+    const MeanStep& divide = MeanStepOf(2 * radius + 1);
     const size_t stride = static_cast<size_t>(w) * ch;
     static std::vector<uint8_t> copy;  // kept between frames; the blur runs on the main thread
     copy.assign(p.Row8(0), p.Row8(0) + stride * static_cast<size_t>(h));
@@ -100,7 +132,26 @@ void BoxPassColumns8(PixelBuffer& p, int radius) {
         int* s = sums.data();
         for (int y = first; y < end; ++y) {
             uint8_t* out = p.Row8(y);
-            for (size_t k = 0; k < stride; ++k) out[k] = mean[s[k]];
+            size_t k = 0;
+#if defined(__SSE2__)
+            if (divide.exact) {
+                const __m128i half = _mm_set1_epi16(static_cast<short>(divide.half));
+                const __m128i mul = _mm_set1_epi16(static_cast<short>(divide.mul));
+                const __m128i shift = _mm_cvtsi32_si128(divide.shift);
+                auto load = [&](size_t at) {
+                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+                };
+                auto bytes = [&](__m128i sums) {
+                    return _mm_srl_epi16(_mm_mulhi_epu16(_mm_add_epi16(sums, half), mul), shift);
+                };
+                for (; k + 16 <= stride; k += 16) {
+                    const __m128i a = bytes(_mm_packs_epi32(load(k), load(k + 4)));
+                    const __m128i b = bytes(_mm_packs_epi32(load(k + 8), load(k + 12)));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(a, b));
+                }
+            }
+#endif
+            for (; k < stride; ++k) out[k] = mean[s[k]];
             const uint8_t *in = row(y + radius + 1), *gone = row(y - radius);
             for (size_t k = 0; k < stride; ++k) s[k] += in[k] - gone[k];
         }
