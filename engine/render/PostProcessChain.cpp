@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "engine/render/Camera.h"
 #include "engine/render/RowBands.h"
@@ -93,6 +96,53 @@ void BoxRow8(const uint8_t* line, uint8_t* row, int w, int radius, const uint8_t
         for (int k = 0; k < Ch; ++k) sum[k] += in[k] - gone[k];
     }
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TARN_GRAIN_AVX2 1
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Hash, eight at a time.
+__attribute__((target("avx2"))) inline __m256i Hash8(__m256i x) {
+    x = _mm256_xor_si256(x, _mm256_srli_epi32(x, 16));
+    x = _mm256_mullo_epi32(x, _mm256_set1_epi32(0x7feb352d));
+    x = _mm256_xor_si256(x, _mm256_srli_epi32(x, 15));
+    x = _mm256_mullo_epi32(x, _mm256_set1_epi32(static_cast<int>(0x846ca68bU)));
+    return _mm256_xor_si256(x, _mm256_srli_epi32(x, 16));
+}
+
+// The grain of an RGBA row eight pixels at a time, on processors with AVX2: the same offsets
+// (the division by 32768 truncating toward zero) and the same clamped sums. Returns the pixels
+// done.
+__attribute__((target("avx2"))) int GrainRowByEight(uint8_t* row, int w, uint32_t rowSeed, int amp) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), low = _mm256_set1_epi32(0xFFFF);
+    const __m256i ampv = _mm256_set1_epi32(amp), middle = _mm256_set1_epi32(32768);
+    const __m256i towardZero = _mm256_set1_epi32(32767), zero = _mm256_setzero_si256();
+    const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFLL);  // not alpha
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i seeds =
+            _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(rowSeed + static_cast<uint32_t>(x))), lane);
+        const __m256i n = _mm256_and_si256(Hash8(seeds), low);
+        __m256i v = _mm256_mullo_epi32(_mm256_sub_epi32(n, middle), ampv);
+        v = _mm256_srai_epi32(_mm256_add_epi32(v, _mm256_and_si256(_mm256_srai_epi32(v, 31), towardZero)),
+                              15);
+        // Per pixel (o, o, o, 0) in 16-bit lanes, in the pixels' order after the byte unpacks.
+        const __m256i o16 = _mm256_packs_epi32(v, v);
+        const __m256i pairs = _mm256_unpacklo_epi16(o16, o16);
+        const __m256i first = _mm256_and_si256(_mm256_unpacklo_epi32(pairs, pairs), colour);
+        const __m256i second = _mm256_and_si256(_mm256_unpackhi_epi32(pairs, pairs), colour);
+        uint8_t* p = row + static_cast<size_t>(x) * 4;
+        const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i a = _mm256_add_epi16(_mm256_unpacklo_epi8(px, zero), first);
+        const __m256i b = _mm256_add_epi16(_mm256_unpackhi_epi8(px, zero), second);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_packus_epi16(a, b));
+    }
+    return x;
+}
+#endif
 
 // One blur pass along rows, with a running sum; edges clamp. Rows fill in bands.
 void BoxPassRows8(PixelBuffer& p, int radius) {
@@ -253,7 +303,14 @@ void ApplyFilmGrain(Texture& target, float intensity, uint32_t seed) {
             for (int y = firstRow; y < endRow; ++y) {
                 uint8_t* row = p.Row8(y);
                 const uint32_t rowSeed = base ^ (static_cast<uint32_t>(y) * 0x27D4EB2FU);
-                for (int x = 0; x < p.width(); ++x, row += ch) {
+                int x = 0;
+#if defined(TARN_GRAIN_AVX2)
+                if (ch == 4 && HasAvx2()) {
+                    x = GrainRowByEight(row, p.width(), rowSeed, amp);
+                    row += static_cast<size_t>(x) * 4;
+                }
+#endif
+                for (; x < p.width(); ++x, row += ch) {
                     // Monochrome grain: one offset in [-amp, amp] for the pixel's colour channels.
                     const int n = static_cast<int>(Hash(rowSeed + static_cast<uint32_t>(x)) & 0xFFFF);
                     const int offset = ((n - 32768) * amp) / 32768;

@@ -164,3 +164,34 @@ TEST_F(RowBandsTest, TheCameraModePassesAreTheSameInOneBandAndInFour) {
     EXPECT_TRUE(results[0] == results[1]);
     EXPECT_FALSE(results[0] == source->pixelBuffer().bytes());
 }
+
+// RGBA rows take their grain eight pixels at a time where the processor can, RGB rows one by one:
+// both move the colour channels of a picture alike, and alpha stays.
+TEST_F(RowBandsTest, FilmGrainMovesRgbAndRgbaPicturesAlike) {
+    constexpr int w = 53, h = 9;  // rows leave pixels over after groups of eight
+    auto rgba = Patterned(w, h, TextureFormat::RGBA32);
+    Texture2D rgb(w, h, TextureFormat::RGB24);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                rgb.pixelBuffer().Row8(y)[x * 3 + k] = rgba->pixelBuffer().Row8(y)[x * 4 + k];
+    const std::vector<uint8_t> before = rgba->pixelBuffer().bytes();
+    for (float intensity : {0.3f, 1.0f}) {
+        Texture2D a(w, h, TextureFormat::RGBA32), b(w, h, TextureFormat::RGB24);
+        a.pixelBuffer() = rgba->pixelBuffer();
+        b.pixelBuffer() = rgb.pixelBuffer();
+        PostProcessChain::ApplyFilmGrain(a, intensity, 23);
+        PostProcessChain::ApplyFilmGrain(b, intensity, 23);
+        int wrong = 0, moved = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* pa = a.pixelBuffer().Row8(y) + x * 4;
+                const uint8_t* pb = b.pixelBuffer().Row8(y) + x * 3;
+                for (int k = 0; k < 3; ++k) wrong += pa[k] != pb[k];
+                wrong += pa[3] != before[(static_cast<size_t>(y) * w + x) * 4 + 3];
+                moved += pa[0] != before[(static_cast<size_t>(y) * w + x) * 4];
+            }
+        EXPECT_EQ(wrong, 0) << intensity;
+        EXPECT_GT(moved, w * h / 2) << intensity;
+    }
+}
