@@ -377,6 +377,11 @@ public:
     bool empty() const { return m_w <= 0 || m_h <= 0; }
     bool point() const { return m_fast ? m_point : m_texture.filterMode == FilterMode::Point; }
     Color TexelWrapped(int x, int y) const {
+        if (m_floats) {  // as PixelBuffer::Get reads an RGBA float texel
+            const float* p =
+                m_floats + (static_cast<size_t>(y) * static_cast<size_t>(m_w) + static_cast<size_t>(x)) * 4;
+            return {p[0], p[1], p[2], p[3]};
+        }
         if (!m_fast) return m_texture.ReadTexel(x, y);
         const uint8_t* p = m_base + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * m_channels;
         constexpr float k = 1.0f / 255.0f;
@@ -410,6 +415,7 @@ private:
     bool m_point;
     const uint8_t* m_base;
     size_t m_stride;
+    const float* m_floats = m_pixels.layout() == PixelLayout::RGBAF ? m_pixels.RowF(0) : nullptr;
 };
 
 constexpr long long kBandedPixels = 1 << 16;
