@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -144,16 +145,51 @@ __attribute__((target("avx2"))) int GrainRowByEight(uint8_t* row, int w, uint32_
 }
 #endif
 
+#if defined(__SSE2__)
+// BoxRow8<4> with the division of `divide` (exact): a pixel's four sums in one register.
+void BoxRowRgba(const uint8_t* line, uint8_t* row, int w, int radius, const MeanStep& divide) {
+    const __m128i zero = _mm_setzero_si128();
+    auto widen = [zero](const uint8_t* p) {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero), zero);
+    };
+    __m128i sum = zero;
+    for (int i = -radius; i <= radius; ++i)
+        sum = _mm_add_epi32(sum, widen(line + static_cast<size_t>(std::clamp(i, 0, w - 1)) * 4));
+    const __m128i half = _mm_set1_epi16(static_cast<short>(divide.half));
+    const __m128i mul = _mm_set1_epi16(static_cast<short>(divide.mul));
+    const __m128i shift = _mm_cvtsi32_si128(divide.shift);
+    const uint8_t* last = line + static_cast<size_t>(w - 1) * 4;
+    for (int i = 0; i < w; ++i) {
+        const __m128i q =
+            _mm_srl_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_packs_epi32(sum, sum), half), mul), shift);
+        const int32_t px = _mm_cvtsi128_si32(_mm_packus_epi16(q, q));
+        std::memcpy(row + static_cast<size_t>(i) * 4, &px, 4);
+        const uint8_t* in = i + radius + 1 < w ? line + static_cast<size_t>(i + radius + 1) * 4 : last;
+        const uint8_t* gone = i - radius > 0 ? line + static_cast<size_t>(i - radius) * 4 : line;
+        sum = _mm_add_epi32(sum, _mm_sub_epi32(widen(in), widen(gone)));
+    }
+}
+#endif
+
 // One blur pass along rows, with a running sum; edges clamp. Rows fill in bands.
 void BoxPassRows8(PixelBuffer& p, int radius) {
     const int w = p.width(), ch = p.channels();
     const uint8_t* mean = MeanBytes(2 * radius + 1);
+    const MeanStep& divide = MeanStepOf(2 * radius + 1);
     RowBands::Run(p.height(), [&](int first, int end) {
         static thread_local std::vector<uint8_t> line;  // kept between frames
         line.resize(static_cast<size_t>(w) * ch);
         for (int l = first; l < end; ++l) {
             uint8_t* row = p.Row8(l);
             std::copy_n(row, line.size(), line.data());
+#if defined(__SSE2__)
+            if (ch == 4 && divide.exact) {
+                BoxRowRgba(line.data(), row, w, radius, divide);
+                continue;
+            }
+#endif
             if (ch == 4)
                 BoxRow8<4>(line.data(), row, w, radius, mean);
             else
