@@ -3,7 +3,7 @@
 // with SDL2, the upload to an offscreen window's streaming texture and its presentation. Against a plain
 // per-pixel copy of a frame of the same size (x_copy: the limit of any frame) and against the
 // frame budget of the demo settings' target frame rate (x_budget: 1.0 is the whole budget) and of a 60 fps
-// frame (x_60fps), drawn in one row band (one core) or four. The window is
+// frame (x_60fps), drawn in one row band (one core) or four, with the camera still or turning. The window is
 // SDL's offscreen one with its software renderer (set SDL_VIDEODRIVER / SDL_RENDER_DRIVER to measure a real
 // display).
 #include <benchmark/benchmark.h>
@@ -51,7 +51,7 @@ RectTransform* Place(const char* name, Transform* parent, Rect r) {
     return rt;
 }
 
-void BuildHall(int width, int height) {
+Camera* BuildHall(int width, int height) {
     Screen::SetResolution(width, height);
     Font::SetDefaultPath(std::string(TARN_SOURCE_DIR) + "/content/fonts/DejaVuSans.ttf");
     std::ifstream in(std::string(TARN_SOURCE_DIR) + "/content/demo/panoramas/Hall.png", std::ios::binary);
@@ -86,6 +86,7 @@ void BuildHall(int width, int height) {
     auto* title = Place("Title", root, {40, 640, 600, 50})->gameObject()->AddComponent<Text>();
     title->SetFontSize(32);
     title->SetText("The Hall");
+    return cam;
 }
 
 // The demo's target frame rate (its game settings' Device.TargetFPS), 60 when unreadable.
@@ -102,7 +103,15 @@ void BM_PresentedHallFrame(benchmark::State& state) {
     const int bands = RowBands::count();
     World::Get().Reset();
     RowBands::SetCount(static_cast<int>(state.range(2)));
-    BuildHall(width, height);
+    Camera* camera = BuildHall(width, height);
+    // A turning view draws its panorama every frame; a still one copies what it drew.
+    const bool turning = state.range(3) == 1;
+    float heading = 15;
+    auto turn = [&] {
+        if (!turning) return;
+        heading = heading >= 360 ? heading - 359.75f : heading + 0.25f;
+        camera->transform()->SetRotation(Quaternion::Euler(0, heading, 0));
+    };
 #if TARN_HAVE_SDL
     // Offscreen with SDL's own software renderer unless told otherwise: the same work on every
     // machine, no display needed.
@@ -122,11 +131,15 @@ void BM_PresentedHallFrame(benchmark::State& state) {
     state.SetLabel(window.describe());
     const bool upload = state.range(1) == 1;
     auto frame = [&] {
+        turn();
         RenderPipeline::RenderFrame();
         if (upload) window.Present();
     };
 #else
-    auto frame = [] { RenderPipeline::RenderFrame(); };
+    auto frame = [&] {
+        turn();
+        RenderPipeline::RenderFrame();
+    };
 #endif
     for (auto _ : state) frame();
     TarnBench::FrameCopy copy(width, height);
@@ -141,15 +154,20 @@ void BM_PresentedHallFrame(benchmark::State& state) {
     World::Get().Reset();
     RowBands::SetCount(bands);
 }
-// Screen height; 0: the frame drawn (panorama and UI), 1: drawn, uploaded and presented; row bands.
+// Screen height; 0: the frame drawn (panorama and UI), 1: drawn, uploaded and presented; row bands;
+// 1: the camera turns a quarter degree a frame, 0: it is still.
 BENCHMARK(BM_PresentedHallFrame)
-    ->ArgNames({"height", "present", "bands"})
-    ->Args({720, 0, 1})
-    ->Args({720, 1, 1})
-    ->Args({1080, 0, 1})
-    ->Args({1080, 1, 1})
-    ->Args({1080, 0, 4})
-    ->Args({1080, 1, 4})
+    ->ArgNames({"height", "present", "bands", "turning"})
+    ->Args({720, 0, 1, 0})
+    ->Args({720, 1, 1, 0})
+    ->Args({1080, 0, 1, 0})
+    ->Args({1080, 1, 1, 0})
+    ->Args({1080, 0, 4, 0})
+    ->Args({1080, 1, 4, 0})
+    ->Args({1080, 0, 1, 1})
+    ->Args({1080, 1, 1, 1})
+    ->Args({1080, 0, 4, 1})
+    ->Args({1080, 1, 4, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/PanoramaSampler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 namespace Engine {
@@ -176,6 +180,25 @@ struct FrameTaps {
     bool drawn = false;  // `last` holds a view
     bool kept = false;   // fx / fy hold the frame of `last`
     std::vector<int32_t> fx, fy;
+
+    // A still view of an unchanged picture draws the same pixels again: from the second such
+    // frame on, with the kept positions, the picture drawn is kept and later frames copy it.
+    struct Sky {
+        int textureId = 0;
+        const void* pixels = nullptr;
+        unsigned updates = 0;
+        int32_t shift = 0;
+        float tint[3] = {};
+        int channels = 0;
+        bool operator==(const Sky& o) const {
+            return textureId == o.textureId && pixels == o.pixels && updates == o.updates &&
+                   shift == o.shift && std::memcmp(tint, o.tint, sizeof(tint)) == 0 && channels == o.channels;
+        }
+    };
+    Sky sky{};              // the picture of the last frame drawn with kept positions
+    bool skyDrawn = false;  // `sky` holds one
+    bool skyKept = false;   // skyPixels holds its rows
+    std::vector<uint8_t> skyPixels;
 
     static FrameTaps& Get() {
         static FrameTaps* taps = new FrameTaps();
@@ -462,6 +485,100 @@ int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowT
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TARN_SAMPLER_AVX2 1
+// SampleRowByFour's sums for two pixels at once, one in each half of a 256-bit register, on
+// processors with AVX2 (found at run time): the same integer sums, so the same pixels.
+__attribute__((target("avx2"))) inline __m256i BilinearPair(const uint8_t* top, const uint8_t* bottom,
+                                                            int32_t first, int32_t second, __m256i tw,
+                                                            __m256i bw, int channels) {
+    const __m128i a = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + first)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + first)));
+    const __m128i b = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + second)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + second)));
+    const __m256i rows = _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
+    const __m256i next = channels == 4 ? _mm256_srli_epi64(rows, 32) : _mm256_srli_epi64(rows, 24);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i upper = _mm256_unpacklo_epi8(_mm256_unpacklo_epi8(rows, next), zero);
+    const __m256i lower = _mm256_unpacklo_epi8(_mm256_unpackhi_epi8(rows, next), zero);
+    const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(upper, tw), _mm256_madd_epi16(lower, bw));
+    return _mm256_srli_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(1 << (2 * kWeightBits - 1))),
+                             2 * kWeightBits);
+}
+
+// Eight pixels at a time, as SampleRowByFour does four.
+template <int C, int OutChannels>
+__attribute__((target("avx2"))) int SampleRowByEight(const uint8_t* base, size_t stride, int w, int h,
+                                                     const RowTaps& r, int count, uint8_t* out) {
+    if (h < 2 || static_cast<uint64_t>(h) * stride > 0x7FFFFFFFu) return 0;  // offsets must fit 32 bits
+    const __m256i zero = _mm256_setzero_si256(), lastPair = _mm256_set1_epi32(h - 2);
+    const __m256i lastAdjacent = _mm256_set1_epi32(w - (C == 3 ? 3 : 2));
+    const __m256i wmask = _mm256_set1_epi32(kWeightOne - 1), wone = _mm256_set1_epi32(kWeightOne);
+    const __m256i vstride = _mm256_set1_epi32(static_cast<int>(stride));
+    const __m256i opaque = _mm256_set1_epi32(-0x1000000);
+    const __m256i shift = _mm256_set1_epi32(r.shift), wrap = _mm256_set1_epi32(r.wrap);
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const uint8_t* below = base + stride;
+    alignas(32) int32_t offset[8];
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i fx = _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.fx + i)), shift);
+        fx = _mm256_sub_epi32(fx, _mm256_andnot_si256(_mm256_cmpgt_epi32(wrap, fx), wrap));
+        const __m256i fy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.fy + i));
+        const __m256i x0 = _mm256_srai_epi32(fx, kFixedBits), y0 = _mm256_srai_epi32(fy, kFixedBits);
+        const __m256i edge =
+            _mm256_or_si256(_mm256_cmpgt_epi32(x0, lastAdjacent),
+                            _mm256_or_si256(_mm256_cmpgt_epi32(zero, y0), _mm256_cmpgt_epi32(y0, lastPair)));
+        if (_mm256_movemask_epi8(edge) != 0) {
+            for (int k = i; k < i + 8; ++k) {
+                const uint32_t px = SamplePixel<C>(base, stride, w, h, r.X(k), r.fy[k]);
+                std::memcpy(out + static_cast<size_t>(k) * OutChannels, &px, OutChannels);
+            }
+            continue;
+        }
+        const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(fx, kFixedBits - kWeightBits), wmask);
+        const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(fy, kFixedBits - kWeightBits), wmask);
+        const __m256i hw = _mm256_or_si256(_mm256_slli_epi32(wx, 16), _mm256_sub_epi32(wone, wx));
+        const __m256i iy = _mm256_sub_epi32(wone, wy);
+        const __m256i topW = _mm256_mullo_epi16(hw, _mm256_or_si256(_mm256_slli_epi32(iy, 16), iy));
+        const __m256i bottomW = _mm256_mullo_epi16(hw, _mm256_or_si256(_mm256_slli_epi32(wy, 16), wy));
+        const __m256i column =
+            C == 4 ? _mm256_slli_epi32(x0, 2) : _mm256_add_epi32(_mm256_slli_epi32(x0, 1), x0);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
+                           _mm256_add_epi32(_mm256_mullo_epi32(y0, vstride), column));
+        // Pixels k and k + 1: each half takes its pixel's weights.
+        __m256i q[4];
+        for (int k = 0; k < 4; ++k) {
+            const __m256i pick =
+                _mm256_setr_epi32(2 * k, 2 * k, 2 * k, 2 * k, 2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k + 1);
+            q[k] = BilinearPair(base, below, offset[2 * k], offset[2 * k + 1],
+                                _mm256_permutevar8x32_epi32(topW, pick),
+                                _mm256_permutevar8x32_epi32(bottomW, pick), C);
+        }
+        // Halves hold (0 2 4 6) and (1 3 5 7) after the packs: put the pixels back in order.
+        const __m256i packed =
+            _mm256_packus_epi16(_mm256_packs_epi32(q[0], q[1]), _mm256_packs_epi32(q[2], q[3]));
+        const __m256i eight = _mm256_or_si256(_mm256_permutevar8x32_epi32(packed, order), opaque);
+        uint8_t* dst = out + static_cast<size_t>(i) * OutChannels;
+        if constexpr (OutChannels == 4) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), eight);
+        } else {
+            alignas(32) uint8_t px[32];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(px), eight);
+            for (int k = 0; k < 8; ++k) std::memcpy(dst + k * 3, px + k * 4, 3);
+        }
+    }
+    return i;
+}
+
+std::atomic<bool> g_wide{true};
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && g_wide.load(std::memory_order_relaxed);
+}
+#endif
+
 // Bilinear reads of an 8-bit panorama with `C` channels for one row; opaque output.
 template <int C, int OutChannels>
 void SampleRow(const PixelBuffer& src, const RowTaps& r, int count, uint8_t* out) {
@@ -469,8 +586,13 @@ void SampleRow(const PixelBuffer& src, const RowTaps& r, int count, uint8_t* out
     const int w = src.width(), h = src.height();
     const size_t stride = static_cast<size_t>(w) * C;
     int i = 0;
+#if defined(TARN_SAMPLER_AVX2)
+    if (HasAvx2()) i = SampleRowByEight<C, OutChannels>(base, stride, w, h, r, count, out);
+#endif
 #if defined(__SSE2__)
-    i = SampleRowByFour<C, OutChannels>(base, stride, w, h, r, count, out);
+    const RowTaps rest{r.fx + i, r.fy + i, r.shift, r.wrap};
+    i += SampleRowByFour<C, OutChannels>(base, stride, w, h, rest, count - i,
+                                         out + static_cast<size_t>(i) * OutChannels);
 #endif
     for (; i < count; ++i) {
         const uint32_t px = SamplePixel<C>(base, stride, w, h, r.X(i), r.fy[i]);
@@ -479,6 +601,14 @@ void SampleRow(const PixelBuffer& src, const RowTaps& r, int count, uint8_t* out
 }
 
 }  // namespace
+
+void PanoramaSampler::SetWideSampling(bool on) {
+#if defined(TARN_SAMPLER_AVX2)
+    g_wide.store(on, std::memory_order_relaxed);
+#else
+    (void)on;
+#endif
+}
 
 float PanoramaSampler::FastAtan2(float y, float x) {
     return Atan2Fast(y, x);
@@ -539,6 +669,30 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
             taps->fx.resize(n);
             taps->fy.resize(n);
         }
+    }
+    // A still frame of the kept view copies the picture kept of it.
+    bool keepSky = false;
+    if (fast) {
+        const FrameTaps::Sky sky{panorama.GetInstanceID(), src.Row8(0),      panorama.updateCount(), shift,
+                                 {tint.r, tint.g, tint.b}, target.channels()};
+        const bool same = reuse && taps->skyDrawn && taps->sky == sky;
+        const size_t rowBytes = static_cast<size_t>(w) * static_cast<size_t>(target.channels());
+        if (same && taps->skyKept) {
+            RowBands::Run(h, [&](int firstRow, int endRow) {
+                for (int j = firstRow; j < endRow; ++j)
+                    std::memcpy(
+                        target.Row8(viewport.y + j) + static_cast<size_t>(viewport.x) * target.channels(),
+                        taps->skyPixels.data() + static_cast<size_t>(j) * rowBytes, rowBytes);
+            });
+            return;
+        }
+        keepSky = same;  // the second still frame
+        if (!same) {
+            taps->sky = sky;
+            taps->skyDrawn = reuse;
+            taps->skyKept = false;
+        }
+        if (keepSky) taps->skyPixels.resize(rowBytes * static_cast<size_t>(h));
     }
     // The view the positions are computed for: a matching view reads as the one first drawn, so
     // that every frame of it samples alike.
@@ -602,6 +756,9 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
                                 static_cast<uint8_t>(c >= 255.0f ? 255 : (c <= 0.0f ? 0 : c + 0.5f));
                         }
                 }
+                if (keepSky)
+                    std::memcpy(taps->skyPixels.data() + static_cast<size_t>(j) * w * oc, out,
+                                static_cast<size_t>(w) * oc);
                 continue;
             }
             // Float images or targets: the same taps, read in floats.
@@ -619,6 +776,7 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
         }
     });
     if (keep) taps->kept = true;
+    if (keepSky) taps->skyKept = true;
 }
 
 }  // namespace Engine

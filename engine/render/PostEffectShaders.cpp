@@ -113,15 +113,22 @@ void ZoomBlur(const Texture& source, float power, int detail, Vector2 focusFromC
                 const int32_t sy0 = static_cast<int32_t>(py * kFix);
                 const int32_t dy = static_cast<int32_t>((fy - py) * step * kFix);
                 uint32_t* o = reinterpret_cast<uint32_t*>(out.Row8(y));
+                // A row's samples step toward the focus by one amount whatever the column: sample
+                // i of every pixel of the row reads one source row, found once.
+                const uint32_t* sampleRows[256];
+                if (inside) {
+                    int32_t sy = sy0;
+                    for (int i = 0; i < samples; ++i, sy += dy)
+                        sampleRows[i] = base + static_cast<size_t>(sy >> 16) * static_cast<size_t>(w);
+                }
                 for (int x = 0; x < w; ++x) {
                     const float px = static_cast<float>(x) + 0.5f;
                     const int32_t dx = static_cast<int32_t>((fx - px) * step * kFix);
                     int32_t sx = static_cast<int32_t>(px * kFix), sy = sy0;
                     uint32_t even = 0, odd = 0;
                     if (inside) {
-                        for (int i = 0; i < samples; ++i, sx += dx, sy += dy) {
-                            const uint32_t p =
-                                base[static_cast<size_t>(sy >> 16) * w + static_cast<size_t>(sx >> 16)];
+                        for (int i = 0; i < samples; ++i, sx += dx) {
+                            const uint32_t p = sampleRows[i][static_cast<size_t>(sx >> 16)];
                             even += p & 0x00FF00FFu;
                             odd += (p >> 8) & 0x00FF00FFu;
                         }

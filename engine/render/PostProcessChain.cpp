@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "engine/render/Camera.h"
 #include "engine/render/RowBands.h"
@@ -30,26 +39,161 @@ uint32_t Hash(uint32_t x) {
     return x;
 }
 
+// The byte of a window's mean, (sum + window / 2) / window, for every sum of `window` bytes: a
+// division per byte costs more than the rest of a blur pass. Kept between calls (main thread).
+const uint8_t* MeanBytes(int window) {
+    static std::vector<uint8_t> table;
+    static int tableWindow = 0;
+    if (tableWindow != window) {
+        table.resize(static_cast<size_t>(255) * window + 1);
+        for (size_t sum = 0; sum < table.size(); ++sum)
+            table[sum] = static_cast<uint8_t>((static_cast<int>(sum) + window / 2) / window);
+        tableWindow = window;
+    }
+    return table.data();
+}
+
+// The same division as a 16-bit multiply-high and shift, (sum + window / 2) * mul >> (16 + shift),
+// where one gives MeanBytes' byte for every sum of `window` bytes (checked for each of them);
+// `exact` is false when none does or the sums leave 15 bits. Kept between calls (main thread).
+struct MeanStep {
+    bool exact = false;
+    uint16_t mul = 0, half = 0;
+    int shift = 0;
+};
+const MeanStep& MeanStepOf(int window) {
+    static MeanStep step;
+    static int stepWindow = 0;
+    if (stepWindow == window) return step;
+    stepWindow = window;
+    step = {};
+    const int largest = 255 * window + window / 2;
+    if (largest >= 1 << 15) return step;
+    for (int shift = 0; shift < 16 && !step.exact; ++shift) {
+        const long mul = ((1L << (16 + shift)) + window - 1) / window;
+        if (mul > 65535) break;
+        bool ok = true;
+        for (int y = 0; y <= largest && ok; ++y) ok = ((y * mul) >> (16 + shift)) == y / window;
+        if (ok) step = {true, static_cast<uint16_t>(mul), static_cast<uint16_t>(window / 2), shift};
+    }
+    return step;
+}
+
+// One row of the blur along rows, read from `line` (a copy of the row), with one running sum
+// per channel; edges clamp.
+template <int Ch>
+void BoxRow8(const uint8_t* line, uint8_t* row, int w, int radius, const uint8_t* mean) {
+    int sum[Ch] = {};
+    for (int i = -radius; i <= radius; ++i) {
+        const uint8_t* p = line + static_cast<size_t>(std::clamp(i, 0, w - 1)) * Ch;
+        for (int k = 0; k < Ch; ++k) sum[k] += p[k];
+    }
+    const uint8_t* last = line + static_cast<size_t>(w - 1) * Ch;
+    for (int i = 0; i < w; ++i) {
+        uint8_t* out = row + static_cast<size_t>(i) * Ch;
+        for (int k = 0; k < Ch; ++k) out[k] = mean[sum[k]];
+        const uint8_t* in = i + radius + 1 < w ? line + static_cast<size_t>(i + radius + 1) * Ch : last;
+        const uint8_t* gone = i - radius > 0 ? line + static_cast<size_t>(i - radius) * Ch : line;
+        for (int k = 0; k < Ch; ++k) sum[k] += in[k] - gone[k];
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TARN_GRAIN_AVX2 1
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Hash, eight at a time.
+__attribute__((target("avx2"))) inline __m256i Hash8(__m256i x) {
+    x = _mm256_xor_si256(x, _mm256_srli_epi32(x, 16));
+    x = _mm256_mullo_epi32(x, _mm256_set1_epi32(0x7feb352d));
+    x = _mm256_xor_si256(x, _mm256_srli_epi32(x, 15));
+    x = _mm256_mullo_epi32(x, _mm256_set1_epi32(static_cast<int>(0x846ca68bU)));
+    return _mm256_xor_si256(x, _mm256_srli_epi32(x, 16));
+}
+
+// The grain of an RGBA row eight pixels at a time, on processors with AVX2: the same offsets
+// (the division by 32768 truncating toward zero) and the same clamped sums. Returns the pixels
+// done.
+__attribute__((target("avx2"))) int GrainRowByEight(uint8_t* row, int w, uint32_t rowSeed, int amp) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), low = _mm256_set1_epi32(0xFFFF);
+    const __m256i ampv = _mm256_set1_epi32(amp), middle = _mm256_set1_epi32(32768);
+    const __m256i towardZero = _mm256_set1_epi32(32767), zero = _mm256_setzero_si256();
+    const __m256i colour = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFLL);  // not alpha
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i seeds =
+            _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(rowSeed + static_cast<uint32_t>(x))), lane);
+        const __m256i n = _mm256_and_si256(Hash8(seeds), low);
+        __m256i v = _mm256_mullo_epi32(_mm256_sub_epi32(n, middle), ampv);
+        v = _mm256_srai_epi32(_mm256_add_epi32(v, _mm256_and_si256(_mm256_srai_epi32(v, 31), towardZero)),
+                              15);
+        // Per pixel (o, o, o, 0) in 16-bit lanes, in the pixels' order after the byte unpacks.
+        const __m256i o16 = _mm256_packs_epi32(v, v);
+        const __m256i pairs = _mm256_unpacklo_epi16(o16, o16);
+        const __m256i first = _mm256_and_si256(_mm256_unpacklo_epi32(pairs, pairs), colour);
+        const __m256i second = _mm256_and_si256(_mm256_unpackhi_epi32(pairs, pairs), colour);
+        uint8_t* p = row + static_cast<size_t>(x) * 4;
+        const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i a = _mm256_add_epi16(_mm256_unpacklo_epi8(px, zero), first);
+        const __m256i b = _mm256_add_epi16(_mm256_unpackhi_epi8(px, zero), second);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_packus_epi16(a, b));
+    }
+    return x;
+}
+#endif
+
+#if defined(__SSE2__)
+// BoxRow8<4> with the division of `divide` (exact): a pixel's four sums in one register.
+void BoxRowRgba(const uint8_t* line, uint8_t* row, int w, int radius, const MeanStep& divide) {
+    const __m128i zero = _mm_setzero_si128();
+    auto widen = [zero](const uint8_t* p) {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero), zero);
+    };
+    __m128i sum = zero;
+    for (int i = -radius; i <= radius; ++i)
+        sum = _mm_add_epi32(sum, widen(line + static_cast<size_t>(std::clamp(i, 0, w - 1)) * 4));
+    const __m128i half = _mm_set1_epi16(static_cast<short>(divide.half));
+    const __m128i mul = _mm_set1_epi16(static_cast<short>(divide.mul));
+    const __m128i shift = _mm_cvtsi32_si128(divide.shift);
+    const uint8_t* last = line + static_cast<size_t>(w - 1) * 4;
+    for (int i = 0; i < w; ++i) {
+        const __m128i q =
+            _mm_srl_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_packs_epi32(sum, sum), half), mul), shift);
+        const int32_t px = _mm_cvtsi128_si32(_mm_packus_epi16(q, q));
+        std::memcpy(row + static_cast<size_t>(i) * 4, &px, 4);
+        const uint8_t* in = i + radius + 1 < w ? line + static_cast<size_t>(i + radius + 1) * 4 : last;
+        const uint8_t* gone = i - radius > 0 ? line + static_cast<size_t>(i - radius) * 4 : line;
+        sum = _mm_add_epi32(sum, _mm_sub_epi32(widen(in), widen(gone)));
+    }
+}
+#endif
+
 // One blur pass along rows, with a running sum; edges clamp. Rows fill in bands.
 void BoxPassRows8(PixelBuffer& p, int radius) {
     const int w = p.width(), ch = p.channels();
-    const int window = 2 * radius + 1;
+    const uint8_t* mean = MeanBytes(2 * radius + 1);
+    const MeanStep& divide = MeanStepOf(2 * radius + 1);
     RowBands::Run(p.height(), [&](int first, int end) {
-        std::vector<uint8_t> line(static_cast<size_t>(w) * ch);
+        static thread_local std::vector<uint8_t> line;  // kept between frames
+        line.resize(static_cast<size_t>(w) * ch);
         for (int l = first; l < end; ++l) {
             uint8_t* row = p.Row8(l);
             std::copy_n(row, line.size(), line.data());
-            for (int k = 0; k < ch; ++k) {
-                auto src = [&](int i) {
-                    return static_cast<int>(line[static_cast<size_t>(std::clamp(i, 0, w - 1)) * ch + k]);
-                };
-                int sum = 0;
-                for (int i = -radius; i <= radius; ++i) sum += src(i);
-                for (int i = 0; i < w; ++i) {
-                    row[static_cast<size_t>(i) * ch + k] = static_cast<uint8_t>((sum + window / 2) / window);
-                    sum += src(i + radius + 1) - src(i - radius);
-                }
+#if defined(__SSE2__)
+            if (ch == 4 && divide.exact) {
+                BoxRowRgba(line.data(), row, w, radius, divide);
+                continue;
             }
+#endif
+            if (ch == 4)
+                BoxRow8<4>(line.data(), row, w, radius, mean);
+            else
+                BoxRow8<3>(line.data(), row, w, radius, mean);
         }
     });
 }
@@ -58,23 +202,44 @@ void BoxPassRows8(PixelBuffer& p, int radius) {
 // its columns and writes its own rows from the top of its band down.
 void BoxPassColumns8(PixelBuffer& p, int radius) {
     const int w = p.width(), h = p.height(), ch = p.channels();
-    const int window = 2 * radius + 1;
+    const uint8_t* mean = MeanBytes(2 * radius + 1);
+    const MeanStep& divide = MeanStepOf(2 * radius + 1);
     const size_t stride = static_cast<size_t>(w) * ch;
     static std::vector<uint8_t> copy;  // kept between frames; the blur runs on the main thread
     copy.assign(p.Row8(0), p.Row8(0) + stride * static_cast<size_t>(h));
     auto row = [&](int y) { return copy.data() + static_cast<size_t>(std::clamp(y, 0, h - 1)) * stride; };
     RowBands::Run(h, [&](int first, int end) {
-        std::vector<int> sums(stride, 0);
+        static thread_local std::vector<int> sums;  // kept between frames
+        sums.assign(stride, 0);
         for (int i = first - radius; i <= first + radius; ++i) {
             const uint8_t* r = row(i);
             for (size_t k = 0; k < stride; ++k) sums[k] += r[k];
         }
+        int* s = sums.data();
         for (int y = first; y < end; ++y) {
             uint8_t* out = p.Row8(y);
-            for (size_t k = 0; k < stride; ++k)
-                out[k] = static_cast<uint8_t>((sums[k] + window / 2) / window);
+            size_t k = 0;
+#if defined(__SSE2__)
+            if (divide.exact) {
+                const __m128i half = _mm_set1_epi16(static_cast<short>(divide.half));
+                const __m128i mul = _mm_set1_epi16(static_cast<short>(divide.mul));
+                const __m128i shift = _mm_cvtsi32_si128(divide.shift);
+                auto load = [&](size_t at) {
+                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+                };
+                auto bytes = [&](__m128i sums) {
+                    return _mm_srl_epi16(_mm_mulhi_epu16(_mm_add_epi16(sums, half), mul), shift);
+                };
+                for (; k + 16 <= stride; k += 16) {
+                    const __m128i a = bytes(_mm_packs_epi32(load(k), load(k + 4)));
+                    const __m128i b = bytes(_mm_packs_epi32(load(k + 8), load(k + 12)));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(a, b));
+                }
+            }
+#endif
+            for (; k < stride; ++k) out[k] = mean[s[k]];
             const uint8_t *in = row(y + radius + 1), *gone = row(y - radius);
-            for (size_t k = 0; k < stride; ++k) sums[k] += in[k] - gone[k];
+            for (size_t k = 0; k < stride; ++k) s[k] += in[k] - gone[k];
         }
     });
 }
@@ -174,7 +339,14 @@ void ApplyFilmGrain(Texture& target, float intensity, uint32_t seed) {
             for (int y = firstRow; y < endRow; ++y) {
                 uint8_t* row = p.Row8(y);
                 const uint32_t rowSeed = base ^ (static_cast<uint32_t>(y) * 0x27D4EB2FU);
-                for (int x = 0; x < p.width(); ++x, row += ch) {
+                int x = 0;
+#if defined(TARN_GRAIN_AVX2)
+                if (ch == 4 && HasAvx2()) {
+                    x = GrainRowByEight(row, p.width(), rowSeed, amp);
+                    row += static_cast<size_t>(x) * 4;
+                }
+#endif
+                for (; x < p.width(); ++x, row += ch) {
                     // Monochrome grain: one offset in [-amp, amp] for the pixel's colour channels.
                     const int n = static_cast<int>(Hash(rowSeed + static_cast<uint32_t>(x)) & 0xFFFF);
                     const int offset = ((n - 32768) * amp) / 32768;

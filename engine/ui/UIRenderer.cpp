@@ -110,9 +110,14 @@ struct IntegerBlend {
     uint16_t mul[4] = {}, add[4] = {};
 };
 
-uint8_t FloatBlendByte(float v) {
+// Rounded as lrint does (to nearest, halves to even), without the library call.
+inline uint8_t FloatBlendByte(float v) {
     v = v <= 0.0f ? 0.0f : v >= 1.0f ? 1.0f : v;
+#if defined(__SSE2__)
+    return static_cast<uint8_t>(_mm_cvtss_si32(_mm_set_ss(v * 255.0f)));
+#else
     return static_cast<uint8_t>(std::lrint(v * 255.0f));
+#endif
 }
 
 // The step for one channel whose float blend is FloatBlendByte(add + d * k); false when none of
@@ -203,6 +208,29 @@ public:
         d[3] = Byte(a + static_cast<float>(d[3]) * k);
     }
 
+#if defined(__SSE2__)
+    // Blend of a colour held as (r, g, b, a) in a vector, straight on the bytes (direct() only):
+    // the same products and sums as Blend, lane by lane, rounded as it rounds.
+    [[gnu::always_inline]] void BlendDirect(int x, int y, __m128 c) {
+        const float a = _mm_cvtss_f32(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)));
+        if (a <= 0.0f) return;
+        uint8_t* d = At(x, y);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), full = _mm_set1_ps(255.0f);
+        if (!(a >= 1.0f)) {
+            const float k = (1.0f - a) * (1.0f / 255.0f);
+            int32_t was;
+            std::memcpy(&was, d, 4);
+            const __m128i none = _mm_setzero_si128();
+            const __m128 dst =
+                _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(was), none), none));
+            c = _mm_add_ps(_mm_mul_ps(c, _mm_setr_ps(a, a, a, 1.0f)), _mm_mul_ps(dst, _mm_set1_ps(k)));
+        }
+        const __m128i v = _mm_cvtps_epi32(_mm_mul_ps(_mm_min_ps(_mm_max_ps(c, zero), one), full));
+        const int32_t px = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v));
+        std::memcpy(d, &px, 4);
+    }
+#endif
+
     // One colour over the pixels [x0, x1) of row y, the same bytes as Blend of each: an opaque
     // colour is stored, a translucent one blended four pixels at a time in the same float steps
     // (no fused multiply-add, so each product and sum rounds as in Blend).
@@ -284,8 +312,7 @@ private:
         return m_base + static_cast<size_t>(m_vp.y + y) * m_stride + static_cast<size_t>(m_vp.x + x) * 4;
     }
     static uint8_t Byte(float v) {
-        v = v <= 0.0f ? 0.0f : v >= 1.0f ? 1.0f : v;
-        return static_cast<uint8_t>(std::lrint(v * 255.0f));
+        return FloatBlendByte(v);
     }
     RenderTarget& m_target;
     PixelBuffer& m_pixels;
@@ -338,16 +365,48 @@ public:
         return Color::LerpUnclamped(bottom, top, ty);
     }
 
+    // The same read split along the axes, for a rectangle whose u follows the column and v the
+    // row: where one coordinate lands (both texels, wrapped, and the second's weight) and the
+    // texel at wrapped coordinates. operator() is Texel(Along(u)) and Texel(Along(v)) combined.
+    struct Axis {
+        int first, second;
+        float weight;  // of the second texel; point reads take the first alone
+    };
+    Axis AlongU(float u) const { return Along(u, m_w); }
+    Axis AlongV(float v) const { return Along(v, m_h); }
+    bool empty() const { return m_w <= 0 || m_h <= 0; }
+    bool point() const { return m_fast ? m_point : m_texture.filterMode == FilterMode::Point; }
+    Color TexelWrapped(int x, int y) const {
+        if (m_floats) {  // as PixelBuffer::Get reads an RGBA float texel
+            const float* p =
+                m_floats + (static_cast<size_t>(y) * static_cast<size_t>(m_w) + static_cast<size_t>(x)) * 4;
+            return {p[0], p[1], p[2], p[3]};
+        }
+        if (!m_fast) return m_texture.ReadTexel(x, y);
+        const uint8_t* p = m_base + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * m_channels;
+        constexpr float k = 1.0f / 255.0f;
+        return {p[0] * k, p[1] * k, p[2] * k, m_channels == 4 ? p[3] * k : 1.0f};
+    }
+
 private:
+    Axis Along(float c, int n) const {
+        auto wrap = [&](int i) {
+            return static_cast<unsigned>(i) >= static_cast<unsigned>(n)
+                       ? Texture::Wrap(i, n, m_texture.wrapMode)
+                       : i;
+        };
+        if (point()) return {wrap(Floor(c * static_cast<float>(n))), 0, 0.0f};
+        const float f = c * static_cast<float>(n) - 0.5f;
+        const int i = Floor(f);
+        return {wrap(i), wrap(i + 1), f - static_cast<float>(i)};
+    }
     static int Floor(float f) { return f > -1.0e9f && f < 1.0e9f ? static_cast<int>(std::floor(f)) : 0; }
     Color Texel(int x, int y) const {
         if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_w))
             x = Texture::Wrap(x, m_w, m_texture.wrapMode);
         if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_h))
             y = Texture::Wrap(y, m_h, m_texture.wrapMode);
-        const uint8_t* p = m_base + static_cast<size_t>(y) * m_stride + static_cast<size_t>(x) * m_channels;
-        constexpr float k = 1.0f / 255.0f;
-        return {p[0] * k, p[1] * k, p[2] * k, m_channels == 4 ? p[3] * k : 1.0f};
+        return TexelWrapped(x, y);
     }
     const Texture& m_texture;
     const PixelBuffer& m_pixels;
@@ -356,6 +415,7 @@ private:
     bool m_point;
     const uint8_t* m_base;
     size_t m_stride;
+    const float* m_floats = m_pixels.layout() == PixelLayout::RGBAF ? m_pixels.RowF(0) : nullptr;
 };
 
 constexpr long long kBandedPixels = 1 << 16;
@@ -436,6 +496,82 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
             });
             return;
         }
+    }
+    // An upright textured rectangle (a picture or a video shown whole): s follows the column and
+    // t the row, stepped as in the general loop below, so each column's and row's place in the
+    // texture is found once, and a texel row's two texels of each column are blended once for
+    // all the rows between the same texel rows. The same sums as the general loop, so the same
+    // pixels.
+    if (sample && !keep && ax.y == 0.0f && ay.x == 0.0f && !sample->empty()) {
+        struct Column {
+            int x;
+            Sampler::Axis u;
+        };
+        static thread_local std::vector<Column> columnsOfThisThread;  // kept between frames
+        std::vector<Column>& columns = columnsOfThisThread;
+        columns.clear();
+        {
+            const float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y0) + 0.5f - o.y;
+            float s = (px * ay.y - py * ay.x) * inv;
+            for (int x = x0; x < x1; ++x, s += dsx)
+                if (!(s < 0 || s >= 1)) columns.push_back({x, sample->AlongU(uv.x + s * uv.width)});
+        }
+        if (columns.empty()) return;
+        const Sampler& read = *sample;
+        const bool point = read.point();
+        InBands(rows, [&](int firstRow, int endRow) {
+            // The blended texel rows last used by this band (row -1: none).
+            struct Blended {
+                int row = -1;
+                std::vector<Color> colours;
+            };
+            static thread_local Blended kept[2];
+            for (Blended& b : kept) {
+                b.row = -1;
+                b.colours.resize(columns.size());
+            }
+            auto blended = [&](int texelRow, int other) -> const Color* {
+                for (Blended& b : kept)
+                    if (b.row == texelRow) return b.colours.data();
+                Blended& b = kept[0].row == other ? kept[1] : kept[0];
+                for (size_t i = 0; i < columns.size(); ++i) {
+                    const Sampler::Axis& u = columns[i].u;
+                    b.colours[i] = Color::LerpUnclamped(read.TexelWrapped(u.first, texelRow),
+                                                        read.TexelWrapped(u.second, texelRow), u.weight);
+                }
+                b.row = texelRow;
+                return b.colours.data();
+            };
+            for (int y = y0 + firstRow; y < y0 + endRow; ++y) {
+                const float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
+                const float t = (ax.x * py - ax.y * px) * inv;
+                if (t < 0 || t >= 1) continue;
+                const Sampler::Axis v = read.AlongV(uv.y + t * uv.height);
+                if (point) {
+                    for (const Column& c : columns)
+                        out.Blend(c.x, y, read.TexelWrapped(c.u.first, v.first) * tint);
+                    continue;
+                }
+                const Color* bottom = blended(v.first, v.second);
+                const Color* top = blended(v.second, v.first);
+                size_t i = 0;
+#if defined(__SSE2__)
+                if (out.direct()) {
+                    static_assert(sizeof(Color) == 4 * sizeof(float));
+                    const __m128 weight = _mm_set1_ps(v.weight), tinted = _mm_loadu_ps(&tint.r);
+                    for (; i < columns.size(); ++i) {
+                        const __m128 b = _mm_loadu_ps(&bottom[i].r), t = _mm_loadu_ps(&top[i].r);
+                        out.BlendDirect(
+                            columns[i].x, y,
+                            _mm_mul_ps(_mm_add_ps(b, _mm_mul_ps(_mm_sub_ps(t, b), weight)), tinted));
+                    }
+                }
+#endif
+                for (; i < columns.size(); ++i)
+                    out.Blend(columns[i].x, y, Color::LerpUnclamped(bottom[i], top[i], v.weight) * tint);
+            }
+        });
+        return;
     }
     InBands(rows, [&](int firstRow, int endRow) {
         for (int y = y0 + firstRow; y < y0 + endRow; ++y) {

@@ -286,9 +286,10 @@ TEST(PanoramaRenderTest, ATurningViewReadsItsKeptPositionsMovedAlongTheRows) {
         const float turn = 2 * Mathf::PI;
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 512; ++x)
-                pano->SetPixel(x, y,
-                               Color(0.5f + 0.5f * std::sin(x * turn / 64), 0.5f + 0.5f * std::cos(y * turn / 32),
-                                     0.5f + 0.5f * std::sin((x + y) * turn / 48), 1));
+                pano->SetPixel(
+                    x, y,
+                    Color(0.5f + 0.5f * std::sin(x * turn / 64), 0.5f + 0.5f * std::cos(y * turn / 32),
+                          0.5f + 0.5f * std::sin((x + y) * turn / 48), 1));
         auto view = [](float yaw, float pitch, float roll) {
             const Quaternion q = Quaternion::Euler(pitch, yaw, roll);
             PanoramaView v;
@@ -313,10 +314,11 @@ TEST(PanoramaRenderTest, ATurningViewReadsItsKeptPositionsMovedAlongTheRows) {
         struct Turn {
             float pitch, roll, from, to;
         } turns[] = {{-20, 0, 35, 36.5f}, {-20, 0, 35, 200}, {10, 0, 170, 190},      {-85, 0, 10, -100},
-                     {-90, 0, 10, 100},    {30, 15, 0, 120},  {0, 0, -179.5f, 179.5f}};
+                     {-90, 0, 10, 100},   {30, 15, 0, 120},  {0, 0, -179.5f, 179.5f}};
         for (const Turn& t : turns) {
-            SCOPED_TRACE(testing::Message() << "pitch " << t.pitch << " roll " << t.roll << " from " << t.from
-                                            << " to " << t.to << " channels " << (format == TextureFormat::RGB24 ? 3 : 4));
+            SCOPED_TRACE(testing::Message()
+                         << "pitch " << t.pitch << " roll " << t.roll << " from " << t.from << " to " << t.to
+                         << " channels " << (format == TextureFormat::RGB24 ? 3 : 4));
             draw(other);
             const std::vector<uint8_t> from = draw(view(t.from, t.pitch, t.roll));
             EXPECT_EQ(from, draw(view(t.from, t.pitch, t.roll)));  // kept
@@ -336,4 +338,93 @@ TEST(PanoramaRenderTest, APictureTooWideForTheSamplerIsNotDrawn) {
     out.Set(3, 3, Color::blue());
     PanoramaSampler::Draw(wide, PanoramaView{}, out, {0, 0, 8, 8});
     EXPECT_EQ(Color::blue(), out.Get(3, 3));
+}
+
+// From its third frame a still view copies the picture kept of it: a new tint, heading, picture
+// or target layout is drawn as a frame computed without anything kept, and is kept in its turn.
+TEST(PanoramaRenderTest, AStillViewsCopiedPictureFollowsTintHeadingPictureAndTarget) {
+    auto pano = std::make_shared<Texture2D>(512, 256, TextureFormat::RGB24);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x)
+            pano->SetPixel(x, y, Color((x % 7) / 7.0f, (y % 5) / 5.0f, (x ^ y) % 3 / 3.0f, 1));
+    pano->Apply();
+    PanoramaView still;
+    still.forward = Vector3(0.6f, 0.1f, 0.79f).normalized();
+    still.right = Vector3::Cross(Vector3::up(), still.forward).normalized();
+    still.up = Vector3::Cross(still.forward, still.right);
+    PanoramaView other = still;
+    other.tanX = 2;
+    struct Look {
+        Color tint = Color::white();
+        float rotation = 0;
+        PixelLayout layout = PixelLayout::RGBA8;
+    };
+    auto draw = [&](const PanoramaView& view, const Look& look) {
+        PixelBuffer out(40, 24, look.layout);
+        PanoramaSampler::Draw(*pano, view, out, {0, 0, 40, 24}, look.tint, look.rotation);
+        return out.bytes();
+    };
+    struct Case {
+        const char* name;
+        Look look;
+        bool repaint;  // the picture changes (and says so) before the look is drawn
+    } cases[] = {
+        {"tint", {Color(0.5f, 0.8f, 1, 1), 0, PixelLayout::RGBA8}, false},
+        {"heading", {Color::white(), 0.5f, PixelLayout::RGBA8}, false},
+        {"target layout", {Color::white(), 0, PixelLayout::RGB8}, false},
+        {"picture", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        draw(other, {});
+        const std::vector<uint8_t> base = draw(still, {});
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(base, draw(still, {}));  // kept, then copied
+        if (c.repaint) {
+            for (int y = 100; y < 170; ++y)
+                for (int x = 0; x < 512; ++x) pano->SetPixel(x, y, Color(1, 0, 0, 1));
+            pano->Apply();
+        }
+        std::vector<std::vector<uint8_t>> frames;
+        for (int i = 0; i < 3; ++i) frames.push_back(draw(still, c.look));
+        draw(other, {});
+        const std::vector<uint8_t> fresh = draw(still, c.look);
+        EXPECT_NE(base, fresh);
+        for (const auto& f : frames) EXPECT_EQ(fresh, f);
+    }
+}
+
+// Eight pixels at a time and four give the same bytes: both layouts of picture and target, views
+// across the seam, near a pole and turned, rows of a width that leaves pixels over.
+TEST(PanoramaRenderTest, WideAndNarrowSamplingDrawTheSameBytes) {
+    struct Look {
+        float yaw, pitch;
+    } looks[] = {{178, 0}, {30, 80}, {-95, -30}};
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+        auto pano = std::make_shared<Texture2D>(256, 128, format);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 256; ++x)
+                pano->SetPixel(
+                    x, y, Color((x * 7 % 256) / 255.0f, (y * 3 % 128) / 127.0f, ((x ^ y) & 15) / 15.0f, 1));
+        pano->Apply();
+        for (PixelLayout layout : {PixelLayout::RGBA8, PixelLayout::RGB8})
+            for (const Look& l : looks) {
+                const Quaternion q = Quaternion::Euler(l.pitch, l.yaw, 0);
+                PanoramaView view;
+                view.right = q * Vector3::right();
+                view.up = q * Vector3::up();
+                view.forward = q * Vector3::forward();
+                view.tanX = 1.2f;
+                view.tanY = 0.7f;
+                std::vector<uint8_t> drawn[2];
+                for (int wide = 0; wide < 2; ++wide) {
+                    PanoramaSampler::SetWideSampling(wide == 1);
+                    PixelBuffer out(93, 40, layout);
+                    PanoramaSampler::Draw(*pano, view, out, {0, 0, 93, 40});
+                    drawn[wide] = out.bytes();
+                }
+                PanoramaSampler::SetWideSampling(true);
+                EXPECT_EQ(drawn[0], drawn[1]) << "yaw " << l.yaw << " pitch " << l.pitch << " texel channels "
+                                              << (format == TextureFormat::RGB24 ? 3 : 4);
+            }
+    }
 }

@@ -104,35 +104,46 @@ TEST_F(RowBandsTest, APanoramaFrameWithASpriteIsTheSameInOneBandAndInFour) {
 }
 
 TEST_F(RowBandsTest, TheBoxBlurIsTheClampedBoxAverageInAnyNumberOfBands) {
-    const int w = 37, h = 53, radius = 4, window = 2 * radius + 1;
-    auto source = Patterned(w, h, TextureFormat::RGBA32);
-    // Rows, then columns, each average rounded to the nearest byte; edges repeat.
-    std::vector<int> pass(static_cast<size_t>(w) * h * 4), want(pass.size());
-    const std::vector<uint8_t>& in = source->pixelBuffer().bytes();
-    auto at = [&](int x, int y, int k) { return (static_cast<size_t>(y) * w + x) * 4 + k; };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int k = 0; k < 4; ++k) {
-                int sum = 0;
-                for (int i = -radius; i <= radius; ++i) sum += in[at(std::clamp(x + i, 0, w - 1), y, k)];
-                pass[at(x, y, k)] = (sum + window / 2) / window;
-            }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int k = 0; k < 4; ++k) {
-                int sum = 0;
-                for (int i = -radius; i <= radius; ++i) sum += pass[at(x, std::clamp(y + i, 0, h - 1), k)];
-                want[at(x, y, k)] = (sum + window / 2) / window;
-            }
-    for (int bands : {1, 3, 4}) {
-        RowBands::SetCount(bands);
-        Texture2D picture(w, h, TextureFormat::RGBA32);
-        picture.pixelBuffer() = source->pixelBuffer();
-        PostProcessChain::BoxBlur(picture, radius);
-        const std::vector<uint8_t>& got = picture.pixelBuffer().bytes();
-        int wrong = 0;
-        for (size_t i = 0; i < got.size(); ++i) wrong += got[i] != want[i];
-        EXPECT_EQ(wrong, 0) << bands << " bands";
+    struct Case {
+        TextureFormat format;
+        int radius;
+    };
+    // RGBA and RGB rows; a window wider than the picture clamps at both edges at once.
+    const Case cases[] = {{TextureFormat::RGBA32, 4}, {TextureFormat::RGB24, 1}, {TextureFormat::RGBA32, 30}};
+    const int w = 37, h = 53;
+    for (const Case& c : cases) {
+        const int radius = c.radius, window = 2 * radius + 1;
+        auto source = Patterned(w, h, c.format);
+        const int ch = source->pixelBuffer().channels();
+        // Rows, then columns, each average rounded to the nearest byte; edges repeat.
+        std::vector<int> pass(static_cast<size_t>(w) * h * ch), want(pass.size());
+        const std::vector<uint8_t>& in = source->pixelBuffer().bytes();
+        auto at = [&](int x, int y, int k) { return (static_cast<size_t>(y) * w + x) * ch + k; };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < ch; ++k) {
+                    int sum = 0;
+                    for (int i = -radius; i <= radius; ++i) sum += in[at(std::clamp(x + i, 0, w - 1), y, k)];
+                    pass[at(x, y, k)] = (sum + window / 2) / window;
+                }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < ch; ++k) {
+                    int sum = 0;
+                    for (int i = -radius; i <= radius; ++i)
+                        sum += pass[at(x, std::clamp(y + i, 0, h - 1), k)];
+                    want[at(x, y, k)] = (sum + window / 2) / window;
+                }
+        for (int bands : {1, 3, 4}) {
+            RowBands::SetCount(bands);
+            Texture2D picture(w, h, c.format);
+            picture.pixelBuffer() = source->pixelBuffer();
+            PostProcessChain::BoxBlur(picture, radius);
+            const std::vector<uint8_t>& got = picture.pixelBuffer().bytes();
+            int wrong = 0;
+            for (size_t i = 0; i < got.size(); ++i) wrong += got[i] != want[i];
+            EXPECT_EQ(wrong, 0) << ch << " channels, radius " << radius << ", " << bands << " bands";
+        }
     }
 }
 
@@ -152,4 +163,35 @@ TEST_F(RowBandsTest, TheCameraModePassesAreTheSameInOneBandAndInFour) {
     }
     EXPECT_TRUE(results[0] == results[1]);
     EXPECT_FALSE(results[0] == source->pixelBuffer().bytes());
+}
+
+// RGBA rows take their grain eight pixels at a time where the processor can, RGB rows one by one:
+// both move the colour channels of a picture alike, and alpha stays.
+TEST_F(RowBandsTest, FilmGrainMovesRgbAndRgbaPicturesAlike) {
+    constexpr int w = 53, h = 9;  // rows leave pixels over after groups of eight
+    auto rgba = Patterned(w, h, TextureFormat::RGBA32);
+    Texture2D rgb(w, h, TextureFormat::RGB24);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                rgb.pixelBuffer().Row8(y)[x * 3 + k] = rgba->pixelBuffer().Row8(y)[x * 4 + k];
+    const std::vector<uint8_t> before = rgba->pixelBuffer().bytes();
+    for (float intensity : {0.3f, 1.0f}) {
+        Texture2D a(w, h, TextureFormat::RGBA32), b(w, h, TextureFormat::RGB24);
+        a.pixelBuffer() = rgba->pixelBuffer();
+        b.pixelBuffer() = rgb.pixelBuffer();
+        PostProcessChain::ApplyFilmGrain(a, intensity, 23);
+        PostProcessChain::ApplyFilmGrain(b, intensity, 23);
+        int wrong = 0, moved = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* pa = a.pixelBuffer().Row8(y) + x * 4;
+                const uint8_t* pb = b.pixelBuffer().Row8(y) + x * 3;
+                for (int k = 0; k < 3; ++k) wrong += pa[k] != pb[k];
+                wrong += pa[3] != before[(static_cast<size_t>(y) * w + x) * 4 + 3];
+                moved += pa[0] != before[(static_cast<size_t>(y) * w + x) * 4];
+            }
+        EXPECT_EQ(wrong, 0) << intensity;
+        EXPECT_GT(moved, w * h / 2) << intensity;
+    }
 }

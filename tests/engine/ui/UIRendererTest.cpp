@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RowBands.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -472,4 +473,73 @@ TEST_F(UIRendererTest, AFrameOfBigPatchesIsTheSameInOneBandAndInFour) {
     RowBands::SetCount(bands);
     EXPECT_TRUE(one == four);
     EXPECT_NE(std::count(one.begin(), one.end(), one[0]), static_cast<long>(one.size()));
+}
+
+// An upright picture stretched over the screen reads each pixel as the texture's own Sample at
+// the pixel's centre, blended as one-colour fills are: 8-bit and float textures, bilinear and
+// point reads, clamped and repeated edges, opaque and translucent pictures and tints.
+TEST_F(UIRendererTest, UprightPicturesAreTheTexturesSampleAtEachPixelCentre) {
+    constexpr int kW = 32, kH = 16;
+    Screen::SetResolution(kW, kH);
+    Canvas* canvas = MakeCanvas("Canvas");
+    MakeImage("under", canvas->transform(), {0, 0, kW, kH}, Color(0.2f, 0.5f, 0.7f, 1));
+    auto* raw = MakeRect("picture", canvas->transform(), {0, 0, kW, kH})->AddComponent<RawImage>();
+    const Rect uv{-0.25f, 0.125f, 1.5f, 1};  // reads past both side edges
+    raw->SetUVRect(uv);
+    struct Case {
+        bool floats, opaque;
+        FilterMode filter;
+        TextureWrapMode wrap;
+        Color tint;
+    };
+    const Case cases[] = {
+        {true, true, FilterMode::Bilinear, TextureWrapMode::Clamp, Color::white()},
+        {true, false, FilterMode::Bilinear, TextureWrapMode::Repeat, Color(1, 0.8f, 0.6f, 0.7f)},
+        {true, true, FilterMode::Point, TextureWrapMode::Repeat, Color::white()},
+        {false, true, FilterMode::Bilinear, TextureWrapMode::Repeat, Color::white()},
+        {false, false, FilterMode::Bilinear, TextureWrapMode::Clamp, Color(0.9f, 1, 0.5f, 0.6f)},
+        {false, false, FilterMode::Point, TextureWrapMode::Mirror, Color::white()},
+    };
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        std::shared_ptr<Texture> picture;
+        if (c.floats)
+            picture = std::make_shared<RenderTexture>(4, 2, 0, RenderTextureFormat::ARGBHalf);
+        else
+            picture = std::make_shared<Texture2D>(4, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x)
+                picture->pixelBuffer().Set(x, y,
+                                           Color(x / 3.0f, 0.3f + 0.6f * y, ((x + y) % 3) / 2.0f,
+                                                 c.opaque ? 1.0f : 0.4f + 0.15f * x));
+        picture->filterMode = c.filter;
+        picture->wrapMode = c.wrap;
+        raw->SetTexture(picture);
+        raw->SetColor(c.tint);
+        raw->gameObject()->SetActive(false);
+        const std::vector<uint8_t> before = Frame().bytes();
+        raw->gameObject()->SetActive(true);
+        const std::vector<uint8_t> after = Frame().bytes();
+        auto byte = [](float v) {
+            return static_cast<uint8_t>(std::lrint(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        };
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const float u = uv.x + (static_cast<float>(x) + 0.5f) / kW * uv.width;
+                const float v = uv.y + (static_cast<float>(y) + 0.5f) / kH * uv.height;
+                const Color s = picture->Sample(u, v) * c.tint;
+                const float k = (1.0f - s.a) * (1.0f / 255.0f);
+                const float add[4] = {s.r * s.a, s.g * s.a, s.b * s.a, s.a};
+                for (int ch = 0; ch < 4; ++ch) {
+                    const size_t i = (static_cast<size_t>(y) * kW + x) * 4 + ch;
+                    const uint8_t want = s.a >= 1.0f ? (ch == 3 ? 255 : byte(s[ch]))
+                                                     : byte(add[ch] + static_cast<float>(before[i]) * k);
+                    if (after[i] != want && ++wrong <= 3)
+                        ADD_FAILURE() << "case " << n << " pixel " << x << "," << y << " channel " << ch
+                                      << ": " << int(after[i]) << " for " << int(want);
+                }
+            }
+        EXPECT_EQ(wrong, 0) << "case " << n;
+    }
 }
