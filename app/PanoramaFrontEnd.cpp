@@ -278,7 +278,11 @@ void InitManagers(const Options& run) {
 
 int Run(const Options& run, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
-    if (!StartOnMain()) return 1;
+    if (!StartOnMain(run.content, FrameStep(run))) {
+        if (!Engine::Application::quitRequested()) return 1;
+        Print("Done.");  // --frames ended the run on its way home
+        return 0;
+    }
     InitManagers(run);
     if (!Engine::Application::quitRequested()) world.Tick(FrameStep(run));
     PanoramaPrinter printer;

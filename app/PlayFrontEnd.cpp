@@ -285,7 +285,11 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
     // The start-up sets the input, the views and the audio up; the run leaves the home screen
     // for the in-game root.
-    if (!StartOnMain()) return 1;
+    if (!StartOnMain(run.content, FrameStep(run))) {
+        if (!Engine::Application::quitRequested()) return 1;
+        std::printf("[%.2f] Done.\n", Engine::Time::time());  // --frames ended the run on its way home
+        return 0;
+    }
     LeaveHomeForIngame();
     if (!Engine::Application::quitRequested()) world.Tick(FrameStep(run));
     Puzzles::PuzzleManager::I()->Init(true);

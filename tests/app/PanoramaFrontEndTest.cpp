@@ -56,8 +56,17 @@ TEST(PanoramaFrontEndTest, TheChaptersFirstPanoramaFadesIn) {
 TEST(PanoramaFrontEndTest, TheStudysLookLineComesTwoSecondsIn) {
     Ran r = RunPanorama("Panorama/Ch1/Study");
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(
-        r.out, {"Panorama Panorama/Ch1/Study", "[  2.", "Action OS_Middle Start OS/Ch1/Study_Look", "Done."});
+    ExpectInOrder(r.out,
+                  {"Panorama Panorama/Ch1/Study", "Action OS_Middle Start OS/Ch1/Study_Look", "Done."});
+    // The run starts at home, after the publisher's splash: the time is the switch's plus two.
+    auto timeOf = [&](const std::string& line) {
+        const size_t at = r.out.find(line);
+        const size_t open = at == std::string::npos ? std::string::npos : r.out.rfind('[', at);
+        return open == std::string::npos ? -1.0 : std::stod(r.out.substr(open + 1));
+    };
+    EXPECT_NEAR(timeOf("Action OS_Middle Start OS/Ch1/Study_Look") - timeOf("] Panorama Panorama/Ch1/Study"),
+                2.0, 0.1)
+        << r.out;
 }
 
 // The Study's wall clock shows the time of the puzzle-state table's clock rows (2:30 at first).
