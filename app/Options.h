@@ -23,8 +23,8 @@ struct Options {
     // `--release`: run as a release build (the debugger switches for logo, menu and saving are
     // forced on); otherwise tarn is a debug build.
     bool release = false;
-    // `--credits`: after the start-up, skip to the end of the story and print the credits (the
-    // skip question asked and cancelled with back on the way).
+    // `--credits`: after the start-up, a flow jump to the last node, where the flow ends the story,
+    // and the credits printed (the skip question asked and cancelled with back on the way).
     bool credits = false;
     // An input script to play on the _Main scene (the text front end of app/InputFrontEnd).
     std::filesystem::path script;
