@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,9 @@ TEST_P(PlayDemoKey, PlaysToItsEnd) {
     const double start = timeAt(p.out.find("] Playing " + std::string(c.key)));
     std::vector<std::string> lines;
     for (const std::string& line : c.lines) {
-        const size_t close = line.starts_with("[") ? line.find("] ") : std::string::npos;
+        const bool timed =
+            line.size() > 1 && line[0] == '[' && std::isdigit(static_cast<unsigned char>(line[1]));
+        const size_t close = timed ? line.find("] ") : std::string::npos;
         lines.push_back(close == std::string::npos ? line : line.substr(close + 2));
         if (close == std::string::npos) continue;
         const double after = std::stod(line.substr(1)) - 0.02;  // "Playing" came one frame in
