@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/PanoramaFrontEnd.h"
 #include "app/PlayFrontEnd.h"
+#include "app/PuzzleFrontEnd.h"
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
 #include "tests/TempFolder.h"
@@ -26,8 +27,8 @@ struct EntryCase {
 class EntryPointTest : public testing::TestWithParam<EntryCase> {};
 
 // Each entry point is the release game's start first: the publisher's splash hands over to the
-// game scene, whose loader loads _Main, whose start-up shows the home screen; only then does the
-// run go to its scene.
+// game scene, whose loader loads _Main, whose start-up takes the language choice (English on a
+// fresh data folder) and shows the home screen; only then does the run go to its scene.
 TEST_P(EntryPointTest, ReachesItsSceneThroughTheOneStartUp) {
     const EntryCase& c = GetParam();
     Engine::World::Get().Reset();
@@ -51,18 +52,25 @@ TEST_P(EntryPointTest, ReachesItsSceneThroughTheOneStartUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     DebugEntryPoints, EntryPointTest,
-    testing::Values(
-        EntryCase{"Panorama", Tarn::App::RunPanorama,
-                  [](Tarn::App::Options& o) { o.panorama = "Panorama/Ch1/Study"; },
-                  "Action Panorama_End End Panorama/Ch1/Study"},
-        EntryCase{"Talk", Tarn::App::RunPlay,
-                  [](Tarn::App::Options& o) {
-                      o.play = "Talk/Ch1/Intro";
-                      o.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/talk.txt";
-                  },
-                  "Talk End Talk/Ch1/Intro"},
-        EntryCase{"Credits", Tarn::App::RunCredits, [](Tarn::App::Options& o) { o.credits = true; },
-                  "[CommonUI] GameOver: the credits roll"}),
+    testing::Values(EntryCase{"Panorama", Tarn::App::RunPanorama,
+                              [](Tarn::App::Options& o) { o.panorama = "Panorama/Ch1/Study"; },
+                              "Action Panorama_End End Panorama/Ch1/Study"},
+                    EntryCase{"Talk", Tarn::App::RunPlay,
+                              [](Tarn::App::Options& o) {
+                                  o.play = "Talk/Ch1/Intro";
+                                  o.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/talk.txt";
+                              },
+                              "Talk End Talk/Ch1/Intro"},
+                    EntryCase{"Puzzle", Tarn::App::RunPuzzle,
+                              [](Tarn::App::Options& o) {
+                                  o.puzzle = "Puzzle/Ch1/DeskBox";
+                                  o.script = std::string(TARN_SOURCE_DIR) +
+                                             "/content/demo/scripts/puzzle-deskbox.txt";
+                              },
+                              "[Flow] Puzzle End Puzzle/Ch1/DeskBox"},
+                    EntryCase{"Credits", Tarn::App::RunCredits,
+                              [](Tarn::App::Options& o) { o.credits = true; },
+                              "[CommonUI] GameOver: the credits roll"}),
     [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
