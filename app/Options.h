@@ -51,10 +51,10 @@ struct Options {
     std::optional<std::string> bundles;
     // `--variant NAME`: the bundle variant a bundles run prepares for (default "en").
     std::string variant = "en";
-    // `--passed KEY` (repeatable): talks counted as passed before a panorama run starts.
+    // `--passed KEY` / `--current KEY` (repeatable): with --panorama, the flow position to start
+    // at, reached by the debug console's flow jump: the node holding the last --current puzzle,
+    // else the node after the one holding the last --passed talk.
     std::vector<std::string> passed;
-    // `--current KEY` (repeatable): puzzles the flow has reached (state Current) before a panorama
-    // run starts.
     std::vector<std::string> current;
     // `--window` (true) or `--headless` (false); unset: a window when a display is there and no
     // script is given (app/WindowFrontEnd).
