@@ -26,7 +26,7 @@ struct Options {
     // `--credits`: after the start-up, a flow jump to the last node, where the flow ends the story,
     // and the credits printed (the skip question asked and cancelled with back on the way).
     bool credits = false;
-    // An input script to play on the _Main scene (the text front end of app/InputFrontEnd).
+    // An input script to play from the home screen (the text front end of app/InputFrontEnd).
     std::filesystem::path script;
     // With a script: gyroscope motion on for the run, whatever the stored switch says.
     bool motion = false;
@@ -34,8 +34,8 @@ struct Options {
     std::filesystem::path audioOut;
     // With a script: where the active view's last frame is written as a PNG; empty for none.
     std::filesystem::path snapshot;
-    // A talk, transfer or cinema key to play on the _Main scene (app/PlayFrontEnd); a script
-    // given with it plays beside it.
+    // A talk, transfer or cinema key to play from the flow node that holds it (app/PlayFrontEnd);
+    // a script given with it plays beside it from the key's start.
     std::string play;
     // `--panorama [KEY]`: the panorama to switch to and show (app/PanoramaFrontEnd); an empty key
     // means the chapter's first panorama.
