@@ -1,9 +1,9 @@
 #pragma once
 // How tarn starts the game: the Boot scene is the publisher's shell, whose splash hands over to
-// the game scene, whose loader loads _Main, whose Main runs the start-up to the home screen. The boot run
-// then plays the player's part: a tap on the pre-screen and on "New game", and prints the start-up, the home
-// screen and the chapter entry. The tool front ends (--script,
-// --play, --panorama) start the same way and then leave the home screen for their own work.
+// the game scene, whose loader loads _Main, whose Main runs the start-up to the home screen. The
+// boot run then plays the player's part: a tap on the pre-screen and on "New game", and prints the
+// start-up, the home screen and the chapter entry. Every other run (--script, the window and the
+// debug entry points) starts the same way, then goes on from the home screen.
 #include <filesystem>
 #include <string_view>
 
