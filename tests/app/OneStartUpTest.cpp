@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BundlesFrontEnd.h"
 #include "app/CreditsRun.h"
 #include "app/Options.h"
 #include "app/PanoramaFrontEnd.h"
@@ -68,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                                              "/content/demo/scripts/puzzle-deskbox.txt";
                               },
                               "[Flow] Puzzle End Puzzle/Ch1/DeskBox"},
+                    EntryCase{"Bundles", Tarn::App::RunBundles, [](Tarn::App::Options& o) { o.bundles = ""; },
+                              "[Media] music Framework/Music/Theme plays"},
                     EntryCase{"Credits", Tarn::App::RunCredits,
                               [](Tarn::App::Options& o) { o.credits = true; },
                               "[CommonUI] GameOver: the credits roll"}),
