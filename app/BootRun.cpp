@@ -152,17 +152,17 @@ bool StartShell(const std::filesystem::path& content) {
     return true;
 }
 
-bool StartOnMain() {
-    if (!Engine::SceneManager::HasScene("_Main")) {
-        std::fprintf(stderr, "tarn: the content pack has no _Main scene\n");
-        return false;
-    }
-    Engine::SceneManager::LoadScene("_Main");
-    if (!Home()) {
+bool StartOnMain(const std::filesystem::path& content, float frameTime) {
+    if (!StartShell(content)) return false;
+    auto atHome = [] { return GameStarted() && Home() != nullptr; };
+    auto& world = Engine::World::Get();
+    for (float t = 0; !atHome() && t < kShellToHomeSeconds && !Engine::Application::quitRequested();
+         t += frameTime)
+        world.Tick(frameTime);
+    if (atHome()) return true;
+    if (!Engine::Application::quitRequested())
         std::fprintf(stderr, "tarn: the start-up did not reach the home screen\n");
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void LeaveHomeForIngame() {

@@ -1,9 +1,9 @@
 #pragma once
 // How tarn starts the game: the Boot scene is the publisher's shell, whose splash hands over to
-// the game scene, whose loader loads _Main, whose Main runs the start-up to the home screen. The boot run
-// then plays the player's part: a tap on the pre-screen and on "New game", and prints the start-up, the home
-// screen and the chapter entry. The tool front ends (--script,
-// --play, --panorama) start the same way and then leave the home screen for their own work.
+// the game scene, whose loader loads _Main, whose Main runs the start-up to the home screen. The
+// boot run then plays the player's part: a tap on the pre-screen and on "New game", and prints the
+// start-up, the home screen and the chapter entry. Every other run (--script, the window and the
+// debug entry points) starts the same way, then goes on from the home screen.
 #include <filesystem>
 #include <string_view>
 
@@ -27,9 +27,11 @@ bool GameStarted();
 // delivered event, the rating prompt's steps), which every run that starts at home prints.
 bool IsPublisherLine(std::string_view line);
 
-// Loads _Main (Main runs the common start-up up to the home screen). False, with the reason
-// printed, when the pack has no _Main or the start-up did not reach the home screen.
-bool StartOnMain();
+// The one start-up every run takes: the publisher's shell (StartShell) shows its splash and hands
+// over to the game, whose Main runs the start-up to the home screen; frames run until the home
+// screen is there. False, with the reason printed, when the pack has no Boot or the start-up did
+// not reach the home screen (or --frames ended the run on the way: Application::quitRequested).
+bool StartOnMain(const std::filesystem::path& content, float frameTime);
 // Leaves the home screen for a tool run: its back entry and root go, the in-game root comes, as
 // StartGame does, without entering a chapter.
 void LeaveHomeForIngame();

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/BootRun.h"
 #include "app/BundlesLoadDemo.h"
 #include "app/BundlesMediaDemo.h"
 #include "app/FrameShots.h"
@@ -217,6 +218,12 @@ int RunBundles(const Options& options) {
         return 1;
     }
     FrameLimit limit(options);
+    // The game's start-up to the home screen first, as every run starts; the framework's services
+    // then run in their own scene.
+    if (!StartOnMain(options.content, FrameStep(options))) {
+        Engine::World::Get().Shutdown();
+        return Engine::Application::quitRequested() ? 0 : 1;
+    }
     const int echo = Engine::Debug::AddListener([](const Engine::LogEntry& e) {
         for (const char* tag : {"[AssetBundleDownloadService]", "[AssetBundleSystem]", "[AssetLoader]",
                                 "[AssetBundleLoader]", "[ResourceSystem]", "[SpriteResource]"})

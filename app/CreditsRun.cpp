@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/BootRun.h"
 #include "app/RunSetup.h"
@@ -19,7 +20,11 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/Debug/DebugConsoleOptions.h"
 #include "game/GameFlow/Main.h"
+#include "game/Settings/DebuggerSetting.h"
+#include "game/Settings/GameSetting.h"
+#include "game/Settings/SettingManager.h"
 #include "game/UI/CommonUI.h"
 #include "game/UI/Credit/CreditHandler.h"
 #include "game/UI/Outgame/HomeController.h"
@@ -47,6 +52,12 @@ UI::CreditHandler* Credit() {
 UI::HomeController* Home() {
     UI::OutgameUI* outgame = UI::UIManager::I()->Outgame();
     return outgame ? outgame->Home() : nullptr;
+}
+
+// The branch's last flow node, where the story ends; empty without a flow graph.
+std::string LastFlowNode() {
+    const std::vector<std::string> keys = Settings::SettingManager::I()->GetFlowKeys();
+    return keys.empty() ? std::string() : keys.back();
 }
 
 bool AtHome() {
@@ -108,22 +119,27 @@ int RunCredits(const Options& options) {
                            (a.Detail.empty() ? "" : " (" + a.Detail + ")"));
     });
 
-    // The player starts a new game, as the boot run does, and the story is at its end at once.
+    // The debug console's flow jump puts the story at its last node; the player continues there
+    // and the flow itself ends the story (its ending transfer, then the game's end).
     auto armed = [] {
         UI::HomeDisplay* display = Home() ? Home()->Display() : nullptr;
         return display && display->m_startBtn && display->m_startBtn->gameObject()->activeInHierarchy();
     };
     RunUntil(armed, 8.0f, frame);
     if (Stopped()) return finish(0);
-    if (UI::HomeDisplay* display = Home() ? Home()->Display() : nullptr) display->m_startBtn->Press();
-    RunUntil([] { return Home() && Home()->IsMenuShown(); }, 4.0f, frame);
-    if (UI::HomeController* home = Home()) home->Display()->m_newGame->Press();
-    RunUntil([] { return false; }, 6.5f, frame);
-    if (Stopped()) return finish(0);
+    const std::string last = LastFlowNode();
+    if (last.empty()) return fail("the branch has no flow nodes");
+    Say("Console TargetGameFlowIdManual = " + last);
+    DebugTools::DebugConsoleOptions::I().SetTargetGameFlowIdManual(last);
+    // The debug start enters the chapter at the stored node, as the flow panel's choice does.
+    Settings::GameSetting* game = Settings::SettingManager::I()->Game();
+    if (!game || !game->Debugger || !Main::IsAwakened())
+        return fail("no debugger setting to start the flow with");
+    Say("Debug game start at " + last);
+    Main::I()->TriggerDebugGameStart(*game->Debugger);
     Say("The story ends: the game is over");
-    GameFlowController* controller = Main::I()->Controller();
-    if (!controller) return fail("no game flow controller on _Main");
-    controller->GameOver();
+    RunUntil([] { return Credit() != nullptr; }, 60.0f, frame);
+    if (Stopped()) return finish(0);
     if (!Credit()) return fail("the credits did not start");
     // The player asks to skip once the skip control has faded in, then thinks better of it.
     auto rolling = [] { return Credit() && Credit()->m_isRolling; };

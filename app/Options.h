@@ -23,10 +23,10 @@ struct Options {
     // `--release`: run as a release build (the debugger switches for logo, menu and saving are
     // forced on); otherwise tarn is a debug build.
     bool release = false;
-    // `--credits`: after the start-up, skip to the end of the story and print the credits (the
-    // skip question asked and cancelled with back on the way).
+    // `--credits`: after the start-up, a flow jump to the last node, where the flow ends the story,
+    // and the credits printed (the skip question asked and cancelled with back on the way).
     bool credits = false;
-    // An input script to play on the _Main scene (the text front end of app/InputFrontEnd).
+    // An input script to play from the home screen (the text front end of app/InputFrontEnd).
     std::filesystem::path script;
     // With a script: gyroscope motion on for the run, whatever the stored switch says.
     bool motion = false;
@@ -34,8 +34,8 @@ struct Options {
     std::filesystem::path audioOut;
     // With a script: where the active view's last frame is written as a PNG; empty for none.
     std::filesystem::path snapshot;
-    // A talk, transfer or cinema key to play on the _Main scene (app/PlayFrontEnd); a script
-    // given with it plays beside it.
+    // A talk, transfer or cinema key to play from the flow node that holds it (app/PlayFrontEnd);
+    // a script given with it plays beside it from the key's start.
     std::string play;
     // `--panorama [KEY]`: the panorama to switch to and show (app/PanoramaFrontEnd); an empty key
     // means the chapter's first panorama.
@@ -51,10 +51,10 @@ struct Options {
     std::optional<std::string> bundles;
     // `--variant NAME`: the bundle variant a bundles run prepares for (default "en").
     std::string variant = "en";
-    // `--passed KEY` (repeatable): talks counted as passed before a panorama run starts.
+    // `--passed KEY` / `--current KEY` (repeatable): with --panorama, the flow position to start
+    // at, reached by the debug console's flow jump: the node holding the last --current puzzle,
+    // else the node after the one holding the last --passed talk.
     std::vector<std::string> passed;
-    // `--current KEY` (repeatable): puzzles the flow has reached (state Current) before a panorama
-    // run starts.
     std::vector<std::string> current;
     // `--window` (true) or `--headless` (false); unset: a window when a display is there and no
     // script is given (app/WindowFrontEnd).

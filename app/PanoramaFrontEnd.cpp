@@ -1,5 +1,6 @@
 #include "app/PanoramaFrontEnd.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Application.h"
 #include "engine/async/Task.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
@@ -30,8 +32,11 @@
 #include "game/Branchs/BranchInfo.h"
 #include "game/CloseUp/CloseupManager.h"
 #include "game/Common/GameEvent/ActionEvent.h"
+#include "game/Debug/DebugConsoleOptions.h"
 #include "game/Flags/FlagManager.h"
 #include "game/GameFlow/GameFlowController.h"
+#include "game/GameFlow/GameFlowInfo.h"
+#include "game/GameFlow/GameFlowSetting.h"
 #include "game/GameFlow/Main.h"
 #include "game/Input/BackSystem/BackManager.h"
 #include "game/Input/InputManager.h"
@@ -45,6 +50,8 @@
 #include "game/Puzzles/Lock/PasswordLockButton.h"
 #include "game/Puzzles/PuzzleManager.h"
 #include "game/Puzzles/StarBox/PuzzleStarBox.h"
+#include "game/Settings/DebuggerSetting.h"
+#include "game/Settings/GameSetting.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkManager.h"
 #include "game/Transitions/TransitionHandler.h"
@@ -81,6 +88,9 @@ public:
 class PanoramaPrinter {
 public:
     PanoramaPrinter() {
+        m_log = Engine::Debug::AddListener([this](const Engine::LogEntry& e) {
+            if (e.message == "[Start-up] InitGame: entered") m_entered = true;
+        });
         DomainEvents::Register<&PanoramaPrinter::OnAction>(this);
         DomainEvents::Register<&PanoramaPrinter::OnSwitched>(this);
         Vix::VixAudioManager::SetListener([](const Vix::AudioInstruction& i) {
@@ -91,6 +101,7 @@ public:
         });
     }
     ~PanoramaPrinter() {
+        Engine::Debug::RemoveListener(m_log);
         Vix::VixAudioManager::SetListener({});
         for (auto& s : m_keySubscriptions) s.Dispose();
         DomainEvents::Unregister<&PanoramaPrinter::OnSwitched>(this);
@@ -102,9 +113,18 @@ public:
     void OnAction(const std::shared_ptr<Common::ActionEvent>& m) {
         Print(Engine::Format("Action {0} {1} {2}", Engine::EnumToString(m->Type),
                              Engine::EnumToString(m->State), m->Value));
+        if (m->Type == Common::ActionType::Panorama_End && m->State == Common::ActionState::End) {
+            m_arrived = m->Value;
+            if (m->Value == m_switched) m_switched.clear();
+        }
     }
+    // After a flow jump: the chapter is entered (the controller's last step of its entry) and a
+    // switch the node started has arrived. The panorama of the last arrival; empty until then.
+    std::string Arrived() const { return m_entered && m_switched.empty() ? m_arrived : std::string(); }
     void OnSwitched(const Common::PanoramaSwitchedEvent& e) {
-        Print("Panorama " + (e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?")));
+        const std::string key = e.nextPanoramaInfo ? e.nextPanoramaInfo->Key() : std::string("?");
+        if (key != m_arrived) m_switched = key;
+        Print("Panorama " + key);
         for (const std::string& line : DescribeClocks()) Print(line);
     }
     void Watch() {
@@ -244,13 +264,54 @@ private:
     std::string m_backButton = "hidden";
     std::map<std::string, std::string> m_animatorStates;
     std::map<std::string, int> m_lookQuarters;
-    std::string m_closeup, m_view, m_top;
+    std::string m_closeup, m_view, m_top, m_switched, m_arrived;
+    bool m_entered = false;
+    int m_log = 0;
     Engine::Lifetime m_life;
 };
 
-// The start-up sets the managers a panorama reads; the run then leaves the home screen for the
-// in-game root. Achievements print what they unlock.
-void InitManagers(const Options& run) {
+// Achievements print what they unlock.
+void PrintAchievements() {
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
+    if (branch && branch->Achievement)
+        Mox::Achievement::AchievementManager::I()->Init(
+            branch->Achievement, std::make_shared<PrintingUnlocker>(branch->Achievement.get()));
+}
+
+// The flow node the --current and --passed options describe: the node holding the last puzzle
+// reached, else the first node after the one holding the last talk passed (in id order); 0
+// without either. Sets `error` for a key no node holds.
+int32_t FlowPositionOf(const Options& run, std::string& error) {
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
+    if ((run.current.empty() && run.passed.empty()) || !branch || !branch->GameFlow) return 0;
+    std::vector<std::shared_ptr<GameFlow::GameFlowInfo>> nodes;
+    for (const auto& info : branch->GameFlow->Infos)
+        if (info && info->GameFlowId) nodes.push_back(info);
+    std::sort(nodes.begin(), nodes.end(),
+              [](const auto& a, const auto& b) { return a->GameFlowId->Id < b->GameFlowId->Id; });
+    auto nodeOf = [&](const std::string& key) -> int {
+        for (size_t i = 0; i < nodes.size(); ++i)
+            for (const auto& action : nodes[i]->Actions)
+                if (action && action->Value == key) return static_cast<int>(i);
+        error = "no flow node holds " + key;
+        return -1;
+    };
+    if (!run.current.empty()) {
+        const int at = nodeOf(run.current.back());
+        return at < 0 ? 0 : nodes[at]->GameFlowId->Id;
+    }
+    const int at = nodeOf(run.passed.back());
+    if (at < 0) return 0;
+    if (at + 1 >= static_cast<int>(nodes.size())) {
+        error = "no flow node follows the one holding " + run.passed.back();
+        return 0;
+    }
+    return nodes[at + 1]->GameFlowId->Id;
+}
+
+// Plain --panorama: the run leaves the home screen for the in-game root and sets up the
+// managers a panorama reads, without the flow's progress.
+void InitManagers() {
     LeaveHomeForIngame();
     Puzzles::PuzzleManager::I()->Init(true);
     // The points of the chapter, asking the start-up's controller about the flow.
@@ -259,35 +320,49 @@ void InitManagers(const Options& run) {
     // The flow's dispatcher takes the points' actions (a puzzle's start loads and enters it).
     if (Main::IsAwakened() && !Main::IsDestroyed())
         if (GameFlowController* controller = Main::I()->Controller()) controller->AddEventListener();
-    // As the flow does on reaching a puzzle node: the puzzle is current and its points hear it.
-    for (const std::string& puzzle : run.current) {
-        Puzzles::PuzzleManager::I()->CurrentPuzzle(puzzle);
-        NPManager::I()->UpdateState(
-            Common::ActionEvent(Common::ActionType::Puzzle, Common::ActionState::Start, puzzle));
-    }
-    for (const std::string& talk : run.passed) {
-        TalkManager::I()->PassTalk(talk);
-        NPManager::I()->UpdateState(
-            Common::ActionEvent(Common::ActionType::Talk, Common::ActionState::End, talk));
-    }
-    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
-    if (branch && branch->Achievement)
-        Mox::Achievement::AchievementManager::I()->Init(
-            branch->Achievement, std::make_shared<PrintingUnlocker>(branch->Achievement.get()));
 }
 
 int Run(const Options& run, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
-    if (!StartOnMain()) return 1;
-    InitManagers(run);
-    if (!Engine::Application::quitRequested()) world.Tick(FrameStep(run));
+    if (!StartOnMain(run.content, FrameStep(run))) {
+        if (!Engine::Application::quitRequested()) return 1;
+        Print("Done.");  // --frames ended the run on its way home
+        return 0;
+    }
+    std::string error;
+    const int32_t position = FlowPositionOf(run, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "tarn: %s\n", error.c_str());
+        return 2;
+    }
+    PrintAchievements();
+    std::optional<Engine::Task<void>> switching;
+    std::string key;
+    if (position) {
+        // The debug console's flow jump stores a record at the node, and the debug start enters
+        // the chapter there: the flow itself replays what went before, switches to the node's
+        // panorama and plays the node.
+        Settings::GameSetting* game = Settings::SettingManager::I()->Game();
+        if (!game || !game->Debugger || !Main::IsAwakened()) {
+            std::fprintf(stderr, "tarn: no debugger setting to jump with\n");
+            return 1;
+        }
+        Print(Engine::Format("Flow jump to {0}", position));
+        DebugTools::DebugConsoleOptions::I().SetTargetGameFlowIdManual(std::to_string(position));
+        Main::I()->TriggerDebugGameStart(*game->Debugger);
+    } else {
+        InitManagers();
+        if (!Engine::Application::quitRequested()) world.Tick(FrameStep(run));
+    }
     PanoramaPrinter printer;
     printer.Watch();
     auto* panoramas = Panoramas::PanoramaManager::I();
-    const std::string key =
-        run.panorama->empty() ? Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1) : *run.panorama;
-    Print("Switch to " + (key.empty() ? std::string("(none)") : key));
-    Engine::Task<void> switching = panoramas->SwitchPanorama(key, 0);
+    if (!position) {
+        key = run.panorama->empty() ? Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1)
+                                    : *run.panorama;
+        Print("Switch to " + (key.empty() ? std::string("(none)") : key));
+        switching.emplace(panoramas->SwitchPanorama(key, 0));
+    }
     bool faded = false;
     PhotographyFrontEnd photography(Print);
     if (script) {
@@ -297,15 +372,24 @@ int Run(const Options& run, Engine::InputScript* script) {
     }
     const float end = Engine::Time::time() + run.seconds;
     while (!faded || (script && !script->Done()) || Engine::Time::time() < end) {
-        if (switching.IsCompleted() && !faded) {
+        if (switching && switching->IsCompleted() && !faded) {
             try {
-                switching.GetResult();
+                switching->GetResult();
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "tarn: %s\n", e.what());
                 return 1;
             }
             faded = true;
             if (Panoramas::PanoramaScene* scene = panoramas->CurrentScene()) scene->OnFadeSequence();
+        }
+        // After a jump the flow has entered once its arrival in the panorama is told.
+        if (!switching && !faded && !printer.Arrived().empty()) {
+            faded = true;
+            if (!run.panorama->empty() && printer.Arrived() != *run.panorama) {
+                std::fprintf(stderr, "tarn: the flow at %d is in %s, not %s\n", position,
+                             printer.Arrived().c_str(), run.panorama->c_str());
+                return 2;
+            }
         }
         if (Engine::Application::quitRequested()) break;  // the window was closed, or --frames
         if (faded && script && !script->Done()) script->Step();

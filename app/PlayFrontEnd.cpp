@@ -15,7 +15,6 @@
 #include "audio/AudioInstruction.h"
 #include "audio/VixAudioManager.h"
 #include "engine/app/Application.h"
-#include "engine/async/Task.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -26,32 +25,21 @@
 #include "engine/ui/Image.h"
 #include "game/Branchs/BranchInfo.h"
 #include "game/Cinemas/CinemaDynamicText.h"
-#include "game/Cinemas/CinemaManager.h"
 #include "game/Cinemas/CinemaSetting.h"
 #include "game/Common/GameEvent/ActionEvent.h"
-#include "game/GameFlow/FlowMode.h"
-#include "game/GameFlow/GameFlowAction.h"
-#include "game/GameFlow/GameFlowController.h"
+#include "game/Debug/DebugConsoleOptions.h"
 #include "game/GameFlow/GameFlowInfo.h"
 #include "game/GameFlow/GameFlowSetting.h"
 #include "game/GameFlow/Main.h"
-#include "game/Input/InputManager.h"
-#include "game/NPs/NPManager.h"
-#include "game/Panoramas/PanoramaInfo.h"
-#include "game/Panoramas/PanoramaManager.h"
-#include "game/Puzzles/PuzzleManager.h"
+#include "game/Settings/DebuggerSetting.h"
+#include "game/Settings/GameSetting.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Talk/TalkChoice.h"
-#include "game/Talk/TalkController.h"
-#include "game/Talk/TalkManager.h"
 #include "game/Talk/TalkSetting.h"
-#include "game/Transfer/TransferManager.h"
 #include "game/Transfer/TransferSetting.h"
-#include "game/Transitions/TransitionHandler.h"
 #include "game/UI/Ingame/IngameUI_Lower.h"
 #include "game/UI/Ingame/IngameUI_Middle.h"
 #include "game/UI/Ingame/IngameUI_Upper.h"
-#include "game/UI/Ingame/LetterBoxHandler.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 #include "game/Utilities/VixAudios/AudioEventSenderBase.h"
@@ -68,67 +56,18 @@ using Utilities::DomainEvents;
 // A played key gets this much game time to raise its End.
 constexpr float kTimeLimit = 120.0f;
 
-// What the dispatcher does on a Start of each kind. The talk controller and the cinema's task
-// live as long as the run.
-struct Starters {
-    TalkController talk;
-    std::optional<Engine::Task<void>> cinema;
-};
-
-Engine::Task<void> PlayCinema(std::string key) {
-    Cinemas::CinemaManager* cinemas = Cinemas::CinemaManager::I();
-    co_await cinemas->Prepare_Async(key);
-    co_await cinemas->Play_AwaitCinemaEnd(key, 0);
-    DomainEvents::Raise(std::make_shared<ActionEvent>(ActionType::Cinema, ActionState::End, key));
-}
-
-void StartTalk(Starters& s, const std::string& key) {
-    TalkManager::I()->Enter(key);
-    s.talk.Play(ActionEvent(ActionType::Talk, ActionState::Start, key));
-}
-// The start-up gave the transfers Main's controller, whose GameOver ends the story.
-void StartTransfer(Starters&, const std::string& key) {
-    TransferManager::I()->Enter(ActionEvent(ActionType::Transfer, ActionState::Start, key));
-}
-void StartCinema(Starters& s, const std::string& key) {
-    s.cinema.emplace(PlayCinema(key));
-}
-
-// The flow action that plays the key in the branch's graph, for the displays the flow engine
-// switches around it (a cinema's letter box); none when the graph has no such action.
-std::shared_ptr<GameFlow::GameFlowAction> FlowActionOf(const std::string& key) {
-    Branchs::BranchInfo* branch = Settings::SettingManager::I()->Branch();
-    if (!branch || !branch->GameFlow) return nullptr;
+// The flow node that plays the key: the first, in id order, whose actions hold it; 0 for none.
+int32_t FlowNodeOf(const std::string& key) {
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
+    if (!branch || !branch->GameFlow) return 0;
+    int32_t found = 0;
     for (const auto& info : branch->GameFlow->Infos)
-        if (info)
+        if (info && info->GameFlowId)
             for (const auto& action : info->Actions)
-                if (action && action->Value == key) return action;
-    return nullptr;
+                if (action && action->Value == key && (!found || info->GameFlowId->Id < found))
+                    found = info->GameFlowId->Id;
+    return found;
 }
-
-// What the dispatcher does with the letter-box messages the flow engine raises around an action:
-// the bars slide in (tall for a cinema) and out.
-class LetterBoxRelay {
-public:
-    LetterBoxRelay() { DomainEvents::Register<&LetterBoxRelay::OnAction>(this); }
-    ~LetterBoxRelay() { DomainEvents::Unregister<&LetterBoxRelay::OnAction>(this); }
-    LetterBoxRelay(const LetterBoxRelay&) = delete;
-    LetterBoxRelay& operator=(const LetterBoxRelay&) = delete;
-    const Engine::Lifetime& GetLifetime() const { return m_life; }
-
-private:
-    void OnAction(const std::shared_ptr<ActionEvent>& m) {
-        const bool cinema = m->Type == ActionType::LetterBox_Cinema;
-        if (!cinema && m->Type != ActionType::LetterBox_Common) return;
-        UI::LetterBoxHandler* bars = UI::UIManager::I() ? UI::UIManager::I()->LetterBox() : nullptr;
-        if (!bars) return;
-        if (m->State == ActionState::Start)
-            bars->Show(cinema);
-        else if (m->State == ActionState::End)
-            bars->Hide();
-    }
-    Engine::Lifetime m_life;
-};
 
 // Read from the branch's tables: the managers are made by _Main, which is not loaded yet.
 bool IsTalk(const std::string& key) {
@@ -147,14 +86,13 @@ bool IsCinema(const std::string& key) {
 struct Kind {
     std::string_view name;
     ActionType type;
-    void (*start)(Starters&, const std::string&);
     // Whether the branch's table of this kind has the key.
     bool (*known)(const std::string&);
 };
 constexpr Kind kKinds[] = {
-    {"Talk", ActionType::Talk, StartTalk, IsTalk},
-    {"Transfer", ActionType::Transfer, StartTransfer, IsTransfer},
-    {"Cinema", ActionType::Cinema, StartCinema, IsCinema},
+    {"Talk", ActionType::Talk, IsTalk},
+    {"Transfer", ActionType::Transfer, IsTransfer},
+    {"Cinema", ActionType::Cinema, IsCinema},
 };
 
 const Kind* FindKind(std::string_view key) {
@@ -200,6 +138,7 @@ public:
             if (l.find(text) != std::string::npos) return true;
         return false;
     }
+    bool Started() const { return m_started; }
     bool Ended() const { return m_ended; }
 
     // Once per frame: what changed on screen.
@@ -255,6 +194,10 @@ private:
     void OnAction(const std::shared_ptr<ActionEvent>& m) {
         Print(Engine::Format("{0} {1} {2}", Engine::EnumToString(m->Type), Engine::EnumToString(m->State),
                              m->Value));
+        if (m->Type == m_type && m->Value == m_key && m->State == ActionState::Start && !m_started) {
+            m_started = true;
+            Print("Playing " + m_key);
+        }
         if (m->Type == m_type && m->State == ActionState::End && m->Value == m_key) m_ended = true;
     }
     void OnAudioEvent(const std::shared_ptr<Utilities::AudioEventSenderBase>& e) {
@@ -269,6 +212,7 @@ private:
 
     ActionType m_type;
     std::string m_key;
+    bool m_started = false;
     bool m_ended = false;
     TextPrinter m_texts{[this](const std::string& line) { Print(line); }};
     VoicePrinter m_voices{[this](const std::string& line) { Print(line); }};
@@ -281,43 +225,35 @@ private:
     Engine::Lifetime m_life;
 };
 
-int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
+int Play(const Options& run, const Kind& kind, int32_t node, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
-    // The start-up sets the input, the views and the audio up; the run leaves the home screen
-    // for the in-game root.
-    if (!StartOnMain()) return 1;
-    LeaveHomeForIngame();
-    if (!Engine::Application::quitRequested()) world.Tick(FrameStep(run));
-    Puzzles::PuzzleManager::I()->Init(true);
-    NPManager::I()->Init(Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Controller() : nullptr);
-    NPManager::I()->SetChapter(Common::Chapter::Ch1);
-    // A talk's points (its choice panels) live in the chapter's first panorama.
-    if (kind.type == ActionType::Talk) {
-        const std::string first = Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1);
-        if (const auto* info = Panoramas::PanoramaManager::I()->GetPanoramaInfo(first))
-            Engine::SceneManager::LoadScene(info->Scene.sceneName, Engine::LoadSceneMode::Additive);
+    if (!StartOnMain(run.content, FrameStep(run))) {
+        if (!Engine::Application::quitRequested()) return 1;
+        std::printf("[%.2f] Done.\n", Engine::Time::time());  // --frames ended the run on its way home
+        return 0;
     }
-
+    // The debug console's flow jump stores a record at the node that plays the key, and the debug
+    // start enters the chapter there: the flow replays what went before and plays the node, the
+    // key with the displays its action switches around it (a cinema's letter box).
+    Settings::GameSetting* game = Settings::SettingManager::I()->Game();
+    if (!game || !game->Debugger || !Main::IsAwakened()) {
+        std::fprintf(stderr, "tarn: no debugger setting to jump with\n");
+        return 1;
+    }
     PlayPrinter printer(kind.type, run.play);
-    Starters starters;
-    printer.Print("Playing " + run.play);
+    printer.Print(Engine::Format("Flow jump to {0}", node));
+    DebugTools::DebugConsoleOptions::I().SetTargetGameFlowIdManual(std::to_string(node));
+    Main::I()->TriggerDebugGameStart(*game->Debugger);
+    // A script plays beside the key from its start.
     if (script) {
         script->frameTime = FrameStep(run);
         script->Locate = LocateOnScreen;
         script->Printed = [&printer](std::string_view text) { return printer.Printed(text); };
     }
-    // The flow engine switches the action's displays on as it enters the action and off as it
-    // leaves it.
-    LetterBoxRelay letterBox;
-    const std::shared_ptr<GameFlow::GameFlowAction> flowAction = FlowActionOf(run.play);
-    if (flowAction)
-        GameFlow::GameFlowAction::TriggerSystemDisplayEvent(flowAction->LetterBox, GameFlow::FlowMode::Enter,
-                                                            flowAction->GetActionTypeOfLetterBox());
-    kind.start(starters, run.play);
     const float limit = Engine::Time::time() + kTimeLimit;
     while (!(printer.Ended() && (!script || script->Done()))) {
         if (Engine::Application::quitRequested()) break;  // the window was closed, or --frames
-        if (script && !script->Done()) script->Step();
+        if (script && printer.Started() && !script->Done()) script->Step();
         if (script && script->Failed()) {
             std::fprintf(stderr, "tarn: %s: %s\n", run.script.string().c_str(), script->Error().c_str());
             return 1;
@@ -329,16 +265,12 @@ int Play(const Options& run, const Kind& kind, Engine::InputScript* script) {
         world.Tick(FrameStep(run));
         printer.Watch();
     }
-    if (flowAction && !Engine::Application::quitRequested()) {
-        GameFlow::GameFlowAction::TriggerSystemDisplayEvent(flowAction->LetterBox, GameFlow::FlowMode::Exit,
-                                                            flowAction->GetActionTypeOfLetterBox());
-        // Let a letter box that slides out arrive.
-        for (const float end = Engine::Time::time() + 5; printer.Printed("[LetterBox] hide") &&
-                                                         !printer.Printed("[LetterBox] hidden") &&
-                                                         Engine::Time::time() < end;) {
-            world.Tick(FrameStep(run));
-            printer.Watch();
-        }
+    // Let a letter box that slides out after the action arrive.
+    for (const float end = Engine::Time::time() + 5;
+         !Engine::Application::quitRequested() && printer.Printed("[LetterBox] hide") &&
+         !printer.Printed("[LetterBox] hidden") && Engine::Time::time() < end;) {
+        world.Tick(FrameStep(run));
+        printer.Watch();
     }
     printer.Print("Done.");
     return 0;
@@ -368,8 +300,14 @@ int RunPlay(const Options& run) {
         Engine::World::Get().Shutdown();
         return 2;
     }
+    const int32_t node = FlowNodeOf(run.play);
+    if (!node) {
+        std::fprintf(stderr, "tarn: --play: no flow node plays '%s'\n", run.play.c_str());
+        Engine::World::Get().Shutdown();
+        return 2;
+    }
     FrameLimit limit(run);
-    const int rc = Play(run, *kind, script ? &*script : nullptr);
+    const int rc = Play(run, *kind, node, script ? &*script : nullptr);
     Engine::World::Get().Shutdown();
     return rc;
 }

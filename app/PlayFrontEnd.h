@@ -1,6 +1,7 @@
 #pragma once
-// `tarn --play KEY`: plays one talk, transfer or cinema key on the _Main scene the way the flow's
-// dispatcher starts it, and prints what the player would see and hear until its End message.
+// `tarn --play KEY`: after the game's start-up to the home screen, a flow jump to the node that
+// plays the talk, transfer or cinema key and the debug start there; prints what the player would
+// see and hear until the key's End message.
 #include <string_view>
 
 #include "app/Options.h"
@@ -11,10 +12,11 @@ namespace Tarn::App {
 // other key.
 std::string_view PlayKindOf(std::string_view key);
 
-// Boots the platform on options.content, places the demo's points, starts options.play and plays
-// options.script beside it when one is given. Returns 0 once the key's End came (and the script
+// Boots the game on options.content, enters the flow at the node of options.play and plays
+// options.script beside the key from its Start. Returns 0 once the key's End came (and the script
 // ended) or --frames ended the run, 1 on a fault or when nothing ended within the time limit, 2
-// for a key of another kind or one its table does not have (one line on standard error).
+// for a key of another kind, one its table does not have or one no flow node plays (one line on
+// standard error).
 int RunPlay(const Options& options);
 
 }  // namespace Tarn::App

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "app/BootRun.h"
 #include "app/FrameShots.h"
 #include "app/InputFrontEnd.h"
 #include "app/RunSetup.h"
-#include "audio/VixAudioManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -15,20 +15,10 @@
 #include "engine/input/InputScript.h"
 #include "engine/loop/World.h"
 #include "engine/scene/Scene.h"
-#include "game/Achievement/AchievementManager.h"
-#include "game/Achievement/AchievementSetting.h"
-#include "game/Achievement/DummyAchievementUnlocker.h"
-#include "game/Branchs/BranchInfo.h"
-#include "game/Debug/DebugConsoleOptions.h"
 #include "game/Debug/TestPuzzleFlow.h"
-#include "game/Flags/FlagManager.h"
-#include "game/Input/InputManager.h"
 #include "game/Items/AddItemEvent.h"
 #include "game/Items/ItemStorageController.h"
-#include "game/Languages/LanguageManager.h"
-#include "game/Languages/TarnLangVoiceMapper.h"
 #include "game/Puzzles/PuzzleManager.h"
-#include "game/Settings/SettingManager.h"
 #include "game/UI/UIManager.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
 
@@ -61,52 +51,37 @@ DebugTools::TestPuzzleFlow* FindTestFlow() {
 }
 
 int Play(const Options& run, Engine::InputScript* script) {
-    auto& world = Engine::World::Get();
-    Transcript transcript;
     if (!Engine::SceneManager::HasScene("PuzzleTest")) {
         std::fprintf(stderr, "tarn: the content pack has no PuzzleTest scene\n");
         return 1;
     }
+    auto& world = Engine::World::Get();
+    // The game's own start-up to the home screen first: the input, the views, the flags, the
+    // sounds, the achievements and the language choice are the release game's.
+    if (!StartOnMain(run.content, FrameStep(run))) return Engine::Application::quitRequested() ? 0 : 1;
+    Transcript transcript;
+    // The puzzle test scene takes the place of _Main's rooms; its flow sets views and puzzles up
+    // without the game flow, on the in-game root the puzzle's back button and texts show on.
+    LeaveHomeForIngame();
     Engine::SceneManager::LoadScene("PuzzleTest");
     DebugTools::TestPuzzleFlow* flow = FindTestFlow();
     if (!flow) {
         std::fprintf(stderr, "tarn: the PuzzleTest scene has no TestPuzzleFlow\n");
         return 1;
     }
-    // The scene's key is the one asked for; its Start, before the first frame, enters it.
+    // The scene's key is the one asked for; its Start, before the next frame, enters it.
     flow->puzzleKey = run.puzzle;
     // The test flow has put every puzzle back to Before; it is entered as the flow reaching it
     // would enter it, playable.
     Puzzles::PuzzleManager::I()->CurrentPuzzle(run.puzzle);
-    // The in-game UI roots the puzzle's back button and texts are shown on.
-    UI::UIManager* ui = UI::UIManager::I();
-    ui->LoadCommon({});
-    ui->LoadIngame({});
-    ui->SetCurrent(UI::UIType::Ingame);
     // With --item-bar, puzzles that take an item find the backpack bar ready, as the flow's start
     // leaves it.
-    Items::ItemStorageController* bar = run.itemBar ? ui->ItemStorage() : nullptr;
+    Items::ItemStorageController* bar = run.itemBar ? UI::UIManager::I()->ItemStorage() : nullptr;
     if (bar) {
         bar->Init();
         bar->AllowShow(true);
     }
     BarShower barShower(bar);
-    // Taps reach the puzzle through the input manager's handlers.
-    if (Inputs::InputManager* input = Inputs::InputManager::I()) input->Init(false);
-    DebugTools::DebugConsoleOptions::Install();
-    // Puzzles that read flags (the hammock's rope) find the table as the flow leaves it.
-    Flag::FlagManager::I()->Init();
-    // Puzzles that earn achievements (the suitcase) find them as the game flow leaves them.
-    if (Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch(); branch && branch->Achievement)
-        Mox::Achievement::AchievementManager::I()->Init(
-            branch->Achievement,
-            std::make_shared<Mox::Achievement::DummyAchievementUnlocker>(branch->Achievement.get()));
-    // The branch's sounds, as the start-up gives them to the game, so a puzzle played alone is heard.
-    if (Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch(); branch && branch->Audio) {
-        static const Languages::TarnLangVoiceMapper mapper;
-        Vix::VixAudioManager::I()->Init(branch->Audio, Languages::LanguageManager::I()->VoiceLanguage(),
-                                        &mapper);
-    }
     transcript.Print("Puzzle test " + run.puzzle);
     if (script) {
         script->frameTime = FrameStep(run);

@@ -1,6 +1,7 @@
 #pragma once
-// `tarn --puzzle KEY`: plays one puzzle of the pack on its own in the PuzzleTest scene, whose
-// test flow loads and enters it without the game flow, with an input script beside it; prints
+// `tarn --puzzle KEY`: after the game's start-up to the home screen, plays one puzzle of the pack
+// on its own in the PuzzleTest scene, whose test flow loads and enters it without the game flow,
+// with an input script beside it; prints
 // what a scripted run prints (views, texts, keys, the puzzle's end) and the debug console's
 // changes.
 #include "app/Options.h"

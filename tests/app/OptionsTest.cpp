@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <set>
 
 #include "app/Options.h"
 #include "tests/TempFolder.h"
@@ -171,4 +173,30 @@ TEST(OptionsTest, BundlesTakesAnOptionalUrlAndAVariant) {
     EXPECT_EQ(o->bundles, "http://127.0.0.1:8000/demo/");
     EXPECT_EQ(o->variant, "en");
     EXPECT_FALSE(Parse({"--variant", ""}));
+}
+
+// The help text is grouped as the options are used, and names only options the parser knows.
+TEST(OptionsTest, HelpListsEachKnownOptionOnceUnderItsGroup) {
+    const std::string usage = Tarn::App::UsageText();
+    const size_t play = usage.find("\nPlay:\n"), debug = usage.find("\nDebug entry points"),
+                 output = usage.find("\nOutput:\n");
+    ASSERT_NE(play, std::string::npos) << usage;
+    ASSERT_NE(debug, std::string::npos) << usage;
+    ASSERT_NE(output, std::string::npos) << usage;
+    EXPECT_LT(play, debug);
+    EXPECT_LT(debug, output);
+    EXPECT_LT(usage.find("  --content"), debug);
+    EXPECT_GT(usage.find("  --puzzle"), debug);
+    EXPECT_GT(usage.find("  --screenshot"), output);
+    std::set<std::string> listed;
+    const std::regex option("\n  (--[a-z-]+)");
+    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator();
+         ++it) {
+        const std::string name = (*it)[1];
+        EXPECT_TRUE(listed.insert(name).second) << name << " is listed twice";
+        std::string error;
+        Tarn::App::ParseOptions({name}, error);
+        EXPECT_EQ(error.find("unknown option"), std::string::npos) << error;
+    }
+    EXPECT_GE(listed.size(), 20u) << usage;
 }

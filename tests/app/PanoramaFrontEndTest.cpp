@@ -8,6 +8,7 @@
 #include "app/PanoramaFrontEnd.h"
 #include "app/RunSetup.h"
 #include "engine/files/FileSystem.h"
+#include "engine/loop/World.h"
 #include "tests/TempFolder.h"
 #include "tests/app/ExpectInOrder.h"
 
@@ -56,8 +57,17 @@ TEST(PanoramaFrontEndTest, TheChaptersFirstPanoramaFadesIn) {
 TEST(PanoramaFrontEndTest, TheStudysLookLineComesTwoSecondsIn) {
     Ran r = RunPanorama("Panorama/Ch1/Study");
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(
-        r.out, {"Panorama Panorama/Ch1/Study", "[  2.", "Action OS_Middle Start OS/Ch1/Study_Look", "Done."});
+    ExpectInOrder(r.out,
+                  {"Panorama Panorama/Ch1/Study", "Action OS_Middle Start OS/Ch1/Study_Look", "Done."});
+    // The run starts at home, after the publisher's splash: the time is the switch's plus two.
+    auto timeOf = [&](const std::string& line) {
+        const size_t at = r.out.find(line);
+        const size_t open = at == std::string::npos ? std::string::npos : r.out.rfind('[', at);
+        return open == std::string::npos ? -1.0 : std::stod(r.out.substr(open + 1));
+    };
+    EXPECT_NEAR(timeOf("Action OS_Middle Start OS/Ch1/Study_Look") - timeOf("] Panorama Panorama/Ch1/Study"),
+                2.0, 0.1)
+        << r.out;
 }
 
 // The Study's wall clock shows the time of the puzzle-state table's clock rows (2:30 at first).
@@ -92,6 +102,50 @@ TEST(PanoramaFrontEndTest, ATapOnTheDrawerInTheDeskCloseupOpensIt) {
     ExpectInOrder(
         r.out, {"Closeup enter CloseUp/Ch1/Desk", "View Closeup", "Action OS_Lower Start OS/Ch1/Drawer_Look",
                 "Animator Drawer Opening", "Animator Drawer Open", "Done."});
+}
+
+// --current and --passed are a flow position: the debug console's flow jump stores a record at
+// the node holding the puzzle (or the node after the talk's), the debug start enters the chapter
+// there, and the run goes on once the flow has arrived. A key no node holds, or a panorama the
+// node is not in, ends the run with one line.
+TEST(PanoramaFrontEndTest, TheFlowOptionsJumpTheFlowToTheirNode) {
+    struct Case {
+        const char* panorama;
+        std::vector<std::string> passed, current;
+        int rc;
+        const char* line;    // on standard output for 0, else on standard error
+        const char* logged;  // on standard error
+    };
+    const Case cases[] = {
+        {"Panorama/Ch1/Study",
+         {"Talk/Ch1/Intro"},
+         {"Puzzle/Ch1/DeskBox"},
+         0,
+         "Flow jump to 10204",
+         "Load flow : 10204"},
+        {"", {"Talk/Ch1/Hint"}, {}, 0, "Flow jump to 10204", "[Start-up] InitGame(10204)"},
+        {"Panorama/Ch1/Study",
+         {},
+         {"Puzzle/Ch1/Nowhere"},
+         2,
+         "tarn: no flow node holds Puzzle/Ch1/Nowhere",
+         ""},
+        {"Panorama/Ch1/Hall",
+         {},
+         {"Puzzle/Ch1/StarBox"},
+         2,
+         "tarn: the flow at 10205 is in Panorama/Ch1/Study, not Panorama/Ch1/Hall",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Ran r = RunPanorama(c.panorama, {}, c.passed, c.current);
+        EXPECT_EQ(c.rc, r.rc) << r.err;
+        EXPECT_NE((c.rc ? r.err : r.out).find(c.line), std::string::npos) << r.out << r.err;
+        EXPECT_NE(r.err.find(c.logged), std::string::npos) << r.err;
+        if (c.rc == 0) ExpectInOrder(r.out, {"Action Panorama_End End Panorama/Ch1/Study", "Done."});
+        Engine::World::Get().Reset();
+    }
 }
 
 // Past the intro talk the safe opens the lock puzzle in the Puzzle view with the cross button;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,24 @@ TEST_P(PlayDemoKey, PlaysToItsEnd) {
     const PlayCase& c = GetParam();
     Played p = Play(c.key, c.script);
     EXPECT_EQ(p.rc, 0) << p.err;
-    ExpectInOrder(p.out, c.lines);
+    // A line given as "[t] text" comes t seconds into the play (the run starts at home, after the
+    // publisher's splash, so its clock is the play's start's plus t).
+    auto timeAt = [&](size_t at) {
+        const size_t open = at == std::string::npos ? std::string::npos : p.out.rfind('[', at);
+        return open == std::string::npos ? -1.0 : std::stod(p.out.substr(open + 1));
+    };
+    const double start = timeAt(p.out.find("] Playing " + std::string(c.key)));
+    std::vector<std::string> lines;
+    for (const std::string& line : c.lines) {
+        const bool timed =
+            line.size() > 1 && line[0] == '[' && std::isdigit(static_cast<unsigned char>(line[1]));
+        const size_t close = timed ? line.find("] ") : std::string::npos;
+        lines.push_back(close == std::string::npos ? line : line.substr(close + 2));
+        if (close == std::string::npos) continue;
+        const double after = std::stod(line.substr(1)) - 0.02;  // "Playing" came one frame in
+        EXPECT_NEAR(timeAt(p.out.find(lines.back())) - start, after, 0.03) << line << "\n" << p.out;
+    }
+    ExpectInOrder(p.out, lines);
     if (*c.logged) {
         EXPECT_NE(p.err.find(c.logged), std::string::npos) << p.err;
     }

@@ -359,9 +359,13 @@ TEST_F(WindowFrontEndTest, AClickOpensTheDeskAndEscapeLeavesIt) {
     ASSERT_TRUE(OpenWindow(window, kWidth, kHeight)) << window.error();
     window.SetKeepPresented(false);
     int clickAt = -1;
+    // The run starts at home, after the publisher's splash: the click comes a second after the
+    // Hall is there.
+    float hallAt = -1;
     window.beforeEvents = [&] {
         const float t = Time::time();
-        if (clickAt < 0 && t > 1.0f) {
+        if (hallAt < 0 && Tarn::App::LocateOnScreen("Panorama_Ch1_Hall/Desk")) hallAt = t;
+        if (clickAt < 0 && hallAt >= 0 && t > hallAt + 1.0f) {
             auto desk = Tarn::App::LocateOnScreen("Panorama_Ch1_Hall/Desk");
             ASSERT_TRUE(desk);
             SdlEvents::MouseButton(WindowPoint(*desk), 0, true);
@@ -455,16 +459,16 @@ TEST_F(WindowFrontEndTest, TheWindowPlaysTheFirstStepWithTheMouse) {
             case Step::PreScreen:
                 if (h && h->Display() && shown(h->Display()->m_startBtn) && !h->IsMenuShown()) {
                     const Ref<Button>& start = h->Display()->m_startBtn;
-                    click(Tarn::UI::UIElementHelper::GetScreenPosition(start->transform(),
-                                                                       start->GetComponentInParent<Canvas>()));
+                    click(Tarn::UI::UIElementHelper::GetScreenPosition(
+                        start->transform(), start->GetComponentInParent<Canvas>()));
                     step = Step::NewGame;
                 }
                 break;
             case Step::NewGame:
                 if (h && h->IsMenuShown() && shown(h->Display()->m_newGame)) {
                     const Ref<Button>& newGame = h->Display()->m_newGame;
-                    click(Tarn::UI::UIElementHelper::GetScreenPosition(newGame->transform(),
-                                                                       newGame->GetComponentInParent<Canvas>()));
+                    click(Tarn::UI::UIElementHelper::GetScreenPosition(
+                        newGame->transform(), newGame->GetComponentInParent<Canvas>()));
                     step = Step::Choice;
                 }
                 break;
@@ -563,8 +567,10 @@ TEST_F(WindowFrontEndTest, APointIsLocatedThroughThePanoramaCameraAtItsStartHead
     std::optional<Vector2> located;
     Vector3 toDesk;
     float fov = 0, aspect = 0;
+    // Thirty frames into the Hall (the run starts at home, after the publisher's splash).
+    int hallFrames = 0;
     const int hook = World::Get().AddHook(FramePhase::EndOfFrame, [&] {
-        if (Time::frameCount() != 30) return;
+        if (!GameObject::Find("Desk") || ++hallFrames != 30) return;
         located = Tarn::App::LocateOnScreen("Panorama_Ch1_Hall/Desk");
         GameObject* desk = GameObject::Find("Desk");
         for (Camera* c : Camera::allCameras())
