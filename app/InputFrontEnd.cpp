@@ -14,6 +14,7 @@
 #include "app/FrameShots.h"
 #include "app/ItemPrinter.h"
 #include "app/RunSetup.h"
+#include "app/SummaryPrinter.h"
 #include "engine/app/Application.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
@@ -523,6 +524,11 @@ void Transcript::AttachPhotography(Engine::InputScript& script) {
 void Transcript::PrintEnd() {
     PrintView(m_parts->printer, Tarn::ViewManager::I());
     m_parts->chapter.PrintState();
+    PrintSummary();
+}
+
+void Transcript::PrintSummary() {
+    App::PrintSummary([this](const std::string& line) { Print(line); });
 }
 
 namespace {
@@ -581,6 +587,7 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
         transcript.Finish();
         transcript.Print(Engine::Format("Quit: the run ends after {0} frames, exit code {1}.",
                                         script->FrameCount(), Engine::Application::exitCode()));
+        transcript.PrintSummary();
         return Engine::Application::exitCode();
     };
     if (Engine::Application::quitRequested()) return quit();

@@ -75,12 +75,20 @@ int PlayBoot(const Options& run) {
     world.Shutdown();
     return rc;
 }
+
+// A script played as headless, each of its frames one step of the window's frame rate, shown and
+// heard as it plays.
+int PlayScript(Options run) {
+    run.frameTime = FrameStep(run);
+    return RunInputScript(run);
+}
 #endif
 
 }  // namespace
 
 bool WantsWindow(const Options& options) {
-    if (!options.script.empty()) return false;
+    // A script plays in a window only when one is asked for by name.
+    if (!options.script.empty()) return options.window.value_or(false);
     if (options.window) return *options.window;
 #if TARN_HAVE_SDL
     return HasDisplay();
@@ -172,6 +180,7 @@ int RunInWindow(const Options& options, Engine::Sdl::SdlWindow& window) {
                    : !run.puzzle.empty() ? RunPuzzle(run)
                    : run.panorama        ? RunPanorama(run)
                    : run.bundles         ? RunBundles(run)
+                   : !run.script.empty() ? PlayScript(run)
                                          : PlayBoot(run);
     if (device) Engine::AudioSystem::SetSink(nullptr);
     window.Detach();
