@@ -197,8 +197,10 @@ std::optional<int> RunWindow(const Options& options) {
     // Paced at the game settings' target frame rate, each frame one step of it.
     desc.targetFrameRate = -1;
     // The game draws at the window's own size, its UI scaled from the reference by the canvases'
-    // scalers.
-    desc.followWindowSize = true;
+    // scalers; a script's points are the headless screen's, so for one the game keeps that size
+    // and the window letter-boxes it.
+    const bool scripted = !options.script.empty();
+    desc.followWindowSize = !scripted;
     if (!window.Open(desc)) {
         if (options.window.value_or(false)) {
             std::fprintf(stderr, "tarn: %s\n", window.error().c_str());
@@ -206,7 +208,7 @@ std::optional<int> RunWindow(const Options& options) {
         }
         return std::nullopt;
     }
-    Engine::Screen::SetResolution(desc.width, desc.height);
+    if (!scripted) Engine::Screen::SetResolution(desc.width, desc.height);
     window.SetKeepPresented(!options.screenshot.empty());
     Options run = options;
     run.frameTime = 0;
