@@ -242,4 +242,188 @@ TEST(GameRunTest, TheSecondLaunchKeepsTheAchievementsAndTheBugReportReachesTheSe
         << report.dump();
 }
 
+// ---- the real program ended suddenly
+
+struct Child {
+    int rc = -1;  // the exit code, or 128 + the signal that ended it
+    std::string out, err;
+};
+
+// Runs tarn with the arguments (no shell), its output into files of `folder`.
+Child Spawn(const std::vector<std::string>& args, const fs::path& folder) {
+    const fs::path out = folder / "run.out", err = folder / "run.err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> argv = {TARN_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargs;
+    for (std::string& a : argv) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    pid_t pid = 0;
+    Child child;
+    const int spawned = posix_spawn(&pid, TARN_BINARY, &actions, nullptr, cargs.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << TARN_BINARY;
+        return child;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    child.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    child.out = ReadText(out);
+    child.err = ReadText(err);
+    return child;
+}
+
+// game.txt cut at its "# == " headings: each part's heading (its first words) and its lines.
+struct Part {
+    std::string heading, text;
+};
+std::vector<Part> GameParts() {
+    std::vector<Part> parts(1);
+    std::istringstream in(ReadText(kGame));
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("# == ")) parts.push_back({line.substr(5), ""});
+        parts.back().text += line + "\n";
+    }
+    return parts;
+}
+
+// The parts from the one whose heading starts with `from` to the end.
+std::string PartsFrom(const std::string& from, const std::vector<std::string>& skip = {}) {
+    std::string script;
+    bool on = false;
+    for (const Part& part : GameParts()) {
+        on = on || part.heading.starts_with(from);
+        bool skipped = false;
+        for (const std::string& s : skip) skipped = skipped || part.heading.starts_with(s);
+        if (on && !skipped) script += part.text;
+    }
+    return script;
+}
+
+// The save folder's flow record; nothing without one. A record that does not parse fails.
+std::optional<nlohmann::json> SavedFlowRecord(const fs::path& data) {
+    using Tarn::Common::DeviceRecordHelper;
+    Engine::FileSystem::SetPersistentDataPath(data);
+    Engine::FileBasedPrefs prefs(DeviceRecordHelper::GetSettings(Tarn::Branchs::Branch::Production,
+                                                                 Tarn::Common::BuildEnvironment::Develop));
+    std::optional<std::string> text = prefs.GetString("Production_Develop_FlowData");
+    if (!text) return std::nullopt;
+    nlohmann::json record = nlohmann::json::parse(Engine::Base64::Decode(*text), nullptr, false);
+    EXPECT_FALSE(record.is_discarded()) << *text;
+    return record;
+}
+
+int RecordId(const nlohmann::json& record) {
+    return record.value("/RecordId/Id"_json_pointer, 0);
+}
+
+bool ChapterOnePassed(const fs::path& data) {
+    Engine::FileSystem::SetPersistentDataPath(data);
+    const auto chapters = Tarn::Common::DeviceRecordHelper::GetGameData(
+                              Tarn::Branchs::Branch::Production, Tarn::Common::BuildEnvironment::Develop)
+                              .PassChapter;
+    return std::find(chapters.begin(), chapters.end(), Tarn::Common::Chapter::Ch1) != chapters.end();
+}
+
+// The last record a "[Save] record N" line reported as kept; 0 for none.
+int LastSavedRecord(const std::string& out) {
+    int last = 0;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find("[Save] record ");
+        if (at != std::string::npos && line.find("(not kept)") == std::string::npos)
+            last = std::stoi(line.substr(at + 14));
+    }
+    return last;
+}
+
+// The rest of the game from what a sudden end left: into the saved chapter and on from its step
+// (Continue), or, with the chapter passed, home's tail; with neither, a new game from home.
+std::string RestOfTheGame(const std::optional<nlohmann::json>& record, bool passed) {
+    const std::string home =
+        "until \"[Home] pre-screen: tap to start\" 25\n"
+        "tap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/StartButton\n";
+    const nlohmann::json passedGroups =
+        record ? record->value("PassGroups", nlohmann::json::array()) : nlohmann::json::array();
+    const int id = record ? RecordId(*record) : 0;
+    const int step = id / 100 % 100;
+    if (record && !(id / 10000 == 1 && step == 1 && passedGroups.empty())) {
+        // A record of step 2 with the lock's node passed goes on from the third step.
+        const bool lockDone =
+            step == 2 && std::find(passedGroups.begin(), passedGroups.end(), 10201) != passedGroups.end();
+        const int from = lockDone ? 3 : step;
+        const char* arrivals[] = {"[Flow] Talk Start Talk/Ch1/Intro",
+                                  "[Flow] Panorama_End End Panorama/Ch1/Study", "Camera icon shown",
+                                  "[Flow] Transfer Start Transfer/Ch1/Ending"};
+        return home +
+               "until \"[Home] menu: New game, Continue\" 5\n"
+               "tap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/Menu/Continue\n"
+               "until \"" +
+               arrivals[from - 1] + "\" 40\nwait 2.5\n" +
+               PartsFrom("Step " + std::to_string(from), {"English again"});
+    }
+    if (passed) {
+        // Home's tail without the rating prompt, which asked already.
+        const std::string tail = PartsFrom("Home after the story");
+        return home + "wait 3.5\n" + tail.substr(tail.find("wait 3.5\n") + 9);
+    }
+    // A new game from home: the language the first part chose stays as it stands.
+    return home + "until \"[Home] menu: New game\" 5\nwait 0.7\n" + PartsFrom("New game", {"English again"});
+}
+
+// Ended suddenly at points spread over the game (home's settings, the Chinese first step, the
+// Study, the credits, home after the story), each time the save folder holds nothing damaged, the
+// record is as far as the last save reported (or the chapter passed), every achievement stored is
+// still there, and a new run continues from it to the game's end.
+TEST(GameRunTest, ASuddenEndAnywhereOnTheRoadLosesNoSavedProgressAndTheGameGoesOnToItsEnd) {
+    TarnTest::TempFolder probe, logs;
+    const Child whole = Spawn({"--data", probe.Path().string(), "--script", kGame.string()}, logs.Path());
+    ASSERT_EQ(0, whole.rc) << whole.err;
+    const size_t at = whole.out.find("Quit: the run ends after ");
+    ASSERT_NE(at, std::string::npos) << whole.out;
+    const int frames = std::stoi(whole.out.substr(at + 25));
+    for (const double share : {0.12, 0.3, 0.5, 0.7, 0.93}) {
+        const int frame = static_cast<int>(frames * share);
+        SCOPED_TRACE("ended at frame " + std::to_string(frame));
+        TarnTest::TempFolder data, scripts;
+        const Child ended = Spawn({"--data", data.Path().string(), "--script", kGame.string(),
+                                   "--exit-at-frame", std::to_string(frame)},
+                                  scripts.Path());
+        ASSERT_EQ(3, ended.rc) << ended.err;
+        for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
+            EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+        const std::optional<nlohmann::json> record = SavedFlowRecord(data.Path());
+        const bool passed = ChapterOnePassed(data.Path());
+        if (const int saved = LastSavedRecord(ended.out)) {
+            ASSERT_TRUE(record) << "the record saved as " << saved << " is gone";
+            if (RecordId(*record) < saved) {
+                EXPECT_TRUE(passed) << record->dump() << " after " << saved;
+            }
+        }
+        const std::string stored = ReadText(data.Path() / "Achievements.json");
+        const nlohmann::json achievements =
+            nlohmann::json::parse(stored.empty() ? "[]" : stored, nullptr, false);
+        ASSERT_TRUE(achievements.is_array()) << stored;
+        std::istringstream lines(ended.out);
+        for (std::string line; std::getline(lines, line);)
+            if (const size_t key = line.find("[Achievement] stored "); key != std::string::npos) {
+                EXPECT_NE(std::find(achievements.begin(), achievements.end(), line.substr(key + 21)),
+                          achievements.end())
+                    << line;
+            }
+
+        const fs::path rest = scripts.Path() / "rest.txt";
+        { std::ofstream(rest, std::ios::binary) << RestOfTheGame(record, passed); }
+        const Child next = Spawn({"--data", data.Path().string(), "--script", rest.string()}, scripts.Path());
+        EXPECT_EQ(0, next.rc) << (record ? record->dump() : "no record") << "\n" << next.err << next.out;
+        ExpectNoErrorOrWarning(next.err);
+        ExpectInOrder(next.out,
+                      {"Back key: fallback exit", "Quit: the run ends after", "Summary: chapters passed Ch1"});
+    }
+}
+
 }  // namespace
