@@ -219,7 +219,7 @@ std::string UsageText() {
            "  --passed KEY   with --panorama: the talk counts as passed (repeatable)\n"
            "  --current KEY  with --panorama: the flow has reached the puzzle (repeatable)\n"
            "  --window       play in a window (the default on a desktop); mouse, keyboard and gamepad\n"
-           "  --headless     run without a window (always so with --script)\n"
+           "  --headless     run without a window (so with --script, unless --window is given)\n"
            "  --screenshot PNG write the last presented frame as a PNG file after the run (exit\n"
            "                 code 1 when it cannot be written)\n"
            "  --frames-dir DIR write the run's frames as DIR/frame_NNNNNN.png (numbered by frame)\n"
