@@ -636,7 +636,11 @@ int RunInputScriptThen(const Options& run, const std::function<void(std::string_
     if (!PrepareRun(run.content)) return 1;
     auto& world = Engine::World::Get();
     FrameLimit limit(run);
-    const int rc = Play(*script, run, scriptPath, atShot);
+    // A window's frame (no frame time given) is one step of the game's frame rate, which the
+    // settings just loaded name.
+    Options stepped = run;
+    stepped.frameTime = FrameStep(run);
+    const int rc = Play(*script, stepped, scriptPath, atShot);
     world.Shutdown();
     return rc;
 }

@@ -76,10 +76,9 @@ int PlayBoot(const Options& run) {
     return rc;
 }
 
-// A script played as headless, each of its frames one step of the window's frame rate, shown and
-// heard as it plays.
-int PlayScript(Options run) {
-    run.frameTime = FrameStep(run);
+// A script played as headless, each of its frames one step of the game's frame rate (the window
+// run gives no frame time), shown and heard as it plays.
+int PlayScript(const Options& run) {
     return RunInputScript(run);
 }
 #endif
