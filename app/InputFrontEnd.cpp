@@ -14,6 +14,7 @@
 #include "app/FrameShots.h"
 #include "app/ItemPrinter.h"
 #include "app/RunSetup.h"
+#include "app/SummaryPrinter.h"
 #include "engine/app/Application.h"
 #include "engine/assets/ContentPack.h"
 #include "engine/core/Debug.h"
@@ -523,6 +524,11 @@ void Transcript::AttachPhotography(Engine::InputScript& script) {
 void Transcript::PrintEnd() {
     PrintView(m_parts->printer, Tarn::ViewManager::I());
     m_parts->chapter.PrintState();
+    PrintSummary();
+}
+
+void Transcript::PrintSummary() {
+    App::PrintSummary([this](const std::string& line) { Print(line); });
 }
 
 namespace {
@@ -581,6 +587,7 @@ int Play(Engine::InputScript& s, const Options& run, const std::string& scriptPa
         transcript.Finish();
         transcript.Print(Engine::Format("Quit: the run ends after {0} frames, exit code {1}.",
                                         script->FrameCount(), Engine::Application::exitCode()));
+        transcript.PrintSummary();
         return Engine::Application::exitCode();
     };
     if (Engine::Application::quitRequested()) return quit();
@@ -629,7 +636,11 @@ int RunInputScriptThen(const Options& run, const std::function<void(std::string_
     if (!PrepareRun(run.content)) return 1;
     auto& world = Engine::World::Get();
     FrameLimit limit(run);
-    const int rc = Play(*script, run, scriptPath, atShot);
+    // A window's frame (no frame time given) is one step of the game's frame rate, which the
+    // settings just loaded name.
+    Options stepped = run;
+    stepped.frameTime = FrameStep(run);
+    const int rc = Play(*script, stepped, scriptPath, atShot);
     world.Shutdown();
     return rc;
 }

@@ -34,8 +34,10 @@ public:
     void Finish();
     // The script's camera-mode commands (`snap`, `dial`) and camera mode's news.
     void AttachPhotography(Engine::InputScript& script);
-    // The active view, its camera, and where the story stands.
+    // The active view, its camera, where the story stands, and the summary.
     void PrintEnd();
+    // Where the save leaves the story, what is unlocked and the photos kept (app/SummaryPrinter).
+    void PrintSummary();
 
 private:
     struct Parts;

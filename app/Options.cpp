@@ -187,7 +187,7 @@ float FrameStep(const Options& options) {
 std::string UsageText() {
     return "usage: tarn [OPTION...]\n"
            "Starts the game as a player does: the publisher's splash, the start-up, the home screen. On a\n"
-           "desktop it opens a window; with --script or --headless it runs without one. Every run, the\n"
+           "desktop it opens a window; with --headless (or --script without --window) it runs without one. Every run, the\n"
            "debug entry points too, boots through the same start-up.\n"
            "\n"
            "Play:\n"
@@ -198,7 +198,7 @@ std::string UsageText() {
            "  --voice-language KEY the voice language, stored the same way\n"
            "  --release      run as a release build (logo, home menu and saving always on)\n"
            "  --window       play in a window (the default on a desktop); mouse, keyboard and gamepad\n"
-           "  --headless     run without a window (always so with --script)\n"
+           "  --headless     run without a window (so with --script, unless --window is given)\n"
            "  --script FILE  play an input script from the home screen and print the input that passed\n"
            "  --motion       with --script: gyroscope motion on for the run\n"
            "  --frames N     end the run (any kind) after N frames\n"

@@ -16,6 +16,8 @@
 #include "engine/loop/WorldReset.h"
 #include "engine/ui/Font.h"
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
+#include "game/Common/SDK/LocalStoreSdk.h"
+#include "game/Common/SDK/ThirdPartyPluginController.h"
 #include "game/Languages/LanguageSetting.h"
 #include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/SettingManager.h"
@@ -129,6 +131,9 @@ bool SetUpPlatform(const Options& options) {
         return false;
     }
     Engine::FileSystem::SetPersistentDataPath(data);
+    // The desktop is the store platform: achievements are kept beside the saves.
+    Common::SDK::ThirdPartyPluginController::SetPlatformSDKs(
+        {std::make_shared<Common::SDK::LocalStoreSdk>()});
     return true;
 }
 

@@ -19,8 +19,9 @@ bool PrepareRun(const std::filesystem::path& content);
 bool LoadRunScript(const Options& options, std::optional<Engine::InputScript>& script);
 
 // The application facts every front end shares: the persistent data folder (--data, else a fresh
-// temporary folder removed when the process ends), the debug-build flag (--release) and the
-// language choice PrepareRun stores. False,
+// temporary folder removed when the process ends), the debug-build flag (--release), the
+// language choice PrepareRun stores and the desktop's store platform (achievements kept in the
+// data folder). False,
 // with the reason printed, when the folder cannot be made.
 bool SetUpPlatform(const Options& options);
 

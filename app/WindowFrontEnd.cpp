@@ -75,12 +75,19 @@ int PlayBoot(const Options& run) {
     world.Shutdown();
     return rc;
 }
+
+// A script played as headless, each of its frames one step of the game's frame rate (the window
+// run gives no frame time), shown and heard as it plays.
+int PlayScript(const Options& run) {
+    return RunInputScript(run);
+}
 #endif
 
 }  // namespace
 
 bool WantsWindow(const Options& options) {
-    if (!options.script.empty()) return false;
+    // A script plays in a window only when one is asked for by name.
+    if (!options.script.empty()) return options.window.value_or(false);
     if (options.window) return *options.window;
 #if TARN_HAVE_SDL
     return HasDisplay();
@@ -172,6 +179,7 @@ int RunInWindow(const Options& options, Engine::Sdl::SdlWindow& window) {
                    : !run.puzzle.empty() ? RunPuzzle(run)
                    : run.panorama        ? RunPanorama(run)
                    : run.bundles         ? RunBundles(run)
+                   : !run.script.empty() ? PlayScript(run)
                                          : PlayBoot(run);
     if (device) Engine::AudioSystem::SetSink(nullptr);
     window.Detach();
@@ -188,8 +196,10 @@ std::optional<int> RunWindow(const Options& options) {
     // Paced at the game settings' target frame rate, each frame one step of it.
     desc.targetFrameRate = -1;
     // The game draws at the window's own size, its UI scaled from the reference by the canvases'
-    // scalers.
-    desc.followWindowSize = true;
+    // scalers; a script's points are the headless screen's, so for one the game keeps that size
+    // and the window letter-boxes it.
+    const bool scripted = !options.script.empty();
+    desc.followWindowSize = !scripted;
     if (!window.Open(desc)) {
         if (options.window.value_or(false)) {
             std::fprintf(stderr, "tarn: %s\n", window.error().c_str());
@@ -197,7 +207,7 @@ std::optional<int> RunWindow(const Options& options) {
         }
         return std::nullopt;
     }
-    Engine::Screen::SetResolution(desc.width, desc.height);
+    if (!scripted) Engine::Screen::SetResolution(desc.width, desc.height);
     window.SetKeepPresented(!options.screenshot.empty());
     Options run = options;
     run.frameTime = 0;

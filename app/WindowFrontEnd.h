@@ -17,8 +17,9 @@ class SdlWindow;
 
 namespace Tarn::App {
 
-// --window, or a desktop display (DISPLAY or WAYLAND_DISPLAY) without --headless; never with
-// --script, nor when tarn was built without SDL2 (then --window is refused by RunWindow).
+// --window, or a desktop display (DISPLAY or WAYLAND_DISPLAY) without --headless; with --script
+// only for --window (the script then plays in the window); never when tarn was built without SDL2
+// (then --window is refused by RunWindow).
 bool WantsWindow(const Options& options);
 
 // The run in a window. Nothing when no window could be opened and none was asked for by name

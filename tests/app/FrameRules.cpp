@@ -25,8 +25,14 @@ Box Overlap(const Box& a, const Box& b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
+// What is seen of it: its alpha; for a text, times its colour's (a clear text draws no glyphs,
+// as one kept only to catch taps has it; a clear image still stands where a tap lands).
 float Alpha(const nlohmann::json& e) {
-    return e.value("alpha", 1.0f);
+    const bool text = e.value("kind", "") == "text";
+    const float tint = text && e.contains("color") && e["color"].is_array() && e["color"].size() == 4
+                           ? e["color"][3].get<float>()
+                           : 1.0f;
+    return e.value("alpha", 1.0f) * tint;
 }
 
 std::string Name(const nlohmann::json& e) {

@@ -123,7 +123,7 @@ Tarn::App::Options HallRun() {
 
 }  // namespace
 
-TEST_F(WindowFrontEndTest, AWindowOpensOnADesktopOrWhenAskedAndNeverForAScript) {
+TEST_F(WindowFrontEndTest, AWindowOpensOnADesktopOrWhenAskedAndForAScriptOnlyWhenAsked) {
     struct Case {
         std::vector<std::string> args;
         bool display, window;
@@ -133,7 +133,8 @@ TEST_F(WindowFrontEndTest, AWindowOpensOnADesktopOrWhenAskedAndNeverForAScript) 
         {{}, false, false},
         {{"--headless"}, true, false},
         {{"--window"}, false, true},
-        {{"--window", "--script", "s.txt"}, true, false},
+        {{"--script", "s.txt"}, true, false},
+        {{"--window", "--script", "s.txt"}, false, true},
         {{"--play", "Talk/Ch1/Intro", "--screenshot", "out.png"}, true, true},
     };
     // The desktop's own variables come back after the cases.

@@ -4,9 +4,26 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/loop/WorldReset.h"
 #include "game/Achievement/DummyAchievementUnlocker.h"
 
 namespace Tarn::Common::SDK {
+
+namespace {
+std::vector<std::shared_ptr<IThirdPaty>>& Platform() {
+    static std::vector<std::shared_ptr<IThirdPaty>> sdks;
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { sdks.clear(); });
+    return sdks;
+}
+}  // namespace
+
+void ThirdPartyPluginController::SetPlatformSDKs(std::vector<std::shared_ptr<IThirdPaty>> sdks) {
+    Platform() = std::move(sdks);
+}
+
+const std::vector<std::shared_ptr<IThirdPaty>>& ThirdPartyPluginController::PlatformSDKs() {
+    return Platform();
+}
 
 bool ThirdPartyPluginController::InitSDKs() {
     if (m_Initialized) return true;

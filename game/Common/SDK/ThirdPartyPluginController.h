@@ -1,6 +1,7 @@
 #pragma once
-// The store platforms' SDK hooks. This build registers none: the SDKs initialise to nothing and
-// achievements go to the in-memory back end.
+// The store platforms' SDK hooks. The game registers none itself: without the platform's hooks
+// (SetPlatformSDKs, from the executable) the SDKs initialise to nothing and achievements go to the
+// in-memory back end.
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace Tarn::Common::SDK {
 
 class ThirdPartyPluginController {
 public:
-    ThirdPartyPluginController() = default;
+    // With the platform's hooks.
+    ThirdPartyPluginController() : m_SDKs(PlatformSDKs()) {}
     explicit ThirdPartyPluginController(std::vector<std::shared_ptr<IThirdPaty>> sdks)
         : m_SDKs(std::move(sdks)) {}
 
@@ -20,6 +22,10 @@ public:
     // The first unlocker a hook offers, else one in memory over the setting's achievements.
     std::shared_ptr<Mox::Achievement::IAchievementUnlocker> GetAchievementUnlocker(
         const Mox::Achievement::AchievementSetting* setting);
+
+    // The hooks every controller made from now on starts with (until the world is reset).
+    static void SetPlatformSDKs(std::vector<std::shared_ptr<IThirdPaty>> sdks);
+    static const std::vector<std::shared_ptr<IThirdPaty>>& PlatformSDKs();
 
 private:
     std::vector<std::shared_ptr<IThirdPaty>> m_SDKs;

@@ -36,6 +36,11 @@ void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
 void SetColor(const Engine::Ref<Engine::Text>& label, const Engine::Color& c) {
     if (Engine::Text* t = label.get()) t->SetColor(c);
 }
+// A touch area's label takes the colour but keeps its own alpha: it is clear, so that the visible
+// label is not drawn a second time over itself.
+void SetColliderColor(const Engine::Ref<Engine::Text>& collider, const Engine::Color& c) {
+    if (Engine::Text* t = collider.get()) t->SetColor(Engine::Color(c.r, c.g, c.b, t->color().a));
+}
 float ValueOf(const Engine::Ref<Engine::Slider>& slider, float fallback) {
     const Engine::Slider* s = slider.get();
     return s ? s->value() : fallback;
@@ -185,13 +190,13 @@ void SystemSettingDisplay::SetLanguageHint(bool show) {
 void SystemSettingDisplay::SetLanguageColor(bool canSetLanguage) {
     const Engine::Color& c = canSetLanguage ? kWhite : kGrey;
     SetColor(m_languageText, c);
-    SetColor(m_languageTextCollider, c);
+    SetColliderColor(m_languageTextCollider, c);
 }
 
 void SystemSettingDisplay::SetVoiceLanguageColor(bool canSetLanguage) {
     const Engine::Color& c = canSetLanguage ? kWhite : kGrey;
     SetColor(m_voiceLanguageText, c);
-    SetColor(m_voiceLanguageTextCollider, c);
+    SetColliderColor(m_voiceLanguageTextCollider, c);
 }
 
 void SystemSettingDisplay::UpdateSetting(Common::DeviceData& data) const {

@@ -218,9 +218,13 @@ TEST_F(SystemSettingControllerTest, LockedLanguagesAreGreyHintedUntouchableAndLe
          {display->m_languageText.get(), display->m_voiceLanguageText.get(),
           display->m_languageTextCollider.get(), display->m_voiceLanguageTextCollider.get()}) {
         EXPECT_FLOAT_EQ(label->color().r, 150 / 255.0f);
-        EXPECT_FLOAT_EQ(label->color().a, 1);
         EXPECT_FALSE(label->raycastTarget());
     }
+    // The labels show; the touch areas' labels stay clear, so nothing is drawn twice.
+    EXPECT_FLOAT_EQ(display->m_languageText->color().a, 1);
+    EXPECT_FLOAT_EQ(display->m_voiceLanguageText->color().a, 1);
+    EXPECT_FLOAT_EQ(display->m_languageTextCollider->color().a, 0);
+    EXPECT_FLOAT_EQ(display->m_voiceLanguageTextCollider->color().a, 0);
     EXPECT_TRUE(display->m_languageHintText->gameObject()->activeSelf());
     EXPECT_TRUE(display->m_voiceLanguageHintText->gameObject()->activeSelf());
     page->OnLanguangeClicked();
