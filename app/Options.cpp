@@ -187,8 +187,8 @@ float FrameStep(const Options& options) {
 std::string UsageText() {
     return "usage: tarn [OPTION...]\n"
            "Starts the game as a player does: the publisher's splash, the start-up, the home screen. On a\n"
-           "desktop it opens a window; with --headless (or --script without --window) it runs without one. Every run, the\n"
-           "debug entry points too, boots through the same start-up.\n"
+           "desktop it opens a window; with --headless, or --script without --window, it runs without\n"
+           "one. Every run, the debug entry points too, boots through the same start-up.\n"
            "\n"
            "Play:\n"
            "  --content DIR  content pack to run (default: the demo pack of this build or install)\n"
