@@ -38,8 +38,10 @@ uint64_t& Session() {
 
 DeviceCacher::State& DeviceCacher::s() {
     static State state;
+    // A world reset stands for a new process: the writes in flight end as at a process's end,
+    // nothing more is stored for them.
     [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] {
-        FinishPhotoWrites();
+        Utilities::TextureIOHelper::WaitForPictureWrites();
         ++Session();
         state = State();
     });
