@@ -190,6 +190,7 @@ TEST_F(PhotoIndexTest, MissingFilesLeaveCountsAndWarnOnLandscapeLists) {
     Start(Chapter::Ch1);
     for (int i = 0; i < 3; ++i) DeviceCacher::SaveLandscape(&m_picture);
     ASSERT_TRUE(DeviceCacher::IsLandscapeFull());
+    DeviceCacher::FinishPhotoWrites();
     fs::remove(PhotoFile("photo_landscape_Ch1_0"));
 
     Engine::LogCapture log;
@@ -328,6 +329,7 @@ TEST_F(PhotoIndexTest, FailedStepsLeaveTheIndexAndTheFilesInStep) {
     Start(Chapter::Ch1);
     DeviceCacher::SaveLandscape(&m_picture);
     DeviceCacher::SaveLandscape(&m_picture);
+    DeviceCacher::FinishPhotoWrites();
     auto photos = DeviceCacher::GetAllLandscape();
     ASSERT_EQ(photos.size(), 2u);
 
@@ -506,6 +508,7 @@ TEST_F(PhotoIndexTest, PictureFilesLoadAtTheirSizeAndBadFilesLoadAsNone) {
     namespace IO = Tarn::Utilities::TextureIOHelper;
     Start(Chapter::Ch1);
     DeviceCacher::SaveLandscape(&m_picture);
+    DeviceCacher::FinishPhotoWrites();
     auto photo = DeviceCacher::GetAllLandscape().at(0);
     for (int x = 0; x < m_picture.width(); ++x) m_picture.SetPixel(x, 1, Engine::Color(1, 0, 0, 1));
 
