@@ -2,14 +2,17 @@
 
 #include <unistd.h>
 
+#include <atomic>
+
 namespace Engine {
 namespace {
 
 struct Faults {
     FileFaults::Failure openFailure;
     FileFaults::Failure removeFailure;
-    long exitAt = 0;
-    long passed = 0;
+    // Writes also run on the file worker's thread.
+    std::atomic<long> exitAt = 0;
+    std::atomic<long> passed = 0;
 };
 
 Faults& F() {
@@ -41,8 +44,9 @@ void FileFaults::ExitAtWritePoint(long n) {
 }
 
 void FileFaults::WritePoint() {
-    ++F().passed;
-    if (F().exitAt > 0 && F().passed == F().exitAt) ::_exit(kExitStatus);
+    const long passed = ++F().passed;
+    const long exitAt = F().exitAt;
+    if (exitAt > 0 && passed == exitAt) ::_exit(kExitStatus);
 }
 
 long FileFaults::WritePointsPassed() {
@@ -50,7 +54,10 @@ long FileFaults::WritePointsPassed() {
 }
 
 void FileFaults::Clear() {
-    F() = Faults{};
+    F().openFailure = nullptr;
+    F().removeFailure = nullptr;
+    F().exitAt = 0;
+    F().passed = 0;
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RowBands.h"
 
 namespace Engine {
 
@@ -42,13 +43,22 @@ void DoBlit(const Texture& source, const std::shared_ptr<RenderTexture>& dest, c
     PixelBuffer out(target->width(), target->height(), to.layout());
     float invW = 1.0f / static_cast<float>(target->width());
     float invH = 1.0f / static_cast<float>(target->height());
-    for (int y = 0; y < target->height(); ++y) {
-        float v = (static_cast<float>(y) + 0.5f) * invH;
-        for (int x = 0; x < target->width(); ++x) {
-            float u = (static_cast<float>(x) + 0.5f) * invW;
-            out.Set(x, y, custom ? material->fragment()(source, {u, v}) : source.Sample(u, v));
+    const int width = target->width();
+    auto rows = [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            float v = (static_cast<float>(y) + 0.5f) * invH;
+            for (int x = 0; x < width; ++x) {
+                float u = (static_cast<float>(x) + 0.5f) * invW;
+                out.Set(x, y, custom ? material->fragment()(source, {u, v}) : source.Sample(u, v));
+            }
         }
-    }
+    };
+    // A plain resample reads the source only, so its rows fill in bands; a material's fragment
+    // function is the game's code and runs on this thread.
+    if (custom)
+        rows(0, target->height());
+    else
+        RowBands::Run(target->height(), rows);
     to = std::move(out);
     target->MarkUpdated();
 }

@@ -17,8 +17,14 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
         Debug::LogError("EncodeToPNG: texture '" + texture.name() + "' is not readable");
         return {};
     }
-    const PixelBuffer& p = texture.pixelBuffer();
-    const bool rgb = texture.format() == TextureFormat::RGB24;
+    std::string error;
+    std::vector<uint8_t> out =
+        EncodePixelsToPNG(texture.pixelBuffer(), texture.format() == TextureFormat::RGB24, error);
+    if (out.empty()) Debug::LogError(error);
+    return out;
+}
+
+std::vector<uint8_t> ImageConversion::EncodePixelsToPNG(const PixelBuffer& p, bool rgb, std::string& error) {
     const int channels = rgb ? 3 : 4;
     std::vector<uint8_t> converted;
     const uint8_t* pixels = nullptr;
@@ -50,7 +56,7 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     std::vector<uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(image));
     png_alloc_size_t size = out.size();
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, stride, nullptr)) {
-        Debug::LogError(std::string("EncodeToPNG failed: ") + image.message);
+        error = std::string("EncodeToPNG failed: ") + image.message;
         png_image_free(&image);
         return {};
     }

@@ -14,6 +14,9 @@ public:
     // 8-bit RGB for RGB24 textures, 8-bit RGBA for the others (float channels clamped). An
     // unreadable texture gives no bytes and an error line.
     static std::vector<uint8_t> EncodeToPNG(const Texture2D& texture);
+    // The same of bare pixels (RGB when `rgb`, else RGBA). It logs nothing and touches no shared
+    // state, so it may run off the main thread: a failure gives no bytes and says why in `error`.
+    static std::vector<uint8_t> EncodePixelsToPNG(const PixelBuffer& pixels, bool rgb, std::string& error);
     // Replaces the texture's size, format and pixels with the image: RGBA32 when the file has
     // alpha (or a transparent colour), RGB24 otherwise. Bytes that are not a PNG image the
     // texture can hold leave it unchanged, log an error and give false.

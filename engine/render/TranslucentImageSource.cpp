@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
 
@@ -96,42 +97,49 @@ void TranslucentImageSource::Blur(const PixelBuffer& src, PixelRect area, int do
     area = area.Intersect({0, 0, src.width(), src.height()});
     const int f = 1 << std::clamp(downsample, 0, kMaxDownsample);
     const int w = std::max(1, (area.width + f - 1) / f), h = std::max(1, (area.height + f - 1) / f);
-    // Channels as floats, row-major from the bottom.
+    // Channels as floats, row-major from the bottom. Each stage reads the one before only, so its
+    // rows fill in bands.
     std::vector<float> a(static_cast<size_t>(w) * h * 4, 0.0f), b;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float sum[4] = {0, 0, 0, 0};
-            int n = 0;
-            for (int sy = area.y + y * f; sy < std::min(area.y + (y + 1) * f, area.yMax()); ++sy)
-                for (int sx = area.x + x * f; sx < std::min(area.x + (x + 1) * f, area.xMax()); ++sx) {
-                    Color c = src.Get(sx, sy);
-                    sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
-                    ++n;
-                }
-            float* p = &a[(static_cast<size_t>(y) * w + x) * 4];
-            for (int k = 0; k < 4; ++k) p[k] = n ? sum[k] / static_cast<float>(n) : 0.0f;
-        }
+    RowBands::Run(h, [&](int first, int end) {
+        for (int y = first; y < end; ++y)
+            for (int x = 0; x < w; ++x) {
+                float sum[4] = {0, 0, 0, 0};
+                int n = 0;
+                for (int sy = area.y + y * f; sy < std::min(area.y + (y + 1) * f, area.yMax()); ++sy)
+                    for (int sx = area.x + x * f; sx < std::min(area.x + (x + 1) * f, area.xMax()); ++sx) {
+                        Color c = src.Get(sx, sy);
+                        sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+                        ++n;
+                    }
+                float* p = &a[(static_cast<size_t>(y) * w + x) * 4];
+                for (int k = 0; k < 4; ++k) p[k] = n ? sum[k] / static_cast<float>(n) : 0.0f;
+            }
+    });
     for (int pass = 0; pass < iterations; ++pass) {
         b.assign(a.size(), 0.0f);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float* p = &b[(static_cast<size_t>(y) * w + x) * 4];
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int sx = std::clamp(x + dx, 0, w - 1), sy = std::clamp(y + dy, 0, h - 1);
-                        const float* q = &a[(static_cast<size_t>(sy) * w + sx) * 4];
-                        for (int k = 0; k < 4; ++k) p[k] += q[k];
-                    }
-                for (int k = 0; k < 4; ++k) p[k] /= 9.0f;
-            }
+        RowBands::Run(h, [&](int first, int end) {
+            for (int y = first; y < end; ++y)
+                for (int x = 0; x < w; ++x) {
+                    float* p = &b[(static_cast<size_t>(y) * w + x) * 4];
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int sx = std::clamp(x + dx, 0, w - 1), sy = std::clamp(y + dy, 0, h - 1);
+                            const float* q = &a[(static_cast<size_t>(sy) * w + sx) * 4];
+                            for (int k = 0; k < 4; ++k) p[k] += q[k];
+                        }
+                    for (int k = 0; k < 4; ++k) p[k] /= 9.0f;
+                }
+        });
         a.swap(b);
     }
     out.Reset(w, h, PixelLayout::RGBA8);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float* p = &a[(static_cast<size_t>(y) * w + x) * 4];
-            out.Set(x, y, Color(p[0], p[1], p[2], p[3]));
-        }
+    RowBands::Run(h, [&](int first, int end) {
+        for (int y = first; y < end; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float* p = &a[(static_cast<size_t>(y) * w + x) * 4];
+                out.Set(x, y, Color(p[0], p[1], p[2], p[3]));
+            }
+    });
 }
 
 }  // namespace Engine

@@ -49,6 +49,23 @@ void RemoveFrameHook(int id);
 double Now();
 double UnscaledNow();
 int FrameCount();
+
+// The downstream observer of an operator, shared by the operator's three handlers. Copying an
+// Observer copies its three functions, and each of those holds the observer below it, so copies
+// at every stage of a chain multiply: a clock chain of five operators made tens of thousands of
+// function copies per subscription. Shared, each stage costs one allocation.
+template <class T>
+class SharedObserver {
+public:
+    explicit SharedObserver(const Observer<T>& observer)
+        : m_observer(std::make_shared<const Observer<T>>(observer)) {}
+    void OnNext(const T& value) const { m_observer->OnNext(value); }
+    void OnError(std::exception_ptr error) const { m_observer->OnError(error); }
+    void OnCompleted() const { m_observer->OnCompleted(); }
+
+private:
+    std::shared_ptr<const Observer<T>> m_observer;
+};
 }  // namespace detail
 
 // Which clock a timed operator reads: the scaled game time or the unscaled one.
@@ -82,16 +99,17 @@ public:
             }
         };
         auto sink = std::make_shared<Sink>();
+        const detail::SharedObserver<T> shared(observer);
         Observer<T> guarded;
-        guarded.onNext = [sink, observer](const T& v) {
+        guarded.onNext = [sink, observer = shared](const T& v) {
             if (!sink->stopped) observer.OnNext(v);
         };
-        guarded.onError = [sink, observer](std::exception_ptr e) {
+        guarded.onError = [sink, observer = shared](std::exception_ptr e) {
             if (sink->stopped) return;
             sink->Stop();
             observer.OnError(e);
         };
-        guarded.onCompleted = [sink, observer]() {
+        guarded.onCompleted = [sink, observer = shared]() {
             if (sink->stopped) return;
             sink->Stop();
             observer.OnCompleted();
@@ -130,7 +148,8 @@ public:
     template <class F, class R = std::decay_t<std::invoke_result_t<F&, const T&>>>
     Observable<R> Select(F selector) const {
         Observable src = *this;
-        return Observable<R>([src, selector](const Observer<R>& o) {
+        return Observable<R>([src, selector](const Observer<R>& downstream) {
+            const detail::SharedObserver<R> o(downstream);
             Observer<T> up;
             up.onNext = [o, selector](const T& v) { o.OnNext(selector(v)); };
             up.onError = [o](std::exception_ptr e) { o.OnError(e); };
@@ -142,7 +161,8 @@ public:
     template <class F>
     Observable Where(F predicate) const {
         Observable src = *this;
-        return Observable([src, predicate](const Observer<T>& o) {
+        return Observable([src, predicate](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             Observer<T> up;
             up.onNext = [o, predicate](const T& v) {
                 if (predicate(v)) o.OnNext(v);
@@ -156,7 +176,8 @@ public:
     // The values of both streams as they come; completes when both have completed.
     Observable Merge(const Observable& other) const { return Merge(std::vector<Observable>{*this, other}); }
     static Observable Merge(std::vector<Observable> sources) {
-        return Observable([sources](const Observer<T>& o) {
+        return Observable([sources](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             auto left = std::make_shared<size_t>(sources.size());
             if (*left == 0) {
                 o.OnCompleted();
@@ -179,7 +200,8 @@ public:
     // The first value, then completion. A stream that completes empty ends in an error.
     Observable First() const {
         Observable src = *this;
-        return Observable([src](const Observer<T>& o) {
+        return Observable([src](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             Observer<T> up;
             auto done = std::make_shared<bool>(false);
             up.onNext = [o, done](const T& v) {
@@ -208,7 +230,8 @@ public:
     // Each value that differs from the one before it (the first always passes).
     Observable DistinctUntilChanged() const {
         Observable src = *this;
-        return Observable([src](const Observer<T>& o) {
+        return Observable([src](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             auto last = std::make_shared<std::optional<T>>();
             Observer<T> up;
             up.onNext = [o, last](const T& v) {
@@ -229,7 +252,8 @@ public:
         if (!(seconds > 0))
             throw ArgumentOutOfRangeException("Buffer: the window must be longer than 0 seconds.");
         Observable src = *this;
-        return Observable<std::vector<T>>([src, seconds](const Observer<std::vector<T>>& o) {
+        return Observable<std::vector<T>>([src, seconds](const Observer<std::vector<T>>& downstream) {
+            const detail::SharedObserver<std::vector<T>> o(downstream);
             struct State {
                 std::vector<T> items;
                 double windowStart = 0;
@@ -270,7 +294,8 @@ public:
     Observable SampleFrame(int frames = 1) const {
         if (frames < 1) throw ArgumentOutOfRangeException("SampleFrame: the frame count must be at least 1.");
         Observable src = *this;
-        return Observable([src, frames](const Observer<T>& o) {
+        return Observable([src, frames](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             struct State {
                 std::optional<T> latest;
                 int frame = 0;
@@ -302,7 +327,8 @@ public:
     // The first value, then nothing for `seconds`; the next value after that passes again.
     Observable ThrottleFirst(double seconds, Clock clock = Clock::Scaled) const {
         Observable src = *this;
-        return Observable([src, seconds, clock](const Observer<T>& o) {
+        return Observable([src, seconds, clock](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             auto until = std::make_shared<std::optional<double>>();
             Observer<T> up;
             up.onNext = [o, until, seconds, clock](const T& v) {
@@ -321,7 +347,8 @@ public:
     // A value passes once `seconds` have gone by without a newer one (checked once per frame).
     Observable Debounce(double seconds) const {
         Observable src = *this;
-        return Observable([src, seconds](const Observer<T>& o) {
+        return Observable([src, seconds](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             struct State {
                 std::optional<T> latest;
                 double due = 0;
@@ -365,7 +392,8 @@ public:
         if (frames < 1)
             throw ArgumentOutOfRangeException("DebounceFrame: the frame count must be at least 1.");
         Observable src = *this;
-        return Observable([src, frames](const Observer<T>& o) {
+        return Observable([src, frames](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             struct State {
                 std::optional<T> latest;
                 int dueFrame = 0;
@@ -404,7 +432,8 @@ public:
         if (frames < 0)
             throw ArgumentOutOfRangeException("DelayFrame: the frame count must not be negative.");
         Observable src = *this;
-        return Observable([src, frames](const Observer<T>& o) {
+        return Observable([src, frames](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             struct State {
                 std::vector<std::pair<int, T>> pending;  // frames left, value
                 int hook = 0;
@@ -443,7 +472,8 @@ public:
     // have emitted at least once. Completes when all have completed (or when one completes
     // without ever emitting); the first error ends it. No sources: completes at once.
     static Observable<std::vector<T>> CombineLatest(std::vector<Observable> sources) {
-        return Observable<std::vector<T>>([sources](const Observer<std::vector<T>>& o) {
+        return Observable<std::vector<T>>([sources](const Observer<std::vector<T>>& downstream) {
+            const detail::SharedObserver<std::vector<T>> o(downstream);
             struct State {
                 std::vector<std::optional<T>> latest;
                 size_t missing = 0;
@@ -481,14 +511,16 @@ public:
     static Observable Never() { return Observable(); }
 
     static Observable Empty() {
-        return Observable([](const Observer<T>& o) {
+        return Observable([](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             o.OnCompleted();
             return Subscription();
         });
     }
 
     static Observable Return(T value) {
-        return Observable([value](const Observer<T>& o) {
+        return Observable([value](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
             o.OnNext(value);
             o.OnCompleted();
             return Subscription();
@@ -504,8 +536,9 @@ public:
     static Observable FromEvent(
         std::function<std::pair<H, std::shared_ptr<void>>(const Observer<T>&)> conversion,
         std::function<void(const H&)> add, std::function<void(const H&)> remove) {
-        return Observable([conversion, add, remove](const Observer<T>& o) {
-            auto [handler, owner] = conversion(o);
+        return Observable([conversion, add, remove](const Observer<T>& downstream) {
+            const detail::SharedObserver<T> o(downstream);
+            auto [handler, owner] = conversion(downstream);
             try {
                 add(handler);
             } catch (...) {
@@ -524,7 +557,8 @@ private:
 
 // A value per frame (after-update phase): 0, 1, 2 ... counted from the subscription.
 inline Observable<int64_t> EveryUpdate() {
-    return Observable<int64_t>([](const Observer<int64_t>& o) {
+    return Observable<int64_t>([](const Observer<int64_t>& downstream) {
+        const detail::SharedObserver<int64_t> o(downstream);
         auto count = std::make_shared<int64_t>(0);
         int hook = detail::AddFrameHook([o, count] { o.OnNext((*count)++); });
         return Subscription::Create([hook] { detail::RemoveFrameHook(hook); });
@@ -536,7 +570,8 @@ inline Observable<int64_t> EveryUpdate() {
 inline Observable<int64_t> Interval(double seconds) {
     if (!(seconds > 0))
         throw ArgumentOutOfRangeException("Interval: the period must be longer than 0 seconds.");
-    return Observable<int64_t>([seconds](const Observer<int64_t>& o) {
+    return Observable<int64_t>([seconds](const Observer<int64_t>& downstream) {
+        const detail::SharedObserver<int64_t> o(downstream);
         struct State {
             double next = 0;
             int64_t count = 0;
@@ -555,7 +590,8 @@ inline Observable<int64_t> Interval(double seconds) {
 
 // A value once after every frame (end-of-frame phase), counted from the subscription.
 inline Observable<int64_t> EveryEndOfFrame() {
-    return Observable<int64_t>([](const Observer<int64_t>& o) {
+    return Observable<int64_t>([](const Observer<int64_t>& downstream) {
+        const detail::SharedObserver<int64_t> o(downstream);
         auto count = std::make_shared<int64_t>(0);
         int hook = detail::AddEndOfFrameHook([o, count] { o.OnNext((*count)++); });
         return Subscription::Create([hook] { detail::RemoveFrameHook(hook); });

@@ -9,6 +9,7 @@
 #include "engine/reflection/Registration.h"
 #include "game/Common/Configs/BuildSetting.h"
 #include "game/Common/Configs/EnvironmentActiveType.h"
+#include "game/Common/DeviceCacher/DeviceCacher.h"
 #include "game/Debug/DebugConsoleOptions.h"
 #include "game/GameFlow/MainSceneLoader.h"
 #include "game/RemoteConfig/RemoteConfig_TARN.h"
@@ -71,6 +72,11 @@ void Main::GoHome(std::function<void()> _onFinish) {
             }
         },
         false);
+}
+
+void Main::OnApplicationQuit() {
+    Common::DeviceCacher::FinishPhotoWrites();
+    ApplicationQuitting.Invoke();
 }
 
 void Main::Reflect(Engine::TypeBuilder<Main>& t) {

@@ -61,7 +61,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     // The application's quit, told to whoever listens while Main lives (the exit analytics).
-    void OnApplicationQuit() override { ApplicationQuitting.Invoke(); }
+    // The photos taken last are still being written: they are finished and listed first.
+    void OnApplicationQuit() override;
     Engine::ListenerList<> ApplicationQuitting;
     void OnGUI();
     void DrawGameFlowDebug();

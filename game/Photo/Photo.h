@@ -34,6 +34,9 @@ public:
     bool IsDirty() const { return m_isDirty; }
     void SetIsDirty(bool value) { m_isDirty = value; }
     bool IsExist() const { return _photoLinkHelper->Exist(); }
+    // The picture's file is written (IsExist also counts a picture still being written).
+    bool IsOnDisk() const { return _photoLinkHelper->IsOnDisk(); }
+    bool IsWriting() const { return _photoLinkHelper->IsWriting(); }
     const std::string& npKey() const { return gameMeta.npKey; }
     const PhotoLinkHandlerBase& LinkHandler() const { return *_photoLinkHelper; }
 

@@ -21,6 +21,10 @@ public:
     virtual ~PhotoLinkHandlerBase() = default;
 
     virtual bool Exist() const { throw NotImplementedException("PhotoLinkHandlerBase.Exist"); }
+    // The picture is stored where it is kept (Exist also counts one on its way there).
+    virtual bool IsOnDisk() const { return Exist(); }
+    // A picture is on its way to where it is kept.
+    virtual bool IsWriting() const { return false; }
     virtual Engine::Task<void> Save(const Engine::Texture2D*) {
         throw NotImplementedException("PhotoLinkHandlerBase.Save");
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/async/NextFrame.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
@@ -18,9 +19,17 @@ std::string PhotoLinkHandler_FileIO::Path() const {
 }
 
 bool PhotoLinkHandler_FileIO::Exist() const {
+    return IsWriting() || IsOnDisk();
+}
+
+bool PhotoLinkHandler_FileIO::IsOnDisk() const {
     std::string path = Path();
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+bool PhotoLinkHandler_FileIO::IsWriting() const {
+    return m_write && !m_write->IsDone();
 }
 
 void PhotoLinkHandler_FileIO::LogRefusedName() const {
@@ -36,11 +45,26 @@ Engine::Task<void> PhotoLinkHandler_FileIO::Save(const Engine::Texture2D* textur
         throw std::runtime_error("Photo file name refused: " + m_data->photoName);
     }
     Engine::Debug::Log("Save photo to disk: " + path);
-    co_await Utilities::TextureIOHelper::SaveTex2DPNGAsync(texture, path);
+    std::shared_ptr<const Utilities::TextureIOHelper::PictureWrite> write =
+        Utilities::TextureIOHelper::QueueTex2DPNG(texture, path);
+    if (!write) throw std::runtime_error("The picture was not written to " + path);
+    m_write = write;
+    co_await AwaitWrite(std::move(write), std::move(path));
+}
+
+Engine::Task<void> PhotoLinkHandler_FileIO::AwaitWrite(
+    std::shared_ptr<const Utilities::TextureIOHelper::PictureWrite> write, std::string path) {
+    // Polled each frame: the handler may be gone by the time the file is written.
+    while (!write->IsDone()) co_await Engine::NextFrame{};
+    if (!write->ok) {
+        Engine::Debug::LogError(write->error);
+        throw std::runtime_error("The picture was not written to " + path);
+    }
 }
 
 Engine::Task<std::shared_ptr<Engine::Texture2D>> PhotoLinkHandler_FileIO::Load() {
     if (m_data && !m_data->photoName.empty() && Path().empty()) LogRefusedName();
+    if (IsWriting()) co_return Utilities::TextureIOHelper::TextureOf(*m_write);
     if (!Exist()) throw Engine::FileNotFoundException("Exception: Target photo path doesn't exist");
     co_return co_await Utilities::TextureIOHelper::LoadTex2DViaWebRequest_Async(Path());
 }
@@ -50,6 +74,7 @@ void PhotoLinkHandler_FileIO::UpdatePhoto(const Engine::Texture2D* newPhoto) {
 }
 
 void PhotoLinkHandler_FileIO::Delete() {
+    if (IsWriting()) Utilities::TextureIOHelper::WaitForPictureWrites();
     std::string path = Path();
     if (path.empty()) return;
     std::string error;

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TranslucentImageSource.h"
 #include "engine/rx/Subscription.h"
@@ -388,10 +389,13 @@ std::shared_ptr<Engine::Texture2D> PhotographySnapController::BlendTextures(
         float v = static_cast<float>(s) + t * (static_cast<float>(b) - static_cast<float>(s));
         return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
     };
-    for (size_t i = 0; i < sharp.size(); ++i) {
-        sharp[i] = Engine::Color32{mix(sharp[i].r, blurred[i].r), mix(sharp[i].g, blurred[i].g),
-                                   mix(sharp[i].b, blurred[i].b), mix(sharp[i].a, blurred[i].a)};
-    }
+    // Pixel work only, each row on its own: the rows mix in bands.
+    const size_t width = static_cast<size_t>(originalChop.width());
+    Engine::RowBands::Run(originalChop.height(), [&](int first, int end) {
+        for (size_t i = static_cast<size_t>(first) * width; i < static_cast<size_t>(end) * width; ++i)
+            sharp[i] = Engine::Color32{mix(sharp[i].r, blurred[i].r), mix(sharp[i].g, blurred[i].g),
+                                       mix(sharp[i].b, blurred[i].b), mix(sharp[i].a, blurred[i].a)};
+    });
     auto out = std::make_shared<Engine::Texture2D>(originalChop.width(), originalChop.height());
     out->SetPixels32(sharp);
     out->Apply();

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/async/NextFrame.h"
 #include "engine/core/Debug.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/FileWorker.h"
 #include "engine/render/ImageConversion.h"
 #include "game/Utilities/FileHelper.h"
 #include "game/Utilities/TextureConverter.h"
@@ -42,9 +44,66 @@ bool SaveTex2DPNG(const Engine::Texture2D* texture, const std::string& path) {
     return true;
 }
 
+std::shared_ptr<const PictureWrite> QueueTex2DPNG(const Engine::Texture2D* texture, const std::string& path) {
+    if (!texture) {
+        Engine::Debug::LogError("No texture to save to " + path);
+        return nullptr;
+    }
+    auto write = std::make_shared<PictureWrite>();
+    write->pixels = texture->pixelBuffer();
+    write->format = texture->format();
+    write->path = path;
+    if (!texture->isReadable()) {
+        write->error = "EncodeToPNG: texture '" + texture->name() + "' is not readable";
+        write->done.store(true, std::memory_order_release);
+        return write;
+    }
+    FileHelper::CreateDirectoryIfNotExist(path);
+    // The job owns its own share of the write: nothing else of the game is touched off the loop.
+    Engine::FileWorker::Post([write] {
+        std::vector<uint8_t> bytes = Engine::ImageConversion::EncodePixelsToPNG(
+            write->pixels, write->format == Engine::TextureFormat::RGB24, write->error);
+        if (!bytes.empty()) {
+            std::string error;
+            write->ok = Engine::AtomicFile::Write(
+                write->path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                &error);
+            if (!write->ok) write->error = "Failed to save " + write->path + ": " + error;
+        }
+        write->done.store(true, std::memory_order_release);
+    });
+    return write;
+}
+
 Engine::Task<void> SaveTex2DPNGAsync(const Engine::Texture2D* texture, std::string path) {
-    if (!SaveTex2DPNG(texture, path)) throw std::runtime_error("The picture was not written to " + path);
-    co_return;
+    std::shared_ptr<const PictureWrite> write = QueueTex2DPNG(texture, path);
+    if (!write) throw std::runtime_error("The picture was not written to " + path);
+    while (!write->IsDone()) co_await Engine::NextFrame{};
+    if (!write->ok) {
+        Engine::Debug::LogError(write->error);
+        throw std::runtime_error("The picture was not written to " + path);
+    }
+}
+
+void WaitForPictureWrites() {
+    Engine::FileWorker::Drain();
+}
+
+std::shared_ptr<Engine::Texture2D> TextureOf(const PictureWrite& write) {
+    // What the file gives back: RGB for an RGB picture, RGBA otherwise, 8 bits a channel.
+    const bool rgb = write.format == Engine::TextureFormat::RGB24;
+    auto texture = std::make_shared<Engine::Texture2D>(
+        write.pixels.width(), write.pixels.height(),
+        rgb ? Engine::TextureFormat::RGB24 : Engine::TextureFormat::RGBA32);
+    Engine::PixelBuffer& to = texture->pixelBuffer();
+    if (to.layout() == write.pixels.layout()) {
+        to = write.pixels;
+    } else {
+        for (int y = 0; y < to.height(); ++y)
+            for (int x = 0; x < to.width(); ++x) to.Set32(x, y, write.pixels.Get32(x, y));
+    }
+    texture->Apply();
+    return texture;
 }
 
 bool SaveRenTex2DPNG(const std::shared_ptr<Engine::RenderTexture>& renderTexture, const std::string& path) {

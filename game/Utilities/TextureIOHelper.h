@@ -1,10 +1,12 @@
 #pragma once
 // Photo pictures to and from PNG files. Only local files are read or written: callers hand over
 // paths they have checked (the photo link handler keeps every name inside the photo folder).
+#include <atomic>
 #include <memory>
 #include <string>
 
 #include "engine/async/Task.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -14,9 +16,28 @@ namespace Tarn::Utilities::TextureIOHelper {
 // file as it was), creating its folder; false (logged) when there is no texture, it cannot be
 // encoded, or the write failed.
 bool SaveTex2DPNG(const Engine::Texture2D* texture, const std::string& path);
-// The same as a task, faulted when the picture was not written. The bytes are written before it
-// returns, so the file exists at once (counts taken right after a save include it).
+// A picture on its way to its file: the pixels as they were when it was queued, and the outcome
+// the file worker leaves (read `done` first; `ok` and `error` are set before it).
+struct PictureWrite {
+    Engine::PixelBuffer pixels;
+    Engine::TextureFormat format = Engine::TextureFormat::RGBA32;
+    std::string path;
+    std::atomic<bool> done = false;
+    bool ok = false;
+    std::string error;
+
+    bool IsDone() const { return done.load(std::memory_order_acquire); }
+};
+// Copies the texture's pixels now and encodes and writes them on the file worker (atomically, as
+// SaveTex2DPNG), creating the folder first. None (logged) when there is no texture.
+std::shared_ptr<const PictureWrite> QueueTex2DPNG(const Engine::Texture2D* texture, const std::string& path);
+// The same as a task that completes on the frame loop once the file is written, faulted (logged)
+// when it was not. The frame loop never waits for the encoding.
 Engine::Task<void> SaveTex2DPNGAsync(const Engine::Texture2D* texture, std::string path);
+// Returns when every queued picture is in its file (or has failed).
+void WaitForPictureWrites();
+// A texture of the queued picture, the same as reading its file back once written.
+std::shared_ptr<Engine::Texture2D> TextureOf(const PictureWrite& write);
 // A copy of the render texture written as above.
 bool SaveRenTex2DPNG(const std::shared_ptr<Engine::RenderTexture>& renderTexture, const std::string& path);
 

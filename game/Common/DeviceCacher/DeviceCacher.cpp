@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/async/NextFrame.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Object.h"
@@ -18,6 +19,7 @@
 #include "game/Photo/PhotoSetting.h"
 #include "game/Settings/SettingManager.h"
 #include "game/Settings/SettingNotFoundException.h"
+#include "game/Utilities/TextureIOHelper.h"
 
 namespace Tarn::Common {
 
@@ -26,9 +28,23 @@ using PhotographySystem::PhotoData;
 using PhotographySystem::PhotoFactory;
 using PhotographySystem::PhotoType;
 
+namespace {
+// Counts the store's lives: what a write in flight finishes after a reset is no longer its own.
+uint64_t& Session() {
+    static uint64_t session = 0;
+    return session;
+}
+}  // namespace
+
 DeviceCacher::State& DeviceCacher::s() {
     static State state;
-    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { state = State(); });
+    // A world reset stands for a new process: the writes in flight end as at a process's end,
+    // nothing more is stored for them.
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] {
+        Utilities::TextureIOHelper::WaitForPictureWrites();
+        ++Session();
+        state = State();
+    });
     return state;
 }
 
@@ -40,6 +56,8 @@ void DeviceCacher::Init(Branchs::Branch branch, BuildEnvironment environment, bo
     DeviceRecordHelper::InitFileBaseDeviceCache(branch, environment);
     s().deviceData = GetDeviceData(branch, environment);
     GetBranchData(branch, environment)->Init(isWriteToFile);
+    // Pictures of an earlier life still on their way would count as unlisted.
+    Utilities::TextureIOHelper::WaitForPictureWrites();
     RemoveUnlistedPhotoFiles();
 }
 
@@ -64,6 +82,8 @@ void DeviceCacher::RemoveUnlistedPhotoFiles() {
 }
 
 void DeviceCacher::Reset() {
+    FinishPhotoWrites();
+    ++Session();
     s() = State{};
     DeviceRecordHelper::Reset();
     FileBaseDeviceCache::CloseAll();
@@ -262,17 +282,67 @@ std::string DeviceCacher::currentChapter() {
 }
 
 bool DeviceCacher::SavePhotoData() {
-    return DeviceRecordHelper::SavePhotoData(Branch(), Environment(), photoSavefile());
+    const PhotoData& data = photoSavefile();
+    // The stored index lists an entry only once its file is written: a photo whose picture is
+    // still on its way is added by the write after its file (ListWhenStored).
+    const bool anyOnTheWay = std::any_of(data.photoes.begin(), data.photoes.end(), [](const PhotoPtr& p) {
+        return p && p->IsWriting() && !p->IsOnDisk();
+    });
+    if (!anyOnTheWay) return DeviceRecordHelper::SavePhotoData(Branch(), Environment(), data);
+    PhotoData stored = data;
+    std::erase_if(stored.photoes, [](const PhotoPtr& p) { return p && p->IsWriting() && !p->IsOnDisk(); });
+    return DeviceRecordHelper::SavePhotoData(Branch(), Environment(), stored);
+}
+
+Engine::Task<void> DeviceCacher::ListWhenStored(PhotoPtr photo) {
+    const uint64_t session = Session();
+    while (photo->IsWriting()) co_await Engine::NextFrame{};
+    if (session == Session()) ListStoredPhotos();
+}
+
+void DeviceCacher::ListStoredPhotos() {
+    auto& onTheWay = s().onTheWay;
+    const auto landed = std::stable_partition(onTheWay.begin(), onTheWay.end(),
+                                              [](const PhotoPtr& p) { return p->IsWriting(); });
+    if (landed == onTheWay.end()) return;
+    auto& photos = photoSavefile().photoes;
+    for (auto it = landed; it != onTheWay.end(); ++it) {
+        // One deleted meanwhile waited for its picture and went with it.
+        if ((*it)->IsExist() || std::find(photos.begin(), photos.end(), *it) == photos.end()) continue;
+        // The write failed: the entry goes, as one whose picture could not be written at all.
+        Engine::Debug::LogError(Engine::Format(
+            "The picture of photo {0} could not be written; the photo is not kept.", (*it)->key()));
+        std::erase(photos, *it);
+    }
+    onTheWay.erase(landed, onTheWay.end());
+    SavePhotoData();
+}
+
+void DeviceCacher::FinishPhotoWrites() {
+    Utilities::TextureIOHelper::WaitForPictureWrites();
+    if (s().s_photoSavefile && !s().onTheWay.empty()) ListStoredPhotos();
+}
+
+void DeviceCacher::WatchPhotoWrite(const PhotoPtr& photo) {
+    if (!photo->IsWriting()) return;
+    auto& onTheWay = s().onTheWay;
+    if (std::find(onTheWay.begin(), onTheWay.end(), photo) != onTheWay.end()) return;
+    onTheWay.push_back(photo);
+    ListWhenStored(photo).Forget();
 }
 
 void DeviceCacher::AddToPhotoIndex(const PhotoPtr& photo) {
-    // The picture first: an entry is listed only once its file exists.
+    // The picture first: an entry is listed only once its file exists (or is on its way to it,
+    // in memory; the stored index lists it once the file is written).
     if (!photo->IsExist()) {
         Engine::Debug::LogError(Engine::Format(
             "The picture of photo {0} could not be written; the photo is not kept.", photo->key()));
         return;
     }
     photoSavefile().photoes.push_back(photo);
+    // Watched before the index is written: a picture that lands in between is then either in
+    // this write or in the one after it.
+    WatchPhotoWrite(photo);
     SavePhotoData();
 }
 
@@ -346,6 +416,7 @@ void DeviceCacher::SaveEasterEgg(const Engine::Texture2D* newPhoto, std::string_
     if (photoSavefile().FindPhotoByKey(*key, photo)) {
         photo->ReplacePhoto(newPhoto, std::string(npKey), chapter);
         photo->SetIsDirty(true);
+        WatchPhotoWrite(photo);
         SavePhotoData();
         return;
     }

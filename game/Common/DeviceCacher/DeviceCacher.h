@@ -5,13 +5,15 @@
 //
 // What is written when: device options and the photo index always; the flow record only when
 // the caller asks and IsWriteToFile is on; the game record only when IsWriteToFile is on.
-// Everything runs on the main thread.
+// Everything runs on the main thread; only the photos' pictures are encoded and written on the
+// file worker, and the index lists a photo once its picture is in its file.
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/render/Texture2D.h"
 #include "game/Branchs/Branch.h"
 #include "game/Common/Chapters/Chapter.h"
@@ -107,7 +109,13 @@ public:
     static void DeleteAllLandscape();
     static void DeleteAllEasterEgg();
 
-    // Back to the state before Init, every store closed: what a restart of the game sees.
+    // Waits for every photo's picture on its way and writes the index with those now stored
+    // (a failed one's entry goes, with the error line "... the photo is not kept."). Otherwise
+    // that happens on the first frame after each file is written.
+    static void FinishPhotoWrites();
+
+    // Back to the state before Init, every store closed: what a restart of the game sees. The
+    // pictures on their way are finished and listed first.
     static void Reset();
 
 private:
@@ -120,6 +128,8 @@ private:
             m_branchs;
         std::shared_ptr<PhotographySystem::PhotoData> s_photoSavefile;
         std::string s_currentSavefileEnv;
+        // Listed in memory, their pictures still being written.
+        std::vector<PhotoPtr> onTheWay;
     };
     static State& s();
 
@@ -134,6 +144,11 @@ private:
     static std::string currentChapter();
     static void AddToPhotoIndex(const PhotoPtr& photo);
     static bool SavePhotoData();
+    // A photo whose picture is on its way is listed in the stored index once the file is
+    // written (this life of the store only); its entry goes when the picture could not be.
+    static void WatchPhotoWrite(const PhotoPtr& photo);
+    static Engine::Task<void> ListWhenStored(PhotoPtr photo);
+    static void ListStoredPhotos();
     // Drops entries from the index, writes it, then removes their files; the index is left as
     // it was when it cannot be written.
     static void DeleteEntries(bool (*which)(const PhotoPtr&));

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/files/FileFaults.h"
+#include "engine/files/FileWorker.h"
+#include "engine/loop/World.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/time/Clock.h"
 #include "game/Common/DeviceCacher/DeviceCacher.h"
@@ -162,6 +165,7 @@ TEST_F(PhotoIndexTest, LandscapeSerialsOnlyGrow) {
     auto landscapes = DeviceCacher::GetAllLandscape();
     EXPECT_EQ(Keys(landscapes), (std::vector<std::string>{"photo/landscape/Ch2/0", "photo/landscape/Ch2/1",
                                                           "photo/landscape/Ch2/2"}));
+    DeviceCacher::FinishPhotoWrites();
     EXPECT_EQ(PictureWidth(PhotoFile("photo_landscape_Ch2_1")), 4);
     EXPECT_TRUE(DeviceCacher::IsLandscapeFull());
 
@@ -186,6 +190,7 @@ TEST_F(PhotoIndexTest, MissingFilesLeaveCountsAndWarnOnLandscapeLists) {
     Start(Chapter::Ch1);
     for (int i = 0; i < 3; ++i) DeviceCacher::SaveLandscape(&m_picture);
     ASSERT_TRUE(DeviceCacher::IsLandscapeFull());
+    DeviceCacher::FinishPhotoWrites();
     fs::remove(PhotoFile("photo_landscape_Ch1_0"));
 
     Engine::LogCapture log;
@@ -211,6 +216,7 @@ TEST_F(PhotoIndexTest, EasterEggFillsItsSlotAndIsReplacedInPlace) {
     ASSERT_EQ(eggs.size(), 1u);
     EXPECT_EQ(eggs[0]->key(), "Photo/Ch1/Clock");
     EXPECT_EQ(eggs[0]->photoDataLinkage->photoName, "Photo_Ch1_Clock");
+    DeviceCacher::FinishPhotoWrites();
     EXPECT_EQ(PictureWidth(PhotoFile("Photo_Ch1_Clock")), 4);
     // Filling a seeded slot is a replacement too.
     EXPECT_TRUE(eggs[0]->IsDirty());
@@ -223,6 +229,7 @@ TEST_F(PhotoIndexTest, EasterEggFillsItsSlotAndIsReplacedInPlace) {
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0], eggs[0]);
     EXPECT_TRUE(again[0]->IsDirty());
+    DeviceCacher::FinishPhotoWrites();
     EXPECT_EQ(PictureWidth(PhotoFile("Photo_Ch1_Clock")), 8);
     EXPECT_EQ(DeviceCacher::GetEasterEggCapacity(), 3);
     EXPECT_EQ(StoredJson("Production_Release_PhotoData")->find("Dirty"), std::string::npos);
@@ -322,6 +329,7 @@ TEST_F(PhotoIndexTest, FailedStepsLeaveTheIndexAndTheFilesInStep) {
     Start(Chapter::Ch1);
     DeviceCacher::SaveLandscape(&m_picture);
     DeviceCacher::SaveLandscape(&m_picture);
+    DeviceCacher::FinishPhotoWrites();
     auto photos = DeviceCacher::GetAllLandscape();
     ASSERT_EQ(photos.size(), 2u);
 
@@ -356,6 +364,7 @@ TEST_F(PhotoIndexTest, FailedStepsLeaveTheIndexAndTheFilesInStep) {
     {
         Engine::LogCapture log;
         DeviceCacher::SaveLandscape(&m_picture);
+        DeviceCacher::FinishPhotoWrites();
         EXPECT_TRUE(log.Contains(Engine::LogType::Error, "the photo is not kept"));
     }
     fs::remove(PhotoFile("photo_landscape_Ch1_2").string() + ".tmp");
@@ -417,6 +426,7 @@ TEST_F(PhotoIndexTest, KillAtEveryWritePointLeavesNoEntryWithoutFileAndNoFileWit
             DeviceCacher::SaveLandscape(&m_picture);
             DeviceCacher::SaveEasterEgg(&m_picture, "NPO/Ch2/Boat");
             DeviceCacher::DeletePhoto(DeviceCacher::GetAllLandscape().front());
+            DeviceCacher::FinishPhotoWrites();
             _exit(0);
         }
         int status = 0;
@@ -447,6 +457,7 @@ TEST_F(PhotoIndexTest, IndexReadBackGivesEqualRecordsAndTheExactStoredForm) {
     DeviceCacher::SaveLandscape(&m_picture);
     Engine::Clock::SetUtcNow(Engine::DateTime(2024, 5, 1, 13, 0, 0, 0, Engine::DateTimeKind::Utc));
     DeviceCacher::SaveEasterEgg(&m_picture, "NPO/Ch1/Clock");
+    DeviceCacher::FinishPhotoWrites();
 
     const std::string stored = *StoredJson("Production_Release_PhotoData");
     EXPECT_EQ(
@@ -497,6 +508,7 @@ TEST_F(PhotoIndexTest, PictureFilesLoadAtTheirSizeAndBadFilesLoadAsNone) {
     namespace IO = Tarn::Utilities::TextureIOHelper;
     Start(Chapter::Ch1);
     DeviceCacher::SaveLandscape(&m_picture);
+    DeviceCacher::FinishPhotoWrites();
     auto photo = DeviceCacher::GetAllLandscape().at(0);
     for (int x = 0; x < m_picture.width(); ++x) m_picture.SetPixel(x, 1, Engine::Color(1, 0, 0, 1));
 
@@ -505,6 +517,8 @@ TEST_F(PhotoIndexTest, PictureFilesLoadAtTheirSizeAndBadFilesLoadAsNone) {
     {
         Engine::LogCapture log;
         photo->ReplacePhoto(&m_otherPicture, "", "Ch1");
+        IO::WaitForPictureWrites();
+        Engine::World::Get().Tick();  // the failure is told on the frame loop
         EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Failed to save"));
     }
     fs::remove(PhotoFile("photo_landscape_Ch1_0").string() + ".tmp");
@@ -516,6 +530,7 @@ TEST_F(PhotoIndexTest, PictureFilesLoadAtTheirSizeAndBadFilesLoadAsNone) {
     Loaded replaced = LoadOf(*photo);
     ASSERT_TRUE(replaced.texture);
     EXPECT_EQ(replaced.texture->GetPixels32(), m_picture.GetPixels32());
+    IO::WaitForPictureWrites();
 
     // A render target is written as a copy of its pixels.
     auto target = std::make_shared<Engine::RenderTexture>(6, 3);
@@ -536,4 +551,95 @@ TEST_F(PhotoIndexTest, PictureFilesLoadAtTheirSizeAndBadFilesLoadAsNone) {
     EXPECT_EQ(log.Messages(Engine::LogType::Error)[0].rfind(
                   "Failed to load texture from " + path + ": not a PNG", 0),
               0u);
+}
+
+namespace {
+// Holds the file worker until released, so that a picture queued meanwhile stays on its way.
+struct HeldWorker {
+    std::promise<void> gate;
+    HeldWorker() {
+        Engine::FileWorker::Post([wait = gate.get_future().share()] { wait.wait(); });
+    }
+    void Release() { gate.set_value(); }
+};
+}  // namespace
+
+// The picture is encoded and written off the frame loop: the photo counts and loads at once, the
+// stored index lists it once its file is written, told on the frame after.
+TEST_F(PhotoIndexTest, APhotoCountsAtOnceAndIsListedOnceItsPictureIsWritten) {
+    auto StoredIndexLists = [](const std::string& photoName) {
+        const auto stored = StoredJson("Production_Release_PhotoData");
+        return stored && stored->find("\"" + photoName + "\"") != std::string::npos;
+    };
+    Start(Chapter::Ch1);
+    for (int x = 0; x < m_picture.width(); ++x) m_picture.SetPixel(x, 0, Engine::Color(0, 1, 0, 1));
+    HeldWorker held;
+    DeviceCacher::SaveLandscape(&m_picture);
+    const auto photo = DeviceCacher::GetAllLandscape().at(0);
+    EXPECT_TRUE(photo->IsExist());
+    EXPECT_TRUE(photo->IsWriting());
+    EXPECT_EQ(DeviceCacher::GetLandscapeCount(), 1);
+    EXPECT_FALSE(fs::exists(PhotoFile("photo_landscape_Ch1_0")));
+    EXPECT_FALSE(StoredIndexLists("photo_landscape_Ch1_0"));
+    Loaded onItsWay = LoadOf(*photo);
+    ASSERT_TRUE(onItsWay.texture);
+    EXPECT_EQ(onItsWay.texture->GetPixels32(), m_picture.GetPixels32());
+    // What the game drew on meanwhile is not in the photo.
+    m_picture.SetPixel(0, 1, Engine::Color(1, 0, 0, 1));
+    const auto taken = onItsWay.texture->GetPixels32();
+
+    held.Release();
+    Tarn::Utilities::TextureIOHelper::WaitForPictureWrites();
+    EXPECT_TRUE(fs::exists(PhotoFile("photo_landscape_Ch1_0")));
+    EXPECT_FALSE(StoredIndexLists("photo_landscape_Ch1_0"));
+    Engine::World::Get().Tick();
+    EXPECT_TRUE(StoredIndexLists("photo_landscape_Ch1_0"));
+    EXPECT_FALSE(photo->IsWriting());
+    Loaded fromFile = LoadOf(*photo);
+    ASSERT_TRUE(fromFile.texture);
+    EXPECT_EQ(fromFile.texture->GetPixels32(), taken);
+
+    // Deleted while its picture is on its way: the write lands first, then both go, quietly.
+    HeldWorker again;
+    DeviceCacher::SaveLandscape(&m_picture);
+    const auto second = DeviceCacher::GetAllLandscape().at(1);
+    again.Release();
+    Engine::LogCapture log;
+    EXPECT_TRUE(DeviceCacher::DeletePhoto(second));
+    DeviceCacher::FinishPhotoWrites();
+    EXPECT_FALSE(fs::exists(PhotoFile("photo_landscape_Ch1_1")));
+    EXPECT_EQ(Keys(DeviceCacher::GetAllLandscape()), std::vector<std::string>{"photo/landscape/Ch1/0"});
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
+}
+
+// The game ends while a picture is still being written (killed, or quitting without its quit
+// handler): the next start reads an index without it and finds no stray file.
+TEST_F(PhotoIndexTest, AnEndWhileAPictureIsWrittenLeavesAReadableIndexWithoutIt) {
+    Start(Chapter::Ch1);
+    DeviceCacher::SaveLandscape(&m_picture);
+    Restart();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Start(Chapter::Ch1);
+        HeldWorker held;  // never released: the process ends with the picture on its way
+        DeviceCacher::SaveLandscape(&m_picture);
+        DeviceCacher::SaveEasterEgg(&m_picture, "NPO/Ch1/Clock");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    Engine::LogCapture log;
+    Start(Chapter::Ch1);
+    EXPECT_EQ(Keys(DeviceCacher::GetAllLandscape()), std::vector<std::string>{"photo/landscape/Ch1/0"});
+    EXPECT_EQ(DeviceCacher::GetEasterEggCount(), 0);
+    EXPECT_EQ(PhotoFiles(m_temp.Path()), std::vector<std::string>{"photo_landscape_Ch1_0.png"});
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "not exist"));
+    // The serial taken by the lost photo stays taken.
+    EXPECT_EQ(DeviceCacher::GetNextLandscapeSerialNumber(), 2);
 }

@@ -121,10 +121,15 @@ protected:
     static void RunFor(float seconds) { Engine::World::Get().RunFor(seconds); }
 
     // ---- photos
+    // Taken and written: the pictures are in their files when these return.
     void TakeLandscapes(int n) {
         for (int i = 0; i < n; ++i) DeviceCacher::SaveLandscape(&m_picture);
+        DeviceCacher::FinishPhotoWrites();
     }
-    void TakeEasterEgg(const std::string& np) { DeviceCacher::SaveEasterEgg(&m_picture, np); }
+    void TakeEasterEgg(const std::string& np) {
+        DeviceCacher::SaveEasterEgg(&m_picture, np);
+        DeviceCacher::FinishPhotoWrites();
+    }
     static PhotoPtr EggPhoto(const std::string& np) {
         for (const PhotoPtr& p : DeviceCacher::GetAllExistEasterEggs())
             if (p->npKey() == np) return p;
