@@ -278,6 +278,8 @@ SOUNDS = {
     "SFX/UI/HomeShutter": [mix(noise(0.05, 0.5, 90, 51, 0.3), noise(0.08, 0.35, 60, 52, 0.5), offsets=[0, 0.09])],
     "SFX/UI/EnterChapter": [chord([392, 523, 659], 0.9, 0.25)],
     "Ambience/Home/Shore": [[v * 0.6 for v in rain(6.0, 53)]],
+    # The Study's sketchbook: a dry page turned over.
+    "SFX/Ch1/SketchbookTurn": [mix(noise(0.18, 0.22, 14, 56, 0.88), noise(0.1, 0.12, 30, 57, 0.6), offsets=[0, 0.12])],
 }
 
 MUSIC = {
