@@ -53,9 +53,14 @@ void Sketchbook::TurnBack() {
 
 void Sketchbook::Turn(int step) {
     const int target = m_current + step;
-    if (!m_book || m_book->IsTurning() || target < 0 || target >= static_cast<int>(m_spreads.size())) return;
-    ShowSpread(target);
     const int count = static_cast<int>(m_spreads.size());
+    if (!m_book || m_book->IsTurning()) return;
+    if (target < 0 || target >= count) {
+        Engine::Debug::Log("[Sketchbook] " + gameObject()->name() + " turns no further than spread " +
+                           std::to_string(m_current + 1) + "/" + std::to_string(count));
+        return;
+    }
+    ShowSpread(target);
     Engine::Debug::Log("[Sketchbook] " + gameObject()->name() + " turns to spread " +
                        std::to_string(target + 1) + "/" + std::to_string(count));
     Puzzles::PuzzleSoundExt::PlayOneShot(m_turnSound);
