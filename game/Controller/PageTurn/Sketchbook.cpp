@@ -12,11 +12,13 @@ namespace Tarn {
 namespace {
 const Engine::RegisterComponent<Sketchbook> kSketchbookComponent;
 
-std::string OpenCloseup() {
+// Whether the close-up named key is the open one; the key is only copied while one is open, so
+// the panorama's frames stay free of allocations.
+bool IsOpen(const std::string& key) {
     using CloseUp::CloseupManager;
-    if (!CloseupManager::IsAwakened() || CloseupManager::IsDestroyed()) return {};
+    if (!CloseupManager::IsAwakened() || CloseupManager::IsDestroyed()) return false;
     CloseupManager* manager = CloseupManager::I();
-    return manager ? manager->focusCloseupKey() : std::string();
+    return manager && manager->hasFocusingCloseup() && manager->focusCloseupKey() == key;
 }
 }  // namespace
 
@@ -27,7 +29,7 @@ void Sketchbook::Start() {
 }
 
 void Sketchbook::Update() {
-    if (!m_closeupKey.empty()) SetReadable(OpenCloseup() == m_closeupKey);
+    if (!m_closeupKey.empty()) SetReadable(IsOpen(m_closeupKey));
 }
 
 void Sketchbook::SetReadable(bool readable) {
