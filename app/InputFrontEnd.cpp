@@ -467,7 +467,7 @@ struct Transcript::Parts {
 Transcript::Transcript() : m_parts(std::make_unique<Parts>()) {
     // The view and transition lines of the log go to the player's output too, and the puzzles'
     // moves and results: the paper puzzles, the mini-games, the camp and keeper puzzles, the
-    // albums and the books.
+    // albums and the books, the sketchbook.
     m_parts->viewLog = Engine::Debug::AddListener([parts = m_parts.get()](const Engine::LogEntry& e) {
         // clang-format off
         static constexpr std::string_view kTags[] = {
@@ -477,7 +477,8 @@ Transcript::Transcript() : m_parts(std::make_unique<Parts>()) {
             "[Astrolabe] ", "[Hammock] ", "[BBQ] ", "[Compass] ",
             "[Map] ", "[Coat] ", "find pointer ", "[MusicBox] ", "[OrderDish] ",
             "[Flyer] ", "[StarrySky] ", "[WallPaper] ", "[ToyHouse] ",
-            "[Album] ", "[StoryBook] ", "[BirthdayCard] ", "[BookController] "};
+            "[Album] ", "[StoryBook] ", "[BirthdayCard] ", "[BookController] ",
+            "[Sketchbook] "};
         // clang-format on
         for (std::string_view tag : kTags)
             if (e.message.starts_with(tag)) {

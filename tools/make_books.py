@@ -298,6 +298,52 @@ def album():
     return root
 
 
+def album_b():
+    """The album of photos and slots again, on `AlbumHandler_B`: both loose photos must be picked up
+    before back opens, and a pencilled corner by the right page's edge only answers with the failure
+    line."""
+    root = album()
+    root["name"] = "AlbumB"
+    handler = root["components"][0]
+    handler["$type"] = "AlbumHandler_B"
+    del handler["m_finalStepOS"]
+    handler["m_hintInteraction"] = {"$object": "Book/Book/P1F/Corner", "$component": "ItemInteractivable"}
+    handler["m_itemsPickupListener"] = {"$object": "", "$component": "ItemPickupListener"}
+    root["components"].append({"$type": "ItemPickupListener", "m_itemsNeedPickup": [
+        {"$object": f"Book/Book/P0B/Loose{i}", "$component": "AlbumItemSceneObject"} for i in range(2)]})
+    find(root, "AlbumB/Book/Book/P1F")["children"].append(drop_target("Corner", [], [175, -20], size=(100, 60)))
+    close = find(root, "AlbumB/Close")
+    close["components"][1]["m_OnClick"]["m_PersistentCalls"][0]["target"]["$component"] = "AlbumHandler_B"
+    return root
+
+
+def album_a():
+    """The simple album, `AlbumHandler_A`: one loose photo on the left page is picked up and set
+    in the frame on the right page, which completes the album; the window drawn above the frame
+    takes no photo and only answers with the failure line."""
+    pages = ["Text/Pack/Album_Page0", "Text/Pack/Album_Page1", "Text/Pack/Album_Page2", "Text/Pack/Album_Page3"]
+    move = cover_book("Book", pages, "Text/Pack/Album_Title", {"r": 0.3, "g": 0.22, "b": 0.34, "a": 1})
+    find(move, "Book/Book/P0B")["children"].append(
+        pickup("Loose0", "Item/Pack/PhotoBoat", [0, -150], PHOTO_COLOURS[0], album=True))
+    right = find(move, "Book/Book/P1F")
+    right["children"].append(drop_target("Window", [], [0, 60], size=(200, 120)))
+    right["children"].append(drop_target("Frame", ["Item/Pack/PhotoBoat"], [0, -150]))
+    right["children"].append(node("Framed", rt(size=[150, 110], pos=[0, -150]),
+                                  [{"$type": "Image", "plainColor": True, "color": PHOTO_COLOURS[0], "raycastTarget": False}],
+                                  active=False))
+    root = node("AlbumA", rt(stretch=True),
+                [{"$type": "AlbumHandler_A", "m_book": {"$object": "Book", "$component": "BookController_Cover"},
+                  "m_itemInteractivable": {"$object": "Book/Book/P1F/Frame", "$component": "ItemInteractivable"},
+                  "m_itemsPickupListener": {"$object": "", "$component": "ItemPickupListener"},
+                  "m_hintInteractions": [{"$object": "Book/Book/P1F/Window", "$component": "ItemInteractivable"}],
+                  "m_after": {"$object": "Book/Book/P1F/Framed"},
+                  "m_itemInteractivedSound": "SFX/Album/Drop", "m_soundSetUp": "SFX/Album/Photo"},
+                 {"$type": "ItemPickupListener",
+                  "m_itemsNeedPickup": [{"$object": "Book/Book/P0B/Loose0", "$component": "AlbumItemSceneObject"}]}],
+                [backdrop(), move, close_button("AlbumHandler_A")])
+    return root
+
+
 def camping():
     """A tent peg lies on the second spread and must be picked up; the map pinned on the first
     spread's right page takes the compass, which may be used before or after the peg."""
@@ -391,3 +437,5 @@ if __name__ == "__main__":
     write(os.path.join(ROOT, "Pack", "Story.json"), story())
     write(os.path.join(ROOT, "Pack", "Diary.json"), diary())
     write(os.path.join(ROOT, "Pack", "BirthdayCard.json"), birthday_card())
+    write(os.path.join(ROOT, "Pack", "AlbumA.json"), album_a())
+    write(os.path.join(ROOT, "Pack", "AlbumB.json"), album_b())

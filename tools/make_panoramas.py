@@ -440,6 +440,15 @@ def paint_radio(canvas, box):
     disc(canvas, lon0 + (lon1 - lon0) * 0.75, lat0 + h * 0.32, h * 0.16, (40, 32, 26))
 
 
+def paint_sketchbook(canvas, box):
+    """The niche in the bookshelf where the keeper's sketchbook stands open; the book itself is
+    drawn over it by the scene, from its render textures."""
+    lon0, lon1, lat0, lat1 = box
+    canvas.fill(lon0 - 1.2, lon1 + 1.2, lat0 - 1.5, lat1 + 1.2, (52, 34, 20))   # the emptied shelf
+    canvas.fill(lon0 - 1.6, lon1 + 1.6, lat0 - 2.2, lat0 - 0.9, (110, 76, 44))  # the ledge it leans on
+    canvas.fill(lon0 - 1.6, lon1 + 1.6, lat0 - 2.4, lat0 - 2.2, (60, 40, 24))
+
+
 def paint_logbook(canvas, box):
     lon0, lon1, lat0, lat1 = box
     canvas.fill(lon0 - 4, lon1 + 4, -25, lat0, (70, 46, 28))              # the side table under it
@@ -668,7 +677,8 @@ def main():
 
     # The Study: bookshelves, the wall clock stopped at half past two, the safe on the floor, the
     # window on the lake with the lighthouse in it, the desk box on its little table, the star box
-    # on its wall shelf, the storm radio on a stool below the clock.
+    # on its wall shelf, the storm radio on a stool below the clock, the sketchbook open in a niche of
+    # the bookshelf left of the clock.
     study_scene = objects(os.path.join(SCENES, "Panorama_Ch1_Study.json"))
     study = room((44, 62, 52), (62, 42, 28), (48, 52, 50))
     for lon0, lon1 in ((8, 40), (44, 68), (192, 222), (226, 256), (300, 340)):
@@ -682,6 +692,7 @@ def main():
     paint_starbox(study, study_scene["StarBox"][2])
     paint_clock(study, study_scene["Clock"][0], study_scene["Clock"][2])
     paint_radio(study, study_scene["Radio"][2])
+    paint_sketchbook(study, study_scene["Sketchbook"][2])
 
     # The lamp room at the top of the lighthouse: the great lamp ahead, the keeper's framed picture
     # to its right (his mouth the scene's sprite), his coat on a hook to the left and a necklace

@@ -281,6 +281,8 @@ SOUNDS = {
     # The lighthouse: wind round the lamp room's glass, and the lamp catching with a soft roar.
     "Ambience/Ch2/Lamp": [[v * 0.5 for v in rain(6.0, 61)]],
     "SFX/Ch2/LampLit": [mix(noise(0.8, 0.35, 4, 62, 0.6), tone(196, 1.0, 0.2, 3), offsets=[0, 0.05])],
+    # The Study's sketchbook: a dry page turned over.
+    "SFX/Ch1/SketchbookTurn": [mix(noise(0.18, 0.22, 14, 56, 0.88), noise(0.1, 0.12, 30, 57, 0.6), offsets=[0, 0.12])],
 }
 
 MUSIC = {

@@ -69,8 +69,8 @@ template <class T>
 struct NoContentFields {
     static void Reflect(TypeBuilder<T>&) {}
 };
-// A camera's content fields are its physical lens and the layers it draws; the rest keeps the
-// defaults.
+// A camera's content fields are its physical lens, its projection, the layers it draws, how it
+// clears and when it draws among the others; the rest keeps the defaults.
 template <>
 struct Reflection<Camera> {
     static void Reflect(TypeBuilder<Camera>& t) {
@@ -78,6 +78,14 @@ struct Reflection<Camera> {
         t.Field("focalLength", &Camera::m_focalLength);
         t.Field("sensorSize", &Camera::m_sensorSize);
         t.Field("cullingMask", &Camera::m_cullingMask);
+        t.Field("orthographic", &Camera::m_orthographic);
+        t.Field("orthographicSize", &Camera::m_orthographicSize);
+        t.Field("fieldOfView", &Camera::m_fieldOfView);
+        t.Field("nearClipPlane", &Camera::m_near);
+        t.Field("farClipPlane", &Camera::m_far);
+        t.Field("clearFlags", &Camera::m_clearFlags);
+        t.Field("backgroundColor", &Camera::m_backgroundColor);
+        t.Field("depth", &Camera::m_depth);
     }
 };
 template <>

@@ -15,6 +15,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/IEventCamera.h"
 
@@ -173,6 +174,17 @@ private:
     bool m_renderPostProcessing = false;
     int m_volumeLayerMask = -1;
     std::shared_ptr<ScriptableRendererData> m_rendererData;
+};
+
+template <>
+struct EnumInfo<CameraClearFlags> {
+    using enum CameraClearFlags;
+    static constexpr EnumEntry<CameraClearFlags> entries[] = {
+        {"Skybox", Skybox},
+        {"SolidColor", SolidColor},
+        {"Depth", Depth},
+        {"Nothing", Nothing},
+    };
 };
 
 }  // namespace Engine

@@ -215,6 +215,9 @@ void Canvas::AddDrawn(Graphic* g, int depth, uint64_t build) const {
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
     t.Field("sortingOrder", &Canvas::m_sortingOrder);
     t.Field("overrideSorting", &Canvas::m_overrideSorting);
+    t.Field("renderMode", &Canvas::m_renderMode);
+    t.Field("worldCamera", &Canvas::m_camera);
+    t.Field("planeDistance", &Canvas::m_planeDistance);
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/reflection/EnumInfo.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -50,7 +51,8 @@ public:
     // True when it draws like an overlay (overlay mode, or camera mode without a camera).
     bool IsOverlay() const;
 
-    // Scene data: the sorting order and whether a nested canvas sorts on its own.
+    // Scene data: the sorting order and whether a nested canvas sorts on its own; the render mode
+    // and the camera of a camera-mode canvas (for a world canvas, the camera its events use).
     static void Reflect(TypeBuilder<Canvas>& t);
 
     // The graphics this canvas draws, in draw order (first drawn first).
@@ -89,6 +91,16 @@ private:
     mutable uint64_t m_drawVersion = 0;  // hierarchy version the draw order was built at (roots)
     mutable uint64_t m_drawBuild = 0;    // build that filled m_graphics
     mutable uint64_t m_rootBuild = 0;    // latest build of the draw order (roots)
+};
+
+template <>
+struct EnumInfo<RenderMode> {
+    using enum RenderMode;
+    static constexpr EnumEntry<RenderMode> entries[] = {
+        {"ScreenSpaceOverlay", ScreenSpaceOverlay},
+        {"ScreenSpaceCamera", ScreenSpaceCamera},
+        {"WorldSpace", WorldSpace},
+    };
 };
 
 }  // namespace Engine

@@ -75,7 +75,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "birthdaycard.txt",
                 false,
                 {"[Flow] OS_Lower Start OS/Pack/Card_Start", "[BirthdayCard] Puzzle/Pack/BirthdayCard opens",
-                 "[Flow] OS_Lower Start OS/Pack/Card_End"}}),
+                 "[Flow] OS_Lower Start OS/Pack/Card_End"}},
+        // The simple album: the photo refused by the drawn window, then set in its frame.
+        BookRun{"Puzzle/Pack/AlbumA",
+                "albuma.txt",
+                true,
+                {"Book Puzzle/Pack/AlbumA open", "Item gained Item/Pack/PhotoBoat",
+                 "[Flow] OS_Lower Start OS/Pack/Album_Failure", "Item interactvied: Item/Pack/PhotoBoat",
+                 "Puzzle Puzzle/Pack/AlbumA shows Framed", "[Flow] OS_Lower Start OS/Pack/Album_End"}},
+        // The album with slots whose back waits for the pick-ups: a photo refused by the pencilled
+        // corner, both slots filled, the ink, a turn on and back, the close.
+        BookRun{"Puzzle/Pack/AlbumB",
+                "albumb.txt",
+                true,
+                {"Book Puzzle/Pack/AlbumB open", "Item gained Item/Pack/PhotoBoat", "Item gained Item/Pack/PhotoLamp",
+                 "[Flow] OS_Lower Start OS/Pack/Album_Failure",
+                 "[Album] Puzzle/Pack/AlbumB slot Photo0 holds Item/Pack/PhotoBoat (1/2)",
+                 "[Album] Puzzle/Pack/AlbumB slot Photo1 holds Item/Pack/PhotoLamp (2/2)",
+                 "[Album] Puzzle/Pack/AlbumB complete: the pages hold still for the ink",
+                 "[Album] Puzzle/Pack/AlbumB next page unlocked", "Book Puzzle/Pack/AlbumB at page 2",
+                 "Book Puzzle/Pack/AlbumB at page 0", "[Flow] OS_Lower Start OS/Pack/Album_End"}}),
     [](const testing::TestParamInfo<BookRun>& info) {
         std::string name = info.param.script;
         return name.substr(0, name.find('.'));

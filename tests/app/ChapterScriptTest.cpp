@@ -195,6 +195,25 @@ TEST(ChapterScriptTest, TheStudyRadioIsTunedAndLeftWithBack) {
     ExpectNoErrorOrWarning(r);
 }
 
+// The sketchbook in the Study's bookshelf, from the saved first step: its close-up opens from the
+// shelf, the right page turns forward through every spread and no further, the left page turns
+// back, and back leaves the close-up with the story where it was.
+TEST(ChapterScriptTest, TheSketchbookTurnsItsPagesInItsCloseup) {
+    TarnTest::TempFolder data;
+    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
+    Engine::World::Get().Reset();
+    Ran r = RunScript("sketchbook.txt", data);
+    EXPECT_EQ(0, r.rc) << r.err;
+    ExpectInOrder(r.out, {"Closeup enter CloseUp/Ch1/Sketchbook", "[Sketchbook] Sketchbook turns to spread 2/3",
+                          "[BookController] Sketchbook turns forward", "[Sketchbook] Sketchbook at spread 2/3",
+                          "[Sketchbook] Sketchbook at spread 3/3",
+                          "[Sketchbook] Sketchbook turns no further than spread 3/3",
+                          "[BookController] Sketchbook turns back", "[Sketchbook] Sketchbook at spread 2/3",
+                          "Closeup exit CloseUp/Ch1/Sketchbook"});
+    EXPECT_EQ(r.out.find("[Flow] Puzzle Start"), std::string::npos) << "reading the book starts no puzzle";
+    ExpectNoErrorOrWarning(r);
+}
+
 // The arrival cinema hides the bar as the story's nodes do, so the back key does not open the
 // pause menu over it (nor, through the menu, the way home behind it); the cinema plays on to its
 // end and the letter's talk follows.

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/assets/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -326,6 +328,39 @@ TEST_F(UIRendererTest, CameraCanvasesDrawInTheirCamerasPassAndWorldCanvasesByLay
     cam->SetCullingMask(~(1 << 5));
     Frame();
     ExpectPixel(8, 8, Color::black());
+}
+
+// Content gives a canvas its render mode and camera, and a camera its projection, clearing and
+// depth: an orthographic camera drawing a world canvas into a texture, as the Study's sketchbook does.
+TEST_F(UIRendererTest, ContentPlacesAWorldCanvasBeforeItsOwnCamera) {
+    auto tree = std::make_shared<Json>(Json::parse(R"({"name": "Book",
+        "children": [
+          {"name": "Pages", "layer": 8, "transform": {"$type": "RectTransform", "sizeDelta": [100, 50], "scale": [0.01, 0.01, 0.01]},
+           "components": [{"$type": "Canvas", "renderMode": "WorldSpace", "worldCamera": {"$object": "Eye", "$component": "Camera"}}],
+           "children": [{"name": "Ink", "layer": 8, "transform": {"$type": "RectTransform", "sizeDelta": [50, 50], "position": [-25, 0, 0]},
+                         "components": [{"$type": "Image", "plainColor": true, "color": {"r": 0, "g": 0, "b": 1, "a": 1}}]}]},
+          {"name": "Eye", "transform": {"position": [0, 0, -2]},
+           "components": [{"$type": "Camera", "orthographic": true, "orthographicSize": 0.25, "cullingMask": 256,
+                           "clearFlags": "SolidColor", "backgroundColor": {"r": 1, "g": 1, "b": 1, "a": 1}, "depth": -10,
+                           "nearClipPlane": 0.1, "farClipPlane": 10}]}]})"));
+    GameObject* book = Instantiate(Prefab(tree, "Book"));
+    auto* canvas = book->transform()->Find("Pages")->gameObject()->GetComponent<Canvas>();
+    auto* eye = book->transform()->Find("Eye")->gameObject()->GetComponent<Camera>();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(eye, nullptr);
+    EXPECT_EQ(canvas->renderMode(), RenderMode::WorldSpace);
+    EXPECT_EQ(canvas->worldCamera(), static_cast<IEventCamera*>(eye));
+    EXPECT_TRUE(eye->orthographic());
+    EXPECT_EQ(eye->clearFlags(), CameraClearFlags::SolidColor);
+    EXPECT_EQ(eye->depth(), -10);
+    EXPECT_EQ(eye->cullingMask(), 256);
+
+    auto target = std::make_shared<RenderTexture>(20, 10);
+    target->Create();
+    eye->SetTargetTexture(target);
+    eye->Render();
+    EXPECT_EQ(target->pixelBuffer().Get(5, 5), Color(0, 0, 1, 1)) << "the ink on the left half";
+    EXPECT_EQ(target->pixelBuffer().Get(15, 5), Color(1, 1, 1, 1)) << "the page's colour on the right";
 }
 
 // While a recording runs, each drawn graphic lands in the draw list in drawing order, with its

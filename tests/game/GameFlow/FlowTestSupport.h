@@ -18,6 +18,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Format.h"
 #include "engine/loop/World.h"
+#include "engine/ui/Font.h"
 #include "game/Datatable/DatatableManager.h"
 #include "game/Flags/FlagManager.h"
 #include "game/GameFlow/GameFlowBase.h"
@@ -37,6 +38,9 @@ using GameFlow::GameFlowBase;
 // Mounts the demo pack, loads its production tables and resets the managers the flow reads.
 inline Branchs::BranchInfo* LoadDemo() {
     EXPECT_TRUE(Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo"));
+    // Labels without a font of their own (the Study's sketchbook) use the bundled one, as the
+    // game's start-up sets it, whatever folder the test runs in.
+    Engine::Font::SetDefaultPath(std::string(TARN_SOURCE_DIR) + "/content/fonts/DejaVuSans.ttf");
     auto* settings = Settings::SettingManager::I();
     settings->SetCurrent(Branchs::Branch::Production);
     settings->LoadBranchInfo(Branchs::Branch::Production, true);
