@@ -57,6 +57,7 @@ class Dispatcher {
 public:
     explicit Dispatcher(GameFlowBase& flow) : m_flow(flow) {
         m_tapped.reserve(kNodes);
+        m_taps.reserve(8);
         Utilities::DomainEvents::Register<&Dispatcher::OnAction>(this);
         flow.EnterFlowEvent.Add(GameFlowBase::EnterFlowHandler::Bind<&Dispatcher::OnEnterFlow>(this));
         flow.GameOverEvent.Add(GameFlowBase::GameOverHandler::Bind<&Dispatcher::OnGameOver>(this));
@@ -96,8 +97,18 @@ private:
         for (size_t i = m_tapped.size() > 8 ? m_tapped.size() - 8 : 0; i < m_tapped.size(); ++i)
             if (m_tapped[i] == action.get()) return;
         m_tapped.push_back(action.get());
-        m_answers.push_back(
-            std::make_shared<ActionEvent>(ActionType::NP_Click, ActionState::Start, action->Value));
+        m_answers.push_back(Tap(action->Value));
+    }
+    // A tap message, reusing one that nobody holds any more, as a touch handler keeps its own.
+    std::shared_ptr<ActionEvent> Tap(const std::string& value) {
+        for (auto& kept : m_taps)
+            if (kept.use_count() == 1) {
+                kept->State = ActionState::Start;
+                kept->Value.assign(value);
+                return kept;
+            }
+        m_taps.push_back(std::make_shared<ActionEvent>(ActionType::NP_Click, ActionState::Start, value));
+        return m_taps.back();
     }
     void OnGameOver() { m_over = true; }
     void OnChangeChapter(Common::Chapter, Common::Chapter, const std::function<void()>& go) { go(); }
@@ -107,6 +118,7 @@ private:
     std::deque<std::shared_ptr<ActionEvent>> m_answers;
     bool m_over = false;
     std::vector<const GameFlow::GameFlowAction*> m_tapped;
+    std::vector<std::shared_ptr<ActionEvent>> m_taps;
 };
 
 void BM_FlowWalk(benchmark::State& state) {
@@ -115,6 +127,7 @@ void BM_FlowWalk(benchmark::State& state) {
     long allocations = 0;
     for (auto _ : state) {
         long before = g_allocations.load();
+        Bench::AllocationTrace trace;
         GameFlowBase flow(Branchs::Branch::Production, graph);
         Dispatcher game(flow);
         flow.Init(std::make_shared<Common::FlowData>());
