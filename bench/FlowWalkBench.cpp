@@ -2,7 +2,8 @@
 // each node an automatic talk and a tap) from a new record to game over, with a small dispatcher
 // that answers every start with its end and taps every announced point, against a plain loop
 // that visits the same nodes and actions through a hash map by id and pushes each action into a
-// vector (the limit). Reports the heap allocations per node of the walk.
+// vector (the limit; x_base is the walk over it, limit 5). Reports the heap allocations per node
+// of the walk (at most one).
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/PairedRatio.h"
 #include "engine/core/Debug.h"
 #include "game/Common/Datas/FlowData.h"
 #include "game/GameFlow/GameFlowBase.h"
@@ -121,6 +123,31 @@ private:
     std::vector<std::shared_ptr<ActionEvent>> m_taps;
 };
 
+// One walk from a new record to game over; false when it did not end.
+bool WalkOnce(const std::shared_ptr<GameFlow::GameFlowSetting>& graph) {
+    GameFlowBase flow(Branchs::Branch::Production, graph);
+    Dispatcher game(flow);
+    flow.Init(std::make_shared<Common::FlowData>());
+    return game.Walk() && game.started == static_cast<size_t>(kNodes) * 2;
+}
+
+// The limit: the same nodes and actions through a hash map by id, each action into a vector.
+void LimitOnce(const GameFlow::GameFlowSetting& graph, const std::vector<int32_t>& order) {
+    std::unordered_map<int32_t, GameFlow::GameFlowInfo*> byId;
+    for (const auto& info : graph.Infos) byId.emplace(info->GameFlowId->Id, info.get());
+    std::vector<GameFlow::GameFlowAction*> visited;
+    for (int32_t id : order)
+        for (const auto& action : byId.at(id)->Actions) visited.push_back(action.get());
+    benchmark::DoNotOptimize(visited.data());
+}
+
+std::vector<int32_t> Order(const GameFlow::GameFlowSetting& graph) {
+    std::vector<int32_t> order;
+    for (const auto& info : graph.Infos) order.push_back(info->GameFlowId->Id);
+    return order;
+}
+
+// x_base is the walk over the limit, timed in turns in the same run (limit 5).
 void BM_FlowWalk(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
     auto graph = MakeGraph();
@@ -128,32 +155,23 @@ void BM_FlowWalk(benchmark::State& state) {
     for (auto _ : state) {
         long before = g_allocations.load();
         Bench::AllocationTrace trace;
-        GameFlowBase flow(Branchs::Branch::Production, graph);
-        Dispatcher game(flow);
-        flow.Init(std::make_shared<Common::FlowData>());
-        bool over = game.Walk();
+        bool over = WalkOnce(graph);
         allocations += g_allocations.load() - before;
-        if (!over || game.started != static_cast<size_t>(kNodes) * 2)
-            state.SkipWithError("the walk did not end");
+        if (!over) state.SkipWithError("the walk did not end");
     }
     state.counters["allocs_per_node"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations()) / kNodes;
     state.SetItemsProcessed(state.iterations() * kNodes);
+    const std::vector<int32_t> order = Order(*graph);
+    Bench::ReportTimeRatio(
+        state, Bench::Measure([&] { WalkOnce(graph); }, [&] { LimitOnce(*graph, order); }, 9, 2e-2), 5.0);
 }
 BENCHMARK(BM_FlowWalk)->Unit(benchmark::kMillisecond);
 
 void BM_FlowWalkLimit(benchmark::State& state) {
     auto graph = MakeGraph();
-    std::vector<int32_t> order;
-    for (const auto& info : graph->Infos) order.push_back(info->GameFlowId->Id);
-    for (auto _ : state) {
-        std::unordered_map<int32_t, GameFlow::GameFlowInfo*> byId;
-        for (const auto& info : graph->Infos) byId.emplace(info->GameFlowId->Id, info.get());
-        std::vector<GameFlow::GameFlowAction*> visited;
-        for (int32_t id : order)
-            for (const auto& action : byId.at(id)->Actions) visited.push_back(action.get());
-        benchmark::DoNotOptimize(visited.data());
-    }
+    const std::vector<int32_t> order = Order(*graph);
+    for (auto _ : state) LimitOnce(*graph, order);
     state.SetItemsProcessed(state.iterations() * kNodes);
 }
 BENCHMARK(BM_FlowWalkLimit)->Unit(benchmark::kMillisecond);

@@ -233,7 +233,11 @@ const int32_t* GameFlowBase::NumberOf(int32_t id) {
 }
 
 GameFlowInfo* GameFlowBase::Node(const IdPtr& id) {
-    const int32_t* number = id ? NumberOf(id->Id) : nullptr;
+    return id ? Node(id->Id) : nullptr;
+}
+
+GameFlowInfo* GameFlowBase::Node(int32_t id) {
+    const int32_t* number = NumberOf(id);
     return number ? m_infos[*number].get() : nullptr;
 }
 
@@ -487,7 +491,7 @@ void GameFlowBase::UpdateFlowData(const IdPtr& next, int32_t targetId) {
     m_data->PassGroups.clear();
     bool isRecord = false;
     if (targetId != 0)
-        if (auto target = GetInfo(targetId)) isRecord = target->IsRecord;
+        if (GameFlowInfo* target = Node(targetId)) isRecord = target->IsRecord;
     RaiseSaveData(isRecord);
     // The old open list's room takes the next nodes.
     CurrentFlows.swap(NextFlows);
@@ -612,7 +616,7 @@ void GameFlowBase::Exit(const std::shared_ptr<ActionEvent>& message) {
         if (id->IsNull()) return;
         if (EnteringStepId && EnteringStepId->Id == id->Id) EnteringStepId = nullptr;
         ApplyItemsAndDisplays(action, FlowMode::Exit);
-        auto info = GetInfo(id);
+        GameFlowInfo* info = Node(id);
         if (info && info->IsActionEnd()) {
             RelockFlows(id);
             UnlockFlows(id);
@@ -632,7 +636,7 @@ void GameFlowBase::OnCompleted(const std::shared_ptr<ActionEvent>& message) {
 }
 
 void GameFlowBase::OnGameFlowEnd(const IdPtr& id, const ActionPtr& action) {
-    if (auto info = GetInfo(id)) info->PassAction(action);
+    if (GameFlowInfo* info = Node(id)) info->PassAction(action);
     PrevStepId = id;
     PrevAction = action;
     SetPassAndTriggerResult(id, action);
@@ -673,7 +677,7 @@ void GameFlowBase::ActionResult(const IdPtr& id, const std::vector<Common::Resul
         if (&results[i] != except && results[i].Action) {
             PostRaise(results[i].Action);
         }
-    auto info = GetInfo(id);
+    GameFlowInfo* info = Node(id);
     if (info && !info->CurrentAction()) {
         RemoveId(CurrentFlows, id->Id);
         m_data->PassGroups.push_back(id->Id);
@@ -698,7 +702,7 @@ void GameFlowBase::Done(const IdPtr& id, const ActionPtr& action) {
 }
 
 void GameFlowBase::SkipCurrentFlows(const IdPtr& id) {
-    auto info = GetInfo(id);
+    GameFlowInfo* info = Node(id);
     if (!info) return;
     for (size_t i = static_cast<size_t>(std::max(0, info->Pointer())); i < info->Actions.size(); ++i) {
         const ActionPtr& action = info->Actions[i];
@@ -709,11 +713,11 @@ void GameFlowBase::SkipCurrentFlows(const IdPtr& id) {
 }
 
 void GameFlowBase::RelockFlows(const IdPtr& id) {
-    auto info = GetInfo(id);
+    GameFlowInfo* info = Node(id);
     if (!info || info->IsRelock()) return;
     info->SetIsRelock(true);
     auto relocked = [&](const IdPtr& other) {
-        auto otherInfo = GetInfo(other);
+        GameFlowInfo* otherInfo = Node(other);
         return otherInfo && Contains(otherInfo->RelockIds, id->Id);
     };
     if (std::none_of(CurrentFlows.begin(), CurrentFlows.end(), relocked)) return;
@@ -727,7 +731,7 @@ void GameFlowBase::RelockFlows(const IdPtr& id) {
 }
 
 void GameFlowBase::UnlockFlows(const IdPtr& id) {
-    auto info = GetInfo(id);
+    GameFlowInfo* info = Node(id);
     if (!info || info->IsUnlock()) return;
     info->SetIsUnlock(true);
     IdList list = GetUnlockFlowId(id);
@@ -793,7 +797,7 @@ GameFlowBase::ActionPtr GameFlowBase::PreviewNextAction(const IdPtr& currentId, 
 GameFlowBase::ActionPtr GameFlowBase::PreviewNextAction(const IdPtr& currentId, bool isOnlyAuto, IdPtr& rtnId,
                                                         int32_t& index) {
     if (!currentId || currentId->IsNull()) return nullptr;
-    auto info = GetInfo(currentId);
+    GameFlowInfo* info = Node(currentId);
     if (!info) return nullptr;
     if (ActionPtr next = info->PreviewNextAction()) {
         if (next->IsAuto) {
@@ -805,7 +809,7 @@ GameFlowBase::ActionPtr GameFlowBase::PreviewNextAction(const IdPtr& currentId, 
     auto handOut = [&](const IdPtr& target) -> ActionPtr {
         rtnId = target;
         index = target->Pointer() + 1;
-        auto node = GetInfo(target);
+        GameFlowInfo* node = Node(target);
         return node ? node->CurrentAction() : nullptr;
     };
     IdList unlocked = GetUnlockFlowId(currentId);
@@ -829,7 +833,7 @@ bool GameFlowBase::IsCurrentFlow(GameFlowType type, std::string_view value) {
 
 GameFlowBase::IdPtr GameFlowBase::GetTransferEnterPanorama(std::string_view panorama) {
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
-        auto info = GetInfo(CurrentFlows[i]);
+        GameFlowInfo* info = Node(CurrentFlows[i]);
         ActionPtr action = info ? info->CurrentAction() : nullptr;
         if (action && action->Value == panorama) return CurrentFlows[i];
     }
@@ -937,7 +941,7 @@ GameFlowBase::ActionList GameFlowBase::GetCurrentChapterAction(const Common::Flo
 void GameFlowBase::TryTriggerAudioEvent(const std::shared_ptr<Utilities::AudioEventSenderBase>& sender) {
     if (!sender) return;
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
-        auto info = GetInfo(CurrentFlows[i]);
+        GameFlowInfo* info = Node(CurrentFlows[i]);
         if (ActionPtr action = info ? info->CurrentAction() : nullptr)
             action->TriggerAudioEvent(sender->eventName);
     }

@@ -193,6 +193,7 @@ private:
     // GetInfo without the shared pointer: the node's number, or the node (owned by the graph).
     const int32_t* NumberOf(int32_t id);
     GameFlowInfo* Node(const IdPtr& id);
+    GameFlowInfo* Node(int32_t id);
     void ReserveTable();
     // GetFlows and GetNextFlows into a list whose room is reused.
     void CollectFlows(Common::Chapter chapter, int32_t step, IdList& out);
