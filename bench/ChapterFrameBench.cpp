@@ -36,7 +36,10 @@ void BM_ChapterFrameInTheHall(benchmark::State& state) {
         return;
     }
     const long before = g_allocations.load();
-    for (auto _ : state) frame();
+    {
+        Bench::AllocationTrace trace;
+        for (auto _ : state) frame();
+    }
     state.counters["allocs/frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     const long chapterBatch = Bench::Detail::BatchSize(frame, 2e-3);

@@ -2,7 +2,8 @@
 // each node an automatic talk and a tap) from a new record to game over, with a small dispatcher
 // that answers every start with its end and taps every announced point, against a plain loop
 // that visits the same nodes and actions through a hash map by id and pushes each action into a
-// vector (the limit). Reports the heap allocations per node of the walk.
+// vector (the limit; x_base is the walk over it, limit 5). Reports the heap allocations per node
+// of the walk (at most one).
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/PairedRatio.h"
 #include "engine/core/Debug.h"
 #include "game/Common/Datas/FlowData.h"
 #include "game/GameFlow/GameFlowBase.h"
@@ -57,6 +59,7 @@ class Dispatcher {
 public:
     explicit Dispatcher(GameFlowBase& flow) : m_flow(flow) {
         m_tapped.reserve(kNodes);
+        m_taps.reserve(8);
         Utilities::DomainEvents::Register<&Dispatcher::OnAction>(this);
         flow.EnterFlowEvent.Add(GameFlowBase::EnterFlowHandler::Bind<&Dispatcher::OnEnterFlow>(this));
         flow.GameOverEvent.Add(GameFlowBase::GameOverHandler::Bind<&Dispatcher::OnGameOver>(this));
@@ -96,8 +99,18 @@ private:
         for (size_t i = m_tapped.size() > 8 ? m_tapped.size() - 8 : 0; i < m_tapped.size(); ++i)
             if (m_tapped[i] == action.get()) return;
         m_tapped.push_back(action.get());
-        m_answers.push_back(
-            std::make_shared<ActionEvent>(ActionType::NP_Click, ActionState::Start, action->Value));
+        m_answers.push_back(Tap(action->Value));
+    }
+    // A tap message, reusing one that nobody holds any more, as a touch handler keeps its own.
+    std::shared_ptr<ActionEvent> Tap(const std::string& value) {
+        for (auto& kept : m_taps)
+            if (kept.use_count() == 1) {
+                kept->State = ActionState::Start;
+                kept->Value.assign(value);
+                return kept;
+            }
+        m_taps.push_back(std::make_shared<ActionEvent>(ActionType::NP_Click, ActionState::Start, value));
+        return m_taps.back();
     }
     void OnGameOver() { m_over = true; }
     void OnChangeChapter(Common::Chapter, Common::Chapter, const std::function<void()>& go) { go(); }
@@ -107,40 +120,58 @@ private:
     std::deque<std::shared_ptr<ActionEvent>> m_answers;
     bool m_over = false;
     std::vector<const GameFlow::GameFlowAction*> m_tapped;
+    std::vector<std::shared_ptr<ActionEvent>> m_taps;
 };
 
+// One walk from a new record to game over; false when it did not end.
+bool WalkOnce(const std::shared_ptr<GameFlow::GameFlowSetting>& graph) {
+    GameFlowBase flow(Branchs::Branch::Production, graph);
+    Dispatcher game(flow);
+    flow.Init(std::make_shared<Common::FlowData>());
+    return game.Walk() && game.started == static_cast<size_t>(kNodes) * 2;
+}
+
+// The limit: the same nodes and actions through a hash map by id, each action into a vector.
+void LimitOnce(const GameFlow::GameFlowSetting& graph, const std::vector<int32_t>& order) {
+    std::unordered_map<int32_t, GameFlow::GameFlowInfo*> byId;
+    for (const auto& info : graph.Infos) byId.emplace(info->GameFlowId->Id, info.get());
+    std::vector<GameFlow::GameFlowAction*> visited;
+    for (int32_t id : order)
+        for (const auto& action : byId.at(id)->Actions) visited.push_back(action.get());
+    benchmark::DoNotOptimize(visited.data());
+}
+
+std::vector<int32_t> Order(const GameFlow::GameFlowSetting& graph) {
+    std::vector<int32_t> order;
+    for (const auto& info : graph.Infos) order.push_back(info->GameFlowId->Id);
+    return order;
+}
+
+// x_base is the walk over the limit, timed in turns in the same run (limit 5).
 void BM_FlowWalk(benchmark::State& state) {
     Engine::Debug::SetEcho(false);
     auto graph = MakeGraph();
     long allocations = 0;
     for (auto _ : state) {
         long before = g_allocations.load();
-        GameFlowBase flow(Branchs::Branch::Production, graph);
-        Dispatcher game(flow);
-        flow.Init(std::make_shared<Common::FlowData>());
-        bool over = game.Walk();
+        Bench::AllocationTrace trace;
+        bool over = WalkOnce(graph);
         allocations += g_allocations.load() - before;
-        if (!over || game.started != static_cast<size_t>(kNodes) * 2)
-            state.SkipWithError("the walk did not end");
+        if (!over) state.SkipWithError("the walk did not end");
     }
     state.counters["allocs_per_node"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations()) / kNodes;
     state.SetItemsProcessed(state.iterations() * kNodes);
+    const std::vector<int32_t> order = Order(*graph);
+    Bench::ReportTimeRatio(
+        state, Bench::Measure([&] { WalkOnce(graph); }, [&] { LimitOnce(*graph, order); }, 9, 2e-2), 5.0);
 }
 BENCHMARK(BM_FlowWalk)->Unit(benchmark::kMillisecond);
 
 void BM_FlowWalkLimit(benchmark::State& state) {
     auto graph = MakeGraph();
-    std::vector<int32_t> order;
-    for (const auto& info : graph->Infos) order.push_back(info->GameFlowId->Id);
-    for (auto _ : state) {
-        std::unordered_map<int32_t, GameFlow::GameFlowInfo*> byId;
-        for (const auto& info : graph->Infos) byId.emplace(info->GameFlowId->Id, info.get());
-        std::vector<GameFlow::GameFlowAction*> visited;
-        for (int32_t id : order)
-            for (const auto& action : byId.at(id)->Actions) visited.push_back(action.get());
-        benchmark::DoNotOptimize(visited.data());
-    }
+    const std::vector<int32_t> order = Order(*graph);
+    for (auto _ : state) LimitOnce(*graph, order);
     state.SetItemsProcessed(state.iterations() * kNodes);
 }
 BENCHMARK(BM_FlowWalkLimit)->Unit(benchmark::kMillisecond);

@@ -101,7 +101,10 @@ void MeasureFrames(benchmark::State& state, bool rigEnabled) {
     }
     auto& world = Engine::World::Get();
     const long before = g_allocations.load();
-    for (auto _ : state) MoveFingers(world, i++);
+    {
+        Bench::AllocationTrace trace;
+        for (auto _ : state) MoveFingers(world, i++);
+    }
     state.counters["allocs/frame"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     if (rigEnabled) {

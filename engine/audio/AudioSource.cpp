@@ -140,6 +140,10 @@ bool AudioSource::MixVoice(const AudioClip& clip, double& position, double step,
                          static_cast<int64_t>(clip.data().size()) >= length * clip.channels();
     const bool stereo = clip.channels() == 2;
     if (length <= 0) return false;
+    // Below the clip's last frame a frame's neighbour is the next one and no wrap is due: such
+    // runs take the short loop, the same sums without the per-frame checks.
+    const double safe = static_cast<double>(length - 1);
+    const bool runs = audible && step > 0;
     for (int i = 0; i < frames; ++i) {
         if (position >= static_cast<double>(length) || position < 0) {
             if (!loop) return false;
@@ -148,6 +152,29 @@ bool AudioSource::MixVoice(const AudioClip& clip, double& position, double step,
             } else {
                 position = start + std::fmod(position - start, span);
             }
+        }
+        if (runs && position < safe) {
+            if (stereo) {
+                for (; i < frames && position < safe; ++i) {
+                    const auto at = static_cast<int64_t>(position);
+                    const float t = static_cast<float>(position - static_cast<double>(at));
+                    const float* f = data + at * 2;
+                    out[i * 2] += (f[0] + (f[2] - f[0]) * t) * gain;
+                    out[i * 2 + 1] += (f[1] + (f[3] - f[1]) * t) * gain;
+                    position += step;
+                }
+            } else {
+                for (; i < frames && position < safe; ++i) {
+                    const auto at = static_cast<int64_t>(position);
+                    const float t = static_cast<float>(position - static_cast<double>(at));
+                    const float v = data[at] + (data[at + 1] - data[at]) * t;
+                    out[i * 2] += v * gain;
+                    out[i * 2 + 1] += v * gain;
+                    position += step;
+                }
+            }
+            --i;  // the loop's step; the frame at `i` (if any) is met afresh, wrap check first
+            continue;
         }
         if (audible) {
             int64_t at = static_cast<int64_t>(position);

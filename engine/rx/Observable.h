@@ -436,6 +436,7 @@ public:
             const detail::SharedObserver<T> o(downstream);
             struct State {
                 std::vector<std::pair<int, T>> pending;  // frames left, value
+                std::vector<T> spare;                    // the due list's buffer between frames
                 int hook = 0;
             };
             auto st = std::make_shared<State>();
@@ -453,11 +454,15 @@ public:
             st->hook = detail::AddFrameHook([weak, o] {
                 auto s = weak.lock();
                 if (!s || s->pending.empty()) return;
-                std::vector<T> due;
+                // Moved out while the values go on, so an observer that makes more can't touch it.
+                std::vector<T> due = std::move(s->spare);
+                due.clear();
                 for (auto& [left, v] : s->pending)
                     if (--left == 0) due.push_back(v);
                 std::erase_if(s->pending, [](const auto& p) { return p.first <= 0; });
                 for (const T& v : due) o.OnNext(v);
+                due.clear();
+                s->spare = std::move(due);
             });
             return Subscription::Create([st, upstream] {
                 detail::RemoveFrameHook(st->hook);

@@ -96,26 +96,38 @@ bool Canvas::IsOverlay() const {
            (m_renderMode == RenderMode::ScreenSpaceCamera && worldCamera() == nullptr);
 }
 
+namespace {
+// The first (or last) enabled canvas of an object, found without collecting its components: the
+// tree's canvases are asked every frame.
+Canvas* EnabledCanvasOn(const GameObject& go, bool last = false) {
+    Canvas* found = nullptr;
+    for (const auto& component : go.Components())
+        if (component->IsAlive())
+            if (auto* c = dynamic_cast<Canvas*>(component.get()); c && c->enabled()) {
+                if (!last) return c;
+                found = c;
+            }
+    return found;
+}
+}  // namespace
+
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform()->parent(); t; t = t->parent())
-        for (auto* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) return false;
+        if (EnabledCanvasOn(*t->gameObject())) return false;
     return true;
 }
 
 int Canvas::sortingOrder() const {
     if (m_overrideSorting) return m_sortingOrder;
     for (const Transform* t = transform()->parent(); t; t = t->parent())
-        for (auto* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) return c->sortingOrder();
+        if (const Canvas* c = EnabledCanvasOn(*t->gameObject())) return c->sortingOrder();
     return m_sortingOrder;
 }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (const Transform* t = transform()->parent(); t; t = t->parent())
-        for (auto* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) root = c;
+        if (Canvas* c = EnabledCanvasOn(*t->gameObject(), true)) root = c;
     return const_cast<Canvas*>(root);
 }
 

@@ -9,7 +9,8 @@ namespace Engine {
 
 class Transform;
 
-class CanvasGroup : public MonoBehaviour, public ICanvasRaycastFilter {
+// Final: the hierarchy walks below tell a group by its exact type, far cheaper than a cast.
+class CanvasGroup final : public MonoBehaviour, public ICanvasRaycastFilter {
 public:
     float alpha() const { return m_alpha; }
     // Stored as given; what is drawn is clamped to [0, 1].

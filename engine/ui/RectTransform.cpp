@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/loop/World.h"
 #include "engine/reflection/Registration.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -7,7 +9,8 @@
 namespace Engine {
 
 Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    const Transform* p = parent();
+    if (p && typeid(*p) == typeid(RectTransform)) return static_cast<const RectTransform*>(p)->rect();
     return Rect();
 }
 

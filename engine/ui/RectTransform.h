@@ -15,7 +15,8 @@
 
 namespace Engine {
 
-class RectTransform : public Transform {
+// Final: a parent is told a rect transform by its exact type (layout asks on every move).
+class RectTransform final : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };

@@ -1,5 +1,7 @@
 #include "engine/ui/Slider.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflection/EnumInfo.h"
@@ -87,11 +89,19 @@ void Slider::UpdateVisuals() {
     }
 }
 
+namespace {
+// RectTransform is final: its exact type is the test, cheaper than a cast on every drag.
+RectTransform* RectParent(const RectTransform& child) {
+    Transform* p = child.parent();
+    return p && typeid(*p) == typeid(RectTransform) ? static_cast<RectTransform*>(p) : nullptr;
+}
+}  // namespace
+
 RectTransform* Slider::clickRect() const {
     if (RectTransform* h = m_handleRect.get())
-        if (auto* p = dynamic_cast<RectTransform*>(h->parent())) return p;
+        if (RectTransform* p = RectParent(*h)) return p;
     if (RectTransform* f = m_fillRect.get())
-        if (auto* p = dynamic_cast<RectTransform*>(f->parent())) return p;
+        if (RectTransform* p = RectParent(*f)) return p;
     return rectTransform();
 }
 

@@ -47,12 +47,29 @@ int32_t StepKey(int32_t id) {
     return id / GameFlowId::OFFSET_STEP;
 }
 
+// By ascending Id, equal ids in their order: the lists are a step's few nodes, so an insertion
+// sort, which needs no buffer.
+// A node's current action, read in place (the hot scans copy no shared pointers).
+const GameFlowBase::ActionPtr& Current(const GameFlowInfo* info) {
+    static const GameFlowBase::ActionPtr none;
+    if (!info) return none;
+    const int32_t pointer = info->Pointer();
+    if (pointer < 0 || pointer >= static_cast<int32_t>(info->Actions.size())) return none;
+    return info->Actions[static_cast<size_t>(pointer)];
+}
+
+void SortById(GameFlowBase::IdList& ids) {
+    for (size_t i = 1; i < ids.size(); ++i)
+        for (size_t j = i; j > 0 && ids[j]->Id < ids[j - 1]->Id; --j) std::swap(ids[j], ids[j - 1]);
+}
+
 }  // namespace
 
 // ---- construction
 
 GameFlowBase::GameFlowBase(Branchs::Branch branch, std::shared_ptr<GameFlowSetting> setting)
     : FlowBranch(branch), m_setting(std::move(setting)) {
+    ReserveTable();
     DomainEvents::Register<Utilities::ItemAudioEvent, &GameFlowBase::TryTriggerAudioEvent>(this);
     DomainEvents::Register<Utilities::CinemaAudioEvent, &GameFlowBase::TryTriggerAudioEvent>(this);
     DomainEvents::Register<Utilities::PuzzleAudioEvent, &GameFlowBase::TryTriggerAudioEvent>(this);
@@ -114,21 +131,88 @@ GameFlowType GameFlowBase::GetFlowType(ActionType type) {
 
 // ---- node table
 
+void GameFlowBase::IdIndex::Reserve(size_t count) {
+    size_t size = 16;
+    while (size < count * 2) size *= 2;
+    if (size <= m_slots.size()) return;
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(size, Slot{});
+    for (const Slot& slot : old)
+        if (slot.used) m_slots[SlotOf(slot.key)] = slot;
+}
+
+size_t GameFlowBase::IdIndex::SlotOf(int32_t key) const {
+    const size_t mask = m_slots.size() - 1;
+    uint32_t h = static_cast<uint32_t>(key) * 2654435769u;
+    size_t i = (h ^ (h >> 16)) & mask;
+    while (m_slots[i].used && m_slots[i].key != key) i = (i + 1) & mask;
+    return i;
+}
+
+const int32_t* GameFlowBase::IdIndex::Find(int32_t key) const {
+    if (m_slots.empty()) return nullptr;
+    const Slot& slot = m_slots[SlotOf(key)];
+    return slot.used ? &slot.value : nullptr;
+}
+
+int32_t& GameFlowBase::IdIndex::Insert(int32_t key, int32_t value) {
+    if ((m_count + 1) * 2 > m_slots.size()) Reserve(m_count + 1);
+    Slot& slot = m_slots[SlotOf(key)];
+    if (!slot.used) {
+        slot = Slot{key, value, true};
+        ++m_count;
+    }
+    return slot.value;
+}
+
+void GameFlowBase::IdIndex::Clear() {
+    std::fill(m_slots.begin(), m_slots.end(), Slot{});
+    m_count = 0;
+}
+
+void GameFlowBase::ReserveTable() {
+    if (!m_setting) return;
+    size_t nodes = m_setting->Infos.size(), waits = 0;
+    for (const auto& info : m_setting->Infos)
+        if (info) waits += info->UnlockIds.size();
+    m_infos.reserve(nodes);
+    m_byId.Reserve(nodes);
+    m_byStep.Reserve(nodes);
+    m_byUnlock.Reserve(waits);
+    m_chains.reserve(nodes + waits);
+    m_links.reserve(nodes + waits);
+}
+
 void GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
     int32_t id = info->GameFlowId->Id;
-    if (m_byId.count(id)) return;  // the first node of an id wins
-    m_byId.emplace(id, info);
+    if (m_byId.Find(id)) return;  // the first node of an id wins
+    const auto number = static_cast<int32_t>(m_infos.size());
+    m_byId.Insert(id, number);
     m_infos.push_back(info);
-    m_byStep[StepKey(id)].push_back(info);
-    for (int32_t unlock : info->UnlockIds) {
-        auto& waiting = m_byUnlock[unlock];
-        if (std::find(waiting.begin(), waiting.end(), info) == waiting.end()) waiting.push_back(info);
-    }
+    // Appends the node to the chain of `key` in `index` unless it is on it already.
+    auto append = [&](IdIndex& index, int32_t key, bool once) {
+        const auto fresh = static_cast<int32_t>(m_chains.size());
+        int32_t chain = index.Insert(key, fresh);
+        if (chain == fresh) m_chains.push_back(Chain{});
+        if (once)
+            for (int32_t l = m_chains[chain].first; l >= 0; l = m_links[l].next)
+                if (m_links[l].info == number) return;
+        const auto link = static_cast<int32_t>(m_links.size());
+        m_links.push_back(Link{number, -1});
+        Chain& c = m_chains[chain];
+        if (c.last >= 0)
+            m_links[c.last].next = link;
+        else
+            c.first = link;
+        c.last = link;
+    };
+    append(m_byStep, StepKey(id), false);
+    for (int32_t unlock : info->UnlockIds) append(m_byUnlock, unlock, true);
 }
 
 std::shared_ptr<GameFlowInfo> GameFlowBase::Find(int32_t id) const {
-    auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
+    const int32_t* number = m_byId.Find(id);
+    return number ? m_infos[*number] : nullptr;
 }
 
 std::shared_ptr<GameFlowInfo> GameFlowBase::GetInfo(const IdPtr& id) {
@@ -137,10 +221,24 @@ std::shared_ptr<GameFlowInfo> GameFlowBase::GetInfo(const IdPtr& id) {
 }
 
 std::shared_ptr<GameFlowInfo> GameFlowBase::GetInfo(int32_t id) {
+    const int32_t* number = NumberOf(id);
+    return number ? m_infos[*number] : nullptr;
+}
+
+const int32_t* GameFlowBase::NumberOf(int32_t id) {
     if (id == 0) return nullptr;
-    if (auto info = Find(id)) return info;
+    if (const int32_t* number = m_byId.Find(id)) return number;
     LoadChapter(static_cast<Common::Chapter>(id / GameFlowId::OFFSET_CHAPTER));
-    return Find(id);
+    return m_byId.Find(id);
+}
+
+GameFlowInfo* GameFlowBase::Node(const IdPtr& id) {
+    return id ? Node(id->Id) : nullptr;
+}
+
+GameFlowInfo* GameFlowBase::Node(int32_t id) {
+    const int32_t* number = NumberOf(id);
+    return number ? m_infos[*number].get() : nullptr;
 }
 
 void GameFlowBase::LoadChapter(Common::Chapter chapter) {
@@ -182,36 +280,47 @@ GameFlowState GameFlowBase::GetState(int32_t id, const std::vector<int32_t>& unl
 
 GameFlowBase::IdList GameFlowBase::GetFlows(Common::Chapter chapter, int32_t step) {
     IdList flows;
-    auto it = m_byStep.find(
-        static_cast<int32_t>(chapter) * (GameFlowId::OFFSET_CHAPTER / GameFlowId::OFFSET_STEP) + step);
-    if (it == m_byStep.end() || !m_data) return flows;
-    for (const auto& info : it->second)
-        if (GetState(info->GameFlowId->Id, info->UnlockIds, m_data->PassGroups) == GameFlowState::Running)
-            flows.push_back(info->GameFlowId);
-    std::stable_sort(flows.begin(), flows.end(),
-                     [](const IdPtr& a, const IdPtr& b) { return a->Id < b->Id; });
+    CollectFlows(chapter, step, flows);
     return flows;
 }
 
+void GameFlowBase::CollectFlows(Common::Chapter chapter, int32_t step, IdList& out) {
+    out.clear();
+    const int32_t* chain = m_byStep.Find(
+        static_cast<int32_t>(chapter) * (GameFlowId::OFFSET_CHAPTER / GameFlowId::OFFSET_STEP) + step);
+    if (!chain || !m_data) return;
+    for (int32_t l = m_chains[*chain].first; l >= 0; l = m_links[l].next) {
+        const auto& info = m_infos[m_links[l].info];
+        if (GetState(info->GameFlowId->Id, info->UnlockIds, m_data->PassGroups) == GameFlowState::Running)
+            out.push_back(info->GameFlowId);
+    }
+    SortById(out);
+}
+
 GameFlowBase::IdList GameFlowBase::GetNextFlows() {
-    IdList flows = GetFlows(m_data->Chapter(), m_data->Step() + 1);
-    if (!flows.empty()) return flows;
+    IdList flows;
+    CollectNextFlows(flows);
+    return flows;
+}
+
+void GameFlowBase::CollectNextFlows(IdList& out) {
+    CollectFlows(m_data->Chapter(), m_data->Step() + 1, out);
+    if (!out.empty()) return;
     Common::Chapter next = Basalt::EnumHelper::Next(m_data->Chapter());
     LoadChapter(next);
-    return GetFlows(next, 1);
+    CollectFlows(next, 1, out);
 }
 
 GameFlowBase::IdPtr GameFlowBase::GetTargetFlow(const IdList& ids, bool isOnlyAuto, const IdPtr& ignoreId) {
     int32_t ignore = ignoreId ? ignoreId->Id : 0;
-    IdPtr first;
+    const IdPtr* first = nullptr;
     for (const IdPtr& id : ids) {
         if (!id || (ignore != 0 && id->Id == ignore)) continue;
-        if (!first) first = id;
-        auto info = GetInfo(id);
-        ActionPtr action = info ? info->CurrentAction() : nullptr;
+        if (!first) first = &id;
+        const ActionPtr& action = Current(Node(id));
         if (action && action->IsAuto) return id;
     }
-    return isOnlyAuto ? nullptr : first;
+    return isOnlyAuto || !first ? nullptr : *first;
 }
 
 void GameFlowBase::GetNextStep() {
@@ -226,12 +335,10 @@ GameFlowBase::IdPtr GameFlowBase::GetGameFlowId(const ActionEvent& message, Acti
     GameFlowType type = GetFlowType(message.Type);
     if (type != GameFlowType::Unknown) {
         for (size_t i = 0; i < CurrentFlows.size(); ++i) {
-            IdPtr id = CurrentFlows[i];
-            auto info = GetInfo(id);
-            ActionPtr current;
-            if (info && info->IsCurrentAction(type, message.Value, current)) {
+            const ActionPtr& current = Current(Node(CurrentFlows[i]));
+            if (current && current->Type == type && current->Value == message.Value) {
                 action = current;
-                return id;
+                return CurrentFlows[i];
             }
         }
     }
@@ -241,9 +348,10 @@ GameFlowBase::IdPtr GameFlowBase::GetGameFlowId(const ActionEvent& message, Acti
 GameFlowBase::IdList GameFlowBase::GetUnlockFlowId(const IdPtr& id) {
     IdList list;
     if (!id) return list;
-    auto it = m_byUnlock.find(id->Id);
-    if (it == m_byUnlock.end()) return list;
-    for (const auto& info : it->second) {
+    const int32_t* chain = m_byUnlock.Find(id->Id);
+    if (!chain) return list;
+    for (int32_t l = m_chains[*chain].first; l >= 0; l = m_links[l].next) {
+        const auto& info = m_infos[m_links[l].info];
         bool open = true;
         if (info->UnlockIds.size() > 1)
             for (int32_t other : info->UnlockIds)
@@ -271,30 +379,62 @@ void GameFlowBase::RunToCompletion(Body&& body) {
 
 void GameFlowBase::Post(std::function<void()> raise) {
     if (IsRunning())
-        m_outbox.push_back(std::move(raise));
+        m_outbox.push_back(Posted{Posted::Kind::Call, std::move(raise), nullptr, nullptr, nullptr});
     else
         raise();
 }
 
+void GameFlowBase::PostStart(const IdPtr& id, const ActionPtr& action) {
+    if (IsRunning())
+        m_outbox.push_back(Posted{Posted::Kind::Start, nullptr, id, action, nullptr});
+    else
+        RunStart(id, action);
+}
+
+void GameFlowBase::PostRaise(const std::shared_ptr<ActionEvent>& message) {
+    if (IsRunning())
+        m_outbox.push_back(Posted{Posted::Kind::Raise, nullptr, nullptr, nullptr, message});
+    else
+        DomainEvents::Raise(message);
+}
+
+void GameFlowBase::RunStart(const IdPtr& id, const ActionPtr& action) {
+    std::erase(m_starting, action.get());
+    if (!IsOpenWith(id, action) || action->IsTrigger()) return;
+    StartAction(action);
+    action->SetIsTrigger(true);
+}
+
 void GameFlowBase::DrainOutbox() {
     m_draining = true;
-    while (!m_outbox.empty()) {
-        std::function<void()> next = std::move(m_outbox.front());
-        m_outbox.pop_front();
+    while (m_outboxHead < m_outbox.size()) {
+        Posted next = std::move(m_outbox[m_outboxHead++]);
         // One message that fails must not keep the rest of the completion from being raised.
         try {
-            next();
+            switch (next.kind) {
+                case Posted::Kind::Call:
+                    next.call();
+                    break;
+                case Posted::Kind::Start:
+                    RunStart(next.id, next.action);
+                    break;
+                case Posted::Kind::Raise:
+                    DomainEvents::Raise(next.message);
+                    break;
+            }
         } catch (const std::exception& e) {
             Engine::Debug::LogError(std::string("[GameFlow] a flow message failed: ") + e.what());
         }
     }
+    m_outbox.clear();
+    m_outboxHead = 0;
     m_draining = false;
 }
 
 bool GameFlowBase::IsOpenWith(const IdPtr& id, const ActionPtr& action) {
     if (!id || !HoldsId(CurrentFlows, id->Id)) return false;
-    auto info = GetInfo(id);
-    return info && info->CurrentAction() == action;
+    const GameFlowInfo* info = Node(id);
+    return info && Current(info) == action;
 }
 
 // ---- walking
@@ -303,6 +443,7 @@ void GameFlowBase::Init(std::shared_ptr<Common::FlowData> record) {
     ++m_stepSerial;
     m_starting.clear();
     m_outbox.clear();
+    m_outboxHead = 0;
     m_savePending = false;
     m_data = std::move(record);
     if (!m_data) m_data = std::make_shared<Common::FlowData>();
@@ -350,10 +491,12 @@ void GameFlowBase::UpdateFlowData(const IdPtr& next, int32_t targetId) {
     m_data->PassGroups.clear();
     bool isRecord = false;
     if (targetId != 0)
-        if (auto target = GetInfo(targetId)) isRecord = target->IsRecord;
+        if (GameFlowInfo* target = Node(targetId)) isRecord = target->IsRecord;
     RaiseSaveData(isRecord);
-    CurrentFlows = std::move(NextFlows);
-    NextFlows = GetNextFlows();
+    // The old open list's room takes the next nodes.
+    CurrentFlows.swap(NextFlows);
+    NextFlows.clear();
+    CollectNextFlows(NextFlows);
 }
 
 void GameFlowBase::RaiseSaveData(bool isRecord) {
@@ -370,14 +513,17 @@ void GameFlowBase::RaiseSaveData(bool isRecord) {
 
 void GameFlowBase::ActionCurrentFlows() {
     const uint64_t serial = m_stepSerial;
-    std::vector<std::pair<IdPtr, ActionPtr>> startList;
+    // This scan's starts go on top of the list; a scan nested in a completion below takes its
+    // own off again before this one goes on.
+    const size_t startBase = m_startList.size();
     // By index, reading the list afresh: a completion inside the pass may change it.
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
         IdPtr id = CurrentFlows[i];
-        auto info = GetInfo(id);
-        ActionPtr action = info ? info->CurrentAction() : nullptr;
+        ActionPtr action = Current(Node(id));
         DomainEvents::Raise(Analytics::Demo::FlowStartAnalyticsEvent{id, action});
-        if (!action || action->IsTrigger() || m_starting.count(action.get())) continue;
+        if (!action || action->IsTrigger() ||
+            std::find(m_starting.begin(), m_starting.end(), action.get()) != m_starting.end())
+            continue;
         if (action->Type == GameFlowType::Flag) {
             action->SetIsTrigger(true);
             if (Flag::FlagManager::I()->IsTrue(action->Value)) OnGameFlowEnd(id, action);
@@ -385,8 +531,8 @@ void GameFlowBase::ActionCurrentFlows() {
             action->SetIsTrigger(true);
             OnGameFlowEnd(id, action);
         } else if (action->IsAuto) {
-            m_starting.insert(action.get());
-            startList.emplace_back(id, action);
+            m_starting.push_back(action.get());
+            m_startList.emplace_back(id, action);
         }
         EnterFlowEvent.Invoke(id, action);
         // The completion moved to another step, and its own scan has covered that one.
@@ -396,21 +542,34 @@ void GameFlowBase::ActionCurrentFlows() {
         CurrentStepId = GetTargetFlow(CurrentFlows, false, nullptr);
         GetNextStep();
     }
-    for (auto& [id, action] : startList) {
-        Post([this, id = id, action = action] {
-            m_starting.erase(action.get());
-            if (!IsOpenWith(id, action) || action->IsTrigger()) return;
-            StartAction(action);
-            action->SetIsTrigger(true);
-        });
+    // Copies: a start run at once could stack more onto the list.
+    for (size_t i = startBase; i < m_startList.size(); ++i) {
+        auto [id, action] = m_startList[i];
+        PostStart(id, action);
     }
+    m_startList.resize(startBase);
 }
 
 void GameFlowBase::StartAction(const ActionPtr& action) {
     ActionType type = GetStartActionType(action->Type);
     if (type == ActionType::Unknown) return;
-    DomainEvents::Raise(std::make_shared<ActionEvent>(type, ActionState::Start, action->Value));
+    DomainEvents::Raise(StartMessage(type, action->Value));
     action->TriggerAudioEvent("Start");
+}
+
+std::shared_ptr<ActionEvent> GameFlowBase::StartMessage(ActionType type, const std::string& value) {
+    // A message nobody else holds is as good as new; the few kept cover the starts in flight.
+    for (std::shared_ptr<ActionEvent>& kept : m_startMessages)
+        if (kept.use_count() == 1) {
+            kept->Type = type;
+            kept->State = ActionState::Start;
+            kept->PrevNP.clear();
+            kept->Value.assign(value);
+            return kept;
+        }
+    auto message = std::make_shared<ActionEvent>(type, ActionState::Start, value);
+    if (m_startMessages.size() < 4) m_startMessages.push_back(message);
+    return message;
 }
 
 void GameFlowBase::ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode) {
@@ -457,7 +616,7 @@ void GameFlowBase::Exit(const std::shared_ptr<ActionEvent>& message) {
         if (id->IsNull()) return;
         if (EnteringStepId && EnteringStepId->Id == id->Id) EnteringStepId = nullptr;
         ApplyItemsAndDisplays(action, FlowMode::Exit);
-        auto info = GetInfo(id);
+        GameFlowInfo* info = Node(id);
         if (info && info->IsActionEnd()) {
             RelockFlows(id);
             UnlockFlows(id);
@@ -477,7 +636,7 @@ void GameFlowBase::OnCompleted(const std::shared_ptr<ActionEvent>& message) {
 }
 
 void GameFlowBase::OnGameFlowEnd(const IdPtr& id, const ActionPtr& action) {
-    if (auto info = GetInfo(id)) info->PassAction(action);
+    if (GameFlowInfo* info = Node(id)) info->PassAction(action);
     PrevStepId = id;
     PrevAction = action;
     SetPassAndTriggerResult(id, action);
@@ -516,10 +675,9 @@ void GameFlowBase::ActionResult(const IdPtr& id, const std::vector<Common::Resul
                                 const ActionPtr& action, const Common::ResultEvent* except) {
     for (size_t i = 0; i < results.size(); ++i)
         if (&results[i] != except && results[i].Action) {
-            std::shared_ptr<ActionEvent> message = results[i].Action;
-            Post([message] { DomainEvents::Raise(message); });
+            PostRaise(results[i].Action);
         }
-    auto info = GetInfo(id);
+    GameFlowInfo* info = Node(id);
     if (info && !info->CurrentAction()) {
         RemoveId(CurrentFlows, id->Id);
         m_data->PassGroups.push_back(id->Id);
@@ -527,8 +685,7 @@ void GameFlowBase::ActionResult(const IdPtr& id, const std::vector<Common::Resul
     }
     bool anyNecessary = false;
     for (size_t i = 0; i < CurrentFlows.size() && !anyNecessary; ++i) {
-        auto open = GetInfo(CurrentFlows[i]);
-        ActionPtr current = open ? open->CurrentAction() : nullptr;
+        const ActionPtr& current = Current(Node(CurrentFlows[i]));
         anyNecessary = current && current->IsNecessary;
     }
     if (!anyNecessary) {
@@ -545,23 +702,22 @@ void GameFlowBase::Done(const IdPtr& id, const ActionPtr& action) {
 }
 
 void GameFlowBase::SkipCurrentFlows(const IdPtr& id) {
-    auto info = GetInfo(id);
+    GameFlowInfo* info = Node(id);
     if (!info) return;
     for (size_t i = static_cast<size_t>(std::max(0, info->Pointer())); i < info->Actions.size(); ++i) {
         const ActionPtr& action = info->Actions[i];
         if (action && action->Type == GameFlowType::Puzzle) {
-            auto skip = std::make_shared<ActionEvent>(ActionType::Puzzle, ActionState::Skip, action->Value);
-            Post([skip] { DomainEvents::Raise(skip); });
+            PostRaise(std::make_shared<ActionEvent>(ActionType::Puzzle, ActionState::Skip, action->Value));
         }
     }
 }
 
 void GameFlowBase::RelockFlows(const IdPtr& id) {
-    auto info = GetInfo(id);
+    GameFlowInfo* info = Node(id);
     if (!info || info->IsRelock()) return;
     info->SetIsRelock(true);
     auto relocked = [&](const IdPtr& other) {
-        auto otherInfo = GetInfo(other);
+        GameFlowInfo* otherInfo = Node(other);
         return otherInfo && Contains(otherInfo->RelockIds, id->Id);
     };
     if (std::none_of(CurrentFlows.begin(), CurrentFlows.end(), relocked)) return;
@@ -575,14 +731,13 @@ void GameFlowBase::RelockFlows(const IdPtr& id) {
 }
 
 void GameFlowBase::UnlockFlows(const IdPtr& id) {
-    auto info = GetInfo(id);
+    GameFlowInfo* info = Node(id);
     if (!info || info->IsUnlock()) return;
     info->SetIsUnlock(true);
     IdList list = GetUnlockFlowId(id);
     for (const IdPtr& other : list)
         if (!HoldsId(CurrentFlows, other->Id)) CurrentFlows.push_back(other);
-    std::stable_sort(CurrentFlows.begin(), CurrentFlows.end(),
-                     [](const IdPtr& a, const IdPtr& b) { return a->Id < b->Id; });
+    SortById(CurrentFlows);
     GetNextStep();
     PreloadResources(list, false);
 }
@@ -591,12 +746,15 @@ void GameFlowBase::Clear() {
     ++m_stepSerial;
     m_starting.clear();
     m_outbox.clear();
+    m_outboxHead = 0;
     m_savePending = false;
     m_data = nullptr;
     m_infos.clear();
-    m_byId.clear();
-    m_byStep.clear();
-    m_byUnlock.clear();
+    m_byId.Clear();
+    m_byStep.Clear();
+    m_byUnlock.Clear();
+    m_chains.clear();
+    m_links.clear();
     CurrentFlows.clear();
     NextFlows.clear();
     EnteringStepId = CurrentStepId = NextStepId = PrevStepId = nullptr;
@@ -639,7 +797,7 @@ GameFlowBase::ActionPtr GameFlowBase::PreviewNextAction(const IdPtr& currentId, 
 GameFlowBase::ActionPtr GameFlowBase::PreviewNextAction(const IdPtr& currentId, bool isOnlyAuto, IdPtr& rtnId,
                                                         int32_t& index) {
     if (!currentId || currentId->IsNull()) return nullptr;
-    auto info = GetInfo(currentId);
+    GameFlowInfo* info = Node(currentId);
     if (!info) return nullptr;
     if (ActionPtr next = info->PreviewNextAction()) {
         if (next->IsAuto) {
@@ -651,7 +809,7 @@ GameFlowBase::ActionPtr GameFlowBase::PreviewNextAction(const IdPtr& currentId, 
     auto handOut = [&](const IdPtr& target) -> ActionPtr {
         rtnId = target;
         index = target->Pointer() + 1;
-        auto node = GetInfo(target);
+        GameFlowInfo* node = Node(target);
         return node ? node->CurrentAction() : nullptr;
     };
     IdList unlocked = GetUnlockFlowId(currentId);
@@ -667,16 +825,15 @@ GameFlowBase::ActionPtr GameFlowBase::PreviewNextAction(const IdPtr& currentId, 
 
 bool GameFlowBase::IsCurrentFlow(GameFlowType type, std::string_view value) {
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
-        auto info = GetInfo(CurrentFlows[i]);
-        ActionPtr action;
-        if (info && info->IsCurrentAction(type, value, action)) return true;
+        const ActionPtr& action = Current(Node(CurrentFlows[i]));
+        if (action && action->Type == type && action->Value == value) return true;
     }
     return false;
 }
 
 GameFlowBase::IdPtr GameFlowBase::GetTransferEnterPanorama(std::string_view panorama) {
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
-        auto info = GetInfo(CurrentFlows[i]);
+        GameFlowInfo* info = Node(CurrentFlows[i]);
         ActionPtr action = info ? info->CurrentAction() : nullptr;
         if (action && action->Value == panorama) return CurrentFlows[i];
     }
@@ -712,8 +869,8 @@ void GameFlowBase::PreloadCinema(const std::string& key) {
 
 void GameFlowBase::PreloadResources(const IdList& ids, bool skipAutomatic) {
     for (size_t i = 0; i < ids.size(); ++i) {
-        auto info = GetInfo(ids[i]);
-        ActionPtr action = info ? info->CurrentAction() : nullptr;
+        // The action is the graph's, which outlives the table.
+        GameFlowAction* action = Current(Node(ids[i])).get();
         if (!action || action->IsPreload() || (skipAutomatic && action->IsAuto)) continue;
         if (action->Type == GameFlowType::Cinema) PreloadCinema(action->Value);
         for (const auto& audio : action->Audios) {
@@ -784,7 +941,7 @@ GameFlowBase::ActionList GameFlowBase::GetCurrentChapterAction(const Common::Flo
 void GameFlowBase::TryTriggerAudioEvent(const std::shared_ptr<Utilities::AudioEventSenderBase>& sender) {
     if (!sender) return;
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
-        auto info = GetInfo(CurrentFlows[i]);
+        GameFlowInfo* info = Node(CurrentFlows[i]);
         if (ActionPtr action = info ? info->CurrentAction() : nullptr)
             action->TriggerAudioEvent(sender->eventName);
     }

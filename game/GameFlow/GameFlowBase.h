@@ -163,12 +163,19 @@ private:
     void RunToCompletion(Body&& body);
     // Raises now when idle, else after the running call's bookkeeping.
     void Post(std::function<void()> raise);
+    // The two posts of every node, kept out of std::function so that they allocate nothing: an
+    // automatic action's start, and a message's raise.
+    void PostStart(const IdPtr& id, const ActionPtr& action);
+    void PostRaise(const std::shared_ptr<Common::ActionEvent>& message);
+    void RunStart(const IdPtr& id, const ActionPtr& action);
     void DrainOutbox();
     bool IsOpenWith(const IdPtr& id, const ActionPtr& action);
     void NextFlowNow(int32_t targetId);
     void UpdateFlowData(const IdPtr& next, int32_t targetId);
     void ActionCurrentFlows();
     void StartAction(const ActionPtr& action);
+    // A start message: one the listeners of an earlier start have all let go of, else a new one.
+    std::shared_ptr<Common::ActionEvent> StartMessage(Common::ActionType type, const std::string& value);
     void OnGameFlowEnd(const IdPtr& id, const ActionPtr& action);
     void SetPassAndTriggerResult(const IdPtr& id, const ActionPtr& action);
     void ActionResult(const IdPtr& id, const std::vector<Common::ResultEvent>& results,
@@ -183,24 +190,77 @@ private:
     void RaiseSaveData(bool isRecord);
     void AddToTable(const std::shared_ptr<GameFlowInfo>& info);
     std::shared_ptr<GameFlowInfo> Find(int32_t id) const;
+    // GetInfo without the shared pointer: the node's number, or the node (owned by the graph).
+    const int32_t* NumberOf(int32_t id);
+    GameFlowInfo* Node(const IdPtr& id);
+    GameFlowInfo* Node(int32_t id);
+    void ReserveTable();
+    // GetFlows and GetNextFlows into a list whose room is reused.
+    void CollectFlows(Common::Chapter chapter, int32_t step, IdList& out);
+    void CollectNextFlows(IdList& out);
+
+    // An open-addressing index from an id to a number, sized once for the whole graph so that
+    // loading a chapter allocates nothing per node.
+    class IdIndex {
+    public:
+        void Reserve(size_t count);
+        const int32_t* Find(int32_t key) const;
+        // The number of the key, added as `value` when the key is new.
+        int32_t& Insert(int32_t key, int32_t value);
+        void Clear();
+
+    private:
+        struct Slot {
+            int32_t key = 0;
+            int32_t value = 0;
+            bool used = false;
+        };
+        size_t SlotOf(int32_t key) const;
+        std::vector<Slot> m_slots;
+        size_t m_count = 0;
+    };
+    // A list of node numbers threaded through one vector, in the order added.
+    struct Chain {
+        int32_t first = -1;
+        int32_t last = -1;
+    };
+    struct Link {
+        int32_t info = -1;
+        int32_t next = -1;
+    };
 
     std::shared_ptr<GameFlowSetting> m_setting;
     std::shared_ptr<Common::FlowData> m_data;
     // The node table in insertion order, with an index by Id, by chapter and step (Id / 100)
-    // and by the ids each node waits on.
+    // and by the ids each node waits on (the last two lead to chains of links).
     std::vector<std::shared_ptr<GameFlowInfo>> m_infos;
-    std::unordered_map<int32_t, std::shared_ptr<GameFlowInfo>> m_byId;
-    std::unordered_map<int32_t, std::vector<std::shared_ptr<GameFlowInfo>>> m_byStep;
-    std::unordered_map<int32_t, std::vector<std::shared_ptr<GameFlowInfo>>> m_byUnlock;
+    IdIndex m_byId;      // Id to its number in m_infos
+    IdIndex m_byStep;    // step key to its chain in m_chains
+    IdIndex m_byUnlock;  // awaited id to its chain in m_chains
+    std::vector<Chain> m_chains;
+    std::vector<Link> m_links;
     Engine::Lifetime m_lifetime;
 
     int m_depth = 0;
     bool m_draining = false;
-    std::deque<std::function<void()>> m_outbox;
+    struct Posted {
+        enum class Kind { Call, Start, Raise } kind = Kind::Call;
+        std::function<void()> call;
+        IdPtr id;
+        ActionPtr action;
+        std::shared_ptr<Common::ActionEvent> message;
+    };
+    // Drained from m_outboxHead on; emptied once drained, its room kept.
+    std::vector<Posted> m_outbox;
+    size_t m_outboxHead = 0;
+    // The gathered starts of the scans running (nested scans stack theirs on top).
+    std::vector<std::pair<IdPtr, ActionPtr>> m_startList;
+    // Start messages kept for reuse.
+    std::vector<std::shared_ptr<Common::ActionEvent>> m_startMessages;
     // Counts step changes (and resets): a scan stops when a completion inside it moved on.
     uint64_t m_stepSerial = 0;
     // Automatic actions a scan gathered whose start waits in the outbox.
-    std::unordered_set<const GameFlowAction*> m_starting;
+    std::vector<const GameFlowAction*> m_starting;
     // A save waits in the outbox; the kept-or-not of the latest change.
     bool m_savePending = false;
     bool m_saveIsRecord = false;

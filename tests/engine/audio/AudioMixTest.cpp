@@ -101,6 +101,25 @@ TEST_F(AudioMixTest, RateAndPitchResampleLinearly) {
     EXPECT_EQ(source->timeSamples(), 6) << "a 24 kHz clip at pitch 2 moves one frame per output frame";
 }
 
+// Half-rate stereo over a four-frame loop: the frames between samples, the last frame leaning on
+// the loop's first, and the wrap, as plain interpolation gives them.
+TEST_F(AudioMixTest, ALoopInterpolatesAcrossItsEndIntoItsStart) {
+    const std::vector<float> left = {0, 1, 2, 3}, right = {10, 20, 30, 40};
+    std::vector<float> frames;
+    for (size_t i = 0; i < left.size(); ++i) frames.insert(frames.end(), {left[i], right[i]});
+    AudioSource* source = MakeSource(AudioClip::Create("Steps", 2, AudioSystem::kSampleRate / 2, frames));
+    source->SetLoop(true);
+    source->Play();
+    std::vector<float> block = Block(12);
+    for (int i = 0; i < 12; ++i) {
+        const double position = std::fmod(0.5 * i, 4.0);
+        const int at = static_cast<int>(position), next = (at + 1) % 4;
+        const auto t = static_cast<float>(position - at);
+        EXPECT_NEAR(block[2 * i], left[at] + (left[next] - left[at]) * t, 1e-5f) << "frame " << i;
+        EXPECT_NEAR(block[2 * i + 1], right[at] + (right[next] - right[at]) * t, 1e-5f) << "frame " << i;
+    }
+}
+
 TEST_F(AudioMixTest, PositionsMoveWithTheLoopsUnscaledTime) {
     AudioSource* source = MakeSource(Constant(0.1f, 48000 * 3));
     source->Play();

@@ -42,6 +42,18 @@ struct Walk {
     }
 };
 
+// A listener that keeps every start message it hears.
+struct StartKeeper {
+    std::vector<std::shared_ptr<ActionEvent>> kept;
+    Engine::Lifetime life;
+    StartKeeper() { Utilities::DomainEvents::Register<&StartKeeper::OnAction>(this); }
+    ~StartKeeper() { Utilities::DomainEvents::Unregister<&StartKeeper::OnAction>(this); }
+    const Engine::Lifetime& GetLifetime() const { return life; }
+    void OnAction(const std::shared_ptr<ActionEvent>& m) {
+        if (m->State == ActionState::Start) kept.push_back(m);
+    }
+};
+
 struct FlowCase {
     const char* name;
     std::vector<NodePlan> graph;
@@ -268,6 +280,19 @@ const FlowCase kCases[] = {
                                     "Error : Target Paranomic 'Panorama/Ch1/Nowhere' is not set up yet!!"));
          EXPECT_TRUE(Flag::FlagManager::I()->IsTrue(kFlagB));
          EXPECT_EQ(r.game.steps, std::vector<int32_t>{10201});
+     }},
+    {"StartMessagesAListenerKeepsStayAsRaised",
+     {{10101, {{Type::Talk, "T1", true}}},
+      {10201, {{Type::Talk, "T2", true}}},
+      {10301, {{Type::Talk, "T3", true}}}},
+     [](Walk& r) {
+         StartKeeper keeper;
+         r.flow.NextFlow(0);
+         r.game.Play(3);
+         ASSERT_EQ(keeper.kept.size(), 3u);
+         for (size_t i = 0; i < 3; ++i)
+             EXPECT_EQ(Describe(*keeper.kept[i]), "Talk Start T" + std::to_string(i + 1))
+                 << "a later start must not reuse a message still held";
      }},
 };
 
