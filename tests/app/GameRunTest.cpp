@@ -138,6 +138,14 @@ const std::vector<std::string> kRoad = {
     "Photo stored Photo/Photo_Ch1_Window.png",
     "[Save] record 10401",
     "Text Middle VoiceOver: And so the lamp burned on, one more night.",
+    // Chapter 1's end is saved as chapter 2's start, and chapter 2 plays to the story's end.
+    "[Save] record 20101",
+    "[Flow] Talk Start Talk/Ch2/Keeper",
+    "[Save] record 20301",
+    "[Flow] Panorama_End End Panorama/Ch2/Stair",
+    "Photo stored Photo/Photo_Ch2_Lamp.png",
+    "[Save] record 20601",
+    "Text Middle VoiceOver: The light turned over the lake, and the keeper's boat came home.",
     "[CommonUI] GameOver: the credits roll",
     "[Credit] the end",
     "GoHome",
@@ -147,12 +155,12 @@ const std::vector<std::string> kRoad = {
     "[Home] page shown: About",
     "Leave the game?",
     "Quit: the run ends after",
-    // The closing summary: the story back at a new game's start, chapter 1 passed, the
-    // achievements of the chapter and its photo.
+    // The closing summary: the story back at a new game's start, both chapters passed, the
+    // achievements of the game and both chapters' photos.
     "Summary: the story stands at record 10101 (chapter 1, step 1)",
-    "Summary: chapters passed Ch1",
+    "Summary: chapters passed Ch1, Ch2",
     "Summary: achievements ",
-    "Summary: photos kept Photo/Photo_Ch1_Window.png",
+    "Summary: photos kept Photo/Photo_Ch1_Window.png, Photo/Photo_Ch2_Lamp.png",
 };
 
 TEST(GameRunTest, TheWholeGamePlaysCleanInBothLanguagesAndItsKeptMomentsKeepTheFrameRules) {
@@ -355,16 +363,36 @@ std::string RestOfTheGame(const std::optional<nlohmann::json>& record, bool pass
         // A record of step 2 with the lock's node passed goes on from the third step.
         const bool lockDone =
             step == 2 && std::find(passedGroups.begin(), passedGroups.end(), 10201) != passedGroups.end();
-        const int from = lockDone ? 3 : step;
-        const char* arrivals[] = {"[Flow] Talk Start Talk/Ch1/Intro",
-                                  "[Flow] Panorama_End End Panorama/Ch1/Study", "Camera icon shown",
-                                  "[Flow] Transfer Start Transfer/Ch1/Ending"};
+        const bool chapterTwo = id / 10000 == 2;
+        const int from = lockDone && !chapterTwo ? 3 : step;
+        // What a continue prints once the saved step's scene stands.
+        const std::vector<std::string> arrivals =
+            chapterTwo ? std::vector<std::string>{"[Flow] Talk Start Talk/Ch2/Keeper",
+                                                  "[Flow] Panorama_End End Panorama/Ch2/Lamp",
+                                                  "[Flow] Panorama_End End Panorama/Ch2/Stair",
+                                                  "[Flow] Panorama_End End Panorama/Ch2/Lamp",
+                                                  "[Flow] Puzzle Start Puzzle/Ch2/LampPhoto",
+                                                  "[Flow] Transfer Start Transfer/Ch2/Ending"}
+                       : std::vector<std::string>{
+                             "[Flow] Talk Start Talk/Ch1/Intro", "[Flow] Panorama_End End Panorama/Ch1/Study",
+                             "Camera icon shown", "[Flow] Transfer Start Transfer/Ch1/Ending"};
+        EXPECT_LE(from, static_cast<int>(arrivals.size())) << record->dump();
+        const std::string part = (chapterTwo ? "Chapter 2, step " : "Step ") + std::to_string(from);
+        std::string rest = PartsFrom(part, {"English again"});
+        // Chapter 2's steps of two puzzles save once the first is done: go on from the second.
+        const bool firstDone = std::find(passedGroups.begin(), passedGroups.end(), id) != passedGroups.end();
+        if (chapterTwo && firstDone && (step == 2 || step == 3)) {
+            const std::string second =
+                step == 2 ? "tap @Panorama_Ch2_Lamp/Necklace\n" : "tap @Panorama_Ch2_Stair/Map\n";
+            const size_t at = rest.find(second);
+            EXPECT_NE(at, std::string::npos) << second;
+            if (at != std::string::npos) rest = rest.substr(at);
+        }
         return home +
                "until \"[Home] menu: New game, Continue\" 5\n"
                "tap @DontDestroyOnLoad/UIManager/Roots/OutgameUI(Clone)/Root/Home/Menu/Continue\n"
                "until \"" +
-               arrivals[from - 1] + "\" 40\nwait 2.5\n" +
-               PartsFrom("Step " + std::to_string(from), {"English again"});
+               arrivals.at(from - 1) + "\" 40\nwait 2.5\n" + rest;
     }
     if (passed) {
         // Home's tail without the rating prompt, which asked already.
@@ -376,9 +404,9 @@ std::string RestOfTheGame(const std::optional<nlohmann::json>& record, bool pass
 }
 
 // Ended suddenly at points spread over the game (home's settings, the Chinese first step, the
-// Study, the credits, home after the story), each time the save folder holds nothing damaged, the
-// record is as far as the last save reported (or the chapter passed), every achievement stored is
-// still there, and a new run continues from it to the game's end.
+// Study, the lamp room and the stair of chapter 2, home after the story), each time the save folder holds
+// nothing damaged, the record is as far as the last save reported (or the chapter passed), every achievement
+// stored is still there, and a new run continues from it to the game's end.
 TEST(GameRunTest, ASuddenEndAnywhereOnTheRoadLosesNoSavedProgressAndTheGameGoesOnToItsEnd) {
     TarnTest::TempFolder probe, logs;
     const Child whole = Spawn({"--data", probe.Path().string(), "--script", kGame.string()}, logs.Path());
@@ -386,7 +414,7 @@ TEST(GameRunTest, ASuddenEndAnywhereOnTheRoadLosesNoSavedProgressAndTheGameGoesO
     const size_t at = whole.out.find("Quit: the run ends after ");
     ASSERT_NE(at, std::string::npos) << whole.out;
     const int frames = std::stoi(whole.out.substr(at + 25));
-    for (const double share : {0.12, 0.3, 0.5, 0.7, 0.93}) {
+    for (const double share : {0.12, 0.3, 0.45, 0.6, 0.75, 0.93}) {
         const int frame = static_cast<int>(frames * share);
         SCOPED_TRACE("ended at frame " + std::to_string(frame));
         TarnTest::TempFolder data, scripts;
@@ -421,8 +449,8 @@ TEST(GameRunTest, ASuddenEndAnywhereOnTheRoadLosesNoSavedProgressAndTheGameGoesO
         const Child next = Spawn({"--data", data.Path().string(), "--script", rest.string()}, scripts.Path());
         EXPECT_EQ(0, next.rc) << (record ? record->dump() : "no record") << "\n" << next.err << next.out;
         ExpectNoErrorOrWarning(next.err);
-        ExpectInOrder(next.out,
-                      {"Back key: fallback exit", "Quit: the run ends after", "Summary: chapters passed Ch1"});
+        ExpectInOrder(next.out, {"Back key: fallback exit", "Quit: the run ends after",
+                                 "Summary: chapters passed Ch1, Ch2"});
     }
 }
 
