@@ -1,6 +1,6 @@
 // The photo collection played from a game saved at the photo step: the HUD's icon opens it, a
 // landscape taken in camera mode is shown, previewed and deleted, and the window's photo then
-// raises the icon's red point before the ending.
+// raises the icon's red point before the ending; in chapter 2 the easter-egg album shows it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +68,13 @@ TEST(PhotoCollectionScriptTest, TheIconOpensTheCollectionWhereALandscapeIsPrevie
                            "Photo stored Photo/Photo_Ch1_Window.png",
                            "[Flow] Transfer Start Transfer/Ch1/Ending",
                            "[Save] record 20101",
+                           // In chapter 2 the easter-egg album shows the window's photo, whose red
+                           // point goes once its spread has been seen.
+                           "[PhotoCollectionUI] Show: Landscape",
+                           "[PhotoCollectionUI] tab: EasterEgg",
+                           "[PhotoCollectionUI] EasterEgg page 0/1: Paper_Ch1_Left[P] Paper_Ch1_Right[]",
+                           "[EasterEggBook] red points: 0",
+                           "[PhotoCollectionUI] Hide",
                            "Script done",
                        });
     ExpectNoErrorOrWarning(err);
