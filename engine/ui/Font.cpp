@@ -157,11 +157,34 @@ bool Font::GetCharacterInfo(char32_t c, CharacterInfo& info, int size, FontStyle
     return true;
 }
 
+namespace {
+constexpr int kLargeGlyphPixels = 256;
+constexpr size_t kLargeGlyphBytesKept = size_t{64} << 20;
+// Past this a glyph is taller than any screen we draw: a text scaled this far shows nothing
+// legible, and its coverage alone would take hundreds of megabytes a glyph.
+constexpr int kMaxGlyphPixels = 2048;
+}  // namespace
+
 const GlyphBitmap* Font::GetGlyphBitmap(char32_t c, int size, FontStyle style) const {
     if (size <= 0) size = m_fontSize;
+    if (size > kMaxGlyphPixels) return nullptr;
     auto key = std::make_tuple(size, static_cast<int>(style), c);
-    auto it = m_bitmaps.find(key);
-    if (it != m_bitmaps.end()) return it->second.get();
+    auto& kept = size > kLargeGlyphPixels ? m_largeBitmaps : m_bitmaps;
+    auto it = kept.find(key);
+    if (it != kept.end()) return it->second.get();
+    std::unique_ptr<GlyphBitmap> bitmap = RenderGlyph(c, size, style);
+    if (&kept == &m_largeBitmaps) {
+        const size_t bytes = bitmap ? bitmap->coverage.size() : 0;
+        if (m_largeBytes + bytes > kLargeGlyphBytesKept) {
+            kept.clear();
+            m_largeBytes = 0;
+        }
+        m_largeBytes += bytes;
+    }
+    return kept.emplace(key, std::move(bitmap)).first->second.get();
+}
+
+std::unique_ptr<GlyphBitmap> Font::RenderGlyph(char32_t c, int size, FontStyle style) const {
     std::unique_ptr<GlyphBitmap> bitmap;
     FT_Face face = m_face->face;
     FT_UInt glyph = FT_Get_Char_Index(face, c);
@@ -190,7 +213,7 @@ const GlyphBitmap* Font::GetGlyphBitmap(char32_t c, int size, FontStyle style) c
                     bitmap->coverage[static_cast<size_t>(y) * bitmap->width + x] = b.buffer[y * b.pitch + x];
         }
     }
-    return m_bitmaps.emplace(key, std::move(bitmap)).first->second.get();
+    return bitmap;
 }
 
 float Font::LineHeight(int size) const {

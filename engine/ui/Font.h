@@ -62,7 +62,8 @@ public:
     bool GetCharacterInfo(char32_t c, CharacterInfo& info, int size = 0,
                           FontStyle style = FontStyle::Normal) const;
     // The glyph's coverage at `size` pixels (bold thickened, italic slanted), cached; null for a
-    // character the font lacks.
+    // character the font lacks or a size past any screen. A large glyph's pointer holds only
+    // until the next large glyph is asked for.
     const GlyphBitmap* GetGlyphBitmap(char32_t c, int size, FontStyle style = FontStyle::Normal) const;
     // Distance between baselines, ascent above and descent below the baseline, at `size` pixels.
     float LineHeight(int size) const;
@@ -76,6 +77,11 @@ private:
     int m_fontSize = 16;
     mutable std::map<std::pair<int, char32_t>, CharacterInfo> m_cache;
     mutable std::map<std::tuple<int, int, char32_t>, std::unique_ptr<GlyphBitmap>> m_bitmaps;
+    // Glyphs above the large size, a few at a time: a text scaled by a zoom asks for a new size
+    // every frame, and keeping each would grow without bound.
+    mutable std::map<std::tuple<int, int, char32_t>, std::unique_ptr<GlyphBitmap>> m_largeBitmaps;
+    mutable size_t m_largeBytes = 0;
+    std::unique_ptr<GlyphBitmap> RenderGlyph(char32_t c, int size, FontStyle style) const;
 };
 
 }  // namespace Engine

@@ -246,6 +246,21 @@ TEST_F(UIRendererTest, TextGlyphsAreFreeTypesCoverageAtThePen) {
     EXPECT_EQ(glyph->width * glyph->rows > 0, LitBox(frame).width > 0);
 }
 
+// A text scaled far past the screen asked for glyphs of thousands of pixels, each kept for the
+// run: a few such labels held gigabytes. Past any screen nothing is drawn; large glyphs are kept
+// a few at a time, small ones for good.
+TEST_F(UIRendererTest, GiantGlyphsAreRefusedAndLargeOnesAreNotKeptForever) {
+    auto font = Font::Default();
+    EXPECT_EQ(nullptr, font->GetGlyphBitmap(U'A', 12000));
+    const GlyphBitmap* small = font->GetGlyphBitmap(U'A', 20);
+    ASSERT_NE(nullptr, small);
+    const GlyphBitmap* large = font->GetGlyphBitmap(U'A', 1500);
+    ASSERT_NE(nullptr, large);
+    EXPECT_GT(large->rows, 1000);
+    for (int size = 1501; size < 1600; ++size) ASSERT_NE(nullptr, font->GetGlyphBitmap(U'B', size));
+    EXPECT_EQ(small, font->GetGlyphBitmap(U'A', 20));  // the small glyph is still the one kept
+}
+
 TEST_F(UIRendererTest, TextFollowsAlignmentWrappingAndColourTags) {
     Screen::SetResolution(120, 60);
     Canvas* canvas = MakeCanvas("Canvas");
