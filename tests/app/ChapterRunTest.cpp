@@ -46,13 +46,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using TarnTest::Child;
-using TarnTest::LastSavedRecord;
-using TarnTest::Ran;
-using TarnTest::ReadText;
-using TarnTest::RecordId;
-using TarnTest::Spawn;
-using TarnTest::WriteText;
+using TarnTest::Child, TarnTest::Spawn, TarnTest::Ran, TarnTest::ReadText, TarnTest::WriteText;
+using TarnTest::RecordId, TarnTest::LastSavedRecord;
 
 const fs::path kPack = fs::path(TARN_SOURCE_DIR) / "content" / "demo";
 const fs::path kChapter = kPack / "scripts" / "chapter1.txt";

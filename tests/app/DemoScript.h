@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -45,7 +46,8 @@ inline std::filesystem::path WriteText(const std::filesystem::path& file, const 
 }
 
 // A front end run in this process with what it printed.
-inline Ran Capture(int (*run)(const Tarn::App::Options&), const Tarn::App::Options& options) {
+inline Ran Capture(const std::function<int(const Tarn::App::Options&)>& run,
+                   const Tarn::App::Options& options) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     const int rc = run(options);

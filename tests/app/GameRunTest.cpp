@@ -40,15 +40,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using TarnTest::Child;
-using TarnTest::LastSavedRecord;
-using TarnTest::Ran;
-using TarnTest::ReadText;
-using TarnTest::RecordId;
-using TarnTest::SavedFlowRecord;
-using TarnTest::Spawn;
-using TarnTest::FrameRules::Lines;
-using TarnTest::FrameRules::ReadPicture;
+using TarnTest::Child, TarnTest::Spawn, TarnTest::Ran, TarnTest::ReadText;
+using TarnTest::SavedFlowRecord, TarnTest::RecordId, TarnTest::LastSavedRecord;
+using TarnTest::FrameRules::Lines, TarnTest::FrameRules::ReadPicture;
 
 const fs::path kPack = fs::path(TARN_SOURCE_DIR) / "content" / "demo";
 const fs::path kGame = kPack / "scripts" / "game.txt";

@@ -69,12 +69,16 @@ protected:
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     }
     bool OpenWindow(SdlWindow& window, int width, int height) {
+        Screen::SetResolution(width, height);
+        return window.Open(Unpaced(width, height));
+    }
+    // A window of that size that does not wait for the frame rate.
+    static Sdl::WindowOptions Unpaced(int width, int height) {
         Sdl::WindowOptions desc;
         desc.width = width;
         desc.height = height;
         desc.targetFrameRate = 0;
-        Screen::SetResolution(width, height);
-        return window.Open(desc);
+        return desc;
     }
 };
 
@@ -251,10 +255,7 @@ TEST_F(WindowFrontEndTest, AGameControllerPluggedInWhileRunningIsTheGamepad) {
 
 TEST_F(WindowFrontEndTest, AWiderWindowLetterBoxesTheFrameAndPointsMapThroughTheBars) {
     SdlWindow window;
-    Sdl::WindowOptions desc;
-    desc.width = 128;
-    desc.height = 48;
-    desc.targetFrameRate = 0;
+    Sdl::WindowOptions desc = Unpaced(128, 48);
     Screen::SetResolution(64, 48);
     ASSERT_TRUE(window.Open(desc)) << window.error();
     window.Present();
@@ -281,10 +282,7 @@ TEST_F(WindowFrontEndTest, AWiderWindowLetterBoxesTheFrameAndPointsMapThroughThe
 // pressed in a frame it does not show still reaches the next one.
 TEST_F(WindowFrontEndTest, AWindowThatPresentsEveryNthFrameStillReadsItsEventsEveryFrame) {
     SdlWindow window;
-    Sdl::WindowOptions desc;
-    desc.width = 64;
-    desc.height = 48;
-    desc.targetFrameRate = 0;
+    Sdl::WindowOptions desc = Unpaced(64, 48);
     desc.presentEvery = 3;
     Screen::SetResolution(64, 48);
     ASSERT_TRUE(window.Open(desc)) << window.error();
@@ -313,10 +311,7 @@ TEST_F(WindowFrontEndTest, AWindowThatPresentsEveryNthFrameStillReadsItsEventsEv
 // the window's before the frame is played, and the picture fills the window without bars.
 TEST_F(WindowFrontEndTest, AWindowThatFollowsItsSizeDrawsTheGameAtIt) {
     SdlWindow window;
-    Sdl::WindowOptions desc;
-    desc.width = 128;
-    desc.height = 48;
-    desc.targetFrameRate = 0;
+    Sdl::WindowOptions desc = Unpaced(128, 48);
     desc.followWindowSize = true;
     Screen::SetResolution(64, 48);
     ASSERT_TRUE(window.Open(desc)) << window.error();
