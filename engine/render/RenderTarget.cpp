@@ -1,6 +1,7 @@
 #include "engine/render/RenderTarget.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -43,9 +44,23 @@ void RenderTarget::BlendPixel(int x, int y, Color c) {
 }
 
 void RenderTarget::Clear(Color c) {
-    for (int y = m_clip.y; y < m_clip.yMax(); ++y)
-        for (int x = m_clip.x; x < m_clip.xMax(); ++x)
-            m_texture->pixelBuffer().Set(m_viewport.x + x, m_viewport.y + y, c);
+    if (m_clip.empty()) return;
+    // Every frame starts with a clear of the whole screen: the colour is stored once, the way Set
+    // stores it, and its bytes copied along the rows.
+    PixelBuffer& pixels = m_texture->pixelBuffer();
+    const int x0 = m_viewport.x + m_clip.x, y0 = m_viewport.y + m_clip.y;
+    pixels.Set(x0, y0, c);
+    const size_t channels = static_cast<size_t>(pixels.channels()), span = m_clip.width * channels;
+    auto fill = [&](auto row) {
+        auto* first = row(y0) + x0 * channels;
+        for (size_t i = channels; i < span; ++i) first[i] = first[i - channels];
+        for (int y = y0 + 1; y < y0 + m_clip.height; ++y)
+            std::memcpy(row(y) + x0 * channels, first, span * sizeof(*first));
+    };
+    if (pixels.is8Bit())
+        fill([&](int y) { return pixels.Row8(y); });
+    else
+        fill([&](int y) { return pixels.RowF(y); });
 }
 
 PixelRect RenderTarget::Covered(float x0, float y0, float x1, float y1) const {

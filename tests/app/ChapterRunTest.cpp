@@ -39,22 +39,18 @@
 #include "game/Photo/Photo.h"
 #include "game/Photo/PhotoData.h"
 #include "tests/TempFolder.h"
+#include "tests/app/DemoScript.h"
 #include "tests/app/ExpectInOrder.h"
-
-extern char** environ;
+#include "tests/app/Spawn.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using TarnTest::Child, TarnTest::Spawn, TarnTest::Ran, TarnTest::ReadText, TarnTest::WriteText;
+using TarnTest::RecordId, TarnTest::LastSavedRecord;
 
 const fs::path kPack = fs::path(TARN_SOURCE_DIR) / "content" / "demo";
 const fs::path kChapter = kPack / "scripts" / "chapter1.txt";
-
-struct Ran {
-    int rc = -1;
-    std::string out;
-    std::string err;
-};
 
 // tarn --script in this process, as a debug build saving into `data`; a fresh world first, as a
 // new process would have it (the data folder stays).
@@ -65,44 +61,16 @@ Ran RunScript(const fs::path& script, const fs::path& data) {
     options.script = script;
     Engine::Application::SetIsDebugBuild(true);
     Engine::FileSystem::SetPersistentDataPath(data);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Ran r;
-    r.rc = Tarn::App::RunInputScript(options);
-    r.out = testing::internal::GetCapturedStdout();
-    r.err = testing::internal::GetCapturedStderr();
-    return r;
+    return TarnTest::Capture(Tarn::App::RunInputScript, options);
 }
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-fs::path WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-}
-
-// The save file's flow record as JSON: nothing when there is no record; a parse fault fails the
-// test (a damaged save).
+// The save file's flow record as JSON, which holds a record id.
 std::optional<nlohmann::json> SavedFlowRecord(const fs::path& data) {
-    using Tarn::Common::DeviceRecordHelper;
-    Engine::FileSystem::SetPersistentDataPath(data);
-    Engine::FileBasedPrefs prefs(DeviceRecordHelper::GetSettings(Tarn::Branchs::Branch::Production,
-                                                                 Tarn::Common::BuildEnvironment::Develop));
-    std::optional<std::string> text = prefs.GetString("Production_Develop_FlowData");
-    if (!text) return std::nullopt;
-    nlohmann::json record = nlohmann::json::parse(Engine::Base64::Decode(*text), nullptr, false);
-    EXPECT_FALSE(record.is_discarded()) << *text;
-    EXPECT_TRUE(record.contains("RecordId")) << record.dump();
+    std::optional<nlohmann::json> record = TarnTest::SavedFlowRecord(data);
+    if (record) {
+        EXPECT_TRUE(record->contains("RecordId")) << record->dump();
+    }
     return record;
-}
-
-int RecordId(const nlohmann::json& record) {
-    return record.value("/RecordId/Id"_json_pointer, 0);
 }
 
 // What the home menu offers for it: a record past the first step's start can be continued.
@@ -280,12 +248,7 @@ TEST(ChapterRunTest, TheChapterPlaysInEveryOtherTextLanguage) {
         options.data = data.Path();
         options.language = c.text;
         options.voiceLanguage = c.voice;
-        ASSERT_TRUE(Tarn::App::SetUpPlatform(options));
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int rc = Tarn::App::RunInputScript(options);
-        const std::string out = testing::internal::GetCapturedStdout();
-        const std::string err = testing::internal::GetCapturedStderr();
+        const auto [rc, out, err] = TarnTest::RunSetUpScript(options);
         ASSERT_EQ(0, rc) << err << out;
         // Without a voice choice, Japanese texts speak Japanese and the others English.
         const std::string voice = *c.voice                            ? c.voice
@@ -366,72 +329,6 @@ TEST(ChapterRunTest, ContinuingAfterEachStepReachesTheSameEnd) {
 }
 
 // ---- the real program ended suddenly
-
-struct Child {
-    int rc = -1;  // the exit code, or 128 + the signal that ended it
-    std::string out;
-    // When it was killed: standard output before the line that had it killed.
-    std::optional<std::string> outBeforeKill;
-};
-
-// Runs tarn with the arguments (no shell), standard error into `errFile`. `killWhen` sees each
-// line of standard output as it comes; the first one it holds for has the child killed.
-Child Spawn(const std::vector<std::string>& args, const fs::path& errFile,
-            const std::function<bool(const std::string&)>& killWhen = {}) {
-    Child child;
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return child;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> argv = {TARN_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargs;
-    for (std::string& a : argv) cargs.push_back(a.data());
-    cargs.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, TARN_BINARY, &actions, nullptr, cargs.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (spawned != 0) {
-        close(pipeFds[0]);
-        ADD_FAILURE() << "cannot start " << TARN_BINARY;
-        return child;
-    }
-    bool killed = false;
-    std::string pending;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-        child.out.append(buffer, static_cast<size_t>(n));
-        pending.append(buffer, static_cast<size_t>(n));
-        for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1))
-            if (!killed && killWhen && killWhen(pending.substr(0, eol))) {
-                kill(pid, SIGKILL);
-                killed = true;
-                child.outBeforeKill = child.out.substr(0, child.out.size() - pending.size());
-            }
-    }
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    child.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return child;
-}
-
-// The last record a "[Save] record N" line of the transcript reported as kept; 0 for none.
-int LastSavedRecord(const std::string& out) {
-    int last = 0;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        const size_t at = line.find("[Save] record ");
-        if (at != std::string::npos && line.find("(not kept)") == std::string::npos)
-            last = std::stoi(line.substr(at + 14));
-    }
-    return last;
-}
 
 // The rest of the chapter from a record a sudden end left: into the saved game, where its step
 // shows the player it has arrived, and then the chapter's commands from that step on, into

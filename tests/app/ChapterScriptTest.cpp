@@ -30,12 +30,7 @@ Ran RunScript(const std::string& script, const TarnTest::TempFolder& data) {
 
 // The flow record the run saved, as the JSON it encodes.
 std::optional<std::string> SavedFlowRecord() {
-    using Tarn::Common::DeviceRecordHelper;
-    Engine::FileBasedPrefs prefs(DeviceRecordHelper::GetSettings(Tarn::Branchs::Branch::Production,
-                                                                 Tarn::Common::BuildEnvironment::Develop));
-    std::optional<std::string> text = prefs.GetString("Production_Develop_FlowData");
-    if (!text) return std::nullopt;
-    return Engine::Base64::Decode(*text);
+    return TarnTest::SavedFlowRecordText();
 }
 
 void ExpectNoErrorOrWarning(const Ran& r) {

@@ -42,16 +42,11 @@ Ran Play(const fs::path& script, const TarnTest::TempFolder& data, const fs::pat
     options.framesDir = frames;
     Engine::Application::SetIsDebugBuild(true);
     Engine::FileSystem::SetPersistentDataPath(data.Path());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int rc = Tarn::App::RunInputScript(options);
-    return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+    return TarnTest::Capture(Tarn::App::RunInputScript, options);
 }
 
 std::string SavedFlowRecord() {
-    Engine::FileBasedPrefs prefs(DeviceRecordHelper::GetSettings(kBranch, kEnvironment));
-    std::optional<std::string> text = prefs.GetString("Production_Develop_FlowData");
-    return text ? Engine::Base64::Decode(*text) : std::string();
+    return TarnTest::SavedFlowRecordText().value_or("");
 }
 
 bool Passed(Tarn::Common::Chapter chapter) {
@@ -217,12 +212,7 @@ TEST(ChapterTwoRunTest, ItPlaysInTraditionalChinese) {
     options.script = TarnTest::kDemoScripts + "chapter2.txt";
     options.data = data.Path();
     options.language = "ChineseTraditional";
-    ASSERT_TRUE(Tarn::App::SetUpPlatform(options));
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int rc = Tarn::App::RunInputScript(options);
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const auto [rc, out, err] = TarnTest::RunSetUpScript(options);
     ASSERT_EQ(0, rc) << err << out;
     ExpectInOrder(
         out, {"Text Upper DeiChat: 你找到燈室了。我守了它四十年。", "Text Lower OS: 燈罩打開，燈芯點著了。",

@@ -13,6 +13,7 @@
 #include "engine/app/Application.h"
 #include "engine/files/FileSystem.h"
 #include "tests/TempFolder.h"
+#include "tests/app/DemoScript.h"
 #include "tests/app/ExpectInOrder.h"
 
 namespace {
@@ -29,10 +30,7 @@ void SetField(const std::filesystem::path& pack, const std::string& table, const
 
 // The first step's script up to the drawer's key, then the walk's end awaited under `walkEnd`.
 std::string StepOneTo(const std::string& walkEnd) {
-    std::ifstream in(kDemo / "scripts/step1.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string script = text.str();
+    std::string script = TarnTest::ReadText(kDemo / "scripts/step1.txt");
     const std::string cut = "until \"Closeup exit CloseUp/Ch1/Desk\" 3";
     const size_t at = script.find(cut);
     EXPECT_NE(at, std::string::npos);
@@ -54,11 +52,7 @@ TEST(ContentErrorRunTest, AMistypedPointAndPanoramaAreReportedAndTheStepGoesOn) 
     options.script = script;
     Engine::Application::SetIsDebugBuild(true);
     Engine::FileSystem::SetPersistentDataPath(data.Path());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int rc = Tarn::App::RunInputScript(options);
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const auto [rc, out, err] = TarnTest::Capture(Tarn::App::RunInputScript, options);
 
     EXPECT_EQ(0, rc) << err;
     ExpectInOrder(err, {

@@ -10,24 +10,15 @@
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
 #include "tests/TempFolder.h"
+#include "tests/app/DemoScript.h"
 #include "tests/app/ExpectInOrder.h"
 
 namespace {
 
-struct Ran {
-    int rc;
-    std::string out;
-    std::string err;
-};
+using TarnTest::Capture;
+using TarnTest::Ran;
 
 const std::string kPack = std::string(TARN_SOURCE_DIR) + "/content/demo";
-
-Ran Capture(int (*run)(const Tarn::App::Options&), const Tarn::App::Options& options) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int rc = run(options);
-    return {rc, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-}
 
 Ran RunPuzzle(const std::string& key, const std::string& script) {
     TarnTest::TempFolder data;
@@ -40,12 +31,7 @@ Ran RunPuzzle(const std::string& key, const std::string& script) {
 }
 
 Ran RunScript(const std::string& script, const TarnTest::TempFolder& data) {
-    Tarn::App::Options options;
-    options.content = kPack;
-    options.script = kPack + "/scripts/" + script;
-    Engine::Application::SetIsDebugBuild(true);
-    Engine::FileSystem::SetPersistentDataPath(data.Path());
-    return Capture(Tarn::App::RunInputScript, options);
+    return TarnTest::RunDemoScript(script, data);
 }
 
 // The desk box's keypad on its own: entered by the test flow without the game flow, opened by the

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
 
 namespace TarnTest::FrameRules {
 
@@ -227,6 +232,35 @@ Faults TapsLand(const nlohmann::json& taps) {
             faults.push_back(where + " reaches " + hit + " but " + Name(*top) + " is drawn there on top");
     }
     return faults;
+}
+
+Picture ReadPicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string png = bytes.str();
+    Engine::Texture2D texture(1, 1);
+    Picture p;
+    if (!Engine::ImageConversion::LoadImage(texture, reinterpret_cast<const uint8_t*>(png.data()),
+                                            png.size()))
+        return p;
+    p.width = texture.width();
+    p.height = texture.height();
+    p.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
+    const std::vector<Engine::Color32> pixels = texture.GetPixels32();  // bottom row first
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const Engine::Color32 c = pixels[static_cast<size_t>(p.height - 1 - y) * p.width + x];
+            uint8_t* d = p.rgba.data() + (static_cast<size_t>(y) * p.width + x) * 4;
+            d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
+        }
+    return p;
+}
+
+std::string Lines(const Faults& faults) {
+    std::string s;
+    for (const auto& f : faults) s += "\n  " + f;
+    return s;
 }
 
 }  // namespace TarnTest::FrameRules

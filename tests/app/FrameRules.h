@@ -2,6 +2,7 @@
 // The rules a kept frame must keep, read from its draw list (the `shot` JSON), its picture and
 // the script's taps. Each rule returns one line per fault, naming the element; none: it holds.
 #include <cstdint>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
 };
+
+// A PNG file's picture; an empty one when it does not decode.
+Picture ReadPicture(const std::filesystem::path& file);
+
+// The faults, one indented line each, for a failure's message.
+std::string Lines(const Faults& faults);
 
 // Elements a player can see: some alpha, a clip with room, not under an opaque mask or image
 // drawn later that covers them.

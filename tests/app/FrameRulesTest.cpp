@@ -18,10 +18,12 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 #include "tests/TempFolder.h"
+#include "tests/app/DemoScript.h"
 #include "tests/app/FrameRules.h"
 
 namespace fs = std::filesystem;
 using namespace TarnTest::FrameRules;
+using TarnTest::ReadText;
 
 namespace {
 
@@ -32,33 +34,6 @@ const char* const kChapterTwoShots[] = {"ch2_home",    "keeper",     "coat",    
                                         "stair",       "clock",      "map",     "lampcase",
                                         "lamp_camera", "ch2_ending", "credits", "roll"};
 const fs::path kScripts = fs::path(TARN_SOURCE_DIR) / "content/demo/scripts";
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-Picture ReadPicture(const fs::path& file) {
-    const std::string png = ReadText(file);
-    Engine::Texture2D texture(1, 1);
-    Picture p;
-    if (!Engine::ImageConversion::LoadImage(texture, reinterpret_cast<const uint8_t*>(png.data()),
-                                            png.size()))
-        return p;
-    p.width = texture.width();
-    p.height = texture.height();
-    p.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
-    const std::vector<Engine::Color32> pixels = texture.GetPixels32();  // bottom row first
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            const Engine::Color32 c = pixels[static_cast<size_t>(p.height - 1 - y) * p.width + x];
-            uint8_t* d = p.rgba.data() + (static_cast<size_t>(y) * p.width + x) * 4;
-            d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
-        }
-    return p;
-}
 
 // chapter1.txt played once, its shots and taps kept in a folder of its own; or a script played on
 // the data folder another left (its shots land in the same folder, the taps are the last run's).
@@ -93,12 +68,6 @@ struct ChapterShots {
     }
     Picture Frame(const std::string& shot) const { return ReadPicture(frames.Path() / (shot + ".png")); }
 };
-
-std::string Lines(const Faults& faults) {
-    std::string s;
-    for (const auto& f : faults) s += "\n  " + f;
-    return s;
-}
 
 // A draw list of a 200×100 screen with the elements given.
 nlohmann::json ListOf(std::vector<nlohmann::json> elements) {

@@ -31,31 +31,22 @@
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "services/BugReport/BugReportService.h"
 #include "tests/TempFolder.h"
+#include "tests/app/DemoScript.h"
 #include "tests/app/ExpectInOrder.h"
 #include "tests/app/FrameRules.h"
+#include "tests/app/Spawn.h"
 #include "tests/loopback/LoopbackServer.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using TarnTest::Child, TarnTest::Spawn, TarnTest::Ran, TarnTest::ReadText;
+using TarnTest::SavedFlowRecord, TarnTest::RecordId, TarnTest::LastSavedRecord;
+using TarnTest::FrameRules::Lines, TarnTest::FrameRules::ReadPicture;
 
 const fs::path kPack = fs::path(TARN_SOURCE_DIR) / "content" / "demo";
 const fs::path kGame = kPack / "scripts" / "game.txt";
 const fs::path kContinue = kPack / "scripts" / "game-continue.txt";
-
-struct Ran {
-    int rc = -1;
-    std::string out, err;
-};
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // tarn --data DATA --script SCRIPT in this process, as a new process would start it (a fresh
 // world, the platform set up on the data folder); `atShot` sees each `shot` line.
@@ -85,32 +76,6 @@ std::vector<std::string> Shots(const fs::path& script) {
     for (std::string line; std::getline(in, line);)
         if (line.starts_with("shot ")) shots.push_back(line.substr(5));
     return shots;
-}
-
-TarnTest::FrameRules::Picture ReadPicture(const fs::path& file) {
-    const std::string png = ReadText(file);
-    Engine::Texture2D texture(1, 1);
-    TarnTest::FrameRules::Picture p;
-    if (!Engine::ImageConversion::LoadImage(texture, reinterpret_cast<const uint8_t*>(png.data()),
-                                            png.size()))
-        return p;
-    p.width = texture.width();
-    p.height = texture.height();
-    p.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
-    const std::vector<Engine::Color32> pixels = texture.GetPixels32();  // bottom row first
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            const Engine::Color32 c = pixels[static_cast<size_t>(p.height - 1 - y) * p.width + x];
-            uint8_t* d = p.rgba.data() + (static_cast<size_t>(y) * p.width + x) * 4;
-            d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
-        }
-    return p;
-}
-
-std::string Lines(const TarnTest::FrameRules::Faults& faults) {
-    std::string s;
-    for (const auto& f : faults) s += "\n  " + f;
-    return s;
 }
 
 // The road's landmarks, in the order a player meets them.
@@ -252,39 +217,6 @@ TEST(GameRunTest, TheSecondLaunchKeepsTheAchievementsAndTheBugReportReachesTheSe
 
 // ---- the real program ended suddenly
 
-struct Child {
-    int rc = -1;  // the exit code, or 128 + the signal that ended it
-    std::string out, err;
-};
-
-// Runs tarn with the arguments (no shell), its output into files of `folder`.
-Child Spawn(const std::vector<std::string>& args, const fs::path& folder) {
-    const fs::path out = folder / "run.out", err = folder / "run.err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> argv = {TARN_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargs;
-    for (std::string& a : argv) cargs.push_back(a.data());
-    cargs.push_back(nullptr);
-    pid_t pid = 0;
-    Child child;
-    const int spawned = posix_spawn(&pid, TARN_BINARY, &actions, nullptr, cargs.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << TARN_BINARY;
-        return child;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    child.rc = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    child.out = ReadText(out);
-    child.err = ReadText(err);
-    return child;
-}
-
 // game.txt cut at its "# == " headings: each part's heading (its first words) and its lines.
 struct Part {
     std::string heading, text;
@@ -312,41 +244,12 @@ std::string PartsFrom(const std::string& from, const std::vector<std::string>& s
     return script;
 }
 
-// The save folder's flow record; nothing without one. A record that does not parse fails.
-std::optional<nlohmann::json> SavedFlowRecord(const fs::path& data) {
-    using Tarn::Common::DeviceRecordHelper;
-    Engine::FileSystem::SetPersistentDataPath(data);
-    Engine::FileBasedPrefs prefs(DeviceRecordHelper::GetSettings(Tarn::Branchs::Branch::Production,
-                                                                 Tarn::Common::BuildEnvironment::Develop));
-    std::optional<std::string> text = prefs.GetString("Production_Develop_FlowData");
-    if (!text) return std::nullopt;
-    nlohmann::json record = nlohmann::json::parse(Engine::Base64::Decode(*text), nullptr, false);
-    EXPECT_FALSE(record.is_discarded()) << *text;
-    return record;
-}
-
-int RecordId(const nlohmann::json& record) {
-    return record.value("/RecordId/Id"_json_pointer, 0);
-}
-
 bool ChapterOnePassed(const fs::path& data) {
     Engine::FileSystem::SetPersistentDataPath(data);
     const auto chapters = Tarn::Common::DeviceRecordHelper::GetGameData(
                               Tarn::Branchs::Branch::Production, Tarn::Common::BuildEnvironment::Develop)
                               .PassChapter;
     return std::find(chapters.begin(), chapters.end(), Tarn::Common::Chapter::Ch1) != chapters.end();
-}
-
-// The last record a "[Save] record N" line reported as kept; 0 for none.
-int LastSavedRecord(const std::string& out) {
-    int last = 0;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        const size_t at = line.find("[Save] record ");
-        if (at != std::string::npos && line.find("(not kept)") == std::string::npos)
-            last = std::stoi(line.substr(at + 14));
-    }
-    return last;
 }
 
 // The rest of the game from what a sudden end left: into the saved chapter and on from its step
@@ -409,7 +312,8 @@ std::string RestOfTheGame(const std::optional<nlohmann::json>& record, bool pass
 // stored is still there, and a new run continues from it to the game's end.
 TEST(GameRunTest, ASuddenEndAnywhereOnTheRoadLosesNoSavedProgressAndTheGameGoesOnToItsEnd) {
     TarnTest::TempFolder probe, logs;
-    const Child whole = Spawn({"--data", probe.Path().string(), "--script", kGame.string()}, logs.Path());
+    const Child whole =
+        Spawn({"--data", probe.Path().string(), "--script", kGame.string()}, logs.Path() / "run.err");
     ASSERT_EQ(0, whole.rc) << whole.err;
     const size_t at = whole.out.find("Quit: the run ends after ");
     ASSERT_NE(at, std::string::npos) << whole.out;
@@ -420,7 +324,7 @@ TEST(GameRunTest, ASuddenEndAnywhereOnTheRoadLosesNoSavedProgressAndTheGameGoesO
         TarnTest::TempFolder data, scripts;
         const Child ended = Spawn({"--data", data.Path().string(), "--script", kGame.string(),
                                    "--exit-at-frame", std::to_string(frame)},
-                                  scripts.Path());
+                                  scripts.Path() / "run.err");
         ASSERT_EQ(3, ended.rc) << ended.err;
         for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
             EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
@@ -446,7 +350,8 @@ TEST(GameRunTest, ASuddenEndAnywhereOnTheRoadLosesNoSavedProgressAndTheGameGoesO
 
         const fs::path rest = scripts.Path() / "rest.txt";
         { std::ofstream(rest, std::ios::binary) << RestOfTheGame(record, passed); }
-        const Child next = Spawn({"--data", data.Path().string(), "--script", rest.string()}, scripts.Path());
+        const Child next =
+            Spawn({"--data", data.Path().string(), "--script", rest.string()}, scripts.Path() / "run.err");
         EXPECT_EQ(0, next.rc) << (record ? record->dump() : "no record") << "\n" << next.err << next.out;
         ExpectNoErrorOrWarning(next.err);
         ExpectInOrder(next.out, {"Back key: fallback exit", "Quit: the run ends after",

@@ -21,8 +21,8 @@
 #include "engine/core/Time.h"
 #include "engine/files/FileSystem.h"
 #include "tests/TempFolder.h"
-
-extern char** environ;
+#include "tests/app/DemoScript.h"
+#include "tests/app/Spawn.h"
 
 namespace {
 
@@ -30,22 +30,13 @@ namespace fs = std::filesystem;
 
 const fs::path kPack = fs::path(TARN_SOURCE_DIR) / "content" / "demo";
 
-struct Ran {
-    int rc = -1;
-    std::string out, err;
-};
+using TarnTest::Ran;
 
 Ran RunInProcess(const std::function<int(const Tarn::App::Options&)>& run, Tarn::App::Options options,
                  const TarnTest::TempFolder& data) {
     options.content = kPack;
     Engine::FileSystem::SetPersistentDataPath(data.Path());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Ran r;
-    r.rc = run(options);
-    r.out = testing::internal::GetCapturedStdout();
-    r.err = testing::internal::GetCapturedStderr();
-    return r;
+    return TarnTest::Capture(run, options);
 }
 
 std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix) {
@@ -134,33 +125,6 @@ TEST(PlayUnknownKey, EndsAtOnceWithOneLine) {
 
 // ---- --screenshot, through the real program
 
-// Runs tarn (no shell) with standard output dropped and standard error into `errFile`; the exit
-// code, or -1 when it did not exit.
-int Spawn(std::vector<std::string> args, const fs::path& errFile) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    args.insert(args.begin(), TARN_BINARY);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, TARN_BINARY, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(Screenshot, AHeadlessRunFailsWhenItsScreenshotCannotBeWritten) {
     TarnTest::TempFolder data, folder;
     std::ofstream(folder.Path() / "taken");  // a file where the screenshot's folder should be
@@ -180,10 +144,11 @@ TEST(Screenshot, AHeadlessRunFailsWhenItsScreenshotCannotBeWritten) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path err = folder.Path() / "run.err";
-        const int rc = Spawn(
-            {"--headless", "--data", data.Path().string(), "--frames", "3", "--screenshot", c.file.string()},
-            err);
-        const std::string text = ReadText(err);
+        const int rc = TarnTest::Spawn({"--headless", "--data", data.Path().string(), "--frames", "3",
+                                        "--screenshot", c.file.string()},
+                                       err)
+                           .rc;
+        const std::string text = TarnTest::ReadText(err);
         EXPECT_EQ(rc, c.rc) << text;
         EXPECT_EQ(LinesStartingWith(text, "tarn:"), c.lines) << text;
         EXPECT_EQ(fs::is_regular_file(c.file), c.rc == 0);

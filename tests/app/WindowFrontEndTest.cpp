@@ -69,12 +69,16 @@ protected:
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     }
     bool OpenWindow(SdlWindow& window, int width, int height) {
+        Screen::SetResolution(width, height);
+        return window.Open(Unpaced(width, height));
+    }
+    // A window of that size that does not wait for the frame rate.
+    static Sdl::WindowOptions Unpaced(int width, int height) {
         Sdl::WindowOptions desc;
         desc.width = width;
         desc.height = height;
         desc.targetFrameRate = 0;
-        Screen::SetResolution(width, height);
-        return window.Open(desc);
+        return desc;
     }
 };
 
@@ -251,10 +255,7 @@ TEST_F(WindowFrontEndTest, AGameControllerPluggedInWhileRunningIsTheGamepad) {
 
 TEST_F(WindowFrontEndTest, AWiderWindowLetterBoxesTheFrameAndPointsMapThroughTheBars) {
     SdlWindow window;
-    Sdl::WindowOptions desc;
-    desc.width = 128;
-    desc.height = 48;
-    desc.targetFrameRate = 0;
+    Sdl::WindowOptions desc = Unpaced(128, 48);
     Screen::SetResolution(64, 48);
     ASSERT_TRUE(window.Open(desc)) << window.error();
     window.Present();
@@ -277,14 +278,40 @@ TEST_F(WindowFrontEndTest, AWiderWindowLetterBoxesTheFrameAndPointsMapThroughThe
     }
 }
 
+// Presenting every third frame, the window shows frames 1, 4 and 7 of seven, while a key
+// pressed in a frame it does not show still reaches the next one.
+TEST_F(WindowFrontEndTest, AWindowThatPresentsEveryNthFrameStillReadsItsEventsEveryFrame) {
+    SdlWindow window;
+    Sdl::WindowOptions desc = Unpaced(64, 48);
+    desc.presentEvery = 3;
+    Screen::SetResolution(64, 48);
+    ASSERT_TRUE(window.Open(desc)) << window.error();
+    World::Get().Reset();
+    window.Attach();
+    std::vector<int> shown, pressed;
+    int lastPresented = 0;
+    window.beforeEvents = [&] {
+        if (window.framesPresented() > lastPresented) shown.push_back(window.framesEnded());
+        lastPresented = window.framesPresented();
+        if (window.framesEnded() == 2) SdlEvents::Key(KeyCode::Space, true);
+    };
+    const int hook = World::Get().AddHook(FramePhase::EndOfFrame, [&] {
+        if (Input::GetKeyDown(KeyCode::Space)) pressed.push_back(window.framesEnded());
+    });
+    for (int i = 0; i < 7; ++i) World::Get().Tick(1.0f / 30);
+    World::Get().RemoveHook(hook);
+    window.Detach();
+    EXPECT_EQ(7, window.framesEnded());
+    EXPECT_EQ(std::vector<int>({1, 4, 7}), shown);
+    EXPECT_EQ(std::vector<int>({3}), pressed);
+    World::Get().Reset();
+}
+
 // Following its size, the window draws the game at its own size: the game's resolution becomes
 // the window's before the frame is played, and the picture fills the window without bars.
 TEST_F(WindowFrontEndTest, AWindowThatFollowsItsSizeDrawsTheGameAtIt) {
     SdlWindow window;
-    Sdl::WindowOptions desc;
-    desc.width = 128;
-    desc.height = 48;
-    desc.targetFrameRate = 0;
+    Sdl::WindowOptions desc = Unpaced(128, 48);
     desc.followWindowSize = true;
     Screen::SetResolution(64, 48);
     ASSERT_TRUE(window.Open(desc)) << window.error();

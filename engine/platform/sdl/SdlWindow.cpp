@@ -81,6 +81,7 @@ struct SdlWindow::State {
     bool paused = false;
     bool keepPresented = true;
     bool followWindowSize = false;
+    int presentEvery = 1;
     bool grabbed = false;  // the system pointer held inside the window
 
     MouseState mouse;
@@ -114,6 +115,7 @@ bool SdlWindow::Open(const WindowOptions& options) {
     auto s = std::make_unique<State>();
     s->targetFrameRate = options.targetFrameRate;
     s->followWindowSize = options.followWindowSize;
+    s->presentEvery = std::max(1, options.presentEvery);
     s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  std::max(1, options.width), std::max(1, options.height),
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -173,7 +175,7 @@ void SdlWindow::Detach() {
 }
 
 void SdlWindow::OnEndOfFrame() {
-    Present();
+    if (m_framesEnded++ % m_state->presentEvery == 0) Present();
     Pace();
     if (beforeEvents) beforeEvents();
     PumpEvents();

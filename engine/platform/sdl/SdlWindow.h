@@ -32,6 +32,10 @@ struct WindowOptions {
     // so the frame is drawn at the window's own size; off: the game keeps its resolution and the
     // window letter-boxes it.
     bool followWindowSize = false;
+    // Frames per presented frame: 1 shows every frame; N shows the first frame and every Nth
+    // after it, for a machine (or a test) that cannot afford a picture each frame. The game
+    // still plays, sounds and reads the window's events every frame.
+    int presentEvery = 1;
 };
 
 // A presented frame read back from the window: RGBA bytes, top row first.
@@ -75,8 +79,9 @@ public:
 
     // The game screen point under a window point (window coordinates, y down); false in the bars.
     bool WindowToScreen(Vector2 window, Vector2& screen) const;
-    // Frames shown so far.
+    // Frames shown so far, and frames the attached window has ended (shown or not).
     int framesPresented() const { return m_framesPresented; }
+    int framesEnded() const { return m_framesEnded; }
 
 private:
     struct State;
@@ -86,6 +91,7 @@ private:
     std::string m_error;
     PresentedFrame m_presented;
     int m_framesPresented = 0;
+    int m_framesEnded = 0;
     int m_hook = -1;
 };
 

@@ -136,6 +136,27 @@ TEST(RenderPipelineTest, ScreenCaptureCopiesTheLastFrameToATextureOrAFile) {
     EXPECT_TRUE(log.Contains(LogType::Error, "cannot write"));
 }
 
+// A clear fills exactly the clip of the viewport, in every pixel layout, with the colour as a
+// single pixel stores it (8-bit channels rounded, missing channels dropped).
+TEST(RenderPipelineTest, AClearFillsTheClipOfTheViewportInEveryLayout) {
+    const Color colour(0.2f, 0.4f, 0.6f, 0.8f), before(0.1f, 0.1f, 0.1f, 1);
+    for (TextureFormat format :
+         {TextureFormat::RGBA32, TextureFormat::RGB24, TextureFormat::RGBAFloat, TextureFormat::RFloat}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        Texture2D texture(9, 7, format);
+        PixelBuffer& pixels = texture.pixelBuffer();
+        pixels.Fill(before);
+        PixelBuffer expected = pixels;
+        RenderTarget target(texture, {1, 2, 6, 4});
+        target.SetClipRect({1, 1, 3, 2});  // pixels 2..4 across, 3..4 up
+        target.Clear(colour);
+        for (int y = 3; y <= 4; ++y)
+            for (int x = 2; x <= 4; ++x) expected.Set(x, y, colour);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 9; ++x) EXPECT_EQ(expected.Get(x, y), pixels.Get(x, y)) << x << "," << y;
+    }
+}
+
 TEST(RenderPipelineTest, RenderTargetsClipAndBlendWhatIsDrawn) {
     auto rt = std::make_shared<RenderTexture>(8, 8, 0, RenderTextureFormat::ARGBFloat);
     RenderTarget target(*rt, {2, 2, 4, 4});  // drawing happens in the middle 4 x 4
