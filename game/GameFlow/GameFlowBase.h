@@ -192,7 +192,16 @@ private:
     std::shared_ptr<GameFlowInfo> Find(int32_t id) const;
     // GetInfo without the shared pointer: the node's number, or the node (owned by the graph).
     const int32_t* NumberOf(int32_t id);
-    GameFlowInfo* Node(const IdPtr& id);
+    // A node's own id finds it by its table slot; any other id by its number.
+    GameFlowInfo* Node(const IdPtr& id) {
+        if (!id) return nullptr;
+        const auto slot = static_cast<size_t>(id->TableSlot());
+        if (slot < m_infos.size()) {
+            GameFlowInfo* info = m_infos[slot].get();
+            if (info->GameFlowId.get() == id.get()) return info;
+        }
+        return Node(id->Id);
+    }
     GameFlowInfo* Node(int32_t id);
     void ReserveTable();
     // GetFlows and GetNextFlows into a list whose room is reused.
