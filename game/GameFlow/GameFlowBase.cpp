@@ -315,22 +315,36 @@ void GameFlowBase::CollectNextFlows(IdList& out) {
 }
 
 GameFlowBase::IdPtr GameFlowBase::GetTargetFlow(const IdList& ids, bool isOnlyAuto, const IdPtr& ignoreId) {
-    int32_t ignore = ignoreId ? ignoreId->Id : 0;
+    const IdPtr* target = TargetFlow(ids, isOnlyAuto, ignoreId ? ignoreId->Id : 0);
+    return target ? *target : nullptr;
+}
+
+const GameFlowBase::IdPtr* GameFlowBase::TargetFlow(const IdList& ids, bool isOnlyAuto, int32_t ignore) {
     const IdPtr* first = nullptr;
     for (const IdPtr& id : ids) {
         if (!id || (ignore != 0 && id->Id == ignore)) continue;
         if (!first) first = &id;
         const ActionPtr& action = Current(Node(id));
-        if (action && action->IsAuto) return id;
+        if (action && action->IsAuto) return &id;
     }
-    return isOnlyAuto || !first ? nullptr : *first;
+    return isOnlyAuto ? nullptr : first;
 }
+
+namespace {
+// An assignment that leaves the count alone when the pointer is the one held already.
+void Hold(GameFlowBase::IdPtr& to, const GameFlowBase::IdPtr* from) {
+    if (!from)
+        to.reset();
+    else if (to != *from)
+        to = *from;
+}
+}  // namespace
 
 void GameFlowBase::GetNextStep() {
     if (CurrentFlows.size() == 1)
-        NextStepId = GetTargetFlow(NextFlows, false, nullptr);
+        Hold(NextStepId, TargetFlow(NextFlows, false, 0));
     else
-        NextStepId = GetTargetFlow(CurrentFlows, false, CurrentStepId);
+        Hold(NextStepId, TargetFlow(CurrentFlows, false, CurrentStepId ? CurrentStepId->Id : 0));
 }
 
 GameFlowBase::IdPtr GameFlowBase::GetGameFlowId(const ActionEvent& message, ActionPtr& action) {
@@ -346,6 +360,22 @@ GameFlowBase::IdPtr GameFlowBase::GetGameFlowId(const ActionEvent& message, Acti
         }
     }
     return std::make_shared<GameFlowId>();
+}
+
+GameFlowBase::Open GameFlowBase::FindOpen(const ActionEvent& message) {
+    const GameFlowType type = GetFlowType(message.Type);
+    if (type == GameFlowType::Unknown) return {};
+    for (size_t i = 0; i < CurrentFlows.size(); ++i) {
+        GameFlowInfo* info = Node(CurrentFlows[i]);
+        const ActionPtr& current = Current(info);
+        if (current && current->Type == type && current->Value == message.Value) {
+            // The node's own id and action outlive any change to the list; another id is held.
+            if (info->GameFlowId.get() == CurrentFlows[i].get())
+                return {&info->GameFlowId, nullptr, &current};
+            return {nullptr, CurrentFlows[i], &current};
+        }
+    }
+    return {};
 }
 
 GameFlowBase::IdList GameFlowBase::GetUnlockFlowId(const IdPtr& id) {
@@ -553,7 +583,7 @@ void GameFlowBase::ActionCurrentFlows() {
         if (serial != m_stepSerial) break;
     }
     if (serial == m_stepSerial) {
-        CurrentStepId = GetTargetFlow(CurrentFlows, false, nullptr);
+        Hold(CurrentStepId, TargetFlow(CurrentFlows, false, 0));
         GetNextStep();
     }
     // Copies: a start run at once could stack more onto the list.
@@ -603,11 +633,12 @@ void GameFlowBase::ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode)
 void GameFlowBase::Enter(const std::shared_ptr<ActionEvent>& message) {
     if (!message || IsLocked) return;
     RunToCompletion([&] {
-        ActionPtr action;
-        IdPtr id = GetGameFlowId(*message, action);
-        if (id->IsNull()) return;
-        EnteringStepId = id;
-        CurrentStepId = id;
+        Open open = FindOpen(*message);
+        if (!open.Found()) return;
+        const IdPtr& id = open.Id();
+        const ActionPtr& action = *open.action;
+        Hold(EnteringStepId, &id);
+        Hold(CurrentStepId, &id);
         GetNextStep();
         // An automatic action is entered from inside its own start, before it is marked.
         if (!action->IsTrigger()) ApplyItemsAndDisplays(action, FlowMode::Enter);
@@ -617,17 +648,17 @@ void GameFlowBase::Enter(const std::shared_ptr<ActionEvent>& message) {
 
 void GameFlowBase::Pending(const std::shared_ptr<ActionEvent>& message) {
     if (!message || IsLocked) return;
-    ActionPtr action;
-    IdPtr id = GetGameFlowId(*message, action);
-    if (!id->IsNull() && EnteringStepId && EnteringStepId->Id == id->Id) EnteringStepId = nullptr;
+    Open open = FindOpen(*message);
+    if (open.Found() && EnteringStepId && EnteringStepId->Id == open.Id()->Id) EnteringStepId = nullptr;
 }
 
 void GameFlowBase::Exit(const std::shared_ptr<ActionEvent>& message) {
     if (!message || IsLocked) return;
     RunToCompletion([&] {
-        ActionPtr action;
-        IdPtr id = GetGameFlowId(*message, action);
-        if (id->IsNull()) return;
+        Open open = FindOpen(*message);
+        if (!open.Found()) return;
+        const IdPtr& id = open.Id();
+        const ActionPtr& action = *open.action;
         if (EnteringStepId && EnteringStepId->Id == id->Id) EnteringStepId = nullptr;
         ApplyItemsAndDisplays(action, FlowMode::Exit);
         GameFlowInfo* info = Node(id);
@@ -641,9 +672,10 @@ void GameFlowBase::Exit(const std::shared_ptr<ActionEvent>& message) {
 void GameFlowBase::OnCompleted(const std::shared_ptr<ActionEvent>& message) {
     if (!message || IsLocked) return;
     RunToCompletion([&] {
-        ActionPtr action;
-        IdPtr id = GetGameFlowId(*message, action);
-        if (id->IsNull() || !action || action->Mode() == GameFlowActionMode::Completed) return;
+        Open open = FindOpen(*message);
+        if (!open.Found() || (*open.action)->Mode() == GameFlowActionMode::Completed) return;
+        const IdPtr& id = open.Id();
+        const ActionPtr& action = *open.action;
         OnGameFlowEnd(id, action);
         RaiseIfHeard<Analytics::Demo::FlowEndAnalyticsEvent>(id, message);
     });

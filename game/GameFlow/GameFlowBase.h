@@ -171,6 +171,17 @@ private:
     void DrainOutbox();
     bool IsOpenWith(const IdPtr& id, const ActionPtr& action);
     void NextFlowNow(int32_t targetId);
+    // GetTargetFlow and GetGameFlowId without copies: the open node a message is for, its id
+    // (the node's own, or one held here) and its current action; no id when none is.
+    const IdPtr* TargetFlow(const IdList& ids, bool isOnlyAuto, int32_t ignore);
+    struct Open {
+        const IdPtr* own = nullptr;
+        IdPtr held;
+        const ActionPtr* action = nullptr;
+        bool Found() const { return action != nullptr; }
+        const IdPtr& Id() const { return own ? *own : held; }
+    };
+    Open FindOpen(const Common::ActionEvent& message);
     void UpdateFlowData(const IdPtr& next, int32_t targetId);
     void ActionCurrentFlows();
     void StartAction(const ActionPtr& action);
