@@ -75,6 +75,14 @@ __attribute__((target("avx2"))) int SwapRedBlueByEight(const uint8_t* src, uint8
     const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3,
                                            6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
     int x = 0;
+    if (reinterpret_cast<uintptr_t>(dst) % 32 == 0) {
+        // Nothing reads the window's pixels back soon: stream them past the cache.
+        for (; x + 8 <= w; x += 8) {
+            const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * x));
+            _mm256_stream_si256(reinterpret_cast<__m256i*>(dst + 4 * x), _mm256_shuffle_epi8(p, order));
+        }
+        _mm_sfence();
+    }
     for (; x + 8 <= w; x += 8) {
         const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * x));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * x), _mm256_shuffle_epi8(p, order));
