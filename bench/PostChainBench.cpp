@@ -1,8 +1,8 @@
 // The camera-mode post chain on a 1280 x 720 frame (and on the game's 1920 x 1080 screen, in one
-// row band or four, with its share of a 30 fps frame: x_30fps): the long-exposure blend (strength 0.99) and
-// the zoom blur (power 10, detail 5) injected before post-processing, then post exposure and
-// film grain, against a plain per-pixel copy of a frame of the same size (one read and one write
-// per pixel; x_copy), both timed in the same run.
+// row band or four, with its share of a 30 fps frame: x_30fps, limit 1, met): the long-exposure blend
+// (strength 0.99) and the zoom blur (power 10, detail 5) injected before post-processing, then post exposure
+// and film grain, against a plain per-pixel copy of a frame of the same size (one read and one write per
+// pixel; x_copy), both timed in the same run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -78,6 +78,9 @@ void BM_CameraPostChain(benchmark::State& state) {
         const Bench::Paired p = Bench::Measure(chain, copy, 5);
         state.counters["x_copy"] = p.Ratio();
         state.counters["x_30fps"] = p.subjectSeconds * 30;
+        // The camera-mode goal: the whole chain within a 30 fps frame (limit 1).
+        state.counters["limit"] = 1.0;
+        state.counters["met"] = p.subjectSeconds * 30 <= 1.0 ? 1 : 0;
     }
     RowBands::SetCount(bands);
 }

@@ -116,8 +116,11 @@ void BundleTransfer::Settle() {
     } else if (!r.Succeeded()) {
         m_error = "HTTP status " + std::to_string(r.status);
     } else if (m_crc != 0) {
+        // The transfer took the CRC of the bytes as it wrote them: the file is not read back.
         auto path = FileSystem::Resolve(BundleCache::EntryPath(m_name, m_hash));
-        auto crc = path ? FileCrc32(*path) : std::nullopt;
+        std::error_code ec;
+        std::optional<uint32_t> crc;
+        if (path && fs::is_regular_file(*path, ec)) crc = static_cast<uint32_t>(r.fileCrc32);
         if (!crc)
             m_error = "bundle file unreadable";
         else if (*crc != m_crc)

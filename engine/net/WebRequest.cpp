@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -182,6 +183,9 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
             r->writeFailed = true;
             return 0;
         }
+        // Checked on the way in: a caller verifying the file need not read it back.
+        r->result.fileCrc32 =
+            crc32(r->result.fileCrc32, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(n));
     } else {
         r->result.body.append(data, n);
     }

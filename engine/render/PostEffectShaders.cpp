@@ -1,5 +1,7 @@
 #include "engine/render/PostEffectShaders.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -33,6 +35,53 @@ void CopyResampled(const Texture& source, Texture& dest) {
 
 bool SameShape(const PixelBuffer& a, const PixelBuffer& b) {
     return a.width() == b.width() && a.height() == b.height() && a.layout() == b.layout();
+}
+
+// A channel's sum times the samples' reciprocal (out of 65536), rounded.
+__attribute__((target("avx2"))) inline __m256i MeanOf(__m256i sums, __m256i inv, __m256i half) {
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sums, inv), half), 16);
+}
+
+// The zoom blur's inside row, eight pixels a step: each lane does what the plain loop does for
+// its pixel (the same float steps to fixed point, the same 16-bit lane sums and rounding), its
+// samples gathered from the rows found for the row. Returns the pixels done.
+__attribute__((target("avx2"))) int ZoomRowByEight(const uint32_t* const* sampleRows, int samples, int w,
+                                                   float fx, float step, uint32_t inv, uint32_t* o) {
+    constexpr float kFix = 65536.0f;
+    const __m256 lane = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 vfx = _mm256_set1_ps(fx), vstep = _mm256_set1_ps(step), fix = _mm256_set1_ps(kFix);
+    const __m256i mask = _mm256_set1_epi32(0x00FF00FF), low = _mm256_set1_epi32(0xFFFF);
+    const __m256i vinv = _mm256_set1_epi32(static_cast<int>(inv)), half = _mm256_set1_epi32(32768);
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        // x + 0.5 exactly as the float the plain loop makes of it.
+        const __m256 px =
+            _mm256_add_ps(_mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), lane), _mm256_set1_ps(0.5f));
+        const __m256i dx =
+            _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(vfx, px), vstep), fix));
+        __m256i sx = _mm256_cvttps_epi32(_mm256_mul_ps(px, fix));
+        __m256i even = _mm256_setzero_si256(), odd = _mm256_setzero_si256();
+        for (int i = 0; i < samples; ++i, sx = _mm256_add_epi32(sx, dx)) {
+            const __m256i p = _mm256_i32gather_epi32(reinterpret_cast<const int*>(sampleRows[i]),
+                                                     _mm256_srai_epi32(sx, 16), 4);
+            even = _mm256_add_epi32(even, _mm256_and_si256(p, mask));
+            odd = _mm256_add_epi32(odd, _mm256_and_si256(_mm256_srli_epi32(p, 8), mask));
+        }
+        const __m256i c0 = MeanOf(_mm256_and_si256(even, low), vinv, half);
+        const __m256i c2 = MeanOf(_mm256_srli_epi32(even, 16), vinv, half);
+        const __m256i c1 = MeanOf(_mm256_and_si256(odd, low), vinv, half);
+        const __m256i c3 = MeanOf(_mm256_srli_epi32(odd, 16), vinv, half);
+        const __m256i pixel =
+            _mm256_or_si256(_mm256_or_si256(c0, _mm256_slli_epi32(c1, 8)),
+                            _mm256_or_si256(_mm256_slli_epi32(c2, 16), _mm256_slli_epi32(c3, 24)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + x), pixel);
+    }
+    return x;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
 }
 
 }  // namespace
@@ -121,7 +170,9 @@ void ZoomBlur(const Texture& source, float power, int detail, Vector2 focusFromC
                     for (int i = 0; i < samples; ++i, sy += dy)
                         sampleRows[i] = base + static_cast<size_t>(sy >> 16) * static_cast<size_t>(w);
                 }
-                for (int x = 0; x < w; ++x) {
+                const int done =
+                    inside && HasAvx2() ? ZoomRowByEight(sampleRows, samples, w, fx, step, inv, o) : 0;
+                for (int x = done; x < w; ++x) {
                     const float px = static_cast<float>(x) + 0.5f;
                     const int32_t dx = static_cast<int32_t>((fx - px) * step * kFix);
                     int32_t sx = static_cast<int32_t>(px * kFix), sy = sy0;

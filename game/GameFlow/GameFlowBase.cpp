@@ -50,12 +50,17 @@ int32_t StepKey(int32_t id) {
 // By ascending Id, equal ids in their order: the lists are a step's few nodes, so an insertion
 // sort, which needs no buffer.
 // A node's current action, read in place (the hot scans copy no shared pointers).
-const GameFlowBase::ActionPtr& Current(const GameFlowInfo* info) {
-    static const GameFlowBase::ActionPtr none;
-    if (!info) return none;
-    const int32_t pointer = info->Pointer();
-    if (pointer < 0 || pointer >= static_cast<int32_t>(info->Actions.size())) return none;
-    return info->Actions[static_cast<size_t>(pointer)];
+const GameFlowBase::ActionPtr kNoAction;
+inline const GameFlowBase::ActionPtr& Current(const GameFlowInfo* info) {
+    if (!info) return kNoAction;
+    const auto pointer = static_cast<size_t>(info->Pointer());
+    return pointer < info->Actions.size() ? info->Actions[pointer] : kNoAction;
+}
+
+// Analytics events are built only when someone listens for them.
+template <class Event, class... Args>
+void RaiseIfHeard(const Args&... args) {
+    if (DomainEvents::HandlerCount<Event>() != 0) DomainEvents::Raise(Event{args...});
 }
 
 void SortById(GameFlowBase::IdList& ids) {
@@ -189,6 +194,7 @@ void GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
     const auto number = static_cast<int32_t>(m_infos.size());
     m_byId.Insert(id, number);
     m_infos.push_back(info);
+    info->GameFlowId->SetTableSlot(number);
     // Appends the node to the chain of `key` in `index` unless it is on it already.
     auto append = [&](IdIndex& index, int32_t key, bool once) {
         const auto fresh = static_cast<int32_t>(m_chains.size());
@@ -232,10 +238,6 @@ const int32_t* GameFlowBase::NumberOf(int32_t id) {
     return m_byId.Find(id);
 }
 
-GameFlowInfo* GameFlowBase::Node(const IdPtr& id) {
-    return id ? Node(id->Id) : nullptr;
-}
-
 GameFlowInfo* GameFlowBase::Node(int32_t id) {
     const int32_t* number = NumberOf(id);
     return number ? m_infos[*number].get() : nullptr;
@@ -243,10 +245,11 @@ GameFlowInfo* GameFlowBase::Node(int32_t id) {
 
 void GameFlowBase::LoadChapter(Common::Chapter chapter) {
     if (m_setting) {
-        for (const auto& info : m_setting->GetGameFlowInfo(chapter)) {
-            if (!info || !info->GameFlowId) continue;
+        // The graph's nodes of the chapter in their order, read in place.
+        for (const auto& info : m_setting->Infos) {
+            if (!info || !info->GameFlowId || info->Chapter() != chapter) continue;
             AddToTable(info);
-            Find(info->GameFlowId->Id)->Init(0);
+            Node(info->GameFlowId->Id)->Init(0);
         }
     }
     Datatable::DatatableManager::I()->SetValue(UI::GamepadFlagNames::Gamepad_Is_Chapter1,
@@ -257,11 +260,11 @@ void GameFlowBase::LoadChapter(const Common::FlowData& record) {
     Common::Chapter chapter = record.Chapter();
     int32_t recordId = record.RecordId->Id;
     if (m_setting) {
-        for (const auto& info : m_setting->GetGameFlowInfo(chapter)) {
-            if (!info || !info->GameFlowId) continue;
+        for (const auto& info : m_setting->Infos) {
+            if (!info || !info->GameFlowId || info->Chapter() != chapter) continue;
             AddToTable(info);
             int32_t id = info->GameFlowId->Id;
-            Find(id)->Init(id == recordId ? record.Pointer() : 0);
+            Node(id)->Init(id == recordId ? record.Pointer() : 0);
         }
     }
     Datatable::DatatableManager::I()->SetValue(UI::GamepadFlagNames::Gamepad_Is_Chapter1,
@@ -312,22 +315,36 @@ void GameFlowBase::CollectNextFlows(IdList& out) {
 }
 
 GameFlowBase::IdPtr GameFlowBase::GetTargetFlow(const IdList& ids, bool isOnlyAuto, const IdPtr& ignoreId) {
-    int32_t ignore = ignoreId ? ignoreId->Id : 0;
+    const IdPtr* target = TargetFlow(ids, isOnlyAuto, ignoreId ? ignoreId->Id : 0);
+    return target ? *target : nullptr;
+}
+
+const GameFlowBase::IdPtr* GameFlowBase::TargetFlow(const IdList& ids, bool isOnlyAuto, int32_t ignore) {
     const IdPtr* first = nullptr;
     for (const IdPtr& id : ids) {
         if (!id || (ignore != 0 && id->Id == ignore)) continue;
         if (!first) first = &id;
         const ActionPtr& action = Current(Node(id));
-        if (action && action->IsAuto) return id;
+        if (action && action->IsAuto) return &id;
     }
-    return isOnlyAuto || !first ? nullptr : *first;
+    return isOnlyAuto ? nullptr : first;
 }
+
+namespace {
+// An assignment that leaves the count alone when the pointer is the one held already.
+void Hold(GameFlowBase::IdPtr& to, const GameFlowBase::IdPtr* from) {
+    if (!from)
+        to.reset();
+    else if (to != *from)
+        to = *from;
+}
+}  // namespace
 
 void GameFlowBase::GetNextStep() {
     if (CurrentFlows.size() == 1)
-        NextStepId = GetTargetFlow(NextFlows, false, nullptr);
+        Hold(NextStepId, TargetFlow(NextFlows, false, 0));
     else
-        NextStepId = GetTargetFlow(CurrentFlows, false, CurrentStepId);
+        Hold(NextStepId, TargetFlow(CurrentFlows, false, CurrentStepId ? CurrentStepId->Id : 0));
 }
 
 GameFlowBase::IdPtr GameFlowBase::GetGameFlowId(const ActionEvent& message, ActionPtr& action) {
@@ -343,6 +360,22 @@ GameFlowBase::IdPtr GameFlowBase::GetGameFlowId(const ActionEvent& message, Acti
         }
     }
     return std::make_shared<GameFlowId>();
+}
+
+GameFlowBase::Open GameFlowBase::FindOpen(const ActionEvent& message) {
+    const GameFlowType type = GetFlowType(message.Type);
+    if (type == GameFlowType::Unknown) return {};
+    for (size_t i = 0; i < CurrentFlows.size(); ++i) {
+        GameFlowInfo* info = Node(CurrentFlows[i]);
+        const ActionPtr& current = Current(info);
+        if (current && current->Type == type && current->Value == message.Value) {
+            // The node's own id and action outlive any change to the list; another id is held.
+            if (info->GameFlowId.get() == CurrentFlows[i].get())
+                return {&info->GameFlowId, nullptr, &current};
+            return {nullptr, CurrentFlows[i], &current};
+        }
+    }
+    return {};
 }
 
 GameFlowBase::IdList GameFlowBase::GetUnlockFlowId(const IdPtr& id) {
@@ -518,9 +551,20 @@ void GameFlowBase::ActionCurrentFlows() {
     const size_t startBase = m_startList.size();
     // By index, reading the list afresh: a completion inside the pass may change it.
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
-        IdPtr id = CurrentFlows[i];
-        ActionPtr action = Current(Node(id));
-        DomainEvents::Raise(Analytics::Demo::FlowStartAnalyticsEvent{id, action});
+        // A completion inside the pass may drop the id from the list: a node's own id lives on
+        // in its node (as do its actions, which the walk never changes); any other is held.
+        IdPtr held;
+        const IdPtr* idp = &CurrentFlows[i];
+        GameFlowInfo* info = Node(*idp);
+        if (info && info->GameFlowId.get() == idp->get()) {
+            idp = &info->GameFlowId;
+        } else {
+            held = *idp;
+            idp = &held;
+        }
+        const IdPtr& id = *idp;
+        const ActionPtr& action = Current(info);
+        RaiseIfHeard<Analytics::Demo::FlowStartAnalyticsEvent>(id, action);
         if (!action || action->IsTrigger() ||
             std::find(m_starting.begin(), m_starting.end(), action.get()) != m_starting.end())
             continue;
@@ -539,7 +583,7 @@ void GameFlowBase::ActionCurrentFlows() {
         if (serial != m_stepSerial) break;
     }
     if (serial == m_stepSerial) {
-        CurrentStepId = GetTargetFlow(CurrentFlows, false, nullptr);
+        Hold(CurrentStepId, TargetFlow(CurrentFlows, false, 0));
         GetNextStep();
     }
     // Copies: a start run at once could stack more onto the list.
@@ -589,11 +633,12 @@ void GameFlowBase::ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode)
 void GameFlowBase::Enter(const std::shared_ptr<ActionEvent>& message) {
     if (!message || IsLocked) return;
     RunToCompletion([&] {
-        ActionPtr action;
-        IdPtr id = GetGameFlowId(*message, action);
-        if (id->IsNull()) return;
-        EnteringStepId = id;
-        CurrentStepId = id;
+        Open open = FindOpen(*message);
+        if (!open.Found()) return;
+        const IdPtr& id = open.Id();
+        const ActionPtr& action = *open.action;
+        Hold(EnteringStepId, &id);
+        Hold(CurrentStepId, &id);
         GetNextStep();
         // An automatic action is entered from inside its own start, before it is marked.
         if (!action->IsTrigger()) ApplyItemsAndDisplays(action, FlowMode::Enter);
@@ -603,17 +648,17 @@ void GameFlowBase::Enter(const std::shared_ptr<ActionEvent>& message) {
 
 void GameFlowBase::Pending(const std::shared_ptr<ActionEvent>& message) {
     if (!message || IsLocked) return;
-    ActionPtr action;
-    IdPtr id = GetGameFlowId(*message, action);
-    if (!id->IsNull() && EnteringStepId && EnteringStepId->Id == id->Id) EnteringStepId = nullptr;
+    Open open = FindOpen(*message);
+    if (open.Found() && EnteringStepId && EnteringStepId->Id == open.Id()->Id) EnteringStepId = nullptr;
 }
 
 void GameFlowBase::Exit(const std::shared_ptr<ActionEvent>& message) {
     if (!message || IsLocked) return;
     RunToCompletion([&] {
-        ActionPtr action;
-        IdPtr id = GetGameFlowId(*message, action);
-        if (id->IsNull()) return;
+        Open open = FindOpen(*message);
+        if (!open.Found()) return;
+        const IdPtr& id = open.Id();
+        const ActionPtr& action = *open.action;
         if (EnteringStepId && EnteringStepId->Id == id->Id) EnteringStepId = nullptr;
         ApplyItemsAndDisplays(action, FlowMode::Exit);
         GameFlowInfo* info = Node(id);
@@ -627,11 +672,12 @@ void GameFlowBase::Exit(const std::shared_ptr<ActionEvent>& message) {
 void GameFlowBase::OnCompleted(const std::shared_ptr<ActionEvent>& message) {
     if (!message || IsLocked) return;
     RunToCompletion([&] {
-        ActionPtr action;
-        IdPtr id = GetGameFlowId(*message, action);
-        if (id->IsNull() || !action || action->Mode() == GameFlowActionMode::Completed) return;
+        Open open = FindOpen(*message);
+        if (!open.Found() || (*open.action)->Mode() == GameFlowActionMode::Completed) return;
+        const IdPtr& id = open.Id();
+        const ActionPtr& action = *open.action;
         OnGameFlowEnd(id, action);
-        DomainEvents::Raise(Analytics::Demo::FlowEndAnalyticsEvent{id, message});
+        RaiseIfHeard<Analytics::Demo::FlowEndAnalyticsEvent>(id, message);
     });
 }
 

@@ -171,6 +171,17 @@ private:
     void DrainOutbox();
     bool IsOpenWith(const IdPtr& id, const ActionPtr& action);
     void NextFlowNow(int32_t targetId);
+    // GetTargetFlow and GetGameFlowId without copies: the open node a message is for, its id
+    // (the node's own, or one held here) and its current action; no id when none is.
+    const IdPtr* TargetFlow(const IdList& ids, bool isOnlyAuto, int32_t ignore);
+    struct Open {
+        const IdPtr* own = nullptr;
+        IdPtr held;
+        const ActionPtr* action = nullptr;
+        bool Found() const { return action != nullptr; }
+        const IdPtr& Id() const { return own ? *own : held; }
+    };
+    Open FindOpen(const Common::ActionEvent& message);
     void UpdateFlowData(const IdPtr& next, int32_t targetId);
     void ActionCurrentFlows();
     void StartAction(const ActionPtr& action);
@@ -192,7 +203,16 @@ private:
     std::shared_ptr<GameFlowInfo> Find(int32_t id) const;
     // GetInfo without the shared pointer: the node's number, or the node (owned by the graph).
     const int32_t* NumberOf(int32_t id);
-    GameFlowInfo* Node(const IdPtr& id);
+    // A node's own id finds it by its table slot; any other id by its number.
+    GameFlowInfo* Node(const IdPtr& id) {
+        if (!id) return nullptr;
+        const auto slot = static_cast<size_t>(id->TableSlot());
+        if (slot < m_infos.size()) {
+            GameFlowInfo* info = m_infos[slot].get();
+            if (info->GameFlowId.get() == id.get()) return info;
+        }
+        return Node(id->Id);
+    }
     GameFlowInfo* Node(int32_t id);
     void ReserveTable();
     // GetFlows and GetNextFlows into a list whose room is reused.

@@ -40,6 +40,10 @@ public:
     bool IsNull() const { return Id == 0; }
     int32_t Pointer() const { return m_pointer; }
     void SetPointer(int32_t pointer) { m_pointer = pointer; }
+    // Where the flow engine that last loaded the node keeps it: a hint the engine checks
+    // against its own table (engines sharing a graph may each set it), -1 for none.
+    int32_t TableSlot() const { return m_tableSlot; }
+    void SetTableSlot(int32_t slot) { m_tableSlot = slot; }
 
     int32_t Id = 0;
 
@@ -48,6 +52,7 @@ public:
 
 private:
     int32_t m_pointer = 0;
+    int32_t m_tableSlot = -1;
 };
 
 }  // namespace Tarn::GameFlow

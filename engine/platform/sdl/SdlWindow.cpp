@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,50 @@ bool SameState(const GamepadState& a, const GamepadState& b) {
            a.leftTrigger == b.leftTrigger && a.rightTrigger == b.rightTrigger && a.buttons == b.buttons;
 }
 
+// An RGBA row as 32-bit words with red and blue swapped: the byte order of SDL's ARGB8888 and
+// RGB888 (XRGB) on a little-endian machine. Memory-bound: eight pixels a step where AVX2 runs.
+__attribute__((target("avx2"))) int SwapRedBlueByEight(const uint8_t* src, uint8_t* dst, int w) {
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3,
+                                           6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    int x = 0;
+    if (reinterpret_cast<uintptr_t>(dst) % 32 == 0) {
+        // Nothing reads the window's pixels back soon: stream them past the cache.
+        for (; x + 8 <= w; x += 8) {
+            const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * x));
+            _mm256_stream_si256(reinterpret_cast<__m256i*>(dst + 4 * x), _mm256_shuffle_epi8(p, order));
+        }
+        _mm_sfence();
+    }
+    for (; x + 8 <= w; x += 8) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * x));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * x), _mm256_shuffle_epi8(p, order));
+    }
+    return x;
+}
+
+void SwapRedBlue(const uint8_t* src, uint8_t* dst, int w) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    int x = avx2 ? SwapRedBlueByEight(src, dst, w) : 0;
+    for (; x < w; ++x) {
+        dst[4 * x] = src[4 * x + 2];
+        dst[4 * x + 1] = src[4 * x + 1];
+        dst[4 * x + 2] = src[4 * x];
+        dst[4 * x + 3] = src[4 * x + 3];
+    }
+}
+
+// The format for the frame's texture: the window's, when it is a red-blue swap of RGBA and the
+// renderer takes it; else RGBA.
+uint32_t FrameTextureFormat(SDL_Window* window, SDL_Renderer* renderer) {
+    const uint32_t own = SDL_GetWindowPixelFormat(window);
+    if (own != SDL_PIXELFORMAT_ARGB8888 && own != SDL_PIXELFORMAT_RGB888) return SDL_PIXELFORMAT_RGBA32;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return SDL_PIXELFORMAT_RGBA32;
+    for (uint32_t i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == own) return own;
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
 }  // namespace
 
 struct SdlWindow::State {
@@ -75,6 +120,9 @@ struct SdlWindow::State {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
+    // The texture holds the window's own four-byte order when it has one, so that the
+    // renderer's copy to the window is a plain copy, not a per-pixel conversion.
+    uint32_t textureFormat = SDL_PIXELFORMAT_RGBA32;
     SDL_Rect dest{0, 0, 0, 0};
     int targetFrameRate = 60;
     uint64_t frameStart = 0;
@@ -374,6 +422,78 @@ void SdlWindow::PumpEvents() {
     }
 }
 
+// The frame's rows (bottom-up) into top-down rows of four bytes in RGBA or its red-blue swap.
+static void CopyRows(const PixelBuffer& pixels, uint8_t* out, int pitch, bool swap) {
+    const int w = pixels.width(), h = pixels.height();
+    for (int y = 0; y < h; ++y) {
+        auto* dst = out + static_cast<size_t>(y) * pitch;
+        const int row = h - 1 - y;
+        if (pixels.layout() == PixelLayout::RGBA8) {
+            if (swap)
+                SwapRedBlue(pixels.Row8(row), dst, w);
+            else
+                std::memcpy(dst, pixels.Row8(row), static_cast<size_t>(w) * 4);
+        } else {
+            const int r = swap ? 2 : 0, b = swap ? 0 : 2;
+            for (int x = 0; x < w; ++x) {
+                Color32 c = pixels.Get32(x, row);
+                dst[4 * x + r] = c.r, dst[4 * x + 1] = c.g, dst[4 * x + b] = c.b, dst[4 * x + 3] = c.a;
+            }
+        }
+    }
+}
+
+// SDL's software renderer draws into the window's own surface: a frame of the window's size
+// goes there directly, which spares the texture and the renderer's copy of it.
+bool SdlWindow::CopyIntoSurface(State& s, const PixelBuffer& pixels, int ow, int oh) {
+    const int w = pixels.width(), h = pixels.height();
+    if (w != ow || h != oh) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(s.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+    if (!surface || surface->w != w || surface->h != h || !surface->format) return false;
+    const uint32_t format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888 &&
+        format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    CopyRows(pixels, static_cast<uint8_t*>(surface->pixels), surface->pitch,
+             format != SDL_PIXELFORMAT_RGBA32);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    s.dest = {0, 0, w, h};
+    return true;
+}
+
+bool SdlWindow::CopyThroughTexture(State& s, const PixelBuffer& pixels, int ow, int oh) {
+    const int w = pixels.width(), h = pixels.height();
+    if (!s.texture || s.textureWidth != w || s.textureHeight != h) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.textureFormat = FrameTextureFormat(s.window, s.renderer);
+        s.texture = SDL_CreateTexture(s.renderer, s.textureFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!s.texture) return false;
+        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
+        s.textureWidth = w;
+        s.textureHeight = h;
+    }
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(s.texture, nullptr, &locked, &pitch) != 0) return false;
+    CopyRows(pixels, static_cast<uint8_t*>(locked), pitch, s.textureFormat != SDL_PIXELFORMAT_RGBA32);
+    SDL_UnlockTexture(s.texture);
+    // Letter-boxed: the largest picture of the game's proportions the window holds, centred.
+    const double scale = std::min(static_cast<double>(ow) / w, static_cast<double>(oh) / h);
+    const int dw = std::max(1, static_cast<int>(std::lround(w * scale)));
+    const int dh = std::max(1, static_cast<int>(std::lround(h * scale)));
+    s.dest = {(ow - dw) / 2, (oh - dh) / 2, dw, dh};
+    // Bars only where the picture leaves some; a picture covering the window overwrites it all.
+    if (dw != ow || dh != oh) {
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+    }
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, &s.dest);
+    return true;
+}
+
 void SdlWindow::Present() {
     if (!isOpen()) return;
     State& s = *m_state;
@@ -390,42 +510,9 @@ void SdlWindow::Present() {
     const PixelBuffer& pixels = screen->pixelBuffer();
     const int w = pixels.width(), h = pixels.height();
     if (w <= 0 || h <= 0) return;
-    if (!s.texture || s.textureWidth != w || s.textureHeight != h) {
-        if (s.texture) SDL_DestroyTexture(s.texture);
-        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!s.texture) return;
-        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
-        s.textureWidth = w;
-        s.textureHeight = h;
-    }
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(s.texture, nullptr, &locked, &pitch) != 0) return;
-    // The frame's rows run bottom-up; the window's top-down.
-    for (int y = 0; y < h; ++y) {
-        auto* dst = static_cast<uint8_t*>(locked) + static_cast<size_t>(y) * pitch;
-        const int row = h - 1 - y;
-        if (pixels.layout() == PixelLayout::RGBA8) {
-            std::memcpy(dst, pixels.Row8(row), static_cast<size_t>(w) * 4);
-        } else {
-            for (int x = 0; x < w; ++x) {
-                Color32 c = pixels.Get32(x, row);
-                dst[4 * x] = c.r, dst[4 * x + 1] = c.g, dst[4 * x + 2] = c.b, dst[4 * x + 3] = c.a;
-            }
-        }
-    }
-    SDL_UnlockTexture(s.texture);
-
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
-    // Letter-boxed: the largest picture of the game's proportions the window holds, centred.
-    const double scale = std::min(static_cast<double>(ow) / w, static_cast<double>(oh) / h);
-    const int dw = std::max(1, static_cast<int>(std::lround(w * scale)));
-    const int dh = std::max(1, static_cast<int>(std::lround(h * scale)));
-    s.dest = {(ow - dw) / 2, (oh - dh) / 2, dw, dh};
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    SDL_RenderCopy(s.renderer, s.texture, nullptr, &s.dest);
+    if (!CopyIntoSurface(s, pixels, ow, oh) && !CopyThroughTexture(s, pixels, ow, oh)) return;
     if (s.keepPresented) {
         m_presented.width = s.dest.w;
         m_presented.height = s.dest.h;

@@ -19,6 +19,10 @@
 
 #include "engine/math/Vector2.h"
 
+namespace Engine {
+class PixelBuffer;
+}
+
 namespace Engine::Sdl {
 
 struct WindowOptions {
@@ -87,6 +91,10 @@ private:
     struct State;
     void OnEndOfFrame();
     void Pace();
+    // The frame into the window: straight into its surface, or through a texture (letter-boxed).
+    // Both leave the picture's place in the window in the state's dest; false when it failed.
+    static bool CopyIntoSurface(State& s, const PixelBuffer& pixels, int ow, int oh);
+    static bool CopyThroughTexture(State& s, const PixelBuffer& pixels, int ow, int oh);
     std::unique_ptr<State> m_state;
     std::string m_error;
     PresentedFrame m_presented;

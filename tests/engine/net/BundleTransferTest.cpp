@@ -76,6 +76,20 @@ TEST_F(BundleTransferTest, FinishedFileLiesInTheCacheUntilDropped) {
     EXPECT_FALSE(FileSystem::Exists("BundleCache/ui"));
 }
 
+// The CRC is taken of the bytes as they arrive: a redirect's own page is written, then dropped
+// with its bytes' CRC, and only the file that stays is checked.
+TEST_F(BundleTransferTest, TheCrcIsOfTheFileThatStaysAfterARedirect) {
+    server.Reply("GET", "/moved", LoopbackReply::Of(302, "an old page").Header("Location", server.Url("/b")));
+    server.Reply("GET", "/b", LoopbackReply::Of(200, "bundle bytes"));
+    auto moved = BundleTransfer::Start(server.Url("/moved"), "b", hash, Crc("bundle bytes"), {});
+    RunUntilDone(moved);
+    EXPECT_EQ(moved->Error(), "");
+    EXPECT_EQ(FileSystem::ReadText(BundleCache::EntryPath("b", hash)), "bundle bytes");
+    auto stale = BundleTransfer::Start(server.Url("/moved"), "c", hash, Crc("an old pagebundle bytes"), {});
+    RunUntilDone(stale);
+    EXPECT_EQ(stale->Error(), "CRC mismatch");
+}
+
 TEST_F(BundleTransferTest, CrcMismatchStatusAndUnsafeNamesEndWithAnError) {
     server.Reply("GET", "/b", LoopbackReply::Of(200, "bundle bytes"));
     auto wrong = BundleTransfer::Start(server.Url("/b"), "b", hash, Crc("bundle bytes") ^ 1, {});

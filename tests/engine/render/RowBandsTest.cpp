@@ -165,6 +165,25 @@ TEST_F(RowBandsTest, TheCameraModePassesAreTheSameInOneBandAndInFour) {
     EXPECT_FALSE(results[0] == source->pixelBuffer().bytes());
 }
 
+// The zoom blur does RGBA rows eight pixels at a time where the processor can and the rest one by
+// one: a pixel blurs alike either way. Two pictures of one pattern and one focus, 16 and 11 wide:
+// columns 8 to 10 are in an eight-pixel group of the first and left over in the second.
+TEST_F(RowBandsTest, ZoomBlurBlursAPixelAlikeInAGroupOfEightOrLeftOver) {
+    constexpr int h = 9;
+    constexpr float focusX = 6.0f;  // from the left edge, in both
+    auto blurred = [&](int w) {
+        auto source = Patterned(w, h, TextureFormat::RGBA32);
+        Texture2D out(w, h, TextureFormat::RGBA32);
+        PostEffectShaders::ZoomBlur(*source, 40, 5, {focusX - w * 0.5f, 1.5f}, 0, out);
+        return out.pixelBuffer();
+    };
+    const PixelBuffer wide = blurred(16), narrow = blurred(11);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 11; ++x) EXPECT_EQ(wide.Get32(x, y), narrow.Get32(x, y)) << x << "," << y;
+    // The blur did move pixels.
+    EXPECT_NE(wide.Get32(15, 0), Patterned(16, h, TextureFormat::RGBA32)->pixelBuffer().Get32(15, 0));
+}
+
 // RGBA rows take their grain eight pixels at a time where the processor can, RGB rows one by one:
 // both move the colour channels of a picture alike, and alpha stays.
 TEST_F(RowBandsTest, FilmGrainMovesRgbAndRgbaPicturesAlike) {

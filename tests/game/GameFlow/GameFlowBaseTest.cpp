@@ -315,3 +315,34 @@ INSTANTIATE_TEST_SUITE_P(TwoChapterGraph, GameFlowBaseCase, ::testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Two engines on one graph number its nodes in the order each loaded them, and a node's id
+// remembers only the last one's number: each engine still finds its own open node, not the node
+// that stands at that number in its own table.
+TEST(GameFlowBaseTables, TwoEnginesOnOneGraphEachFindTheirOwnNodes) {
+    Engine::LogCapture log;
+    ASSERT_NE(LoadDemo(), nullptr);
+    auto graph = Graph({{10101, {{Type::Talk, "T1", true}}},
+                        {10201, {{Type::NP_Click, "N1"}}},
+                        {20101, {{Type::Talk, "T3", true}}},
+                        {20201, {{Type::NP_Click, "N2"}}}});
+    // The other engine stands in chapter 2 and loads chapter 1 after it: 20101 is its first node,
+    // 10101 its third.
+    GameFlowBase other(Branchs::Branch::Production, graph);
+    auto otherRecord = std::make_shared<Common::FlowData>();
+    otherRecord->RecordId = std::make_shared<GameFlow::GameFlowId>(20101);
+    other.Init(otherRecord);
+    other.LoadChapter(Common::Chapter::Ch1);
+    ASSERT_TRUE(other.IsCurrentFlow(Type::Talk, "T3"));
+    // This one loads chapter 1, then chapter 2: 20101 is its third.
+    GameFlowBase flow(Branchs::Branch::Production, graph);
+    flow.Init(std::make_shared<Common::FlowData>());
+    flow.LoadChapter(Common::Chapter::Ch2);
+    EXPECT_TRUE(flow.IsCurrentFlow(Type::Talk, "T1"));
+    EXPECT_TRUE(other.IsCurrentFlow(Type::Talk, "T3"));
+    EXPECT_FALSE(other.IsCurrentFlow(Type::Talk, "T1"));
+}
+
+}  // namespace
