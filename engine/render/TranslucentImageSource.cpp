@@ -54,6 +54,13 @@ Rect TranslucentImageSource::ScreenRect() const {
     return camera ? camera->pixelRect() : Rect{};
 }
 
+bool TranslucentImageSource::HasScreen() const {
+    if (m_copy && m_madeFrame == Time::frameCount()) return true;
+    if (IsMakingCopy()) return m_copy != nullptr;
+    Camera* camera = SourceCamera();
+    return camera && !ViewportIn(*camera, camera->targetWidth(), camera->targetHeight()).empty();
+}
+
 const Texture2D* TranslucentImageSource::BlurredScreen() {
     if (m_copy && m_madeFrame == Time::frameCount()) return m_copy.get();
     if (IsMakingCopy()) return m_copy.get();  // asked from inside a copy's own pass
