@@ -107,17 +107,35 @@ void TranslucentImageSource::Blur(const PixelBuffer& src, PixelRect area, int do
     // Channels as floats, row-major from the bottom. Each stage reads the one before only, so its
     // rows fill in bands.
     std::vector<float> a(static_cast<size_t>(w) * h * 4, 0.0f), b;
+    // 8-bit RGBA sources read their bytes through a table of the floats Color(Color32) makes.
+    static const std::vector<float> kByteFloats = [] {
+        std::vector<float> v(256);
+        for (int i = 0; i < 256; ++i) v[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return v;
+    }();
+    const bool bytes = src.layout() == PixelLayout::RGBA8;
     RowBands::Run(h, [&](int first, int end) {
         for (int y = first; y < end; ++y)
             for (int x = 0; x < w; ++x) {
                 float sum[4] = {0, 0, 0, 0};
                 int n = 0;
-                for (int sy = area.y + y * f; sy < std::min(area.y + (y + 1) * f, area.yMax()); ++sy)
-                    for (int sx = area.x + x * f; sx < std::min(area.x + (x + 1) * f, area.xMax()); ++sx) {
+                const int sx0 = area.x + x * f, sx1 = std::min(area.x + (x + 1) * f, area.xMax());
+                for (int sy = area.y + y * f; sy < std::min(area.y + (y + 1) * f, area.yMax()); ++sy) {
+                    if (bytes) {
+                        const uint8_t* px = src.Row8(sy) + static_cast<size_t>(sx0) * 4;
+                        for (int sx = sx0; sx < sx1; ++sx, px += 4) {
+                            sum[0] += kByteFloats[px[0]], sum[1] += kByteFloats[px[1]];
+                            sum[2] += kByteFloats[px[2]], sum[3] += kByteFloats[px[3]];
+                            ++n;
+                        }
+                        continue;
+                    }
+                    for (int sx = sx0; sx < sx1; ++sx) {
                         Color c = src.Get(sx, sy);
                         sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
                         ++n;
                     }
+                }
                 float* p = &a[(static_cast<size_t>(y) * w + x) * 4];
                 for (int k = 0; k < 4; ++k) p[k] = n ? sum[k] / static_cast<float>(n) : 0.0f;
             }
@@ -128,6 +146,15 @@ void TranslucentImageSource::Blur(const PixelBuffer& src, PixelRect area, int do
             for (int y = first; y < end; ++y)
                 for (int x = 0; x < w; ++x) {
                     float* p = &b[(static_cast<size_t>(y) * w + x) * 4];
+                    if (x > 0 && x < w - 1 && y > 0 && y < h - 1) {
+                        // Inside the edges: the same nine reads in the same order, unclamped.
+                        for (int dy = -1; dy <= 1; ++dy) {
+                            const float* q = &a[(static_cast<size_t>(y + dy) * w + (x - 1)) * 4];
+                            for (int k = 0; k < 12; ++k) p[k & 3] += q[k];
+                        }
+                        for (int k = 0; k < 4; ++k) p[k] /= 9.0f;
+                        continue;
+                    }
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx) {
                             const int sx = std::clamp(x + dx, 0, w - 1), sy = std::clamp(y + dy, 0, h - 1);
