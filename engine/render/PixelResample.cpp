@@ -65,8 +65,8 @@ void AxisTaps(int outSize, int size, TextureWrapMode wrap, bool point, Taps& tap
 }
 
 // One bilinear pixel as Texture::SampleBilinear and the Color32 conversion make it.
-inline void BilinearPixel(const uint8_t* a0, const uint8_t* a1, const uint8_t* b0, const uint8_t* b1, float tx,
-                          float ty, uint8_t* out) {
+inline void BilinearPixel(const uint8_t* a0, const uint8_t* a1, const uint8_t* b0, const uint8_t* b1,
+                          float tx, float ty, uint8_t* out) {
     const float* f = kByteFloats.v;
     float c[4];
     for (int k = 0; k < 4; ++k) {
@@ -95,7 +95,7 @@ __attribute__((target("avx2"))) inline __m256 TwoPixels(const uint8_t* p, const 
 // Two pixels at a time, one in each half: the same float operations as BilinearPixel, and the
 // Color32 conversion's clamp and round-half-to-even.
 __attribute__((target("avx2"))) int BilinearRowByTwo(const uint8_t* rowA, const uint8_t* rowB, const Taps& x,
-                                                    float ty, int count, uint8_t* out) {
+                                                     float ty, int count, uint8_t* out) {
     const __m256 vty = _mm256_set1_ps(ty), zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
     const __m256 scale = _mm256_set1_ps(255.0f);
     int i = 0;
@@ -126,8 +126,8 @@ __attribute__((target("avx2"))) inline __m256i RoundHalfAway(__m256 v) {
     const __m256 sign = _mm256_and_ps(v, _mm256_set1_ps(-0.0f));
     const __m256 mag = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v);
     const __m256 whole = _mm256_round_ps(mag, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    const __m256 up = _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(mag, whole), _mm256_set1_ps(0.5f), _CMP_GE_OQ),
-                                    _mm256_set1_ps(1.0f));
+    const __m256 up = _mm256_and_ps(
+        _mm256_cmp_ps(_mm256_sub_ps(mag, whole), _mm256_set1_ps(0.5f), _CMP_GE_OQ), _mm256_set1_ps(1.0f));
     return _mm256_cvttps_epi32(_mm256_or_ps(_mm256_add_ps(whole, up), sign));
 }
 
@@ -137,7 +137,7 @@ __attribute__((target("avx2"))) inline __m256 EightBytes(const uint8_t* p) {
 
 // Thirty-two channels at a time: the same float operations as the narrow mix.
 __attribute__((target("avx2"))) size_t MixByThirtyTwo(const uint8_t* s, const uint8_t* b, float t, size_t n,
-                                                     uint8_t* out) {
+                                                      uint8_t* out) {
     const __m256 vt = _mm256_set1_ps(t);
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     size_t i = 0;
@@ -148,7 +148,8 @@ __attribute__((target("avx2"))) size_t MixByThirtyTwo(const uint8_t* s, const ui
             r[k] = RoundHalfAway(_mm256_add_ps(vs, _mm256_mul_ps(vt, _mm256_sub_ps(vb, vs))));
         }
         // The packs work within halves: put the channels back in order.
-        const __m256i packed = _mm256_packus_epi16(_mm256_packus_epi32(r[0], r[1]), _mm256_packus_epi32(r[2], r[3]));
+        const __m256i packed =
+            _mm256_packus_epi16(_mm256_packus_epi32(r[0], r[1]), _mm256_packus_epi32(r[2], r[3]));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permutevar8x32_epi32(packed, order));
     }
     return i;
@@ -176,7 +177,8 @@ void Resample(const Texture& source, FilterMode filter, PixelBuffer& out) {
             uint8_t* dst = out.Row8(y);
             if (point) {
                 for (int x = 0; x < w; ++x)
-                    std::memcpy(dst + static_cast<size_t>(x) * 4, rowA + static_cast<size_t>(xs.first[x]) * 4, 4);
+                    std::memcpy(dst + static_cast<size_t>(x) * 4, rowA + static_cast<size_t>(xs.first[x]) * 4,
+                                4);
                 continue;
             }
             int x = 0;
@@ -184,7 +186,8 @@ void Resample(const Texture& source, FilterMode filter, PixelBuffer& out) {
             if (HasAvx2()) x = BilinearRowByTwo(rowA, rowB, xs, ys.weight[y], w, dst);
 #endif
             for (; x < w; ++x) {
-                const size_t a = static_cast<size_t>(xs.first[x]) * 4, b = static_cast<size_t>(xs.second[x]) * 4;
+                const size_t a = static_cast<size_t>(xs.first[x]) * 4,
+                             b = static_cast<size_t>(xs.second[x]) * 4;
                 BilinearPixel(rowA + a, rowA + b, rowB + a, rowB + b, xs.weight[x], ys.weight[y],
                               dst + static_cast<size_t>(x) * 4);
             }

@@ -53,7 +53,8 @@ void RenderTarget::Clear(Color c) {
         uint8_t* first = pixels.Row8(y0) + static_cast<size_t>(x0) * ch;
         for (int x = 1; x < m_clip.width; ++x) std::memcpy(first + static_cast<size_t>(x) * ch, first, ch);
         for (int y = 1; y < m_clip.height; ++y)
-            std::memcpy(pixels.Row8(y0 + y) + static_cast<size_t>(x0) * ch, first, static_cast<size_t>(m_clip.width) * ch);
+            std::memcpy(pixels.Row8(y0 + y) + static_cast<size_t>(x0) * ch, first,
+                        static_cast<size_t>(m_clip.width) * ch);
         return;
     }
     for (int y = m_clip.y; y < m_clip.yMax(); ++y)

@@ -405,7 +405,8 @@ std::shared_ptr<Engine::Texture2D> PhotographySnapController::BlendTextures(
     const Engine::PixelBuffer& sharpPixels = originalChop.pixelBuffer();
     const Engine::PixelBuffer& blurredPixels = blurredChop.pixelBuffer();
     if (blurredChop.isReadable() && originalChop.isReadable() &&
-        sharpPixels.layout() == Engine::PixelLayout::RGBA8 && blurredPixels.layout() == Engine::PixelLayout::RGBA8) {
+        sharpPixels.layout() == Engine::PixelLayout::RGBA8 &&
+        blurredPixels.layout() == Engine::PixelLayout::RGBA8) {
         // Straight from both pictures' bytes into the new one's.
         Engine::PixelResample::Mix(sharpPixels, blurredPixels, t, out->pixelBuffer());
         out->Apply();

@@ -57,7 +57,8 @@ std::shared_ptr<Texture2D> CopyRowsOf(const RenderTexture& src, const PixelRectO
     dest->filterMode = filterMode;
     PixelBuffer& to = dest->pixelBuffer();
     for (int y = 0; y < r.h; ++y)
-        std::memcpy(to.Row8(y), from.Row8(r.y + y) + static_cast<size_t>(r.x) * 4, static_cast<size_t>(r.w) * 4);
+        std::memcpy(to.Row8(y), from.Row8(r.y + y) + static_cast<size_t>(r.x) * 4,
+                    static_cast<size_t>(r.w) * 4);
     dest->Apply();
     return dest;
 }
