@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -107,12 +112,14 @@ void TranslucentImageSource::Blur(const PixelBuffer& src, PixelRect area, int do
     // Channels as floats, row-major from the bottom. Each stage reads the one before only, so its
     // rows fill in bands.
     std::vector<float> a(static_cast<size_t>(w) * h * 4, 0.0f), b;
-    // 8-bit RGBA sources read their bytes through a table of the floats Color(Color32) makes.
+    // 8-bit RGBA sources read their bytes straight, as the floats Color(Color32) makes of them.
+#if !defined(__SSE2__)
     static const std::vector<float> kByteFloats = [] {
         std::vector<float> v(256);
         for (int i = 0; i < 256; ++i) v[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
         return v;
     }();
+#endif
     const bool bytes = src.layout() == PixelLayout::RGBA8;
     RowBands::Run(h, [&](int first, int end) {
         for (int y = first; y < end; ++y)
@@ -123,11 +130,28 @@ void TranslucentImageSource::Blur(const PixelBuffer& src, PixelRect area, int do
                 for (int sy = area.y + y * f; sy < std::min(area.y + (y + 1) * f, area.yMax()); ++sy) {
                     if (bytes) {
                         const uint8_t* px = src.Row8(sy) + static_cast<size_t>(sx0) * 4;
+#if defined(__SSE2__)
+                        // The four channels side by side: each channel's sum takes the same
+                        // additions in the same order.
+                        __m128 acc = _mm_loadu_ps(sum);
+                        const __m128i zero = _mm_setzero_si128();
+                        const __m128 scale = _mm_set1_ps(255.0f);
+                        for (int sx = sx0; sx < sx1; ++sx, px += 4) {
+                            int word;
+                            std::memcpy(&word, px, 4);
+                            const __m128i wide =
+                                _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+                            acc = _mm_add_ps(acc, _mm_div_ps(_mm_cvtepi32_ps(wide), scale));
+                            ++n;
+                        }
+                        _mm_storeu_ps(sum, acc);
+#else
                         for (int sx = sx0; sx < sx1; ++sx, px += 4) {
                             sum[0] += kByteFloats[px[0]], sum[1] += kByteFloats[px[1]];
                             sum[2] += kByteFloats[px[2]], sum[3] += kByteFloats[px[3]];
                             ++n;
                         }
+#endif
                         continue;
                     }
                     for (int sx = sx0; sx < sx1; ++sx) {
