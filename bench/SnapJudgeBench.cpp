@@ -1,6 +1,6 @@
-// A snapshot on the demo's camera-mode camera: the framing of the window's detect and penalty
-// points in the HUD's detect area, the judgement graph's checks, then the picture (the camera's
-// render of the view rectangle and, when the blur overlay shows, the blurred copy made anew, read
+// A snapshot on the demo's camera-mode camera looking at the Hall's panorama: the framing of the window's
+// detect and penalty points in the HUD's detect area, the judgement graph's checks, then the picture (the
+// camera's render of the view rectangle and, when the blur overlay shows, the blurred copy made anew, read
 // back, upscaled and mixed in), against a memcpy of a frame of the same size (x_copy), both timed
 // in the same run.
 // At the game's screen of 1920 x 1080 on one core (one row band) the shot is also timed as the
@@ -26,6 +26,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PanoramaSky.h"
 #include "engine/render/RowBands.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TranslucentImageSource.h"
@@ -68,6 +69,8 @@ struct Snapshot {
         if (!Engine::ContentPack::Mount(std::string(TARN_SOURCE_DIR) + "/content/demo")) return;
         Settings::SettingManager::I()->SetCurrent(Branchs::Branch::Production);
         Settings::SettingManager::I()->LoadBranchInfo(Branchs::Branch::Production, true);
+        // Camera mode looks at a room: its sky is the Hall's panorama.
+        if (!Engine::PanoramaSky::Apply("panoramas/Hall.png")) return;
         Engine::GameObject* go = Engine::Addressables::InstantiateSync("Templates/Views/PhotographyCamera");
         if (!go) return;
         snap = go->GetComponent<PhotographySnapController>();

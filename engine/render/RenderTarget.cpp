@@ -1,7 +1,6 @@
 #include "engine/render/RenderTarget.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace Engine {
 
@@ -44,19 +43,6 @@ void RenderTarget::BlendPixel(int x, int y, Color c) {
 }
 
 void RenderTarget::Clear(Color c) {
-    PixelBuffer& pixels = m_texture->pixelBuffer();
-    if (pixels.is8Bit() && m_clip.width > 0 && m_clip.height > 0) {
-        // One pixel converted, then copied along its row and that row up the clip.
-        const int x0 = m_viewport.x + m_clip.x, y0 = m_viewport.y + m_clip.y;
-        pixels.Set(x0, y0, c);
-        const size_t ch = static_cast<size_t>(pixels.channels());
-        uint8_t* first = pixels.Row8(y0) + static_cast<size_t>(x0) * ch;
-        for (int x = 1; x < m_clip.width; ++x) std::memcpy(first + static_cast<size_t>(x) * ch, first, ch);
-        for (int y = 1; y < m_clip.height; ++y)
-            std::memcpy(pixels.Row8(y0 + y) + static_cast<size_t>(x0) * ch, first,
-                        static_cast<size_t>(m_clip.width) * ch);
-        return;
-    }
     for (int y = m_clip.y; y < m_clip.yMax(); ++y)
         for (int x = m_clip.x; x < m_clip.xMax(); ++x)
             m_texture->pixelBuffer().Set(m_viewport.x + x, m_viewport.y + y, c);

@@ -1,7 +1,7 @@
 // The whole-picture byte paths against the per-pixel paths they stand in for: the resample against
 // a plain blit into a render texture, the mix against the rounded float lerp of every byte pair,
-// the blurred copy of 8-bit pixels against the same pixels as floats, and a solid clear against
-// the pixel-by-pixel one. Each must give the same bytes, with the wide paths and without.
+// and the blurred copy of 8-bit pixels against the same pixels as floats. Each must give the same
+// bytes, with the wide paths and without.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/PixelResample.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TranslucentImageSource.h"
@@ -111,21 +110,6 @@ TEST_F(PixelResampleTest, TheBlurredCopyOfBytesIsTheCopyOfTheSameFloats) {
             TranslucentImageSource::Blur(floats, {2, 1, 33, 21}, downsample, iterations, b);
             EXPECT_EQ(a.bytes(), b.bytes()) << "downsample " << downsample << " iterations " << iterations;
         }
-}
-
-TEST_F(PixelResampleTest, ASolidClearWritesTheColoursBytesInsideTheClipOnly) {
-    for (PixelLayout layout : {PixelLayout::RGBA8, PixelLayout::RGB8}) {
-        Texture2D fast(12, 9, layout == PixelLayout::RGBA8 ? TextureFormat::RGBA32 : TextureFormat::RGB24);
-        Texture2D slow(12, 9, layout == PixelLayout::RGBA8 ? TextureFormat::RGBA32 : TextureFormat::RGB24);
-        RenderTarget target(fast, PixelRect{2, 1, 9, 7});
-        target.SetClipRect({1, 2, 5, 3});
-        const Color c(0.3f, 0.51f, 0.999f, 0.25f);
-        target.Clear(c);
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 5; ++x) slow.pixelBuffer().Set(2 + 1 + x, 1 + 2 + y, c);
-        EXPECT_EQ(fast.pixelBuffer().bytes(), slow.pixelBuffer().bytes())
-            << "channels " << static_cast<int>(layout);
-    }
 }
 
 }  // namespace
