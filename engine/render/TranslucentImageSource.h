@@ -28,6 +28,9 @@ public:
     const Texture2D* BlurredScreen();
     // The camera's viewport in its target's pixels: the area the copy stands for.
     Rect ScreenRect() const;
+    // Whether BlurredScreen gives a copy now (an enabled camera with a viewport), without
+    // making one.
+    bool HasScreen() const;
     // The copy's pixels inside `rect` (copy pixels, clipped to the copy), rows bottom-up.
     PixelBuffer ReadRect(PixelRect rect);
     // The next read makes a new copy even within the same frame.

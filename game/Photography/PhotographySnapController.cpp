@@ -16,6 +16,7 @@
 #include "engine/reflection/Registration.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PixelResample.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RowBands.h"
 #include "engine/render/Texture2D.h"
@@ -323,10 +324,20 @@ std::shared_ptr<Engine::Texture2D> PhotographySnapController::GetChopTex() {
 
     Engine::TranslucentImage* blur = blurImage.get();
     Engine::TranslucentImageSource* source = blur ? blur->source() : nullptr;
-    const Engine::Texture2D* blurred = source ? source->BlurredScreen() : nullptr;
+    const bool hasBlur = source && source->HasScreen();
+    const float alpha = hasBlur ? blur->color().a : 0.0f;
+    // Mixing by nothing keeps every sharp byte as it is: the blurred copy and its upscale would
+    // change nothing, so the camera renders once.
+    const bool mixes = hasBlur && !(std::clamp(alpha, 0.0f, 1.0f) == 0.0f);
+    const Engine::Texture2D* blurred = mixes ? source->BlurredScreen() : nullptr;
 
     std::shared_ptr<Engine::Texture2D> originalChop =
         TextureConverter::CreateChoppedTex(camera, rect, kSuperScale, nullptr);
+    if (!hasBlur) return originalChop;
+    if (!mixes) {
+        Engine::Debug::Log(Engine::Format("start blend by alpha {0}", alpha));
+        return originalChop;
+    }
     if (!blurred) return originalChop;
 
     // The blurred copy stands for the camera's viewport at 1/2^k of its size.
@@ -349,7 +360,6 @@ std::shared_ptr<Engine::Texture2D> PhotographySnapController::GetChopTex() {
     std::shared_ptr<Engine::Texture2D> blurredChop = UpscaleTexture(blurredSmall, w, h);
     if (!blurredChop) return originalChop;
 
-    const float alpha = blur->color().a;
     Engine::Debug::Log(Engine::Format("start blend by alpha {0}", alpha));
     return BlendTextures(*blurredChop, *originalChop, alpha);
 }
@@ -357,6 +367,14 @@ std::shared_ptr<Engine::Texture2D> PhotographySnapController::GetChopTex() {
 std::shared_ptr<Engine::Texture2D> PhotographySnapController::UpscaleTexture(
     const std::shared_ptr<Engine::Texture2D>& source, int width, int height) {
     if (!source || width <= 0 || height <= 0) return nullptr;
+    if (source->isReadable() && Engine::PixelResample::CanResample(*source)) {
+        // What the blit into a temporary target and its read-back store, without the target.
+        auto result = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGBA32);
+        result->filterMode = Engine::FilterMode::Point;
+        Engine::PixelResample::Resample(*source, Engine::FilterMode::Bilinear, result->pixelBuffer());
+        result->Apply();
+        return result;
+    }
     std::shared_ptr<Engine::RenderTexture> target = Engine::RenderTexture::GetTemporary(width, height);
     std::shared_ptr<Engine::RenderTexture> previous = Engine::RenderTexture::active();
     Engine::FilterMode filter = source->filterMode;
@@ -383,6 +401,17 @@ std::shared_ptr<Engine::Texture2D> PhotographySnapController::BlendTextures(
     if (blurredChop.width() != originalChop.width() || blurredChop.height() != originalChop.height())
         throw std::invalid_argument("Textures must be of the same size to blend.");
     float t = std::clamp(alpha, 0.0f, 1.0f);
+    auto out = std::make_shared<Engine::Texture2D>(originalChop.width(), originalChop.height());
+    const Engine::PixelBuffer& sharpPixels = originalChop.pixelBuffer();
+    const Engine::PixelBuffer& blurredPixels = blurredChop.pixelBuffer();
+    if (blurredChop.isReadable() && originalChop.isReadable() &&
+        sharpPixels.layout() == Engine::PixelLayout::RGBA8 &&
+        blurredPixels.layout() == Engine::PixelLayout::RGBA8) {
+        // Straight from both pictures' bytes into the new one's.
+        Engine::PixelResample::Mix(sharpPixels, blurredPixels, t, out->pixelBuffer());
+        out->Apply();
+        return out;
+    }
     std::vector<Engine::Color32> blurred = blurredChop.GetPixels32();
     std::vector<Engine::Color32> sharp = originalChop.GetPixels32();
     auto mix = [t](uint8_t s, uint8_t b) {
@@ -396,7 +425,6 @@ std::shared_ptr<Engine::Texture2D> PhotographySnapController::BlendTextures(
             sharp[i] = Engine::Color32{mix(sharp[i].r, blurred[i].r), mix(sharp[i].g, blurred[i].g),
                                        mix(sharp[i].b, blurred[i].b), mix(sharp[i].a, blurred[i].a)};
     });
-    auto out = std::make_shared<Engine::Texture2D>(originalChop.width(), originalChop.height());
     out->SetPixels32(sharp);
     out->Apply();
     return out;

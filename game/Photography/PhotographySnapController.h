@@ -89,7 +89,8 @@ public:
     std::vector<NPDetectResult> GetNPDetectResult(PhotographySnapDebug* debug);
     virtual std::shared_ptr<Engine::Texture2D> GetChopTex();
 
-    // The picture: source stretched to width x height through a temporary target, bilinearly.
+    // The picture: source stretched to width x height bilinearly, the bytes a blit into a
+    // temporary target stores.
     static std::shared_ptr<Engine::Texture2D> UpscaleTexture(const std::shared_ptr<Engine::Texture2D>& source,
                                                              int width, int height);
     // Each pixel, all four channels: sharp + clamp(alpha, 0, 1) * (blurred - sharp). Throws

@@ -1,5 +1,7 @@
 #include "game/Utilities/TextureConverter.h"
 
+#include <cstring>
+
 #include "engine/render/Graphics.h"
 #include "engine/render/SystemInfo.h"
 
@@ -44,10 +46,29 @@ struct PixelRectOf {
           h(static_cast<int>(r.height)) {}
 };
 
+// A new texture of a rectangle inside an 8-bit RGBA source holds its bytes as they are, whichever
+// way it is read back: its rows are copied once, straight from the source.
+std::shared_ptr<Texture2D> CopyRowsOf(const RenderTexture& src, const PixelRectOf& r, FilterMode filterMode) {
+    const PixelBuffer& from = src.pixelBuffer();
+    if (from.layout() != PixelLayout::RGBA8 || r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 ||
+        r.x + r.w > from.width() || r.y + r.h > from.height())
+        return nullptr;
+    auto dest = std::make_shared<Texture2D>(r.w, r.h, TextureFormat::RGBA32);
+    dest->filterMode = filterMode;
+    PixelBuffer& to = dest->pixelBuffer();
+    for (int y = 0; y < r.h; ++y)
+        std::memcpy(to.Row8(y), from.Row8(r.y + y) + static_cast<size_t>(r.x) * 4,
+                    static_cast<size_t>(r.w) * 4);
+    dest->Apply();
+    return dest;
+}
+
 std::shared_ptr<Texture2D> RenderTex2Tex2D_CopyAPI(const std::shared_ptr<RenderTexture>& srcRt, Rect chopRect,
                                                    std::shared_ptr<Texture2D> referenceTexture,
                                                    FilterMode filterMode) {
     const PixelRectOf r(chopRect);
+    if (!referenceTexture)
+        if (std::shared_ptr<Texture2D> dest = CopyRowsOf(*srcRt, r, filterMode)) return dest;
     std::shared_ptr<Texture2D> dest = referenceTexture
                                           ? std::move(referenceTexture)
                                           : std::make_shared<Texture2D>(r.w, r.h, TextureFormat::RGBA32);
@@ -85,6 +106,8 @@ std::shared_ptr<Texture2D> RenderTex2Tex2D_CPU(const std::shared_ptr<RenderTextu
                                                std::shared_ptr<Texture2D> referenceTexture,
                                                FilterMode filterMode) {
     const PixelRectOf r(chopRect);
+    if (!referenceTexture)
+        if (std::shared_ptr<Texture2D> dest = CopyRowsOf(*srcRt, r, filterMode)) return dest;
     Texture2D intermediate(srcRt->width(), srcRt->height(), TextureFormat::ARGB32, false);
     std::shared_ptr<Texture2D> dest = referenceTexture
                                           ? std::move(referenceTexture)

@@ -2,10 +2,14 @@
 // render by the blur overlay's alpha.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "game/Photography/PhotographySnapController.h"
@@ -20,6 +24,18 @@ using Tarn::PhotographySystem::PhotographySnapController;
 std::shared_ptr<Texture2D> Filled(int w, int h, Color32 c) {
     auto t = std::make_shared<Texture2D>(w, h);
     t->SetPixels32(std::vector<Color32>(static_cast<size_t>(w * h), c));
+    t->Apply();
+    return t;
+}
+
+std::shared_ptr<Texture2D> Noise(int w, int h, unsigned seed) {
+    auto t = std::make_shared<Texture2D>(w, h);
+    std::mt19937 rng(seed);
+    std::vector<Color32> px(static_cast<size_t>(w * h));
+    for (Color32& c : px)
+        c = Color32{static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()),
+                    static_cast<uint8_t>(rng())};
+    t->SetPixels32(px);
     t->Apply();
     return t;
 }
@@ -73,6 +89,33 @@ TEST_F(SnapPictureTest, TheUpscaleStretchesBilinearlyAndGivesItsTargetBack) {
     EXPECT_EQ(row, (std::vector<int>{0, 0, 25, 75, 125, 175, 200, 200})) << "a ramp between the two pixels";
     EXPECT_EQ(small->filterMode, Engine::FilterMode::Point) << "the source keeps its filter";
     EXPECT_EQ(Engine::RenderTexture::temporaryInUseCount(), before);
+}
+
+// The upscale and the blend work on the pictures' bytes; they store what the blit through a
+// temporary target and the per-pixel lerp of Color32 stored.
+TEST_F(SnapPictureTest, TheUpscaleAndTheBlendStoreTheBytesOfTheBlitAndThePerPixelLerp) {
+    auto small = Noise(30, 17, 3);  // a new texture wraps by repeating, as the cut of the copy does
+    auto big = PhotographySnapController::UpscaleTexture(small, 121, 67);
+    small->filterMode = Engine::FilterMode::Bilinear;
+    auto target = Engine::RenderTexture::GetTemporary(121, 67);
+    Engine::Graphics::Blit(*small, target);
+    EXPECT_EQ(big->pixelBuffer().bytes(), target->pixelBuffer().bytes());
+    Engine::RenderTexture::ReleaseTemporary(target);
+
+    auto sharp = Noise(121, 67, 4);
+    for (float alpha : {0.0f, 0.5f, 0.3f, 1.0f, 0.875f}) {
+        std::vector<Color32> want = sharp->GetPixels32();
+        const std::vector<Color32> blurred = big->GetPixels32();
+        auto mix = [alpha](uint8_t s, uint8_t b) {
+            const float v = static_cast<float>(s) + alpha * (static_cast<float>(b) - static_cast<float>(s));
+            return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+        };
+        for (size_t i = 0; i < want.size(); ++i)
+            want[i] = Color32{mix(want[i].r, blurred[i].r), mix(want[i].g, blurred[i].g),
+                              mix(want[i].b, blurred[i].b), mix(want[i].a, blurred[i].a)};
+        EXPECT_EQ(PhotographySnapController::BlendTextures(*big, *sharp, alpha)->GetPixels32(), want)
+            << "alpha " << alpha;
+    }
 }
 
 }  // namespace

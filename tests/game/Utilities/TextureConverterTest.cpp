@@ -65,6 +65,26 @@ TEST_P(TextureConverterTest, AGivenTextureIsFilledAndReturned) {
     EXPECT_EQ(src->pixelBuffer().Get(4, 2), reference->GetPixel(1, 1));
 }
 
+// A new texture of a rectangle takes the source's bytes as they are: the same bytes as the read
+// into a given texture, for every byte value.
+TEST_P(TextureConverterTest, ANewTexturesBytesAreTheRectanglesBytes) {
+    auto src = std::make_shared<RenderTexture>(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int i = y * 40 + x;
+            src->pixelBuffer().Set32(x, y,
+                                     Color32{uint8_t(i), uint8_t(i * 7), uint8_t(i >> 2), uint8_t(255 - i)});
+        }
+    auto reference = std::make_shared<Texture2D>(33, 21);
+    TC::RenderTex2Tex2D(src, Rect(5.7f, 6.2f, 33.9f, 21.5f), reference, FilterMode::Bilinear);
+    auto made = TC::RenderTex2Tex2D(src, Rect(5.7f, 6.2f, 33.9f, 21.5f), nullptr, FilterMode::Bilinear);
+    ASSERT_EQ(33, made->width());
+    ASSERT_EQ(21, made->height());
+    EXPECT_EQ(reference->pixelBuffer().bytes(), made->pixelBuffer().bytes());
+    EXPECT_EQ(FilterMode::Bilinear, made->filterMode);
+    EXPECT_EQ(0, RenderTexture::temporaryInUseCount());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPaths, TextureConverterTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "DeviceCopy" : "ReadBack"; });
 

@@ -20,6 +20,7 @@
 #include "game/Photography/PhotographySnapController.h"
 #include "game/UI/Ingame/CameraIcon.h"
 #include "game/Utilities/RxGameEventListener.h"
+#include "game/Utilities/TextureConverter.h"
 #include "tests/TempFolder.h"
 #include "tests/game/UI/Ingame/HudFixture.h"
 #include "tests/game/UI/Photography/SnapHudRig.h"
@@ -255,6 +256,44 @@ TEST_F(PhotographyHudTest, ThePictureIsTheViewAreaAtOneTruncatedSizeBlendedByThe
     EXPECT_EQ(picture->height(), 360);
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "start blend by alpha 0.5"));
     EXPECT_EQ(Engine::RenderTexture::temporaryInUseCount(), borrowed);
+}
+
+// A clear overlay mixes in nothing: the picture is the camera's cut of the view area byte for byte,
+// and no blurred copy is made for it.
+TEST_F(PhotographyHudTest, AClearOverlaysPictureIsTheCamerasCutAndMakesNoBlurredCopy) {
+    Engine::Screen::SetResolution(640, 360);
+    auto* go = Engine::GameObject::Create("SnapCamera");
+    auto* camera = go->AddComponent<Engine::Camera>();
+    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0.2f, 0.4f, 0.6f, 1});
+    auto* source = go->AddComponent<Engine::TranslucentImageSource>();
+    auto* controller = go->AddComponent<Controllers::CameraController>();
+    auto* blur = UiTest::MakeRect("Blur", rig.canvas->transform(), {0, 0, 640, 360})
+                     ->AddComponent<Engine::TranslucentImage>();
+    blur->SetColor({1, 1, 1, 0});
+    auto* snapGo = Engine::GameObject::Create("Snap");
+    snapGo->SetActive(false);
+    auto* snap = snapGo->AddComponent<PhotographySnapController>();
+    snap->uiController = rig.hud;
+    snap->photographyCameraController = controller;
+    snap->blurImage = blur;
+    snapGo->SetActive(true);
+    Tick(2);
+    auto* view = static_cast<Engine::RectTransform*>(rig.hud->m_cameraViewRect.get());
+    view->SetAnchoredPosition({20.5f, 10.25f});
+    view->SetSizeDelta({300.7f, 200.9f});
+
+    Engine::LogCapture log;
+    const int copies = source->copiesMade();
+    std::shared_ptr<Engine::Texture2D> picture = snap->GetChopTex();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "start blend by alpha 0"));
+    EXPECT_EQ(source->copiesMade(), copies);
+    std::shared_ptr<Engine::Texture2D> cut = Tarn::TextureConverter::CreateChoppedTex(
+        camera, rig.hud->GetViewAreaScreenRect(1), PhotographySnapController::kSuperScale, nullptr);
+    EXPECT_EQ(picture->width(), cut->width());
+    EXPECT_EQ(picture->height(), cut->height());
+    EXPECT_EQ(picture->pixelBuffer().bytes(), cut->pixelBuffer().bytes());
 }
 
 }  // namespace
