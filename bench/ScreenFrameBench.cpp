@@ -102,7 +102,7 @@ void BM_ScreenFrames(benchmark::State& state) {
     }
     Tarn::App::Options options;
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-    options.script = TarnBench::ScriptUpTo("cinema", dir.path());
+    options.script = TarnBench::ScriptUpTo("study_bar", dir.path());
     Application::SetIsDebugBuild(true);
     FileSystem::SetPersistentDataPath(dir.path());
     Screen::SetResolution(1920, 1080);
