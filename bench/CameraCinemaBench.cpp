@@ -16,12 +16,9 @@
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
 #include "bench/ChapterScript.h"
-#include "engine/app/Application.h"
-#include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RowBands.h"
-#include "engine/ui/Screen.h"
 
 namespace {
 using namespace Engine;
@@ -66,12 +63,7 @@ void BM_CameraModeAndCinema(benchmark::State& state) {
         return;
     }
     const int bands = RowBands::count();
-    Tarn::App::Options options;
-    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-    options.script = TarnBench::ScriptUpTo("camera", dir.path());
-    Application::SetIsDebugBuild(true);
-    FileSystem::SetPersistentDataPath(dir.path());
-    Screen::SetResolution(1920, 1080);
+    const Tarn::App::Options options = TarnBench::ChapterUpTo("camera", dir);
     std::map<std::string, double> counters;
     int rc = 0;
     {

@@ -12,6 +12,11 @@
 #include <string>
 #include <utility>
 
+#include "app/Options.h"
+#include "engine/app/Application.h"
+#include "engine/files/FileSystem.h"
+#include "engine/ui/Screen.h"
+
 namespace TarnBench {
 
 // A fresh folder under the temporary directory, removed with everything in it when it goes;
@@ -47,6 +52,18 @@ inline std::string ScriptUpTo(const std::string& shot, const std::filesystem::pa
     const std::filesystem::path file = folder / ("up-to-" + shot + ".txt");
     std::ofstream(file) << text.substr(0, at == std::string::npos ? text.size() : at + shot.size() + 7);
     return file.string();
+}
+
+// The demo chapter's run up to the shot, on the folder as its data folder, at the game's screen of
+// 1920 x 1080 (a debug build, as the scripts expect).
+inline Tarn::App::Options ChapterUpTo(const std::string& shot, const ScratchFolder& folder) {
+    Tarn::App::Options options;
+    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
+    options.script = ScriptUpTo(shot, folder.path());
+    Engine::Application::SetIsDebugBuild(true);
+    Engine::FileSystem::SetPersistentDataPath(folder.path());
+    Engine::Screen::SetResolution(1920, 1080);
+    return options;
 }
 
 // Standard output (and standard error, when asked) sent to /dev/null while it lives: the run's

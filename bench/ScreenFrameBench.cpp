@@ -15,9 +15,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/ChapterScript.h"
 #include "bench/PairedRatio.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/files/FileSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/PanoramaSampler.h"
@@ -100,12 +98,7 @@ void BM_ScreenFrames(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    Tarn::App::Options options;
-    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-    options.script = TarnBench::ScriptUpTo("study_bar", dir.path());
-    Application::SetIsDebugBuild(true);
-    FileSystem::SetPersistentDataPath(dir.path());
-    Screen::SetResolution(1920, 1080);
+    const Tarn::App::Options options = TarnBench::ChapterUpTo("study_bar", dir);
     Moment study, cinema;
     int rc = 0;
     {
