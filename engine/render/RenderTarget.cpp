@@ -1,6 +1,8 @@
 #include "engine/render/RenderTarget.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -43,9 +45,25 @@ void RenderTarget::BlendPixel(int x, int y, Color c) {
 }
 
 void RenderTarget::Clear(Color c) {
-    for (int y = m_clip.y; y < m_clip.yMax(); ++y)
-        for (int x = m_clip.x; x < m_clip.xMax(); ++x)
-            m_texture->pixelBuffer().Set(m_viewport.x + x, m_viewport.y + y, c);
+    if (m_clip.empty()) return;
+    // The colour is converted once, into the clip's first pixel; the rest of that row repeats it
+    // and the other rows copy that row (a camera clearing to its colour did this per pixel).
+    PixelBuffer& buffer = m_texture->pixelBuffer();
+    const int x0 = m_viewport.x + m_clip.x, y0 = m_viewport.y + m_clip.y;
+    buffer.Set(x0, y0, c);
+    const size_t pixel = static_cast<size_t>(buffer.channels()) * (buffer.is8Bit() ? 1 : sizeof(float));
+    const size_t row = pixel * static_cast<size_t>(m_clip.width);
+    auto rowAt = [&buffer, pixel, x0](int y) {
+        uint8_t* start = buffer.is8Bit() ? buffer.Row8(y) : reinterpret_cast<uint8_t*>(buffer.RowF(y));
+        return start + pixel * static_cast<size_t>(x0);
+    };
+    uint8_t* first = rowAt(y0);
+    for (size_t done = pixel; done < row;) {
+        const size_t n = std::min(done, row - done);
+        std::memcpy(first + done, first, n);
+        done += n;
+    }
+    for (int y = y0 + 1; y < y0 + m_clip.height; ++y) std::memcpy(rowAt(y), first, row);
 }
 
 PixelRect RenderTarget::Covered(float x0, float y0, float x1, float y1) const {

@@ -170,3 +170,26 @@ TEST(RenderPipelineTest, RenderTargetsClipAndBlendWhatIsDrawn) {
     EXPECT_EQ(Color::green(), target.GetPixel(0, 3));
     EXPECT_EQ(Color(), target.GetPixel(1, 1));
 }
+
+// A clear fills exactly the clip inside the viewport, in every pixel layout, with the colour as a
+// pixel write stores it.
+TEST(RenderPipelineTest, AClearFillsTheClipOfTheViewportInEveryLayout) {
+    const Color c(0.2f, 0.4f, 0.6f, 0.8f);
+    for (PixelLayout layout : {PixelLayout::RGBA8, PixelLayout::RGB8, PixelLayout::RGBAF, PixelLayout::RF}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        Texture2D tex(9, 7);
+        tex.pixelBuffer().Reset(9, 7, layout);
+        PixelBuffer stored(1, 1, layout);
+        stored.Set(0, 0, c);
+        RenderTarget target(tex, {1, 2, 7, 4});
+        target.SetClipRect({1, 1, 5, 2});  // pixels 2..6 by 3..4 of the texture
+        target.Clear(c);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 9; ++x) {
+                const bool inside = x >= 2 && x < 7 && y >= 3 && y < 5;
+                EXPECT_EQ(tex.pixelBuffer().Get(x, y),
+                          inside ? stored.Get(0, 0) : PixelBuffer(1, 1, layout).Get(0, 0))
+                    << x << "," << y;
+            }
+    }
+}
