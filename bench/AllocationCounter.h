@@ -5,6 +5,7 @@
 // To find where a steady loop still allocates, run the program with TARN_ALLOC_TRACE=N: while a
 // Bench::AllocationTrace lives, the first N allocations print their call stacks to stderr
 // (addresses; `addr2line -Cfipe <program>` turns them into functions and lines).
+#include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -51,6 +52,17 @@ public:
     AllocationTrace(const AllocationTrace&) = delete;
     AllocationTrace& operator=(const AllocationTrace&) = delete;
 };
+
+// The benchmark's own loop over `step`, traced, and its heap allocations per iteration.
+template <class Step>
+double AllocationsPerIteration(benchmark::State& state, Step&& step) {
+    const long before = g_allocations.load();
+    {
+        AllocationTrace trace;
+        for (auto _ : state) step();
+    }
+    return static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
 }  // namespace Bench
 
 void* operator new(std::size_t n) {

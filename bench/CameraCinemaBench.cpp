@@ -6,27 +6,19 @@
 // the median and the 99th percentile of those frames as shares of the 30 fps budget (1.0 is the
 // whole budget), e.g. camera_b1_p99.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
-#include "engine/app/Application.h"
-#include "engine/files/FileSystem.h"
+#include "bench/ChapterScript.h"
 #include "engine/loop/World.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RowBands.h"
-#include "engine/ui/Screen.h"
 
 namespace {
 using namespace Engine;
@@ -34,21 +26,10 @@ using namespace Engine;
 constexpr double kBudget = 1.0 / 30.0;
 constexpr int kWarmFrames = 10, kFrames = 90;
 
-// chapter1.txt up to the line `shot NAME`, written into the folder.
-std::string ScriptUpTo(const std::string& shot, const std::filesystem::path& folder) {
-    std::ifstream in(std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/chapter1.txt");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
-    const size_t at = text.find("\nshot " + shot + "\n");
-    const std::filesystem::path file = folder / ("up-to-" + shot + ".txt");
-    std::ofstream(file) << text.substr(0, at == std::string::npos ? text.size() : at + shot.size() + 7);
-    return file.string();
-}
-
 double Percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
-    const size_t at = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5));
+    const size_t at =
+        std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5));
     return v[at];
 }
 
@@ -76,46 +57,29 @@ void MeasureMoment(const std::string& name, int bands, std::map<std::string, dou
 // The chapter plays once (a second play in one process is not supported): the one iteration is
 // the run up to camera mode, the counters are both moments' frames.
 void BM_CameraModeAndCinema(benchmark::State& state) {
-    char pattern[] = "/tmp/tarn-bench-XXXXXX";
-    const char* dir = mkdtemp(pattern);
+    const TarnBench::ScratchFolder dir;
     if (!dir) {
         state.SkipWithError("no temporary folder");
         return;
     }
     const int bands = RowBands::count();
-    Tarn::App::Options options;
-    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-    options.script = ScriptUpTo("camera", dir);
-    Application::SetIsDebugBuild(true);
-    FileSystem::SetPersistentDataPath(dir);
-    Screen::SetResolution(1920, 1080);
+    const Tarn::App::Options options = TarnBench::ChapterUpTo("camera", dir);
     std::map<std::string, double> counters;
-    // The run's transcript is not the benchmark's output: standard output goes to nowhere for it.
-    std::fflush(stdout);
-    const int kept = dup(STDOUT_FILENO);
-    if (const int none = open("/dev/null", O_WRONLY); none >= 0) {
-        dup2(none, STDOUT_FILENO);
-        close(none);
-    }
     int rc = 0;
-    for (auto _ : state) {
-        rc = Tarn::App::RunInputScriptThen(options, [&](std::string_view shot) {
-            if (shot == "cinema" || shot == "camera") {
-                const std::string name(shot);
-                MeasureMoment(name, 1, counters);
-                MeasureMoment(name, 4, counters);
-                RowBands::SetCount(bands);
-            }
-        });
-    }
-    std::fflush(stdout);
-    if (kept >= 0) {
-        dup2(kept, STDOUT_FILENO);
-        close(kept);
+    {
+        const TarnBench::Silenced quiet;
+        for (auto _ : state) {
+            rc = Tarn::App::RunInputScriptThen(options, [&](std::string_view shot) {
+                if (shot == "cinema" || shot == "camera") {
+                    const std::string name(shot);
+                    MeasureMoment(name, 1, counters);
+                    MeasureMoment(name, 4, counters);
+                    RowBands::SetCount(bands);
+                }
+            });
+        }
     }
     RowBands::SetCount(bands);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     if (rc != 0 || counters.size() != 8) {
         state.SkipWithError("the chapter's script did not reach both moments");
         return;

@@ -65,13 +65,7 @@ void BM_CameraModeFrame(benchmark::State& state) {
         state.SkipWithError("the demo's photography camera could not be set up");
         return;
     }
-    const long before = g_allocations.load();
-    {
-        Bench::AllocationTrace trace;
-        for (auto _ : state) frame();
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = Bench::AllocationsPerIteration(state, frame);
     const long n = Bench::Detail::BatchSize(frame, 2e-3);
     const double seconds = Bench::Detail::TimeCalls(frame, n) / static_cast<double>(n);
     state.counters["frame_us"] = seconds * 1e6;

@@ -35,13 +35,7 @@ void BM_ChapterFrameInTheHall(benchmark::State& state) {
         state.SkipWithError("the demo chapter did not reach the letter's choice");
         return;
     }
-    const long before = g_allocations.load();
-    {
-        Bench::AllocationTrace trace;
-        for (auto _ : state) frame();
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = Bench::AllocationsPerIteration(state, frame);
     const long chapterBatch = Bench::Detail::BatchSize(frame, 2e-3);
     constexpr int kRounds = 5;
     std::vector<double> empty, chapter;

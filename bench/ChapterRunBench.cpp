@@ -1,7 +1,8 @@
 // The demo's scripts played headless by the scripted front end as fast as the loop goes: game time
-// advances by the frame time, never by the clock. By default the chapter (content/demo/scripts/
-// chapter1.txt), and the whole road (game.txt) when the pack has it; TARN_RUN_SCRIPTS names others
-// (script files, or names under content/demo/scripts/, separated by commas).
+// advances by the frame time, never by the clock. By default the whole game (content/demo/scripts/
+// game.txt: the splash, home, both chapters, the credits and home again), or the chapter
+// (chapter1.txt) when the pack has no whole road; TARN_RUN_SCRIPTS names others (script files, or
+// names under content/demo/scripts/, separated by commas). Frames are drawn at 1920 x 1080.
 //
 // Each run reports, for game logic alone and with every frame rendered:
 // - its time per frame as a share of the 30 fps budget ("x_budget", 1 = the whole budget;
@@ -15,11 +16,15 @@
 //   and cut ("shot_x_budget"), a cinema's start ("cinema_x_budget"), a photo's store
 //   ("photo_store_x_budget") and the first frame ("first_x_budget");
 // - the peaks of live objects, pending tasks and resident memory over the run, and their values at
-//   the end of the run (a run that keeps growing shows end values at its peaks).
+//   the end of the run (a run that keeps growing shows end values at its peaks);
+// - the same moment met early and late, to show growth over the playthrough: the home menu shown
+//   after the pre-screen's tap, first and last time ("home_objects_start", "home_objects_end" and
+//   "home_objects_x_start", likewise tasks, heap in use and resident memory; TARN_RUN_GROWTH=1
+//   prints the objects the late home has beyond the early one).
 // The run's start-up (mounting the pack, the home screen) counts in the mean, not in the frames.
 // Each repetition plays afresh, on a fresh data folder; the transcript goes to /dev/null.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -29,17 +34,22 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
+#include "bench/ChapterScript.h"
 #include "bench/FrameCopy.h"
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/ui/Screen.h"
 
 namespace {
 
@@ -62,39 +72,26 @@ double ResidentMB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Standard output and error sent to /dev/null while it lives.
-class Silenced {
-public:
-    Silenced() {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        m_out = dup(1);
-        m_err = dup(2);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        close(null);
-    }
-    ~Silenced() {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        dup2(m_out, 1);
-        dup2(m_err, 2);
-        close(m_out);
-        close(m_err);
-    }
-    Silenced(const Silenced&) = delete;
-    Silenced& operator=(const Silenced&) = delete;
-
-private:
-    int m_out = -1, m_err = -1;
-};
+// The heap's bytes in use, which a freed block leaves at once (resident memory keeps freed pages).
+double HeapMB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 // The moments that used to hitch, known by the lines the game logs in the frame that does the
 // work: the shot's cut (or its judgement, when there is no blur to blend), a cinema's start, a
 // photo's store.
 enum Moment { kShot, kCinema, kPhotoStore, kMoments };
 constexpr const char* kMomentNames[kMoments] = {"shot", "cinema", "photo_store"};
+
+// The home menu shown after the pre-screen's tap: met at the start of the game and again after its
+// end, once the chapter's screens are gone.
+bool IsPreScreen(const std::string& line) {
+    return line.rfind("[Home] pre-screen armed: ", 0) == 0;
+}
+bool IsMenu(const std::string& line) {
+    return line == "[Home] page shown: Menu";
+}
 
 int MomentOf(const std::string& line) {
     for (const char* prefix : {"start blend by alpha", "Unknown : ", "Scenary_Success : ", "NP_Contains : "})
@@ -103,6 +100,28 @@ int MomentOf(const std::string& line) {
     if (line.rfind("Save photo to disk: ", 0) == 0) return kPhotoStore;
     return -1;
 }
+
+// Each live object's path from its root, counted.
+std::map<std::string, int> Census() {
+    std::map<std::string, int> census;
+    Engine::World::Get().ForEachGameObject(
+        [&census](Engine::GameObject* go) {
+            std::string path = go->name();
+            for (Engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+                path = t->gameObject()->name() + "/" + path;
+            ++census[path];
+        },
+        true);
+    return census;
+}
+
+// The world at one moment.
+struct Sample {
+    size_t objects = 0, tasks = 0;
+    double heapMB = 0, residentMB = 0;
+    bool taken = false;
+    std::map<std::string, int> census;  // objects by path, with TARN_RUN_GROWTH
+};
 
 struct Played {
     int rc = 1;
@@ -114,6 +133,8 @@ struct Played {
     std::vector<long> moments[kMoments];  // the frames (0-based) each moment's line came in
     size_t peakObjects = 0, peakTasks = 0, endObjects = 0, endTasks = 0;
     double peakMB = 0, endMB = 0;
+    Sample homeStart, homeEnd;            // the first and the last home
+    std::vector<std::string> firstLines;  // each frame's first log line, with TARN_RUN_WORST
 };
 
 // Times each frame from the start of its input phase to the end of its end-of-frame phase; what
@@ -121,11 +142,20 @@ struct Played {
 // game's frame. The baseline and the samples are taken outside those spans.
 class FrameRecorder {
 public:
-    explicit FrameRecorder(Played& played) : m_played(played), m_copy(1920, 1080) {
+    explicit FrameRecorder(Played& played)
+        : m_played(played),
+          m_copy(1920, 1080),
+          m_lines(std::getenv("TARN_RUN_WORST") != nullptr),
+          m_census(std::getenv("TARN_RUN_GROWTH") != nullptr) {
         auto& world = Engine::World::Get();
         m_begin = world.AddHook(Engine::FramePhase::Input, [this] { m_start = Now(); });
         m_end = world.AddHook(Engine::FramePhase::EndOfFrame, [this] { EndFrame(); });
         m_log = Engine::Debug::AddListener([this](const Engine::LogEntry& entry) {
+            if (m_lines && m_played.firstLines.size() <= static_cast<size_t>(m_played.frames))
+                m_played.firstLines.resize(static_cast<size_t>(m_played.frames) + 1);
+            if (m_lines && m_played.firstLines.back().empty()) m_played.firstLines.back() = entry.message;
+            if (IsPreScreen(entry.message)) m_preScreen = true;
+            if (m_preScreen && IsMenu(entry.message)) m_home = true, m_preScreen = false;
             const int moment = MomentOf(entry.message);
             auto& frames = moment < 0 ? m_none : m_played.moments[moment];
             if (moment >= 0 && (frames.empty() || frames.back() != m_played.frames))
@@ -154,9 +184,16 @@ private:
         m_played.endTasks = world.PendingTaskCount();
         m_played.peakObjects = std::max(m_played.peakObjects, m_played.endObjects);
         m_played.peakTasks = std::max(m_played.peakTasks, m_played.endTasks);
-        if (frame % kMemorySampleFrames == 1) {
+        if (frame % kMemorySampleFrames == 1 || m_home) {
             m_played.endMB = ResidentMB();
             m_played.peakMB = std::max(m_played.peakMB, m_played.endMB);
+        }
+        if (m_home) {
+            // Taken at the end of the frame that showed it, outside the frame's time.
+            Sample& sample = m_played.homeStart.taken ? m_played.homeEnd : m_played.homeStart;
+            sample = {m_played.endObjects, m_played.endTasks, HeapMB(), m_played.endMB, true, {}};
+            if (m_census) sample.census = Census();
+            m_home = false;
         }
         if (frame % kBaselineSampleFrames == 1) {
             const double t0 = Now();
@@ -170,24 +207,25 @@ private:
     int m_begin = 0, m_end = 0, m_log = 0;
     std::vector<long> m_none;
     double m_start = 0;
+    bool m_lines = false, m_census = false, m_preScreen = false, m_home = false;
 };
 
 Played Play(const std::string& script, bool renderEveryFrame) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarn-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    const std::filesystem::path data = pattern;
+    const TarnBench::ScratchFolder data;
+    if (!data) return {};
     auto& world = Engine::World::Get();
     world.Reset();
     Engine::Application::SetIsDebugBuild(true);
-    Engine::FileSystem::SetPersistentDataPath(data);
+    Engine::FileSystem::SetPersistentDataPath(data.path());
     Engine::RenderPipeline::SetRenderEveryFrame(renderEveryFrame);
+    Engine::Screen::SetResolution(1920, 1080);
     Tarn::App::Options options;
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
     options.script = script;
     Played played;
     {
         FrameRecorder recorder(played);
-        Silenced quiet;
+        const TarnBench::Silenced quiet(true);
         const double t0 = Now();
         const std::clock_t c0 = std::clock();
         played.rc = Tarn::App::RunInputScript(options);
@@ -196,8 +234,6 @@ Played Play(const std::string& script, bool renderEveryFrame) {
     }
     Engine::RenderPipeline::SetRenderEveryFrame(false);
     world.Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
     return played;
 }
 
@@ -251,6 +287,28 @@ void Report(benchmark::State& state, const Played& p) {
     state.counters["end_tasks"] = static_cast<double>(p.endTasks);
     state.counters["peak_MB"] = p.peakMB;
     state.counters["end_MB"] = p.endMB;
+    // Home early and late: a game that keeps what it no longer shows ends above 1.
+    if (p.homeStart.taken && p.homeEnd.taken) {
+        const Sample &a = p.homeStart, &b = p.homeEnd;
+        auto ratio = [](double end, double start) { return start > 0 ? end / start : 0; };
+        state.counters["home_objects_start"] = static_cast<double>(a.objects);
+        state.counters["home_objects_end"] = static_cast<double>(b.objects);
+        state.counters["home_objects_x_start"] =
+            ratio(static_cast<double>(b.objects), static_cast<double>(a.objects));
+        state.counters["home_tasks_start"] = static_cast<double>(a.tasks);
+        state.counters["home_tasks_end"] = static_cast<double>(b.tasks);
+        state.counters["home_heap_MB_start"] = a.heapMB;
+        state.counters["home_heap_MB_end"] = b.heapMB;
+        state.counters["home_heap_x_start"] = ratio(b.heapMB, a.heapMB);
+        state.counters["home_rss_MB_start"] = a.residentMB;
+        state.counters["home_rss_MB_end"] = b.residentMB;
+        state.counters["home_rss_x_start"] = ratio(b.residentMB, a.residentMB);
+        for (const auto& [path, n] : b.census) {
+            const auto early = a.census.find(path);
+            const int before = early == a.census.end() ? 0 : early->second;
+            if (n > before) std::fprintf(stderr, "  +%d %s\n", n - before, path.c_str());
+        }
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -263,10 +321,12 @@ void Report(benchmark::State& state, const Played& p) {
         const size_t k = std::min(order.size(), static_cast<size_t>(std::max(0, std::atoi(n))));
         std::partial_sort(order.begin(), order.begin() + static_cast<long>(k), order.end(),
                           [&p](long a, long b) { return p.frameSeconds[a] > p.frameSeconds[b]; });
-        for (size_t i = 0; i < k; ++i)
-            std::fprintf(stderr, "  frame %ld: %.1f ms (%.6f,%.6f)\n", order[i] + 1,
-                         p.frameSeconds[order[i]] * 1000, p.frameStarts[order[i]],
-                         p.frameStarts[order[i]] + p.frameSeconds[order[i]]);
+        for (size_t i = 0; i < k; ++i) {
+            const auto at = static_cast<size_t>(order[i]);
+            std::fprintf(stderr, "  frame %ld: %.1f ms (%.6f,%.6f) %.80s\n", order[i] + 1,
+                         p.frameSeconds[at] * 1000, p.frameStarts[at], p.frameStarts[at] + p.frameSeconds[at],
+                         at < p.firstLines.size() ? p.firstLines[at].c_str() : "");
+        }
     }
 }
 
@@ -296,8 +356,9 @@ std::vector<std::string> Scripts() {
         }
         return scripts;
     }
-    scripts.push_back((folder / "chapter1.txt").string());
-    if (std::filesystem::exists(folder / "game.txt")) scripts.push_back((folder / "game.txt").string());
+    // The whole road holds the chapter; alone, the chapter stands for it.
+    const bool whole = std::filesystem::exists(folder / "game.txt");
+    scripts.push_back((folder / (whole ? "game.txt" : "chapter1.txt")).string());
     return scripts;
 }
 

@@ -5,24 +5,17 @@
 // and x_remap, the panorama remap alone (the sky of the same camera into the same frame). The
 // counter allocs reports heap allocations per frame drawn (a steady frame should make none).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/InputFrontEnd.h"
 #include "app/Options.h"
 #include "bench/AllocationCounter.h"
+#include "bench/ChapterScript.h"
 #include "bench/PairedRatio.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/files/FileSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/PanoramaSampler.h"
@@ -65,18 +58,6 @@ std::shared_ptr<Texture> SkyPicture(const Camera& camera) {
     return RenderSettings::skybox() ? RenderSettings::skybox()->mainTexture() : nullptr;
 }
 
-// chapter1.txt up to the line `shot NAME`, written into the folder.
-std::string ScriptUpTo(const std::string& shot, const std::filesystem::path& folder) {
-    std::ifstream in(std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/chapter1.txt");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
-    const size_t at = text.find("\nshot " + shot + "\n");
-    const std::filesystem::path file = folder / ("up-to-" + shot + ".txt");
-    std::ofstream(file) << text.substr(0, at == std::string::npos ? text.size() : at + shot.size() + 7);
-    return file.string();
-}
-
 // One moment's frame: milliseconds, allocations per frame and the two ratios.
 struct Moment {
     double ms = 0, allocs = 0, xWrite = 0, xRemap = 0;
@@ -112,41 +93,25 @@ Moment MeasureFrame() {
 // The chapter plays once (a second play in one process is not supported); the loop times the
 // Study's frame, and both moments' figures are counters.
 void BM_ScreenFrames(benchmark::State& state) {
-    char pattern[] = "/tmp/tarn-bench-XXXXXX";
-    const char* dir = mkdtemp(pattern);
+    const TarnBench::ScratchFolder dir;
     if (!dir) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    Tarn::App::Options options;
-    options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
-    options.script = ScriptUpTo("cinema", dir);
-    Application::SetIsDebugBuild(true);
-    FileSystem::SetPersistentDataPath(dir);
-    Screen::SetResolution(1920, 1080);
+    const Tarn::App::Options options = TarnBench::ChapterUpTo("study_bar", dir);
     Moment study, cinema;
-    // The run's transcript is not the benchmark's output: standard output goes to nowhere for it.
-    std::fflush(stdout);
-    const int kept = dup(STDOUT_FILENO);
-    if (const int none = open("/dev/null", O_WRONLY); none >= 0) {
-        dup2(none, STDOUT_FILENO);
-        close(none);
+    int rc = 0;
+    {
+        const TarnBench::Silenced quiet;
+        rc = Tarn::App::RunInputScriptThen(options, [&](std::string_view shot) {
+            if (shot == "study_bar") {
+                for (auto _ : state) RenderPipeline::RenderFrame();
+                study = MeasureFrame();
+            } else if (shot == "cinema") {
+                cinema = MeasureFrame();
+            }
+        });
     }
-    const int rc = Tarn::App::RunInputScriptThen(options, [&](std::string_view shot) {
-        if (shot == "study_bar") {
-            for (auto _ : state) RenderPipeline::RenderFrame();
-            study = MeasureFrame();
-        } else if (shot == "cinema") {
-            cinema = MeasureFrame();
-        }
-    });
-    std::fflush(stdout);
-    if (kept >= 0) {
-        dup2(kept, STDOUT_FILENO);
-        close(kept);
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     if (rc != 0 || !study.measured || !cinema.measured) {
         state.SkipWithError("the chapter's script did not reach both moments");
         return;

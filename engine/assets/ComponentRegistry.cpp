@@ -1,6 +1,7 @@
 #include "engine/assets/ComponentRegistry.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -27,6 +28,22 @@ namespace {
 struct Registry {
     std::map<std::type_index, ComponentEntry> byCpp;
     std::vector<std::type_index> order;
+    // Content names its components by name, once per component of every template it builds: the
+    // names are indexed on the first lookup after a registration (a full name wins over a simple
+    // one; of two types with one simple name, the first registered).
+    std::map<std::string, const ComponentEntry*, std::less<>> byFullName, bySimpleName;
+    bool namesIndexed = false;
+
+    void IndexNames() {
+        byFullName.clear();
+        bySimpleName.clear();
+        for (const auto& idx : order) {
+            const ComponentEntry& e = byCpp.at(idx);
+            byFullName.emplace(std::string(e.type->FullName()), &e);
+            bySimpleName.emplace(std::string(e.type->Name()), &e);
+        }
+        namesIndexed = true;
+    }
 };
 Registry& Get() {
     static Registry* r = new Registry();
@@ -38,6 +55,7 @@ void RegisterComponentEntry(const std::type_info& cppType, ComponentEntry entry)
     auto& r = Get();
     auto [it, inserted] = r.byCpp.emplace(std::type_index(cppType), entry);
     if (inserted) r.order.push_back(std::type_index(cppType));
+    r.namesIndexed = false;
 }
 
 const ComponentEntry* FindComponentEntry(const std::type_info& cppType) {
@@ -52,14 +70,9 @@ const ComponentEntry* FindComponentEntry(const TypeInfo& type) {
 
 const ComponentEntry* FindComponentEntry(std::string_view name) {
     auto& r = Get();
-    for (const auto& idx : r.order) {
-        const ComponentEntry& e = r.byCpp.at(idx);
-        if (e.type->FullName() == name) return &e;
-    }
-    for (const auto& idx : r.order) {
-        const ComponentEntry& e = r.byCpp.at(idx);
-        if (e.type->Name() == name) return &e;
-    }
+    if (!r.namesIndexed) r.IndexNames();
+    if (auto it = r.byFullName.find(name); it != r.byFullName.end()) return it->second;
+    if (auto it = r.bySimpleName.find(name); it != r.bySimpleName.end()) return it->second;
     return nullptr;
 }
 

@@ -14,7 +14,12 @@
 namespace Engine {
 
 void PanoramaSky::Awake() {
-    if (!panorama.empty()) Apply(panorama);
+    if (!panorama.empty() && Apply(panorama)) m_applied = RenderSettings::skybox();
+}
+
+void PanoramaSky::OnDestroy() {
+    const std::shared_ptr<Material> applied = m_applied.lock();
+    if (applied && RenderSettings::skybox() == applied) RenderSettings::SetSkybox(nullptr);
 }
 
 bool PanoramaSky::Apply(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "engine/render/RenderTarget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -45,22 +46,24 @@ void RenderTarget::BlendPixel(int x, int y, Color c) {
 
 void RenderTarget::Clear(Color c) {
     if (m_clip.empty()) return;
-    // Every frame starts with a clear of the whole screen: the colour is stored once, the way Set
-    // stores it, and its bytes copied along the rows.
-    PixelBuffer& pixels = m_texture->pixelBuffer();
+    // The colour is converted once, into the clip's first pixel; the rest of that row repeats it
+    // and the other rows copy that row (a camera clearing to its colour did this per pixel).
+    PixelBuffer& buffer = m_texture->pixelBuffer();
     const int x0 = m_viewport.x + m_clip.x, y0 = m_viewport.y + m_clip.y;
-    pixels.Set(x0, y0, c);
-    const size_t channels = static_cast<size_t>(pixels.channels()), span = m_clip.width * channels;
-    auto fill = [&](auto row) {
-        auto* first = row(y0) + x0 * channels;
-        for (size_t i = channels; i < span; ++i) first[i] = first[i - channels];
-        for (int y = y0 + 1; y < y0 + m_clip.height; ++y)
-            std::memcpy(row(y) + x0 * channels, first, span * sizeof(*first));
+    buffer.Set(x0, y0, c);
+    const size_t pixel = static_cast<size_t>(buffer.channels()) * (buffer.is8Bit() ? 1 : sizeof(float));
+    const size_t row = pixel * static_cast<size_t>(m_clip.width);
+    auto rowAt = [&buffer, pixel, x0](int y) {
+        uint8_t* start = buffer.is8Bit() ? buffer.Row8(y) : reinterpret_cast<uint8_t*>(buffer.RowF(y));
+        return start + pixel * static_cast<size_t>(x0);
     };
-    if (pixels.is8Bit())
-        fill([&](int y) { return pixels.Row8(y); });
-    else
-        fill([&](int y) { return pixels.RowF(y); });
+    uint8_t* first = rowAt(y0);
+    for (size_t done = pixel; done < row;) {
+        const size_t n = std::min(done, row - done);
+        std::memcpy(first + done, first, n);
+        done += n;
+    }
+    for (int y = y0 + 1; y < y0 + m_clip.height; ++y) std::memcpy(rowAt(y), first, row);
 }
 
 PixelRect RenderTarget::Covered(float x0, float y0, float x1, float y1) const {

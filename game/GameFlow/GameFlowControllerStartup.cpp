@@ -548,6 +548,9 @@ void GameFlowController::UnloadIngame() {
     Step("UnloadIngame");
     UI::UIManager::I()->UnloadAsset(UI::UIType::Ingame);
     Panoramas::PanoramaManager::I()->UnloadCurrentScene();
+    // The chapter's mini-games go with it (their states stay for the record): kept, every one the
+    // player met would stay alive behind the home screen until the next game began.
+    Puzzles::PuzzleManager::I()->UnloadAll();
     RemoveEventListener();
 }
 

@@ -49,17 +49,9 @@ Engine::Task<void> PhotoLinkHandler_FileIO::Save(const Engine::Texture2D* textur
         Utilities::TextureIOHelper::QueueTex2DPNG(texture, path);
     if (!write) throw std::runtime_error("The picture was not written to " + path);
     m_write = write;
-    co_await AwaitWrite(std::move(write), std::move(path));
-}
-
-Engine::Task<void> PhotoLinkHandler_FileIO::AwaitWrite(
-    std::shared_ptr<const Utilities::TextureIOHelper::PictureWrite> write, std::string path) {
-    // Polled each frame: the handler may be gone by the time the file is written.
-    while (!write->IsDone()) co_await Engine::NextFrame{};
-    if (!write->ok) {
-        Engine::Debug::LogError(write->error);
-        throw std::runtime_error("The picture was not written to " + path);
-    }
+    // Awaited through its own task, which touches nothing of the handler: the handler may be gone
+    // by the time the file is written.
+    co_await Utilities::TextureIOHelper::AwaitPictureWrite(std::move(write));
 }
 
 Engine::Task<std::shared_ptr<Engine::Texture2D>> PhotoLinkHandler_FileIO::Load() {

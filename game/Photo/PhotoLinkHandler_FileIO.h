@@ -41,8 +41,6 @@ public:
 
 private:
     void LogRefusedName() const;
-    static Engine::Task<void> AwaitWrite(
-        std::shared_ptr<const Utilities::TextureIOHelper::PictureWrite> write, std::string path);
 
     std::shared_ptr<const Utilities::TextureIOHelper::PictureWrite> m_write;
 };

@@ -78,10 +78,16 @@ std::shared_ptr<const PictureWrite> QueueTex2DPNG(const Engine::Texture2D* textu
 Engine::Task<void> SaveTex2DPNGAsync(const Engine::Texture2D* texture, std::string path) {
     std::shared_ptr<const PictureWrite> write = QueueTex2DPNG(texture, path);
     if (!write) throw std::runtime_error("The picture was not written to " + path);
+    co_await AwaitPictureWrite(std::move(write));
+}
+
+Engine::Task<void> AwaitPictureWrite(std::shared_ptr<const PictureWrite> write) {
     while (!write->IsDone()) co_await Engine::NextFrame{};
+    // The worker is done with the pixels, and nothing reads them once the write is done.
+    write->pixels = Engine::PixelBuffer();
     if (!write->ok) {
         Engine::Debug::LogError(write->error);
-        throw std::runtime_error("The picture was not written to " + path);
+        throw std::runtime_error("The picture was not written to " + write->path);
     }
 }
 

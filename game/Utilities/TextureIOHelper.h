@@ -17,9 +17,11 @@ namespace Tarn::Utilities::TextureIOHelper {
 // encoded, or the write failed.
 bool SaveTex2DPNG(const Engine::Texture2D* texture, const std::string& path);
 // A picture on its way to its file: the pixels as they were when it was queued, and the outcome
-// the file worker leaves (read `done` first; `ok` and `error` are set before it).
+// the file worker leaves (read `done` first; `ok` and `error` are set before it). Once the write is
+// told on the frame loop (AwaitPictureWrite) the pixels are let go: the file holds the picture,
+// and a photo that kept its copy would hold a screen's worth of memory for the rest of the run.
 struct PictureWrite {
-    Engine::PixelBuffer pixels;
+    mutable Engine::PixelBuffer pixels;
     Engine::TextureFormat format = Engine::TextureFormat::RGBA32;
     std::string path;
     std::atomic<bool> done = false;
@@ -34,6 +36,9 @@ std::shared_ptr<const PictureWrite> QueueTex2DPNG(const Engine::Texture2D* textu
 // The same as a task that completes on the frame loop once the file is written, faulted (logged)
 // when it was not. The frame loop never waits for the encoding.
 Engine::Task<void> SaveTex2DPNGAsync(const Engine::Texture2D* texture, std::string path);
+// Completes on the frame loop once the queued picture is written, its pixels let go; faulted
+// (logged) when it was not written.
+Engine::Task<void> AwaitPictureWrite(std::shared_ptr<const PictureWrite> write);
 // Returns when every queued picture is in its file (or has failed).
 void WaitForPictureWrites();
 // A texture of the queued picture, the same as reading its file back once written.

@@ -7,13 +7,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "app/RunSetup.h"
+#include "engine/loop/World.h"
 #include "engine/prefs/FileBasedPrefs.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/text/Base64.h"
 #include "game/Common/Datas/FlowData.h"
 #include "game/Common/Datas/GameData.h"
@@ -21,6 +24,7 @@
 #include "game/Common/DeviceCacher/DeviceRecordHelper.h"
 #include "game/Photo/Photo.h"
 #include "game/Photo/PhotoData.h"
+#include "game/Puzzles/PuzzleBase.h"
 #include "tests/app/DemoScript.h"
 #include "tests/app/ExpectInOrder.h"
 
@@ -33,8 +37,10 @@ using TarnTest::Ran;
 constexpr auto kBranch = Tarn::Branchs::Branch::Production;
 constexpr auto kEnvironment = Tarn::Common::BuildEnvironment::Develop;
 
-// A script in a fresh world on the data folder, its shots kept in `frames`.
-Ran Play(const fs::path& script, const TarnTest::TempFolder& data, const fs::path& frames) {
+// A script in a fresh world on the data folder, its shots kept in `frames`; `atShot` looks at the
+// world at each shot.
+Ran Play(const fs::path& script, const TarnTest::TempFolder& data, const fs::path& frames,
+         const std::function<void(std::string_view)>& atShot = nullptr) {
     Engine::World::Get().Reset();
     Tarn::App::Options options;
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
@@ -42,7 +48,8 @@ Ran Play(const fs::path& script, const TarnTest::TempFolder& data, const fs::pat
     options.framesDir = frames;
     Engine::Application::SetIsDebugBuild(true);
     Engine::FileSystem::SetPersistentDataPath(data.Path());
-    return TarnTest::Capture(Tarn::App::RunInputScript, options);
+    return TarnTest::Capture(
+        [&](const Tarn::App::Options& run) { return Tarn::App::RunInputScriptThen(run, atShot); }, options);
 }
 
 std::string SavedFlowRecord() {
@@ -82,7 +89,22 @@ struct ChapterOneEnded {
 
 TEST(ChapterTwoRunTest, ItPlaysFromChapterOnesEndSaveToTheCreditsAndHome) {
     ChapterOneEnded ended;
-    const Ran r = Play(TarnTest::kDemoScripts + "chapter2.txt", ended.data, ended.frames.Path());
+    // The script and a last look at home once the rating dialog has gone: what the chapter made
+    // does not stay behind the home screen.
+    TarnTest::TempFolder scripts;
+    const fs::path script = scripts.Path() / "chapter2-home.txt";
+    {
+        std::ifstream in(TarnTest::kDemoScripts + "chapter2.txt");
+        std::ofstream(script) << in.rdbuf() << "\nwait 0.5\nshot after_story\n";
+    }
+    size_t puzzlesAtHome = 1, objectsAtHome = 0;
+    bool skyAtHome = true;
+    const Ran r = Play(script, ended.data, ended.frames.Path(), [&](std::string_view shot) {
+        if (shot != "after_story") return;
+        puzzlesAtHome = Engine::FindObjectsOfType<Tarn::Puzzles::PuzzleBase>(true).size();
+        skyAtHome = Engine::RenderSettings::skybox() != nullptr;
+        objectsAtHome = Engine::World::Get().ObjectCount();
+    });
     ASSERT_EQ(0, r.rc) << r.err << r.out;
     ExpectInOrder(
         r.out, {
@@ -156,6 +178,11 @@ TEST(ChapterTwoRunTest, ItPlaysFromChapterOnesEndSaveToTheCreditsAndHome) {
     ASSERT_FALSE(home.empty());
     EXPECT_TRUE(DrewUnder(home, "Background/Ch2Beam"));
     EXPECT_FALSE(DrewUnder(home, "Background/Ch1Lamp"));
+
+    // Home after the story keeps neither the four keepsake puzzles nor the lamp room's sky.
+    EXPECT_GT(objectsAtHome, 0u);
+    EXPECT_EQ(puzzlesAtHome, 0u);
+    EXPECT_FALSE(skyAtHome);
 }
 
 // Chapter select after chapter 1: chapter 1 passed, chapter 2 the current one; confirmed, it

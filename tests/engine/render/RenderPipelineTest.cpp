@@ -191,3 +191,4 @@ TEST(RenderPipelineTest, RenderTargetsClipAndBlendWhatIsDrawn) {
     EXPECT_EQ(Color::green(), target.GetPixel(0, 3));
     EXPECT_EQ(Color(), target.GetPixel(1, 1));
 }
+

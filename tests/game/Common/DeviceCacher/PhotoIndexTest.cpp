@@ -613,6 +613,33 @@ TEST_F(PhotoIndexTest, APhotoCountsAtOnceAndIsListedOnceItsPictureIsWritten) {
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
 }
 
+// A written picture lets its copy of the pixels go once the loop is told (each photo taken used to
+// hold a screen's worth for the rest of the run); a failed one too, its task faulted.
+TEST_F(PhotoIndexTest, AWrittenPictureLetsItsPixelsGo) {
+    namespace IO = Tarn::Utilities::TextureIOHelper;
+    const fs::path folder = m_temp.Path() / "Photo";
+    fs::create_directories(folder / "blocked.png.tmp");  // the temporary file cannot be made
+    for (const auto& [name, written] : {std::pair{"kept.png", true}, std::pair{"blocked.png", false}}) {
+        SCOPED_TRACE(name);
+        auto write = IO::QueueTex2DPNG(&m_picture, (folder / name).string());
+        ASSERT_TRUE(write);
+        EXPECT_EQ(write->pixels.width(), m_picture.width()) << "kept while on its way";
+        Engine::LogCapture log;
+        Engine::Task<void> told = IO::AwaitPictureWrite(write);
+        IO::WaitForPictureWrites();
+        Engine::World::Get().Tick();
+        ASSERT_TRUE(told.IsCompleted());
+        EXPECT_EQ(write->pixels.width(), 0);
+        EXPECT_EQ(fs::is_regular_file(folder / name), written);
+        if (written) {
+            EXPECT_NO_THROW(told.GetResult());
+        } else {
+            EXPECT_THROW(told.GetResult(), std::runtime_error);
+            EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Failed to save"));
+        }
+    }
+}
+
 // The game ends while a picture is still being written (killed, or quitting without its quit
 // handler): the next start reads an index without it and finds no stray file.
 TEST_F(PhotoIndexTest, AnEndWhileAPictureIsWrittenLeavesAReadableIndexWithoutIt) {
