@@ -313,15 +313,22 @@ std::vector<std::shared_ptr<GameFlow::GameFlowInfo>> FlowNodes() {
     return nodes;
 }
 
-// The node where the flow first enters the panorama: a chapter's first node enters the chapter's
-// own panorama, any node one its panorama action or a walk among its results names. Without a
-// key, the first node. Sets `error` for a panorama no node enters.
+// The node where the flow first enters the panorama: a chapter's first node stands in the
+// chapter's own panorama, a node with a panorama action switches to it, and the node after one
+// whose results walk there stands in it. Without a key, the first node. Sets `error` for a
+// panorama no node enters.
 int32_t EntryNodeOf(const std::string& key, std::string& error) {
     const auto nodes = FlowNodes();
+    if (nodes.empty()) {
+        error = "the content pack has no flow";
+        return 0;
+    }
+    if (key.empty()) return nodes.front()->GameFlowId->Id;
     int32_t chapter = 0;
+    bool walked = false;  // the node before walked to the panorama
     for (const auto& node : nodes) {
         const int32_t id = node->GameFlowId->Id;
-        if (key.empty()) return id;
+        if (walked) return id;
         if (id / GameFlow::GameFlowId::OFFSET_CHAPTER != chapter) {
             chapter = id / GameFlow::GameFlowId::OFFSET_CHAPTER;
             if (Panoramas::PanoramaManager::GetPanorama(static_cast<Common::Chapter>(chapter)) == key)
@@ -331,12 +338,12 @@ int32_t EntryNodeOf(const std::string& key, std::string& error) {
             if (!action) continue;
             if (action->Type == GameFlow::GameFlowType::Panorama && action->Value == key) return id;
             for (const auto& result : action->Results)
-                if (result.Action && result.Action->Type == Common::ActionType::Panorama_Enter_Walk &&
-                    result.Action->Value == key)
-                    return id;
+                walked = walked ||
+                         (result.Action && result.Action->Type == Common::ActionType::Panorama_Enter_Walk &&
+                          result.Action->Value == key);
         }
     }
-    error = nodes.empty() ? "the content pack has no flow" : "no flow node enters the panorama " + key;
+    error = "no flow node enters the panorama " + key;
     return 0;
 }
 

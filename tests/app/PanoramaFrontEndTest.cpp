@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,31 @@ TEST(PanoramaFrontEndTest, AKeyNoFlowNodeEntersFails) {
     EXPECT_NE(r.err.find("tarn: no flow node enters the panorama Panorama/Ch1/Attic"), std::string::npos)
         << r.err;
     EXPECT_EQ(r.out.find("Flow jump"), std::string::npos) << r.out;
+}
+
+// A panorama a node's results walk to is first entered at the node after it: in a pack whose
+// drawer walks to the Study, the jump for the Study is to the node after the drawer's.
+TEST(PanoramaFrontEndTest, APanoramaWalkedToIsEnteredAtTheNextNode) {
+    TarnTest::TempFolder pack, data;
+    std::filesystem::copy(std::string(TARN_SOURCE_DIR) + "/content/demo", pack.Path(),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path flow = pack.Path() / "settings/Branchs/Production/GameFlowSetting.json";
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::ifstream(flow));
+    json.at("Infos").at(0).at("Actions").at(2).at("Results").push_back(
+        {{"Action", {{"Type", 350}, {"State", 1}, {"Value", "Panorama/Ch1/Study"}}}});
+    std::ofstream(flow) << json.dump(2);
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
+    Tarn::App::Options options;
+    options.content = pack.Path().string();
+    options.panorama = "Panorama/Ch1/Study";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunPanorama(options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0, rc) << err;
+    ExpectInOrder(out, {"Flow jump to 10102", "Panorama Panorama/Ch1/Study",
+                        "Action Panorama_End End Panorama/Ch1/Study", "Done."});
 }
 
 TEST(PanoramaFrontEndTest, TheKeyIsOptional) {
