@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/BootRun.h"
+#include "app/ChapterPrinter.h"
 #include "app/ClockPrinter.h"
 #include "app/InputFrontEnd.h"
 #include "app/PhotographyFrontEnd.h"
@@ -18,7 +19,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Application.h"
-#include "engine/async/Task.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
@@ -34,7 +34,6 @@
 #include "game/Common/GameEvent/ActionEvent.h"
 #include "game/Debug/DebugConsoleOptions.h"
 #include "game/Flags/FlagManager.h"
-#include "game/GameFlow/GameFlowController.h"
 #include "game/GameFlow/GameFlowInfo.h"
 #include "game/GameFlow/GameFlowSetting.h"
 #include "game/GameFlow/Main.h"
@@ -42,7 +41,6 @@
 #include "game/Input/InputManager.h"
 #include "game/NPs/NPCameraLookBase.h"
 #include "game/NPs/NPHandlerBase.h"
-#include "game/NPs/NPManager.h"
 #include "game/Panoramas/PanoramaManager.h"
 #include "game/Panoramas/PanoramaScene.h"
 #include "game/Panoramas/PanoramaSwitchedEvent.h"
@@ -53,6 +51,7 @@
 #include "game/Settings/DebuggerSetting.h"
 #include "game/Settings/GameSetting.h"
 #include "game/Settings/SettingManager.h"
+#include "game/Talk/TalkChoice.h"
 #include "game/Talk/TalkManager.h"
 #include "game/Transitions/TransitionHandler.h"
 #include "game/UI/Common/BackUIHandler.h"
@@ -68,9 +67,22 @@ namespace {
 
 using Utilities::DomainEvents;
 
+// The lines printed so far this run, for the script's `until`.
+std::vector<std::string>& Printed() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
 void Print(const std::string& line) {
     std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str());
     std::fflush(stdout);
+    Printed().push_back(line);
+}
+
+bool WasPrinted(std::string_view text) {
+    const auto& lines = Printed();
+    return std::any_of(lines.begin(), lines.end(),
+                       [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 // The in-memory achievement back end, telling each unlock.
@@ -151,6 +163,7 @@ public:
             Print("Back top " + (top.empty() ? std::string("none") : top));
             m_top = top;
         }
+        WatchChoice();
         WatchPointAnimators();
         WatchLooks();
         WatchBackButton();
@@ -160,6 +173,15 @@ public:
     const Engine::Lifetime& GetLifetime() const { return m_life; }
 
 private:
+    // A talk's choice as it shows, with its answers.
+    void WatchChoice() {
+        TalkChoice* shown = nullptr;
+        for (TalkChoice* choice : Engine::FindObjectsOfType<TalkChoice>(true))
+            if (choice->gameObject()->activeInHierarchy()) shown = choice;
+        if (shown && shown != m_choice.get()) Print("Choice: " + ChapterPrinter::DescribeChoice(*shown));
+        m_choice = shown;
+    }
+
     // The state each point's animator moved to ("Animator Drawer Open"); the first state seen is
     // where the point starts, not news.
     void WatchPointAnimators() {
@@ -258,6 +280,7 @@ private:
         }
     }
 
+    Engine::Ref<TalkChoice> m_choice;
     std::vector<Engine::Ref<Puzzles::StarBox::PuzzleStarBox>> m_starBoxes;
     std::vector<Engine::Ref<Puzzles::PasswordLock>> m_keypads;
     std::vector<Engine::Rx::Subscription> m_keySubscriptions;
@@ -278,17 +301,58 @@ void PrintAchievements() {
             branch->Achievement, std::make_shared<PrintingUnlocker>(branch->Achievement.get()));
 }
 
-// The flow node the --current and --passed options describe: the node holding the last puzzle
-// reached, else the first node after the one holding the last talk passed (in id order); 0
-// without either. Sets `error` for a key no node holds.
-int32_t FlowPositionOf(const Options& run, std::string& error) {
-    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
-    if ((run.current.empty() && run.passed.empty()) || !branch || !branch->GameFlow) return 0;
+// The branch's flow nodes in id order.
+std::vector<std::shared_ptr<GameFlow::GameFlowInfo>> FlowNodes() {
     std::vector<std::shared_ptr<GameFlow::GameFlowInfo>> nodes;
+    Branchs::BranchInfo* branch = Settings::SettingManager::TryBranch();
+    if (!branch || !branch->GameFlow) return nodes;
     for (const auto& info : branch->GameFlow->Infos)
         if (info && info->GameFlowId) nodes.push_back(info);
     std::sort(nodes.begin(), nodes.end(),
               [](const auto& a, const auto& b) { return a->GameFlowId->Id < b->GameFlowId->Id; });
+    return nodes;
+}
+
+// The node where the flow first enters the panorama: a chapter's first node stands in the
+// chapter's own panorama, a node with a panorama action switches to it, and the node after one
+// whose results walk there stands in it. Without a key, the first node. Sets `error` for a
+// panorama no node enters.
+int32_t EntryNodeOf(const std::string& key, std::string& error) {
+    const auto nodes = FlowNodes();
+    if (nodes.empty()) {
+        error = "the content pack has no flow";
+        return 0;
+    }
+    if (key.empty()) return nodes.front()->GameFlowId->Id;
+    int32_t chapter = 0;
+    bool walked = false;  // the node before walked to the panorama
+    for (const auto& node : nodes) {
+        const int32_t id = node->GameFlowId->Id;
+        if (walked) return id;
+        if (id / GameFlow::GameFlowId::OFFSET_CHAPTER != chapter) {
+            chapter = id / GameFlow::GameFlowId::OFFSET_CHAPTER;
+            if (Panoramas::PanoramaManager::GetPanorama(static_cast<Common::Chapter>(chapter)) == key)
+                return id;
+        }
+        for (const auto& action : node->Actions) {
+            if (!action) continue;
+            if (action->Type == GameFlow::GameFlowType::Panorama && action->Value == key) return id;
+            for (const auto& result : action->Results)
+                walked = walked ||
+                         (result.Action && result.Action->Type == Common::ActionType::Panorama_Enter_Walk &&
+                          result.Action->Value == key);
+        }
+    }
+    error = "no flow node enters the panorama " + key;
+    return 0;
+}
+
+// The flow node the run starts at. With --current or --passed: the node holding the last puzzle
+// reached, else the first node after the one holding the last talk passed (in id order). Without
+// them: the node where the --panorama key is first entered. Sets `error` for a key no node holds.
+int32_t FlowPositionOf(const Options& run, std::string& error) {
+    if (run.current.empty() && run.passed.empty()) return EntryNodeOf(run.panorama.value_or(""), error);
+    const auto nodes = FlowNodes();
     auto nodeOf = [&](const std::string& key) -> int {
         for (size_t i = 0; i < nodes.size(); ++i)
             for (const auto& action : nodes[i]->Actions)
@@ -309,19 +373,6 @@ int32_t FlowPositionOf(const Options& run, std::string& error) {
     return nodes[at + 1]->GameFlowId->Id;
 }
 
-// Plain --panorama: the run leaves the home screen for the in-game root and sets up the
-// managers a panorama reads, without the flow's progress.
-void InitManagers() {
-    LeaveHomeForIngame();
-    Puzzles::PuzzleManager::I()->Init(true);
-    // The points of the chapter, asking the start-up's controller about the flow.
-    NPManager::I()->Init(Main::IsAwakened() && !Main::IsDestroyed() ? Main::I()->Controller() : nullptr);
-    NPManager::I()->SetChapter(Common::Chapter::Ch1);
-    // The flow's dispatcher takes the points' actions (a puzzle's start loads and enters it).
-    if (Main::IsAwakened() && !Main::IsDestroyed())
-        if (GameFlowController* controller = Main::I()->Controller()) controller->AddEventListener();
-}
-
 int Run(const Options& run, Engine::InputScript* script) {
     auto& world = Engine::World::Get();
     if (!StartOnMain(run.content, FrameStep(run))) {
@@ -329,6 +380,7 @@ int Run(const Options& run, Engine::InputScript* script) {
         Print("Done.");  // --frames ended the run on its way home
         return 0;
     }
+    Printed().clear();
     std::string error;
     const int32_t position = FlowPositionOf(run, error);
     if (!error.empty()) {
@@ -336,55 +388,34 @@ int Run(const Options& run, Engine::InputScript* script) {
         return 2;
     }
     PrintAchievements();
-    std::optional<Engine::Task<void>> switching;
-    std::string key;
-    if (position) {
-        // The debug console's flow jump stores a record at the node, and the debug start enters
-        // the chapter there: the flow itself replays what went before, switches to the node's
-        // panorama and plays the node.
-        Settings::GameSetting* game = Settings::SettingManager::I()->Game();
-        if (!game || !game->Debugger || !Main::IsAwakened()) {
-            std::fprintf(stderr, "tarn: no debugger setting to jump with\n");
-            return 1;
-        }
-        Print(Engine::Format("Flow jump to {0}", position));
-        DebugTools::DebugConsoleOptions::I().SetTargetGameFlowIdManual(std::to_string(position));
-        Main::I()->TriggerDebugGameStart(*game->Debugger);
-    } else {
-        InitManagers();
-        if (!Engine::Application::quitRequested()) world.Tick(FrameStep(run));
+    // The debug console's flow jump stores a record at the node, and the debug start enters the
+    // chapter there: the flow itself replays what went before, switches to the node's panorama
+    // and plays the node.
+    Settings::GameSetting* game = Settings::SettingManager::I()->Game();
+    if (!game || !game->Debugger || !Main::IsAwakened()) {
+        std::fprintf(stderr, "tarn: no debugger setting to jump with\n");
+        return 1;
     }
     PanoramaPrinter printer;
     printer.Watch();
-    auto* panoramas = Panoramas::PanoramaManager::I();
-    if (!position) {
-        key = run.panorama->empty() ? Panoramas::PanoramaManager::GetPanorama(Common::Chapter::Ch1)
-                                    : *run.panorama;
-        Print("Switch to " + (key.empty() ? std::string("(none)") : key));
-        switching.emplace(panoramas->SwitchPanorama(key, 0));
-    }
+    Print(Engine::Format("Flow jump to {0}", position));
+    DebugTools::DebugConsoleOptions::I().SetTargetGameFlowIdManual(std::to_string(position));
+    Main::I()->TriggerDebugGameStart(*game->Debugger);
     bool faded = false;
     PhotographyFrontEnd photography(Print);
     if (script) {
         script->frameTime = FrameStep(run);
         script->Locate = LocateOnScreen;
+        script->Printed = WasPrinted;
         photography.Attach(*script);
     }
-    const float end = Engine::Time::time() + run.seconds;
+    // The panorama shows for the asked time from the flow's arrival on.
+    float end = Engine::Time::time() + run.seconds;
     while (!faded || (script && !script->Done()) || Engine::Time::time() < end) {
-        if (switching && switching->IsCompleted() && !faded) {
-            try {
-                switching->GetResult();
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "tarn: %s\n", e.what());
-                return 1;
-            }
+        // The flow has entered once its arrival in the panorama is told.
+        if (!faded && !printer.Arrived().empty()) {
             faded = true;
-            if (Panoramas::PanoramaScene* scene = panoramas->CurrentScene()) scene->OnFadeSequence();
-        }
-        // After a jump the flow has entered once its arrival in the panorama is told.
-        if (!switching && !faded && !printer.Arrived().empty()) {
-            faded = true;
+            end = Engine::Time::time() + run.seconds;
             if (!run.panorama->empty() && printer.Arrived() != *run.panorama) {
                 std::fprintf(stderr, "tarn: the flow at %d is in %s, not %s\n", position,
                              printer.Arrived().c_str(), run.panorama->c_str());

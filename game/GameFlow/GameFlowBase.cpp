@@ -959,9 +959,14 @@ GameFlowBase::ActionList GameFlowBase::GetCurrentChapterAction(const Common::Flo
     for (int32_t passed : record.PassGroups) {
         auto info = Find(passed);
         if (!info) {
-            // A record written against another graph: its unknown nodes give nothing to replay.
-            Engine::Debug::LogWarning(
-                Engine::Format("[GameFlow] Passed node {0} is not in the flow graph; skipped.", passed));
+            // Unknown nodes give nothing to replay. A debug record passes every earlier group of
+            // its step, also groups the graph leaves out: those are skipped quietly. Any other
+            // unknown id is a record written against another graph.
+            const int32_t stepBase = recordId - recordId % GameFlowId::OFFSET_STEP;
+            const bool earlierGroup = passed > stepBase && passed < recordId;
+            if (!earlierGroup)
+                Engine::Debug::LogWarning(
+                    Engine::Format("[GameFlow] Passed node {0} is not in the flow graph; skipped.", passed));
             continue;
         }
         for (const ActionPtr& action : info->Actions) {

@@ -17,12 +17,13 @@
 
 namespace {
 
-// A debug entry point and the line its scene prints once it is reached.
+// A debug entry point and the lines, in order, it prints on its way to its scene.
 struct EntryCase {
     const char* name;
     std::function<int(const Tarn::App::Options&)> run;
     std::function<void(Tarn::App::Options&)> set;
-    const char* reached;
+    std::vector<std::string> reached;
+    bool quiet = true;  // no warning on the way (the bundle framework logs its notes as warnings)
 };
 
 class EntryPointTest : public testing::TestWithParam<EntryCase> {};
@@ -47,33 +48,56 @@ TEST_P(EntryPointTest, ReachesItsSceneThroughTheOneStartUp) {
     ASSERT_EQ(rc, 0) << err;
     ExpectInOrder(err, {"[Controller] splash: the loading view", "[MainSceneLoader] loading _Main",
                         "[Start-up] InitLanguage(English)", "[Start-up] DisplayHome"});
-    EXPECT_NE(out.find(c.reached), std::string::npos) << out;
+    ExpectInOrder(out, c.reached);
     EXPECT_EQ(err.find("error:"), std::string::npos) << err;
+    if (c.quiet) EXPECT_EQ(err.find("warning:"), std::string::npos) << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DebugEntryPoints, EntryPointTest,
-    testing::Values(EntryCase{"Panorama", Tarn::App::RunPanorama,
+    testing::Values(EntryCase{"Panorama",
+                              Tarn::App::RunPanorama,
                               [](Tarn::App::Options& o) { o.panorama = "Panorama/Ch1/Study"; },
-                              "Action Panorama_End End Panorama/Ch1/Study"},
-                    EntryCase{"Talk", Tarn::App::RunPlay,
+                              {"Flow jump to 10201", "Panorama Panorama/Ch1/Study",
+                               "Action Panorama_End End Panorama/Ch1/Study"}},
+                    // Without a key: the chapter's first node, in the Hall.
+                    EntryCase{"ChaptersFirstPanorama",
+                              Tarn::App::RunPanorama,
+                              [](Tarn::App::Options& o) { o.panorama = ""; },
+                              {"Flow jump to 10101", "Panorama Panorama/Ch1/Hall",
+                               "Action Panorama_End End Panorama/Ch1/Hall"}},
+                    // Past the second group of a step: the jump passes a group the graph lacks.
+                    EntryCase{"PanoramaMidStep",
+                              Tarn::App::RunPanorama,
+                              [](Tarn::App::Options& o) {
+                                  o.panorama = "Panorama/Ch1/Study";
+                                  o.current = {"Puzzle/Ch1/StarBox"};
+                              },
+                              {"Flow jump to 10205", "Action Panorama_End End Panorama/Ch1/Study"}},
+                    EntryCase{"Talk",
+                              Tarn::App::RunPlay,
                               [](Tarn::App::Options& o) {
                                   o.play = "Talk/Ch1/Intro";
                                   o.script = std::string(TARN_SOURCE_DIR) + "/content/demo/scripts/talk.txt";
                               },
-                              "Talk End Talk/Ch1/Intro"},
-                    EntryCase{"Puzzle", Tarn::App::RunPuzzle,
+                              {"Talk End Talk/Ch1/Intro"}},
+                    EntryCase{"Puzzle",
+                              Tarn::App::RunPuzzle,
                               [](Tarn::App::Options& o) {
                                   o.puzzle = "Puzzle/Ch1/DeskBox";
                                   o.script = std::string(TARN_SOURCE_DIR) +
                                              "/content/demo/scripts/puzzle-deskbox.txt";
                               },
-                              "[Flow] Puzzle End Puzzle/Ch1/DeskBox"},
-                    EntryCase{"Bundles", Tarn::App::RunBundles, [](Tarn::App::Options& o) { o.bundles = ""; },
-                              "[Media] music Framework/Music/Theme plays"},
-                    EntryCase{"Credits", Tarn::App::RunCredits,
+                              {"[Flow] Puzzle End Puzzle/Ch1/DeskBox"}},
+                    EntryCase{"Bundles",
+                              Tarn::App::RunBundles,
+                              [](Tarn::App::Options& o) { o.bundles = ""; },
+                              {"[Media] music Framework/Music/Theme plays"},
+                              false},
+                    EntryCase{"Credits",
+                              Tarn::App::RunCredits,
                               [](Tarn::App::Options& o) { o.credits = true; },
-                              "[CommonUI] GameOver: the credits roll"}),
+                              {"[CommonUI] GameOver: the credits roll"}}),
     [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

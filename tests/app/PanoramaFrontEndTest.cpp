@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -39,17 +41,19 @@ Ran RunPanorama(const std::string& key, const std::string& script = {},
 }
 
 // Each run shuts the world down at its end, so each runs in a test of its own.
-TEST(PanoramaFrontEndTest, TheChaptersFirstPanoramaFadesIn) {
+// Without a key the flow jumps to the chapter's first node: the Hall, where the arrival cinema
+// starts at once.
+TEST(PanoramaFrontEndTest, TheChaptersFirstNodeOpensInTheHall) {
     Ran r = RunPanorama("");
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(r.out,
-                  {"Switch to Panorama/Ch1/Hall", "Panorama Panorama/Ch1/Hall",
-                   "Action Panorama_End End Panorama/Ch1/Hall", "Back top PanoramaBackHandle", "Done."});
-    // The Hall's greeting waits out the arrival cinema that opens the chapter (10.5 s), so these
-    // three seconds pass without it.
+    ExpectInOrder(r.out, {"Flow jump to 10101", "Panorama Panorama/Ch1/Hall", "Back top PanoramaBackHandle",
+                          "Action Cinema Start Cinema/Ch1/Open", "Action Panorama_End End Panorama/Ch1/Hall",
+                          "View Cinema", "Done."});
+    // The Hall's greeting waits out the arrival cinema (10 s), so these three seconds pass
+    // without it.
     EXPECT_EQ(r.out.find("Hall_Arrive"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("Hall_Look"), std::string::npos) << r.out;
     EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("warning:"), std::string::npos) << r.err;
 }
 
 // The Study's fade-in says its line two seconds in. (The Hall says nothing later: its opening
@@ -57,15 +61,18 @@ TEST(PanoramaFrontEndTest, TheChaptersFirstPanoramaFadesIn) {
 TEST(PanoramaFrontEndTest, TheStudysLookLineComesTwoSecondsIn) {
     Ran r = RunPanorama("Panorama/Ch1/Study");
     EXPECT_EQ(0, r.rc) << r.err;
-    ExpectInOrder(r.out,
-                  {"Panorama Panorama/Ch1/Study", "Action OS_Middle Start OS/Ch1/Study_Look", "Done."});
-    // The run starts at home, after the publisher's splash: the time is the switch's plus two.
+    ExpectInOrder(r.out, {"Flow jump to 10201", "Panorama Panorama/Ch1/Study",
+                          "Action Panorama_End End Panorama/Ch1/Study",
+                          "Action OS_Middle Start OS/Ch1/Study_Look", "Done."});
+    // The run starts at home, after the publisher's splash. The fade-in starts in the frame the
+    // flow's replay tells its arrival in the Study: the line comes two seconds after that.
     auto timeOf = [&](const std::string& line) {
         const size_t at = r.out.find(line);
         const size_t open = at == std::string::npos ? std::string::npos : r.out.rfind('[', at);
         return open == std::string::npos ? -1.0 : std::stod(r.out.substr(open + 1));
     };
-    EXPECT_NEAR(timeOf("Action OS_Middle Start OS/Ch1/Study_Look") - timeOf("] Panorama Panorama/Ch1/Study"),
+    EXPECT_NEAR(timeOf("Action OS_Middle Start OS/Ch1/Study_Look") -
+                    timeOf("Action Panorama_End End Panorama/Ch1/Study"),
                 2.0, 0.1)
         << r.out;
 }
@@ -95,13 +102,17 @@ TEST(PanoramaFrontEndTest, ATapOnTheWindowShowsItsLine) {
                   {"Panorama Panorama/Ch1/Study", "Action OS_Lower Start OS/Ch1/Window_Look", "Done."});
 }
 
+// The flow's opening plays first, as a new game's does: the cinema, then the letter's talk with
+// its choice, which the script answers.
 TEST(PanoramaFrontEndTest, ATapOnTheDrawerInTheDeskCloseupOpensIt) {
     Ran r = RunPanorama("Panorama/Ch1/Hall", "drawer.txt");
     EXPECT_EQ(0, r.rc) << r.err;
     EXPECT_NE((r.out + r.err).find("# Click NPO: NPO/Ch1/Drawer"), std::string::npos) << r.out << r.err;
-    ExpectInOrder(
-        r.out, {"Closeup enter CloseUp/Ch1/Desk", "View Closeup", "Action OS_Lower Start OS/Ch1/Drawer_Look",
-                "Animator Drawer Opening", "Animator Drawer Open", "Done."});
+    ExpectInOrder(r.out, {"Action Cinema End Cinema/Ch1/Open", "Choice: Option_0",
+                          "Action Talk End Talk/Ch1/Intro", "Closeup enter CloseUp/Ch1/Desk", "View Closeup",
+                          "Sound SFX/Ch1/DrawerTap", "Action Flag End Flag/Ch1/DrawerOpened",
+                          "Animator Drawer Opening", "Panorama Panorama/Ch1/Study", "Done."});
+    EXPECT_NE(r.out.find("Action NP_Click End NPO/Ch1/Drawer"), std::string::npos) << r.out;
 }
 
 // --current and --passed are a flow position: the debug console's flow jump stores a record at
@@ -221,12 +232,38 @@ TEST(PanoramaFrontEndTest, LookingAtThePortraitFindsIt) {
                           "Action OS_Lower Start OS/Ch1/Portrait_Found", "Done."});
 }
 
-TEST(PanoramaFrontEndTest, AKeyOutsideTheTableFails) {
+// A panorama the flow never enters is refused before the jump.
+TEST(PanoramaFrontEndTest, AKeyNoFlowNodeEntersFails) {
     Ran r = RunPanorama("Panorama/Ch1/Attic");
-    EXPECT_EQ(1, r.rc);
-    EXPECT_NE(r.err.find("Error : Target Paranomic 'Panorama/Ch1/Attic' is not set up yet!!"),
-              std::string::npos)
+    EXPECT_EQ(2, r.rc);
+    EXPECT_NE(r.err.find("tarn: no flow node enters the panorama Panorama/Ch1/Attic"), std::string::npos)
         << r.err;
+    EXPECT_EQ(r.out.find("Flow jump"), std::string::npos) << r.out;
+}
+
+// A panorama a node's results walk to is first entered at the node after it: in a pack whose
+// drawer walks to the Study, the jump for the Study is to the node after the drawer's.
+TEST(PanoramaFrontEndTest, APanoramaWalkedToIsEnteredAtTheNextNode) {
+    TarnTest::TempFolder pack, data;
+    std::filesystem::copy(std::string(TARN_SOURCE_DIR) + "/content/demo", pack.Path(),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path flow = pack.Path() / "settings/Branchs/Production/GameFlowSetting.json";
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(std::ifstream(flow));
+    json.at("Infos").at(0).at("Actions").at(2).at("Results").push_back(
+        {{"Action", {{"Type", 350}, {"State", 1}, {"Value", "Panorama/Ch1/Study"}}}});
+    std::ofstream(flow) << json.dump(2);
+    Engine::FileSystem::SetPersistentDataPath(data.Path());
+    Tarn::App::Options options;
+    options.content = pack.Path().string();
+    options.panorama = "Panorama/Ch1/Study";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int rc = Tarn::App::RunPanorama(options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0, rc) << err;
+    ExpectInOrder(out, {"Flow jump to 10102", "Panorama Panorama/Ch1/Study",
+                        "Action Panorama_End End Panorama/Ch1/Study", "Done."});
 }
 
 TEST(PanoramaFrontEndTest, TheKeyIsOptional) {

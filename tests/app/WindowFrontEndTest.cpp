@@ -122,6 +122,8 @@ Tarn::App::Options HallRun() {
     Tarn::App::Options options;
     options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
     options.panorama = "Panorama/Ch1/Hall";
+    // Past the opening's cinema and talk, so that the Hall takes input from its first frame on.
+    options.passed = {"Talk/Ch1/Intro"};
     return options;
 }
 
@@ -388,11 +390,14 @@ TEST_F(WindowFrontEndTest, AClickOpensTheDeskAndEscapeLeavesIt) {
     window.SetKeepPresented(false);
     int clickAt = -1;
     // The run starts at home, after the publisher's splash: the click comes a second after the
-    // Hall is there.
+    // flow has entered the Hall.
     float hallAt = -1;
+    Engine::LogCapture log;
     window.beforeEvents = [&] {
         const float t = Time::time();
-        if (hallAt < 0 && Tarn::App::LocateOnScreen("Panorama_Ch1_Hall/Desk")) hallAt = t;
+        if (hallAt < 0 && log.Contains("[Start-up] InitGame: entered") &&
+            Tarn::App::LocateOnScreen("Panorama_Ch1_Hall/Desk"))
+            hallAt = t;
         if (clickAt < 0 && hallAt >= 0 && t > hallAt + 1.0f) {
             auto desk = Tarn::App::LocateOnScreen("Panorama_Ch1_Hall/Desk");
             ASSERT_TRUE(desk);

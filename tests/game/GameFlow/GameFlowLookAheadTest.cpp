@@ -10,6 +10,7 @@
 #include "engine/reflection/JsonUtility.h"
 #include "game/Cinemas/CinemaManager.h"
 #include "game/Common/Datas/FlowData.h"
+#include "game/GameFlow/GameFlowController.h"
 #include "game/GameFlow/GameFlowManager.h"
 #include "game/GameFlow/Main.h"
 #include "game/Utilities/VixAudios/ItemAudioEvent.h"
@@ -159,6 +160,43 @@ TEST_F(GameFlowLookAheadTest, ReplayListsOfAMidChapterRecord) {
               (std::vector<std::string>{"A", "B", "E", "C", "P"}));
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "20199"));
     EXPECT_TRUE(flow->GetPassChapterAction(Common::FlowData()).empty());
+}
+
+// A debug record passes every earlier group of its step, also groups the graph leaves out: those
+// give nothing to replay and no warning. An unknown id anywhere else is a record written against
+// another graph, and is named.
+TEST_F(GameFlowLookAheadTest, UnknownPassedNodesWarnOnlyOutsideADebugRecordsEarlierGroups) {
+    auto graph = Graph({{20101, {{Type::Talk, "A"}}},
+                        {20103, {{Type::Talk, "C"}}},
+                        {20104, {{Type::Talk, "D"}}},
+                        {20201, {{Type::Talk, "Later"}}}});
+    auto values = [](const GameFlowBase::ActionList& list) {
+        std::vector<std::string> v;
+        for (const auto& a : list) v.push_back(a->Value);
+        return v;
+    };
+    struct Case {
+        std::vector<int32_t> passed;
+        std::vector<std::string> warned;  // the unknown ids named in warnings
+    };
+    const Case cases[] = {
+        {{20101, 20102, 20103}, {}},                  // the debug record at 20104: 20102 is not in the graph
+        {{20102, 20199}, {"20199"}},                  // a later group of the step
+        {{20103, 10102, 20302}, {"10102", "20302"}},  // ids of another chapter and step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.passed));
+        auto record = std::make_shared<Common::FlowData>(std::make_shared<GameFlow::GameFlowId>(20104));
+        record->PassGroups = c.passed;
+        auto flow = Start(graph, record);
+        log.Clear();
+        EXPECT_EQ(values(flow->GetCurrentChapterAction(*record)), (std::vector<std::string>{"A", "C"}));
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), c.warned.size());
+        for (const std::string& id : c.warned) EXPECT_TRUE(log.Contains(Engine::LogType::Warning, id)) << id;
+    }
+    // The console's jump builds exactly the first record.
+    EXPECT_EQ(GameFlowController::GetDebugData(GameFlow::GameFlowId(20104))->PassGroups,
+              (std::vector<int32_t>{20101, 20102, 20103}));
 }
 
 TEST_F(GameFlowLookAheadTest, ManagerLockHoldsTheFlow) {
