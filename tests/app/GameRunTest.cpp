@@ -135,6 +135,8 @@ const std::vector<std::string> kRoad = {
     "[IngameMenu] close",
     "Text Lower OS: A keyhole, no dial. The brass key might fit.",
     "[Save] record 10301",
+    // The camera tutorial, whose end makes the photo collection available for good.
+    "[Flow] Puzzle End Puzzle/Ch1/CameraTutorial",
     "Photo stored Photo/Photo_Ch1_Window.png",
     "[Save] record 10401",
     "Text Middle VoiceOver: And so the lamp burned on, one more night.",
@@ -151,6 +153,10 @@ const std::vector<std::string> kRoad = {
     "GoHome",
     "[RateMe] the rating dialog shows",
     "[RateMe] the rating dialog closes",
+    // Home's collection after the story: both chapters' photos in the easter-egg album.
+    "[PhotoCollectionUI] Show: Landscape",
+    "[PhotoCollectionUI] EasterEgg page 0/3: Paper_Ch1_Left[P] Paper_Ch1_Right[] Paper_Ch2_Left[P] Paper_Ch2_Right[]",
+    "[PhotoCollectionUI] Hide",
     "[Home] page shown: Chapter",
     "[Home] page shown: About",
     "Leave the game?",
