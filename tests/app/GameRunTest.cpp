@@ -156,6 +156,7 @@ const std::vector<std::string> kRoad = {
     // Home's collection after the story: both chapters' photos in the easter-egg album.
     "[PhotoCollectionUI] Show: Landscape",
     "[PhotoCollectionUI] EasterEgg page 0/3: Paper_Ch1_Left[P] Paper_Ch1_Right[] Paper_Ch2_Left[P] Paper_Ch2_Right[]",
+    "Tap (1004, 175): UIManager/Popups/Root/PhotoCollection(Clone)/EasterEgg/PageNumbers/PageNumber2",
     "[PhotoCollectionUI] Hide",
     "[Home] page shown: Chapter",
     "[Home] page shown: About",
