@@ -201,6 +201,39 @@ def main():
         png(os.path.join(out, name + ".png"), w, h, px)
         print("wrote", os.path.join(out, name + ".png"))
 
+    # The key's backpack icon and its card picture, beside the UI folder in sprites/Items.
+    items_out = os.path.join(out, "..", "Items")
+    os.makedirs(items_out, exist_ok=True)
+    for name, (w, h, px) in sorted(item_sprites().items()):
+        png(os.path.join(items_out, name + ".png"), w, h, px)
+        print("wrote", os.path.join(items_out, name + ".png"))
+
+
+def key_glyph(px, x0, cy, length, s, color, shade):
+    """A key lying along the x axis: its bow a ring of radius s at x0, the shaft reaching `length`
+    to the right, two bits hanging below its tip; each part outlined in the shade."""
+    cx, mid, width = x0 + s, s * 0.7, s * 0.55
+    shaft = max(3, s // 2)
+    tip = x0 + length
+    parts = ((x0 + 2 * s - 2, cy - shaft // 2, tip, cy + shaft - shaft // 2),
+             (tip - int(1.1 * s), cy, tip - int(0.55 * s), cy + s),
+             (tip - int(0.45 * s), cy, tip, cy + int(0.75 * s)))
+    disc(px, cx, cy, mid, shade, ring=width + 3)
+    for a, b, c, d in parts:
+        box(px, a - 1, b - 1, c + 1, d + 1, shade)
+    disc(px, cx, cy, mid, color, ring=width)
+    for a, b, c, d in parts:
+        box(px, a, b, c, d, color)
+
+
+def item_sprites():
+    brass, shade = (218, 182, 78, 255), (120, 92, 30, 255)
+    bag = canvas(64, 64)
+    key_glyph(bag, 6, 30, 52, 11, brass, shade)
+    detail = canvas(200, 100)
+    key_glyph(detail, 16, 46, 168, 24, brass, shade)
+    return {"Key_Bag": (64, 64, bag), "Key_Detail": (200, 100, detail)}
+
 
 if __name__ == "__main__":
     main()

@@ -77,7 +77,7 @@ TEST(ChapterEndingTest, ThePhotoStepAndTheEndingLeadIntoChapterTwo) {
     ExpectInOrder(r.out, {
                              "[Home] Continue",
                              "Panorama Panorama/Ch1/Study",
-                             "[Flow] Puzzle Start Puzzle/Ch1/WindowPhoto",
+                             "[Flow] Puzzle Start Puzzle/Ch1/CameraTutorial",
                              "[Flow] CameraIcon Start ",
                              "Camera icon shown",
                              "[Flow] OS_Lower Start OS/Ch1/Window_Look (from NPO/Ch1/Window)",
@@ -88,6 +88,8 @@ TEST(ChapterEndingTest, ThePhotoStepAndTheEndingLeadIntoChapterTwo) {
                              "[View] Photography -> Panorama",
                              "Camera mode off",
                              "Camera mode on (visit 2)",
+                             "[Flow] Puzzle End Puzzle/Ch1/CameraTutorial",
+                             "[Flow] Puzzle Start Puzzle/Ch1/WindowPhoto",
                              "Optical ISO 200, shutter 1/200 s, f/16, 18 mm",
                              "Check NPO/Ch1/Window's Window : 3 / 3",
                              "Snap NP_Contains : NPO/Ch1/Window",

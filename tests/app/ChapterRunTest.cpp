@@ -130,9 +130,11 @@ const std::vector<std::vector<std::string>> kSteps = {
      "Text Lower OS: A keyhole, no dial. The brass key might fit.", "Item interactvied: Item/Ch1/Key",
      "Puzzle Puzzle/Ch1/Lock shows SafeOpen", "[Flow] Puzzle End Puzzle/Ch1/Lock",
      "Stinger Music/Ch1/Stinger", "[Save] record 10301"},
-    // The camera icon, camera mode, the window's photo judged, previewed and kept.
-    {"[Flow] Puzzle Start Puzzle/Ch1/WindowPhoto", "Camera icon shown",
+    // The camera tutorial's hints with the camera icon, camera mode facing the window, the
+    // tutorial's end; then the window's photo judged, previewed and kept.
+    {"[Flow] Puzzle Start Puzzle/Ch1/CameraTutorial", "Camera icon shown",
      "Text Lower OS: The lake is black. Only the lighthouse blinks.", "Camera mode on (visit 1)",
+     "[Flow] Puzzle End Puzzle/Ch1/CameraTutorial", "[Flow] Puzzle Start Puzzle/Ch1/WindowPhoto",
      "Snap NP_Contains : NPO/Ch1/Window", "Photo preview shown over the blur",
      "Text Upper OS: Click. Let me see it.", "Photo stored Photo/Photo_Ch1_Window.png",
      "[Flow] Puzzle End Puzzle/Ch1/WindowPhoto", "[Save] record 10401"},

@@ -27,8 +27,8 @@ using TarnTest::ReadText;
 
 namespace {
 
-const char* const kShots[] = {"home", "choice", "hall",   "desk",   "card",   "study_bar",
-                              "safe", "cinema", "camera", "ending", "lampkey"};
+const char* const kShots[] = {"home", "choice", "hall",     "desk",   "card",   "study_bar",
+                              "safe", "cinema", "tutorial", "camera", "ending", "lampkey"};
 // chapter2.txt's, played on from chapter 1's end save.
 const char* const kChapterTwoShots[] = {"ch2_home",    "keeper",     "coat",    "necklace",
                                         "stair",       "clock",      "map",     "lampcase",

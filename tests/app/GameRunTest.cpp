@@ -100,6 +100,8 @@ const std::vector<std::string> kRoad = {
     "[IngameMenu] close",
     "Text Lower OS: A keyhole, no dial. The brass key might fit.",
     "[Save] record 10301",
+    // The camera tutorial, whose end makes the photo collection available for good.
+    "[Flow] Puzzle End Puzzle/Ch1/CameraTutorial",
     "Photo stored Photo/Photo_Ch1_Window.png",
     "[Save] record 10401",
     "Text Middle VoiceOver: And so the lamp burned on, one more night.",
@@ -116,6 +118,11 @@ const std::vector<std::string> kRoad = {
     "GoHome",
     "[RateMe] the rating dialog shows",
     "[RateMe] the rating dialog closes",
+    // Home's collection after the story: both chapters' photos in the easter-egg album.
+    "[PhotoCollectionUI] Show: Landscape",
+    "[PhotoCollectionUI] EasterEgg page 0/3: Paper_Ch1_Left[P] Paper_Ch1_Right[] Paper_Ch2_Left[P] Paper_Ch2_Right[]",
+    "Tap (1004, 175): UIManager/Popups/Root/PhotoCollection(Clone)/EasterEgg/PageNumbers/PageNumber2",
+    "[PhotoCollectionUI] Hide",
     "[Home] page shown: Chapter",
     "[Home] page shown: About",
     "Leave the game?",

@@ -47,6 +47,7 @@ TEST(DemoFlowWalkTest, TheDemoIsWalkedFromANewRecordThroughBothChaptersToGameOve
                                 "Panorama_Enter_NormalFade Start Panorama/Ch1/Study",
                                 "Puzzle Start Puzzle/Ch1/Lock",
                                 "Transfer Start Transfer/Ch1/PhotoIcons",
+                                "Puzzle Start Puzzle/Ch1/CameraTutorial",
                                 "Puzzle Start Puzzle/Ch1/WindowPhoto",
                                 "Transfer Start Transfer/Ch1/Ending",
                                 "Transfer Start Transfer/Ch2/Arrival",

@@ -15,6 +15,7 @@
 #include "game/Input/DomainEvents/RightStickEvent.h"
 #include "game/Input/InputManager.h"
 #include "game/Photography/PhotographySnapController.h"
+#include "game/Puzzles/Tutorial/CameraTutorialSequence.h"
 #include "game/Puzzles/Tutorial/MoveDirectionUI.h"
 #include "game/Puzzles/Tutorial/PuzzleTutorialCamera.h"
 #include "game/Puzzles/Tutorial/PuzzleTutorialDrag.h"
@@ -145,6 +146,71 @@ TEST_F(CameraTutorialTest, TheEndReleasesTheLockAndUnlocksTheCollectionInTheSave
     Common::DeviceCacher::Reset();
     Common::DeviceCacher::Init(Branchs::Branch::Production, Common::BuildEnvironment::Release, false);
     EXPECT_TRUE(Common::DeviceCacher::DeviceData().IsCollectionUnlock);
+}
+
+// The authored order: each hint alone until its step passes (camera mode on, the camera turned
+// to the answer, a few seconds), several steps in one frame when they already hold, then the
+// tutorial's end with the collection unlocked.
+TEST_F(CameraTutorialTest, TheSequenceShowsEachHintUntilItsStepPassesAndThenEndsTheTutorial) {
+    std::vector<Engine::GameObject*> hints;
+    for (const char* name : {"Open", "Move", "Snap"}) {
+        hints.push_back(Engine::GameObject::Create(name));
+        hints.back()->SetActive(false);
+        tutorial->uiObjects.emplace_back(hints.back());
+    }
+    tutorial->openCamera = Engine::Ref<Engine::GameObject>(hints[0]);
+    tutorial->cameraMove = Engine::Ref<Engine::GameObject>(hints[1]);
+    tutorial->snapHint = Engine::Ref<Engine::GameObject>(hints[2]);
+    auto shownHint = [&] {
+        std::string names;
+        for (auto* h : hints)
+            if (h->activeSelf()) names += (names.empty() ? "" : " ") + h->name();
+        return names;
+    };
+    using Puzzles::Tutorial::TutorialHint;
+    using Puzzles::Tutorial::TutorialWait;
+    auto* sequence = tutorial->gameObject()->AddComponent<Puzzles::Tutorial::CameraTutorialSequence>();
+    sequence->tutorial = Engine::Ref<Puzzles::PuzzleTutorialCamera>(tutorial);
+    sequence->steps = {{TutorialHint::OpenCamera, TutorialWait::CameraOn, 0},
+                       {TutorialHint::CameraMove, TutorialWait::RotateCorrect, 0},
+                       {TutorialHint::Snap, TutorialWait::Seconds, 1}};
+    AddSnapController();
+    Face(0, 90);
+    PuzzleMessages messages;
+
+    Tick(3);
+    EXPECT_EQ("Open", shownHint()) << "no camera view known: camera mode is not on";
+    sequence->photoView = panorama;  // the active view stands in for camera mode
+    Tick();
+    EXPECT_EQ("Move", shownHint()) << "camera mode on; the camera is 50 degrees off the answer";
+    EXPECT_EQ(1u, sequence->stepIndex());
+    Face(0, 38);
+    Tick();
+    EXPECT_EQ("Snap", shownHint());
+    Engine::World::Get().RunFor(0.9f);
+    EXPECT_EQ("Snap", shownHint()) << "the last hint keeps its second";
+    EXPECT_FALSE(Common::DeviceCacher::DeviceData().IsCollectionUnlock);
+    Engine::World::Get().RunFor(0.2f);
+    EXPECT_EQ("", shownHint()) << "the end hides every hint";
+    EXPECT_EQ(3u, sequence->stepIndex());
+    EXPECT_TRUE(Common::DeviceCacher::DeviceData().IsCollectionUnlock);
+    Tick(2);
+    EXPECT_EQ(std::vector<std::string>{"End Puzzle/T/CameraTutorial"}, messages.lines);
+    Tick(30);
+    EXPECT_EQ(1u, messages.lines.size()) << "the tutorial ends once";
+
+    // A sequence whose camera already faces the answer passes both waits in its first frame.
+    auto* again = Engine::GameObject::Create("Again")->AddComponent<Puzzles::PuzzleTutorialCamera>();
+    again->answerRotatationEuler = {0, 38, 0};
+    auto* quick = again->gameObject()->AddComponent<Puzzles::Tutorial::CameraTutorialSequence>();
+    quick->tutorial = Engine::Ref<Puzzles::PuzzleTutorialCamera>(again);
+    quick->photoView = panorama;
+    quick->steps = {{TutorialHint::OpenCamera, TutorialWait::CameraOn, 0},
+                    {TutorialHint::CameraMove, TutorialWait::RotateCorrect, 0},
+                    {TutorialHint::Snap, TutorialWait::Seconds, 1}};
+    Face(0, 38);
+    Tick();
+    EXPECT_EQ(2u, quick->stepIndex()) << again->currentDiffDeg();
 }
 
 TEST_F(CameraTutorialTest, UnloadingReleasesTheLock) {

@@ -115,14 +115,14 @@ TEST_F(HomeMenuTest, WithARecordNewGameAsksFirst) {
 TEST_F(HomeMenuTest, TheCollectionButtonFollowsTheCameraTutorialFlowIdOrTheStoredFlag) {
     ASSERT_TRUE(BootToMenu());
     UI::HomeDisplay* display = Display();
-    ASSERT_EQ(display->m_cameraTutorialFlowId, 10201);
+    ASSERT_EQ(display->m_cameraTutorialFlowId, 10301);
     struct Case {
         int32_t record;
         bool unlocked;
         bool shown;
     };
-    for (const Case c : {Case{10201, false, true}, Case{10200, false, false}, Case{10101, true, true},
-                         Case{10301, false, true}}) {
+    for (const Case c : {Case{10301, false, true}, Case{10300, false, false}, Case{10101, true, true},
+                         Case{10401, false, true}}) {
         SCOPED_TRACE(c.record);
         Common::DeviceCacher::SetFlowData(
             Branchs::Branch::Production,
@@ -134,7 +134,7 @@ TEST_F(HomeMenuTest, TheCollectionButtonFollowsTheCameraTutorialFlowIdOrTheStore
 }
 
 TEST_F(HomeMenuTest, TheCollectionButtonOpensThePhotoCollectionWhereTheMenuStands) {
-    StoreRecord(10201);
+    StoreRecord(10301);
     ASSERT_TRUE(BootToMenu());
     ASSERT_TRUE(Shown(Display()->m_collection.get()));
     const Engine::Vector3 root = Outgame()->m_root->localPosition();
