@@ -153,6 +153,9 @@ void DeviceCacher::SetFlowData(Branchs::Branch branch, std::shared_ptr<Common::F
 
 void DeviceCacher::SetFlowData(Branchs::Branch branch, std::shared_ptr<Common::FlowData> data,
                                bool isRecord) {
+    // A record stored on disk counts every photo taken before it as kept: their pictures and the
+    // index that lists them go first, or a sudden end would leave the record past a lost photo.
+    if (isRecord && IsWriteToFile()) FinishPhotoWrites();
     GetBranchData(branch)->SetFlowData(std::move(data), isRecord && IsWriteToFile());
 }
 

@@ -615,6 +615,20 @@ TEST_F(PhotoIndexTest, APhotoCountsAtOnceAndIsListedOnceItsPictureIsWritten) {
 
 // A written picture lets its copy of the pixels go once the loop is told (each photo taken used to
 // hold a screen's worth for the rest of the run); a failed one too, its task faulted.
+// A record saved after a photo is never on disk ahead of it: the picture is written and listed
+// before the record, so a sudden end right after the save keeps the photo the record counts.
+TEST_F(PhotoIndexTest, ARecordSavedAfterAPhotoFindsItWrittenAndListed) {
+    Start(Chapter::Ch1);
+    DeviceCacher::SaveLandscape(&m_picture);
+    DeviceCacher::SetFlowData(Branch::Production, std::make_shared<FlowData>(Chapter::Ch1, 2), true);
+    // No frame has run since the shot: the save itself waited for the picture.
+    EXPECT_TRUE(fs::exists(PhotoFile("photo_landscape_Ch1_0")));
+    const auto stored = StoredJson("Production_Release_PhotoData");
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored->find("\"photo_landscape_Ch1_0\""), std::string::npos) << *stored;
+    EXPECT_FALSE(DeviceCacher::GetAllLandscape().at(0)->IsWriting());
+}
+
 TEST_F(PhotoIndexTest, AWrittenPictureLetsItsPixelsGo) {
     namespace IO = Tarn::Utilities::TextureIOHelper;
     const fs::path folder = m_temp.Path() / "Photo";
