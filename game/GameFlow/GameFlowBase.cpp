@@ -63,6 +63,14 @@ void RaiseIfHeard(const Args&... args) {
     if (DomainEvents::HandlerCount<Event>() != 0) DomainEvents::Raise(Event{args...});
 }
 
+// Values of one kind differ mostly in their last characters (node numbers): those are looked at
+// before the whole text.
+inline bool SameValue(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    return n == b.size() &&
+           (n == 0 || (a[n - 1] == b[n - 1] && std::char_traits<char>::compare(a.data(), b.data(), n) == 0));
+}
+
 void SortById(GameFlowBase::IdList& ids) {
     for (size_t i = 1; i < ids.size(); ++i)
         for (size_t j = i; j > 0 && ids[j]->Id < ids[j - 1]->Id; --j) std::swap(ids[j], ids[j - 1]);
@@ -347,13 +355,51 @@ void GameFlowBase::GetNextStep() {
         Hold(NextStepId, TargetFlow(CurrentFlows, false, CurrentStepId ? CurrentStepId->Id : 0));
 }
 
+void GameFlowBase::HoldSteps() {
+    if (CurrentFlows.size() == 1) {
+        Hold(CurrentStepId, TargetFlow(CurrentFlows, false, 0));
+        GetNextStep();
+        return;
+    }
+    // The step is the first automatic node (else the first); the next step is the first
+    // automatic node of another id (else the first of another id). One pass reads each node's
+    // action once, visiting no further than the two lookups would.
+    const IdPtr* first = nullptr;
+    const IdPtr* firstAuto = nullptr;
+    const IdPtr* otherAuto = nullptr;
+    for (const IdPtr& id : CurrentFlows) {
+        if (!id) continue;
+        if (!first) first = &id;
+        const ActionPtr& action = Current(Node(id));
+        if (!action || !action->IsAuto) continue;
+        if (!firstAuto) {
+            firstAuto = &id;
+        } else if (id->Id != (*firstAuto)->Id) {
+            otherAuto = &id;
+            break;
+        }
+    }
+    const IdPtr* step = firstAuto ? firstAuto : first;
+    const IdPtr* next = otherAuto;
+    if (!next) {
+        const int32_t ignore = step ? (*step)->Id : 0;
+        for (const IdPtr& id : CurrentFlows)
+            if (id && (ignore == 0 || id->Id != ignore)) {
+                next = &id;
+                break;
+            }
+    }
+    Hold(CurrentStepId, step);
+    Hold(NextStepId, next);
+}
+
 GameFlowBase::IdPtr GameFlowBase::GetGameFlowId(const ActionEvent& message, ActionPtr& action) {
     action = nullptr;
     GameFlowType type = GetFlowType(message.Type);
     if (type != GameFlowType::Unknown) {
         for (size_t i = 0; i < CurrentFlows.size(); ++i) {
             const ActionPtr& current = Current(Node(CurrentFlows[i]));
-            if (current && current->Type == type && current->Value == message.Value) {
+            if (current && current->Type == type && SameValue(current->Value, message.Value)) {
                 action = current;
                 return CurrentFlows[i];
             }
@@ -368,7 +414,7 @@ GameFlowBase::Open GameFlowBase::FindOpen(const ActionEvent& message) {
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
         GameFlowInfo* info = Node(CurrentFlows[i]);
         const ActionPtr& current = Current(info);
-        if (current && current->Type == type && current->Value == message.Value) {
+        if (current && current->Type == type && SameValue(current->Value, message.Value)) {
             // The node's own id and action outlive any change to the list; another id is held.
             if (info->GameFlowId.get() == CurrentFlows[i].get())
                 return {&info->GameFlowId, nullptr, &current};
@@ -582,13 +628,10 @@ void GameFlowBase::ActionCurrentFlows() {
         // The completion moved to another step, and its own scan has covered that one.
         if (serial != m_stepSerial) break;
     }
-    if (serial == m_stepSerial) {
-        Hold(CurrentStepId, TargetFlow(CurrentFlows, false, 0));
-        GetNextStep();
-    }
-    // Copies: a start run at once could stack more onto the list.
+    if (serial == m_stepSerial) HoldSteps();
+    // Taken out of the list: a start run at once could stack more onto it.
     for (size_t i = startBase; i < m_startList.size(); ++i) {
-        auto [id, action] = m_startList[i];
+        auto [id, action] = std::move(m_startList[i]);
         PostStart(id, action);
     }
     m_startList.resize(startBase);
@@ -623,11 +666,17 @@ void GameFlowBase::ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode)
     Items::ItemRepository* items = Items::ItemRepository::I();
     for (const Items::ItemFlowAction& use : action->Usings)
         if (use.Mode == mode && items->HasItem(use.Key)) items->RemoveItem(use.Key);
-    Items::ItemRepository::I()->AddItem(action->Gettings, mode);
-    GameFlowAction::TriggerSystemDisplayEvent(action->Camera, mode, ActionType::CameraIcon);
-    GameFlowAction::TriggerSystemDisplayEvent(action->ItemStorage, mode, ActionType::ItemStorage);
-    GameFlowAction::TriggerSystemDisplayEvent(action->LetterBox, mode, action->GetActionTypeOfLetterBox());
-    GameFlowAction::TriggerSystemDisplayEvent(action->Overlay, mode, ActionType::Overlay);
+    if (!action->Gettings.empty()) Items::ItemRepository::I()->AddItem(action->Gettings, mode);
+    // Most actions toggle nothing of the HUD.
+    if (!action->Camera.empty())
+        GameFlowAction::TriggerSystemDisplayEvent(action->Camera, mode, ActionType::CameraIcon);
+    if (!action->ItemStorage.empty())
+        GameFlowAction::TriggerSystemDisplayEvent(action->ItemStorage, mode, ActionType::ItemStorage);
+    if (!action->LetterBox.empty())
+        GameFlowAction::TriggerSystemDisplayEvent(action->LetterBox, mode,
+                                                  action->GetActionTypeOfLetterBox());
+    if (!action->Overlay.empty())
+        GameFlowAction::TriggerSystemDisplayEvent(action->Overlay, mode, ActionType::Overlay);
 }
 
 void GameFlowBase::Enter(const std::shared_ptr<ActionEvent>& message) {
@@ -683,8 +732,8 @@ void GameFlowBase::OnCompleted(const std::shared_ptr<ActionEvent>& message) {
 
 void GameFlowBase::OnGameFlowEnd(const IdPtr& id, const ActionPtr& action) {
     if (GameFlowInfo* info = Node(id)) info->PassAction(action);
-    PrevStepId = id;
-    PrevAction = action;
+    if (PrevStepId != id) PrevStepId = id;
+    if (PrevAction != action) PrevAction = action;
     SetPassAndTriggerResult(id, action);
 }
 

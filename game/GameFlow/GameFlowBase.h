@@ -182,6 +182,8 @@ private:
         const IdPtr& Id() const { return own ? *own : held; }
     };
     Open FindOpen(const Common::ActionEvent& message);
+    // The end of a scan: CurrentStepId from the open nodes, then GetNextStep, in one pass.
+    void HoldSteps();
     void UpdateFlowData(const IdPtr& next, int32_t targetId);
     void ActionCurrentFlows();
     void StartAction(const ActionPtr& action);
