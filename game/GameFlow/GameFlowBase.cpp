@@ -196,9 +196,9 @@ void GameFlowBase::ReserveTable() {
     m_links.reserve(nodes + waits);
 }
 
-void GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
+GameFlowInfo* GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
     int32_t id = info->GameFlowId->Id;
-    if (m_byId.Find(id)) return;  // the first node of an id wins
+    if (const int32_t* held = m_byId.Find(id)) return m_infos[*held].get();  // the first node of an id wins
     const auto number = static_cast<int32_t>(m_infos.size());
     m_byId.Insert(id, number);
     m_infos.push_back(info);
@@ -222,6 +222,7 @@ void GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
     };
     append(m_byStep, StepKey(id), false);
     for (int32_t unlock : info->UnlockIds) append(m_byUnlock, unlock, true);
+    return info.get();
 }
 
 std::shared_ptr<GameFlowInfo> GameFlowBase::Find(int32_t id) const {
@@ -256,8 +257,7 @@ void GameFlowBase::LoadChapter(Common::Chapter chapter) {
         // The graph's nodes of the chapter in their order, read in place.
         for (const auto& info : m_setting->Infos) {
             if (!info || !info->GameFlowId || info->Chapter() != chapter) continue;
-            AddToTable(info);
-            Node(info->GameFlowId->Id)->Init(0);
+            AddToTable(info)->Init(0);
         }
     }
     Datatable::DatatableManager::I()->SetValue(UI::GamepadFlagNames::Gamepad_Is_Chapter1,
@@ -270,9 +270,8 @@ void GameFlowBase::LoadChapter(const Common::FlowData& record) {
     if (m_setting) {
         for (const auto& info : m_setting->Infos) {
             if (!info || !info->GameFlowId || info->Chapter() != chapter) continue;
-            AddToTable(info);
-            int32_t id = info->GameFlowId->Id;
-            Node(id)->Init(id == recordId ? record.Pointer() : 0);
+            const int32_t id = info->GameFlowId->Id;
+            AddToTable(info)->Init(id == recordId ? record.Pointer() : 0);
         }
     }
     Datatable::DatatableManager::I()->SetValue(UI::GamepadFlagNames::Gamepad_Is_Chapter1,
@@ -773,7 +772,7 @@ void GameFlowBase::ActionResult(const IdPtr& id, const std::vector<Common::Resul
             PostRaise(results[i].Action);
         }
     GameFlowInfo* info = Node(id);
-    if (info && !info->CurrentAction()) {
+    if (info && !Current(info)) {
         RemoveId(CurrentFlows, id->Id);
         m_data->PassGroups.push_back(id->Id);
         RaiseSaveData(info->IsRecord);

@@ -201,7 +201,8 @@ private:
     void UnlockFlows(const IdPtr& id);
     void ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode);
     void RaiseSaveData(bool isRecord);
-    void AddToTable(const std::shared_ptr<GameFlowInfo>& info);
+    // The node the table holds for the info's id: the info itself when its id is new.
+    GameFlowInfo* AddToTable(const std::shared_ptr<GameFlowInfo>& info);
     std::shared_ptr<GameFlowInfo> Find(int32_t id) const;
     // GetInfo without the shared pointer: the node's number, or the node (owned by the graph).
     const int32_t* NumberOf(int32_t id);
