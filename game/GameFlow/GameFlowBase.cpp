@@ -63,6 +63,14 @@ void RaiseIfHeard(const Args&... args) {
     if (DomainEvents::HandlerCount<Event>() != 0) DomainEvents::Raise(Event{args...});
 }
 
+// Values of one kind differ mostly in their last characters (node numbers): those are looked at
+// before the whole text.
+inline bool SameValue(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    return n == b.size() &&
+           (n == 0 || (a[n - 1] == b[n - 1] && std::char_traits<char>::compare(a.data(), b.data(), n) == 0));
+}
+
 void SortById(GameFlowBase::IdList& ids) {
     for (size_t i = 1; i < ids.size(); ++i)
         for (size_t j = i; j > 0 && ids[j]->Id < ids[j - 1]->Id; --j) std::swap(ids[j], ids[j - 1]);
@@ -188,9 +196,9 @@ void GameFlowBase::ReserveTable() {
     m_links.reserve(nodes + waits);
 }
 
-void GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
+GameFlowInfo* GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
     int32_t id = info->GameFlowId->Id;
-    if (m_byId.Find(id)) return;  // the first node of an id wins
+    if (const int32_t* held = m_byId.Find(id)) return m_infos[*held].get();  // the first node of an id wins
     const auto number = static_cast<int32_t>(m_infos.size());
     m_byId.Insert(id, number);
     m_infos.push_back(info);
@@ -214,6 +222,7 @@ void GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
     };
     append(m_byStep, StepKey(id), false);
     for (int32_t unlock : info->UnlockIds) append(m_byUnlock, unlock, true);
+    return info.get();
 }
 
 std::shared_ptr<GameFlowInfo> GameFlowBase::Find(int32_t id) const {
@@ -248,8 +257,7 @@ void GameFlowBase::LoadChapter(Common::Chapter chapter) {
         // The graph's nodes of the chapter in their order, read in place.
         for (const auto& info : m_setting->Infos) {
             if (!info || !info->GameFlowId || info->Chapter() != chapter) continue;
-            AddToTable(info);
-            Node(info->GameFlowId->Id)->Init(0);
+            AddToTable(info)->Init(0);
         }
     }
     Datatable::DatatableManager::I()->SetValue(UI::GamepadFlagNames::Gamepad_Is_Chapter1,
@@ -262,9 +270,8 @@ void GameFlowBase::LoadChapter(const Common::FlowData& record) {
     if (m_setting) {
         for (const auto& info : m_setting->Infos) {
             if (!info || !info->GameFlowId || info->Chapter() != chapter) continue;
-            AddToTable(info);
-            int32_t id = info->GameFlowId->Id;
-            Node(id)->Init(id == recordId ? record.Pointer() : 0);
+            const int32_t id = info->GameFlowId->Id;
+            AddToTable(info)->Init(id == recordId ? record.Pointer() : 0);
         }
     }
     Datatable::DatatableManager::I()->SetValue(UI::GamepadFlagNames::Gamepad_Is_Chapter1,
@@ -347,13 +354,51 @@ void GameFlowBase::GetNextStep() {
         Hold(NextStepId, TargetFlow(CurrentFlows, false, CurrentStepId ? CurrentStepId->Id : 0));
 }
 
+void GameFlowBase::HoldSteps() {
+    if (CurrentFlows.size() == 1) {
+        Hold(CurrentStepId, TargetFlow(CurrentFlows, false, 0));
+        GetNextStep();
+        return;
+    }
+    // The step is the first automatic node (else the first); the next step is the first
+    // automatic node of another id (else the first of another id). One pass reads each node's
+    // action once, visiting no further than the two lookups would.
+    const IdPtr* first = nullptr;
+    const IdPtr* firstAuto = nullptr;
+    const IdPtr* otherAuto = nullptr;
+    for (const IdPtr& id : CurrentFlows) {
+        if (!id) continue;
+        if (!first) first = &id;
+        const ActionPtr& action = Current(Node(id));
+        if (!action || !action->IsAuto) continue;
+        if (!firstAuto) {
+            firstAuto = &id;
+        } else if (id->Id != (*firstAuto)->Id) {
+            otherAuto = &id;
+            break;
+        }
+    }
+    const IdPtr* step = firstAuto ? firstAuto : first;
+    const IdPtr* next = otherAuto;
+    if (!next) {
+        const int32_t ignore = step ? (*step)->Id : 0;
+        for (const IdPtr& id : CurrentFlows)
+            if (id && (ignore == 0 || id->Id != ignore)) {
+                next = &id;
+                break;
+            }
+    }
+    Hold(CurrentStepId, step);
+    Hold(NextStepId, next);
+}
+
 GameFlowBase::IdPtr GameFlowBase::GetGameFlowId(const ActionEvent& message, ActionPtr& action) {
     action = nullptr;
     GameFlowType type = GetFlowType(message.Type);
     if (type != GameFlowType::Unknown) {
         for (size_t i = 0; i < CurrentFlows.size(); ++i) {
             const ActionPtr& current = Current(Node(CurrentFlows[i]));
-            if (current && current->Type == type && current->Value == message.Value) {
+            if (current && current->Type == type && SameValue(current->Value, message.Value)) {
                 action = current;
                 return CurrentFlows[i];
             }
@@ -368,7 +413,7 @@ GameFlowBase::Open GameFlowBase::FindOpen(const ActionEvent& message) {
     for (size_t i = 0; i < CurrentFlows.size(); ++i) {
         GameFlowInfo* info = Node(CurrentFlows[i]);
         const ActionPtr& current = Current(info);
-        if (current && current->Type == type && current->Value == message.Value) {
+        if (current && current->Type == type && SameValue(current->Value, message.Value)) {
             // The node's own id and action outlive any change to the list; another id is held.
             if (info->GameFlowId.get() == CurrentFlows[i].get())
                 return {&info->GameFlowId, nullptr, &current};
@@ -582,13 +627,10 @@ void GameFlowBase::ActionCurrentFlows() {
         // The completion moved to another step, and its own scan has covered that one.
         if (serial != m_stepSerial) break;
     }
-    if (serial == m_stepSerial) {
-        Hold(CurrentStepId, TargetFlow(CurrentFlows, false, 0));
-        GetNextStep();
-    }
-    // Copies: a start run at once could stack more onto the list.
+    if (serial == m_stepSerial) HoldSteps();
+    // Taken out of the list: a start run at once could stack more onto it.
     for (size_t i = startBase; i < m_startList.size(); ++i) {
-        auto [id, action] = m_startList[i];
+        auto [id, action] = std::move(m_startList[i]);
         PostStart(id, action);
     }
     m_startList.resize(startBase);
@@ -623,11 +665,17 @@ void GameFlowBase::ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode)
     Items::ItemRepository* items = Items::ItemRepository::I();
     for (const Items::ItemFlowAction& use : action->Usings)
         if (use.Mode == mode && items->HasItem(use.Key)) items->RemoveItem(use.Key);
-    Items::ItemRepository::I()->AddItem(action->Gettings, mode);
-    GameFlowAction::TriggerSystemDisplayEvent(action->Camera, mode, ActionType::CameraIcon);
-    GameFlowAction::TriggerSystemDisplayEvent(action->ItemStorage, mode, ActionType::ItemStorage);
-    GameFlowAction::TriggerSystemDisplayEvent(action->LetterBox, mode, action->GetActionTypeOfLetterBox());
-    GameFlowAction::TriggerSystemDisplayEvent(action->Overlay, mode, ActionType::Overlay);
+    if (!action->Gettings.empty()) Items::ItemRepository::I()->AddItem(action->Gettings, mode);
+    // Most actions toggle nothing of the HUD.
+    if (!action->Camera.empty())
+        GameFlowAction::TriggerSystemDisplayEvent(action->Camera, mode, ActionType::CameraIcon);
+    if (!action->ItemStorage.empty())
+        GameFlowAction::TriggerSystemDisplayEvent(action->ItemStorage, mode, ActionType::ItemStorage);
+    if (!action->LetterBox.empty())
+        GameFlowAction::TriggerSystemDisplayEvent(action->LetterBox, mode,
+                                                  action->GetActionTypeOfLetterBox());
+    if (!action->Overlay.empty())
+        GameFlowAction::TriggerSystemDisplayEvent(action->Overlay, mode, ActionType::Overlay);
 }
 
 void GameFlowBase::Enter(const std::shared_ptr<ActionEvent>& message) {
@@ -683,8 +731,8 @@ void GameFlowBase::OnCompleted(const std::shared_ptr<ActionEvent>& message) {
 
 void GameFlowBase::OnGameFlowEnd(const IdPtr& id, const ActionPtr& action) {
     if (GameFlowInfo* info = Node(id)) info->PassAction(action);
-    PrevStepId = id;
-    PrevAction = action;
+    if (PrevStepId != id) PrevStepId = id;
+    if (PrevAction != action) PrevAction = action;
     SetPassAndTriggerResult(id, action);
 }
 
@@ -724,7 +772,7 @@ void GameFlowBase::ActionResult(const IdPtr& id, const std::vector<Common::Resul
             PostRaise(results[i].Action);
         }
     GameFlowInfo* info = Node(id);
-    if (info && !info->CurrentAction()) {
+    if (info && !Current(info)) {
         RemoveId(CurrentFlows, id->Id);
         m_data->PassGroups.push_back(id->Id);
         RaiseSaveData(info->IsRecord);

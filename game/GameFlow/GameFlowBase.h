@@ -182,6 +182,8 @@ private:
         const IdPtr& Id() const { return own ? *own : held; }
     };
     Open FindOpen(const Common::ActionEvent& message);
+    // The end of a scan: CurrentStepId from the open nodes, then GetNextStep, in one pass.
+    void HoldSteps();
     void UpdateFlowData(const IdPtr& next, int32_t targetId);
     void ActionCurrentFlows();
     void StartAction(const ActionPtr& action);
@@ -199,7 +201,8 @@ private:
     void UnlockFlows(const IdPtr& id);
     void ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode);
     void RaiseSaveData(bool isRecord);
-    void AddToTable(const std::shared_ptr<GameFlowInfo>& info);
+    // The node the table holds for the info's id: the info itself when its id is new.
+    GameFlowInfo* AddToTable(const std::shared_ptr<GameFlowInfo>& info);
     std::shared_ptr<GameFlowInfo> Find(int32_t id) const;
     // GetInfo without the shared pointer: the node's number, or the node (owned by the graph).
     const int32_t* NumberOf(int32_t id);
