@@ -202,15 +202,18 @@ TEST(ChapterRunTest, TheWholeChapterPlaysFromOneScriptOnAFreshDataFolder) {
     ExpectInOrder(r.out, all);
     ExpectNoErrorOrWarning(r.err);
     ExpectTheChaptersEnd(data.Path());
-    // The run stops in chapter 2's lamp room, holding chapter 1's lamp key.
-    ExpectInOrder(r.out,
-                  {"Script done", "State: panorama Panorama/Ch2/Lamp", "State: items Item/Ch1/LampKey"});
+    // From chapter 2's lamp room, holding chapter 1's lamp key, the pause menu goes home, where
+    // the collection shows the window's photo with its red point; the record stays at the arrival.
+    ExpectInOrder(r.out, {"[Flow] Talk Start Talk/Ch2/Keeper", "Item bar Show: Item/Ch1/LampKey",
+                          "[IngameMenu] open", "GoHome", "[Home] photo collection",
+                          "[PhotoCollectionUI] EasterEgg page 0/1: Paper_Ch1_Left[P]",
+                          "[PhotoCollectionUI] Hide", "Script done", "State: panorama none"});
     // Through the publisher's shell: its splash and the hand-over; the story goes on, so neither
     // the game's end nor the rating prompt comes.
     ExpectInOrder(r.out, {"[Controller] splash: the loading view", "[Publisher] ApplicationOpened",
                           "[Publisher] GameStarted", "[Controller] handing over to Game",
                           "[Home] pre-screen: tap to start", "Script done"});
-    for (const char* line : {"遊戲結束啦！！！！！", "[Publisher] GameCompleted", "GoHome", "[RateMe]"})
+    for (const char* line : {"遊戲結束啦！！！！！", "[Publisher] GameCompleted", "[RateMe]"})
         EXPECT_EQ(r.out.find(line), std::string::npos) << line;
 }
 
@@ -269,15 +272,14 @@ TEST(ChapterRunTest, TheChapterPlaysInEveryOtherTextLanguage) {
 
 // The achievements print as they unlock, every launch (their back end keeps nothing); the
 // analytics print once per device: the second run on the same data folder, chapter 2 continued
-// from chapter 1's end, sends none of them again. The first run quits in chapter 2's lamp room,
-// which its exit names.
+// from chapter 1's end, sends none of them again. The first run quits at home, its record at
+// chapter 2's start.
 TEST(ChapterRunTest, AchievementsPrintEveryRunAndOnceOnlyAnalyticsOnlyOnTheFirst) {
     TarnTest::TempFolder data;
     const std::vector<std::string> onceOnly = {"[Analytics] actionName : Flow:Ch1_IntroTalk values : ",
                                                "[Analytics] actionName : Puzzle:Ch1_Lock values : ",
                                                "[Analytics] actionName : Exit:Playtime values : ",
-                                               "[Analytics] actionName : Exit:Flow values : 20101",
-                                               "[Analytics] actionName : Exit:Event:Panorama_Ch2_Lamp"};
+                                               "[Analytics] actionName : Exit:Flow values : 20101"};
     Ran first = RunScript(kChapter, data.Path());
     ASSERT_EQ(0, first.rc) << first.err;
     ExpectInOrder(first.out, {"Achievement unlocked Achievement/Ch1/DrawerKey"});
