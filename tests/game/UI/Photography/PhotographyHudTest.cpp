@@ -78,6 +78,35 @@ protected:
         }
     }
 
+    // A snap controller over a camera with its blurred copy, the overlay at `overlayAlpha`, on a
+    // screen of the given size; started and two frames on.
+    struct SnapRig {
+        Engine::Camera* camera;
+        Engine::TranslucentImageSource* source;
+        PhotographySnapController* snap;
+    };
+    SnapRig MakeSnap(int width, int height, float overlayAlpha) {
+        Engine::Screen::SetResolution(width, height);
+        auto* go = Engine::GameObject::Create("SnapCamera");
+        SnapRig made{go->AddComponent<Engine::Camera>(), go->AddComponent<Engine::TranslucentImageSource>(),
+                     nullptr};
+        auto* controller = go->AddComponent<Controllers::CameraController>();
+        auto* blur = UiTest::MakeRect("Blur", rig.canvas->transform(),
+                                      {0, 0, static_cast<float>(width), static_cast<float>(height)})
+                         ->AddComponent<Engine::TranslucentImage>();
+        blur->SetColor({1, 1, 1, overlayAlpha});
+        auto* snapGo = Engine::GameObject::Create("Snap");
+        snapGo->SetActive(false);
+        made.snap = snapGo->AddComponent<PhotographySnapController>();
+        made.snap->uiController = rig.hud;
+        made.snap->photographyCameraController = controller;
+        made.snap->blurImage = blur;
+        snapGo->SetActive(true);
+        Tick(2);
+        EXPECT_EQ(blur->source(), made.source) << "the overlay shows the camera's blurred copy";
+        return made;
+    }
+
     TarnTest::TempFolder m_saves;
     SnapHudTest::SnapHud rig;
     std::shared_ptr<int> snaps, previewEnds;
@@ -227,23 +256,7 @@ TEST_F(PhotographyHudTest, BackEndsThePreviewLikeATapAndEverySignalPlaysTheClose
 // The snap controller's picture: the view area cut from the camera's render and from the blurred
 // copy, both at the one size its truncated rectangle gives, blended by the overlay's alpha.
 TEST_F(PhotographyHudTest, ThePictureIsTheViewAreaAtOneTruncatedSizeBlendedByTheOverlaysAlpha) {
-    Engine::Screen::SetResolution(1280, 720);
-    auto* go = Engine::GameObject::Create("SnapCamera");
-    go->AddComponent<Engine::Camera>();
-    auto* source = go->AddComponent<Engine::TranslucentImageSource>();
-    auto* controller = go->AddComponent<Controllers::CameraController>();
-    auto* blur = UiTest::MakeRect("Blur", rig.canvas->transform(), {0, 0, 1280, 720})
-                     ->AddComponent<Engine::TranslucentImage>();
-    blur->SetColor({1, 1, 1, 0.5f});
-    auto* snapGo = Engine::GameObject::Create("Snap");
-    snapGo->SetActive(false);
-    auto* snap = snapGo->AddComponent<PhotographySnapController>();
-    snap->uiController = rig.hud;
-    snap->photographyCameraController = controller;
-    snap->blurImage = blur;
-    snapGo->SetActive(true);
-    Tick(2);
-    EXPECT_EQ(blur->source(), source) << "the overlay shows the camera's blurred copy";
+    PhotographySnapController* snap = MakeSnap(1280, 720, 0.5f).snap;
 
     auto* view = static_cast<Engine::RectTransform*>(rig.hud->m_cameraViewRect.get());
     view->SetAnchoredPosition({100.5f, 50.25f});
@@ -261,24 +274,9 @@ TEST_F(PhotographyHudTest, ThePictureIsTheViewAreaAtOneTruncatedSizeBlendedByThe
 // A clear overlay mixes in nothing: the picture is the camera's cut of the view area byte for byte,
 // and no blurred copy is made for it.
 TEST_F(PhotographyHudTest, AClearOverlaysPictureIsTheCamerasCutAndMakesNoBlurredCopy) {
-    Engine::Screen::SetResolution(640, 360);
-    auto* go = Engine::GameObject::Create("SnapCamera");
-    auto* camera = go->AddComponent<Engine::Camera>();
+    const auto [camera, source, snap] = MakeSnap(640, 360, 0);
     camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor({0.2f, 0.4f, 0.6f, 1});
-    auto* source = go->AddComponent<Engine::TranslucentImageSource>();
-    auto* controller = go->AddComponent<Controllers::CameraController>();
-    auto* blur = UiTest::MakeRect("Blur", rig.canvas->transform(), {0, 0, 640, 360})
-                     ->AddComponent<Engine::TranslucentImage>();
-    blur->SetColor({1, 1, 1, 0});
-    auto* snapGo = Engine::GameObject::Create("Snap");
-    snapGo->SetActive(false);
-    auto* snap = snapGo->AddComponent<PhotographySnapController>();
-    snap->uiController = rig.hud;
-    snap->photographyCameraController = controller;
-    snap->blurImage = blur;
-    snapGo->SetActive(true);
-    Tick(2);
     auto* view = static_cast<Engine::RectTransform*>(rig.hud->m_cameraViewRect.get());
     view->SetAnchoredPosition({20.5f, 10.25f});
     view->SetSizeDelta({300.7f, 200.9f});
