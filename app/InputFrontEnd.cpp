@@ -13,6 +13,7 @@
 #include "app/DebugPrinter.h"
 #include "app/FrameShots.h"
 #include "app/ItemPrinter.h"
+#include "app/PrintedLines.h"
 #include "app/RunSetup.h"
 #include "app/SummaryPrinter.h"
 #include "engine/app/Application.h"
@@ -199,13 +200,9 @@ public:
         if (line.rfind("Zoom: ", 0) != 0) FlushZoom();
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
-        m_lines.push_back(line);
+        m_lines.Add(line);
     }
-    bool Printed(std::string_view text) const {
-        for (const auto& l : m_lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Printed(std::string_view text) const { return m_lines.Contains(text); }
     // Once per frame: the text of the focused input field, when typing changed it.
     void WatchField() {
         Engine::InputField* field = Engine::InputField::Focused();
@@ -408,7 +405,7 @@ private:
         m_motionFrames = 1;
     }
 
-    std::vector<std::string> m_lines;
+    PrintedLines m_lines;
     std::vector<Engine::RaycastResult> m_hits;
     float m_maskAlpha = 0;
     bool m_maskFading = false;

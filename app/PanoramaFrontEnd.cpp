@@ -13,6 +13,7 @@
 #include "app/ClockPrinter.h"
 #include "app/InputFrontEnd.h"
 #include "app/PhotographyFrontEnd.h"
+#include "app/PrintedLines.h"
 #include "app/RunSetup.h"
 #include "app/StarBoxTranscript.h"
 #include "audio/VixAudioManager.h"
@@ -68,21 +69,19 @@ namespace {
 using Utilities::DomainEvents;
 
 // The lines printed so far this run, for the script's `until`.
-std::vector<std::string>& Printed() {
-    static std::vector<std::string> lines;
+PrintedLines& Printed() {
+    static PrintedLines lines;
     return lines;
 }
 
 void Print(const std::string& line) {
     std::printf("[%6.2f] %s\n", Engine::Time::time(), line.c_str());
     std::fflush(stdout);
-    Printed().push_back(line);
+    Printed().Add(line);
 }
 
 bool WasPrinted(std::string_view text) {
-    const auto& lines = Printed();
-    return std::any_of(lines.begin(), lines.end(),
-                       [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    return Printed().Contains(text);
 }
 
 // The in-memory achievement back end, telling each unlock.
@@ -380,7 +379,7 @@ int Run(const Options& run, Engine::InputScript* script) {
         Print("Done.");  // --frames ended the run on its way home
         return 0;
     }
-    Printed().clear();
+    Printed().Clear();
     std::string error;
     const int32_t position = FlowPositionOf(run, error);
     if (!error.empty()) {

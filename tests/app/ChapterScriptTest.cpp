@@ -98,10 +98,7 @@ TEST(ChapterScriptTest, TheFirstStepPlaysFromTheScriptAndSavesTheNextStep) {
 // with the key.
 TEST(ChapterScriptTest, ContinueReplaysTheSavedStep) {
     TarnTest::TempFolder data;
-    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
-    // A fresh world, as a new process would have (the data folder stays).
-    Engine::World::Get().Reset();
-    Ran r = RunScript("continue.txt", data);
+    Ran r = TarnTest::RunDemoScriptAfterStepOne("continue.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(
         r.out, {"[Home] menu: New game, Continue", "[Home] Continue", "Panorama Panorama/Ch1/Study",
@@ -150,9 +147,7 @@ TEST(ChapterScriptTest, BackOnTheKeysCardDuringTheWalkLeavesTheCloseupClosed) {
 // photo node open.
 TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheThirdStepStarts) {
     TarnTest::TempFolder data;
-    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
-    Engine::World::Get().Reset();
-    Ran r = RunScript("lock.txt", data);
+    Ran r = TarnTest::RunDemoScriptAfterStepOne("lock.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(
         r.out,
@@ -178,9 +173,7 @@ TEST(ChapterScriptTest, TheKeyOpensTheSafeAndTheThirdStepStarts) {
 // one with the coded signal, it is left with back and reports itself pending; the step goes on.
 TEST(ChapterScriptTest, TheStudyRadioIsTunedAndLeftWithBack) {
     TarnTest::TempFolder data;
-    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
-    Engine::World::Get().Reset();
-    Ran r = RunScript("radio.txt", data);
+    Ran r = TarnTest::RunDemoScriptAfterStepOne("radio.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(r.out, {"  10206：#01 Puzzle－Puzzle/Keepsakes/Radio", "[Flow] Puzzle Start Puzzle/Keepsakes/Radio (from NPO/Ch1/Radio)",
                           "[Radio] band 2", "[Radio] band 2 channel 0.252: signal 0.00, noise 1.00", "[Radio] band 3",
@@ -195,9 +188,7 @@ TEST(ChapterScriptTest, TheStudyRadioIsTunedAndLeftWithBack) {
 // back, and back leaves the close-up with the story where it was.
 TEST(ChapterScriptTest, TheSketchbookTurnsItsPagesInItsCloseup) {
     TarnTest::TempFolder data;
-    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
-    Engine::World::Get().Reset();
-    Ran r = RunScript("sketchbook.txt", data);
+    Ran r = TarnTest::RunDemoScriptAfterStepOne("sketchbook.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(r.out, {"Closeup enter CloseUp/Ch1/Sketchbook", "[Sketchbook] Sketchbook turns to spread 2/3",
                           "[BookController] Sketchbook turns forward", "[Sketchbook] Sketchbook at spread 2/3",

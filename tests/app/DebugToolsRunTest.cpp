@@ -30,10 +30,6 @@ Ran RunPuzzle(const std::string& key, const std::string& script) {
     return Capture(Tarn::App::RunPuzzle, options);
 }
 
-Ran RunScript(const std::string& script, const TarnTest::TempFolder& data) {
-    return TarnTest::RunDemoScript(script, data);
-}
-
 // The desk box's keypad on its own: entered by the test flow without the game flow, opened by the
 // keys 3, 1, 2 and ended.
 TEST(DebugToolsRunTest, APuzzlePlaysOnItsOwnInThePuzzleTestScene) {
@@ -62,9 +58,7 @@ TEST(DebugToolsRunTest, TheOptionTakesOnlyPuzzleKeys) {
 // as they are made, a flow jump, the skip inside the safe's lock and the inspector's toggle.
 TEST(DebugToolsRunTest, TheDebugScriptReachesEveryDebugSurface) {
     TarnTest::TempFolder data;
-    ASSERT_EQ(0, RunScript("step1.txt", data).rc);
-    Engine::World::Get().Reset();
-    Ran r = RunScript("debug.txt", data);
+    Ran r = TarnTest::RunDemoScriptAfterStepOne("debug.txt", data);
     EXPECT_EQ(0, r.rc) << r.err;
     ExpectInOrder(
         r.out,

@@ -116,6 +116,18 @@ inline Ran RunDemoScript(const std::string& script, const TempFolder& data) {
     return RunScriptAt(kDemoScripts + script, data);
 }
 
+// A demo script played on the save step1.txt leaves, in a fresh world as a new process would
+// have (the data folder stays).
+inline Ran RunDemoScriptAfterStepOne(const std::string& script, const TempFolder& data) {
+    const Ran first = RunDemoScript("step1.txt", data);
+    if (first.rc != 0) {
+        ADD_FAILURE() << "step1.txt did not play: " << first.err;
+        return first;
+    }
+    Engine::World::Get().Reset();
+    return RunDemoScript(script, data);
+}
+
 // `tarn --puzzle KEY [--item-bar] --script puzzles/SCRIPT` on the demo pack in a fresh world, with
 // the test's data folder.
 inline Ran RunPuzzleScript(const std::string& puzzle, const std::string& script, const TempFolder& data,

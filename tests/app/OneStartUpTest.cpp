@@ -50,7 +50,9 @@ TEST_P(EntryPointTest, ReachesItsSceneThroughTheOneStartUp) {
                         "[Start-up] InitLanguage(English)", "[Start-up] DisplayHome"});
     ExpectInOrder(out, c.reached);
     EXPECT_EQ(err.find("error:"), std::string::npos) << err;
-    if (c.quiet) EXPECT_EQ(err.find("warning:"), std::string::npos) << err;
+    if (c.quiet) {
+        EXPECT_EQ(err.find("warning:"), std::string::npos) << err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
