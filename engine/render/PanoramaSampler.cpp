@@ -492,10 +492,13 @@ int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowT
 __attribute__((target("avx2"))) inline __m256i BilinearPair(const uint8_t* top, const uint8_t* bottom,
                                                             int32_t first, int32_t second, __m256i tw,
                                                             __m256i bw, int channels) {
-    const __m128i a = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + first)),
-                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + first)));
-    const __m128i b = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + second)),
-                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom + second)));
+    // Each row's eight bytes: the lower row's go in the register's upper half with one load.
+    auto rowPair = [](const uint8_t* t, const uint8_t* b) {
+        const __m128d low = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t)));
+        return _mm_castpd_si128(_mm_loadh_pd(low, reinterpret_cast<const double*>(b)));
+    };
+    const __m128i a = rowPair(top + first, bottom + first);
+    const __m128i b = rowPair(top + second, bottom + second);
     const __m256i rows = _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
     const __m256i next = channels == 4 ? _mm256_srli_epi64(rows, 32) : _mm256_srli_epi64(rows, 24);
     const __m256i zero = _mm256_setzero_si256();
@@ -518,6 +521,7 @@ __attribute__((target("avx2"))) int SampleRowByEight(const uint8_t* base, size_t
     const __m256i opaque = _mm256_set1_epi32(-0x1000000);
     const __m256i shift = _mm256_set1_epi32(r.shift), wrap = _mm256_set1_epi32(r.wrap);
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256i evenOdd = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
     const uint8_t* below = base + stride;
     alignas(32) int32_t offset[8];
     int i = 0;
@@ -540,24 +544,26 @@ __attribute__((target("avx2"))) int SampleRowByEight(const uint8_t* base, size_t
         const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(fy, kFixedBits - kWeightBits), wmask);
         const __m256i hw = _mm256_or_si256(_mm256_slli_epi32(wx, 16), _mm256_sub_epi32(wone, wx));
         const __m256i iy = _mm256_sub_epi32(wone, wy);
-        const __m256i topW = _mm256_mullo_epi16(hw, _mm256_or_si256(_mm256_slli_epi32(iy, 16), iy));
-        const __m256i bottomW = _mm256_mullo_epi16(hw, _mm256_or_si256(_mm256_slli_epi32(wy, 16), wy));
+        // The weights with the even pixels in the lower half and the odd ones in the upper, so
+        // that one in-lane broadcast gives a pair of pixels (2k, 2k + 1) their weights.
+        const __m256i topW = _mm256_permutevar8x32_epi32(
+            _mm256_mullo_epi16(hw, _mm256_or_si256(_mm256_slli_epi32(iy, 16), iy)), evenOdd);
+        const __m256i bottomW = _mm256_permutevar8x32_epi32(
+            _mm256_mullo_epi16(hw, _mm256_or_si256(_mm256_slli_epi32(wy, 16), wy)), evenOdd);
         const __m256i column =
             C == 4 ? _mm256_slli_epi32(x0, 2) : _mm256_add_epi32(_mm256_slli_epi32(x0, 1), x0);
         _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
                            _mm256_add_epi32(_mm256_mullo_epi32(y0, vstride), column));
-        // Pixels k and k + 1: each half takes its pixel's weights.
-        __m256i q[4];
-        for (int k = 0; k < 4; ++k) {
-            const __m256i pick =
-                _mm256_setr_epi32(2 * k, 2 * k, 2 * k, 2 * k, 2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k + 1);
-            q[k] = BilinearPair(base, below, offset[2 * k], offset[2 * k + 1],
-                                _mm256_permutevar8x32_epi32(topW, pick),
-                                _mm256_permutevar8x32_epi32(bottomW, pick), C);
-        }
+        const __m256i q0 = BilinearPair(base, below, offset[0], offset[1], _mm256_shuffle_epi32(topW, 0x00),
+                                        _mm256_shuffle_epi32(bottomW, 0x00), C);
+        const __m256i q1 = BilinearPair(base, below, offset[2], offset[3], _mm256_shuffle_epi32(topW, 0x55),
+                                        _mm256_shuffle_epi32(bottomW, 0x55), C);
+        const __m256i q2 = BilinearPair(base, below, offset[4], offset[5], _mm256_shuffle_epi32(topW, 0xAA),
+                                        _mm256_shuffle_epi32(bottomW, 0xAA), C);
+        const __m256i q3 = BilinearPair(base, below, offset[6], offset[7], _mm256_shuffle_epi32(topW, 0xFF),
+                                        _mm256_shuffle_epi32(bottomW, 0xFF), C);
         // Halves hold (0 2 4 6) and (1 3 5 7) after the packs: put the pixels back in order.
-        const __m256i packed =
-            _mm256_packus_epi16(_mm256_packs_epi32(q[0], q[1]), _mm256_packs_epi32(q[2], q[3]));
+        const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(q0, q1), _mm256_packs_epi32(q2, q3));
         const __m256i eight = _mm256_or_si256(_mm256_permutevar8x32_epi32(packed, order), opaque);
         uint8_t* dst = out + static_cast<size_t>(i) * OutChannels;
         if constexpr (OutChannels == 4) {
@@ -620,12 +626,15 @@ Vector2 PanoramaSampler::DirectionToUV(Vector3 d) {
     return {0.5f + lon * kInvTwoPi, 0.5f + lat * kInvPi};
 }
 
+bool PanoramaSampler::Paints(const Texture& panorama) {
+    // Positions are fixed-point (kFixedBits): wider images leave the view as it was.
+    return panorama.width() > 0 && panorama.height() > 0 && panorama.width() <= kMaxWidth;
+}
+
 void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, PixelBuffer& target,
                            PixelRect viewport, Color tint, float rotationDegrees) {
     viewport = viewport.Intersect({0, 0, target.width(), target.height()});
-    // Positions are fixed-point (kFixedBits): wider images leave the view as it was.
-    if (viewport.empty() || panorama.width() <= 0 || panorama.height() <= 0 || panorama.width() > kMaxWidth)
-        return;
+    if (viewport.empty() || !Paints(panorama)) return;
     const int w = viewport.width, h = viewport.height;
     const PixelBuffer& src = panorama.pixelBuffer();
     const bool fast = src.is8Bit() && target.is8Bit();
@@ -663,11 +672,6 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
             taps->last = key;
             taps->drawn = true;
             taps->kept = false;
-        }
-        if (keep) {
-            const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-            taps->fx.resize(n);
-            taps->fy.resize(n);
         }
     }
     // A still frame of the kept view copies the picture kept of it.
@@ -712,41 +716,72 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
                           level.ndcShift.x == 0.0f;
     const int computed = mirrored ? (w + 1) / 2 : w;
     const int32_t lastColumn = (src.width() - 1) << kFixedBits;
+    // Kept positions hold the computed columns only: a frame reads half as many of a mirrored view.
+    if (keep) {
+        const size_t n = static_cast<size_t>(computed) * static_cast<size_t>(h);
+        taps->fx.resize(n);
+        taps->fy.resize(n);
+    }
     // Rows fill in bands, each with its own scratch; kept positions are per row, so the bands
     // write apart there too.
     RowBands::Run(h, [&](int firstRow, int endRow) {
         RowScratch scratch(w);
         for (int j = firstRow; j < endRow; ++j) {
-            const size_t rowStart = static_cast<size_t>(j) * static_cast<size_t>(w);
-            RowTaps row{scratch.fx.data(), scratch.fy.data(), shift, wrap};
+            const size_t rowStart = static_cast<size_t>(j) * static_cast<size_t>(computed);
+            // The computed columns' positions, and those of the mirrored columns in the scratch.
+            const int32_t* fx = scratch.fx.data();
+            const int32_t* fy = scratch.fy.data();
             if (reuse) {
-                row.fx = taps->fx.data() + rowStart;
-                row.fy = taps->fy.data() + rowStart;
+                fx = taps->fx.data() + rowStart;
+                fy = taps->fy.data() + rowStart;
             } else {
                 float ndcY =
                     (static_cast<float>(j) + 0.5f) * 2.0f / static_cast<float>(h) - 1.0f + level.ndcShift.y;
                 Vector3 rowBase = forward + up * (ndcY * level.tanY) + right * x0;
                 RowCoordinates(rowBase.x, rowBase.y, rowBase.z, step.x, step.y, step.z, computed, src.width(),
                                src.height(), scratch);
-                for (int i = computed; i < w; ++i) {  // x' = width - 1 - x
-                    const int32_t x = lastColumn - scratch.fx[w - 1 - i];
-                    scratch.fx[i] = x < 0 ? x + wrap : x;
-                    scratch.fy[i] = scratch.fy[w - 1 - i];
-                }
                 if (keep) {
-                    std::memcpy(taps->fx.data() + rowStart, scratch.fx.data(), static_cast<size_t>(w) * 4);
-                    std::memcpy(taps->fy.data() + rowStart, scratch.fy.data(), static_cast<size_t>(w) * 4);
+                    const size_t bytes = static_cast<size_t>(computed) * 4;
+                    std::memcpy(taps->fx.data() + rowStart, scratch.fx.data(), bytes);
+                    std::memcpy(taps->fy.data() + rowStart, scratch.fy.data(), bytes);
                 }
+            }
+            int i = computed;
+#if defined(__SSE2__)
+            {
+                const __m128i last = _mm_set1_epi32(lastColumn), wrapv = _mm_set1_epi32(wrap);
+                for (; i + 4 <= w; i += 4) {  // four columns, read backwards
+                    const __m128i mx = _mm_shuffle_epi32(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(fx + (w - 4 - i))), 0x1B);
+                    const __m128i my = _mm_shuffle_epi32(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(fy + (w - 4 - i))), 0x1B);
+                    const __m128i x = _mm_sub_epi32(last, mx);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(scratch.fx.data() + i),
+                                     _mm_add_epi32(x, _mm_and_si128(_mm_srai_epi32(x, 31), wrapv)));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(scratch.fy.data() + i), my);
+                }
+            }
+#endif
+            for (; i < w; ++i) {  // x' = width - 1 - x
+                const int32_t x = lastColumn - fx[w - 1 - i];
+                scratch.fx[i] = x < 0 ? x + wrap : x;
+                scratch.fy[i] = fy[w - 1 - i];
             }
             const int ty = viewport.y + j;
             if (fast) {
                 const int oc = target.channels();
                 uint8_t* out = target.Row8(ty) + static_cast<size_t>(viewport.x) * oc;
                 const bool rgba = src.layout() == PixelLayout::RGBA8;
-                if (oc == 4)
-                    rgba ? SampleRow<4, 4>(src, row, w, out) : SampleRow<3, 4>(src, row, w, out);
-                else
-                    rgba ? SampleRow<4, 3>(src, row, w, out) : SampleRow<3, 3>(src, row, w, out);
+                auto sample = [&](const RowTaps& taps, int count, uint8_t* to) {
+                    if (oc == 4)
+                        rgba ? SampleRow<4, 4>(src, taps, count, to) : SampleRow<3, 4>(src, taps, count, to);
+                    else
+                        rgba ? SampleRow<4, 3>(src, taps, count, to) : SampleRow<3, 3>(src, taps, count, to);
+                };
+                sample(RowTaps{fx, fy, shift, wrap}, computed, out);
+                if (computed < w)
+                    sample(RowTaps{scratch.fx.data() + computed, scratch.fy.data() + computed, shift, wrap},
+                           w - computed, out + static_cast<size_t>(computed) * oc);
                 if (tinted) {
                     const float t[3] = {tint.r, tint.g, tint.b};
                     for (int i = 0; i < w; ++i)
@@ -761,7 +796,8 @@ void PanoramaSampler::Draw(const Texture& panorama, const PanoramaView& view, Pi
                                 static_cast<size_t>(w) * oc);
                 continue;
             }
-            // Float images or targets: the same taps, read in floats.
+            // Float images or targets: the same taps, read in floats (all in the scratch).
+            const RowTaps row{scratch.fx.data(), scratch.fy.data(), shift, wrap};
             for (int i = 0; i < w; ++i) {
                 const Tap t = TapAt(row.X(i), row.fy[i], src.width(), src.height());
                 const float wx = static_cast<float>(t.wx) / kWeightOne,

@@ -28,6 +28,9 @@ public:
     // `rotationDegrees` turns the image about the up axis (content moves to the right).
     static void Draw(const Texture& panorama, const PanoramaView& view, PixelBuffer& target,
                      PixelRect viewport, Color tint = Color::white(), float rotationDegrees = 0);
+    // Whether Draw paints every pixel of its viewport with this panorama (it leaves the viewport
+    // as it was for an empty image or one too wide for its sample positions).
+    static bool Paints(const Texture& panorama);
     // Image coordinates of a direction: u = 0.5 + longitude / 360, v = 0.5 + latitude / 180.
     static Vector2 DirectionToUV(Vector3 direction);
     static float FastAtan2(float y, float x);

@@ -8,6 +8,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScriptableRenderer.h"
 #include "engine/render/ScriptableRendererData.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Screen.h"
 
 namespace Engine {
@@ -37,13 +38,16 @@ std::shared_ptr<RenderTexture> RenderPipeline::screenBuffer() {
 void RenderPipeline::RenderFrame() {
     s_due = false;
     std::shared_ptr<RenderTexture> screen = screenBuffer();
-    screen->pixelBuffer().Fill(Color::black());
     std::vector<Camera*> cameras = Camera::allCameras();
     cameras.erase(std::remove_if(cameras.begin(), cameras.end(),
                                  [](Camera* c) { return c->renderType() != CameraRenderType::Base; }),
                   cameras.end());
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    // A first camera drawing into the screen and clearing all of it paints over the black.
+    const Camera* first = cameras.empty() ? nullptr : cameras.front();
+    if (!first || first->targetTexture() || !SoftwareRenderer::ClearsWhole(*first, *screen))
+        screen->pixelBuffer().Fill(Color::black());
     for (Camera* c : cameras) c->Render();
     RenderTarget overlay(*screen);
     CanvasRendererRegistry::DrawAll(overlay, nullptr);

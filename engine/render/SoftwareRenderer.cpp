@@ -73,6 +73,24 @@ PanoramaView SoftwareRenderer::ViewOf(const Camera& camera) {
     return v;
 }
 
+bool SoftwareRenderer::ClearsWhole(const Camera& camera, const Texture& target) {
+    if (camera.renderType() != CameraRenderType::Base) return false;
+    const PixelRect v = ViewportOf(camera, target);
+    if (v.x != 0 || v.y != 0 || v.width != target.width() || v.height != target.height() || v.empty())
+        return false;
+    switch (camera.clearFlags()) {
+        case CameraClearFlags::SolidColor:
+            return true;
+        case CameraClearFlags::Skybox: {
+            const Material* sky = SkyOf(camera);
+            const std::shared_ptr<Texture> pano = sky ? sky->mainTexture() : nullptr;
+            return !pano || PanoramaSampler::Paints(*pano);  // without a picture it clears to its colour
+        }
+        default:
+            return false;
+    }
+}
+
 void SoftwareRenderer::Render(Camera& camera) {
     std::shared_ptr<RenderTexture> target = camera.targetTexture();
     if (!target) target = RenderPipeline::screenBuffer();

@@ -20,6 +20,9 @@ public:
     // The camera's pass into a given target (its viewport inside the target is the camera's
     // pixel rect); `overlay` skips the colour clear.
     static void RenderInto(Camera& camera, Texture& target, bool overlay);
+    // Whether the camera's colour clear paints every pixel of `target` (a solid colour or a sky
+    // over a viewport covering it), so that nothing drawn there before shows.
+    static bool ClearsWhole(const Camera& camera, const Texture& target);
     // The sky as the camera sees it: axes, view tangents and lens shift.
     static PanoramaView ViewOf(const Camera& camera);
 
