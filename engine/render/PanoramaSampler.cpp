@@ -488,10 +488,14 @@ int SampleRowByFour(const uint8_t* base, size_t stride, int w, int h, const RowT
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TARN_SAMPLER_AVX2 1
 // SampleRowByFour's sums for two pixels at once, one in each half of a 256-bit register, on
-// processors with AVX2 (found at run time): the same integer sums, so the same pixels.
+// processors with AVX2 (found at run time). Each half gathers its pixel's two rows and puts each
+// channel's (left, right) bytes of the upper row next to the lower row's; one pmaddubsw weighs
+// the columns (the texels taken less 128, so that they fit its signed bytes: less 128 * 128 a
+// row) and one pmaddwd the rows. The same integer sums, so the same pixels.
+template <int C>
 __attribute__((target("avx2"))) inline __m256i BilinearPair(const uint8_t* top, const uint8_t* bottom,
-                                                            int32_t first, int32_t second, __m256i tw,
-                                                            __m256i bw, int channels) {
+                                                            int32_t first, int32_t second, __m256i columnW,
+                                                            __m256i rowW) {
     // Each row's eight bytes: the lower row's go in the register's upper half with one load.
     auto rowPair = [](const uint8_t* t, const uint8_t* b) {
         const __m128d low = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t)));
@@ -500,13 +504,17 @@ __attribute__((target("avx2"))) inline __m256i BilinearPair(const uint8_t* top, 
     const __m128i a = rowPair(top + first, bottom + first);
     const __m128i b = rowPair(top + second, bottom + second);
     const __m256i rows = _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
-    const __m256i next = channels == 4 ? _mm256_srli_epi64(rows, 32) : _mm256_srli_epi64(rows, 24);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i upper = _mm256_unpacklo_epi8(_mm256_unpacklo_epi8(rows, next), zero);
-    const __m256i lower = _mm256_unpacklo_epi8(_mm256_unpackhi_epi8(rows, next), zero);
-    const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(upper, tw), _mm256_madd_epi16(lower, bw));
-    return _mm256_srli_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(1 << (2 * kWeightBits - 1))),
-                             2 * kWeightBits);
+    // Per channel c: upper row's texels c and c + C, then the lower row's (bytes 8 on).
+    const __m256i arrange =
+        _mm256_setr_epi8(0, C, 8, 8 + C, 1, 1 + C, 9, 9 + C, 2, 2 + C, 10, 10 + C, 3, 3 + C, 11, 11 + C, 0, C,
+                         8, 8 + C, 1, 1 + C, 9, 9 + C, 2, 2 + C, 10, 10 + C, 3, 3 + C, 11, 11 + C);
+    const __m256i texels = _mm256_xor_si256(_mm256_shuffle_epi8(rows, arrange), _mm256_set1_epi8(-128));
+    const __m256i across = _mm256_maddubs_epi16(columnW, texels);
+    const __m256i sum = _mm256_madd_epi16(across, rowW);
+    // Adds back the 128 * 128 * 128 the offset texels took, and rounds.
+    return _mm256_srli_epi32(
+        _mm256_add_epi32(sum, _mm256_set1_epi32((1 << (3 * kWeightBits)) + (1 << (2 * kWeightBits - 1)))),
+        2 * kWeightBits);
 }
 
 // Eight pixels at a time, as SampleRowByFour does four.
@@ -542,26 +550,30 @@ __attribute__((target("avx2"))) int SampleRowByEight(const uint8_t* base, size_t
         }
         const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(fx, kFixedBits - kWeightBits), wmask);
         const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(fy, kFixedBits - kWeightBits), wmask);
-        const __m256i hw = _mm256_or_si256(_mm256_slli_epi32(wx, 16), _mm256_sub_epi32(wone, wx));
-        const __m256i iy = _mm256_sub_epi32(wone, wy);
-        // The weights with the even pixels in the lower half and the odd ones in the upper, so
-        // that one in-lane broadcast gives a pair of pixels (2k, 2k + 1) their weights.
-        const __m256i topW = _mm256_permutevar8x32_epi32(
-            _mm256_mullo_epi16(hw, _mm256_or_si256(_mm256_slli_epi32(iy, 16), iy)), evenOdd);
-        const __m256i bottomW = _mm256_permutevar8x32_epi32(
-            _mm256_mullo_epi16(hw, _mm256_or_si256(_mm256_slli_epi32(wy, 16), wy)), evenOdd);
+        // The bytes (128 - wx, wx) twice and the words (128 - wy, wy), the even pixels in the lower
+        // half and the odd ones in the upper, so that one in-lane broadcast gives a pair of pixels
+        // (2k, 2k + 1) their weights.
+        const __m256i cw = _mm256_or_si256(_mm256_slli_epi32(wx, 8), _mm256_sub_epi32(wone, wx));
+        const __m256i columnW =
+            _mm256_permutevar8x32_epi32(_mm256_or_si256(cw, _mm256_slli_epi32(cw, 16)), evenOdd);
+        const __m256i rowW = _mm256_permutevar8x32_epi32(
+            _mm256_or_si256(_mm256_slli_epi32(wy, 16), _mm256_sub_epi32(wone, wy)), evenOdd);
         const __m256i column =
             C == 4 ? _mm256_slli_epi32(x0, 2) : _mm256_add_epi32(_mm256_slli_epi32(x0, 1), x0);
         _mm256_store_si256(reinterpret_cast<__m256i*>(offset),
                            _mm256_add_epi32(_mm256_mullo_epi32(y0, vstride), column));
-        const __m256i q0 = BilinearPair(base, below, offset[0], offset[1], _mm256_shuffle_epi32(topW, 0x00),
-                                        _mm256_shuffle_epi32(bottomW, 0x00), C);
-        const __m256i q1 = BilinearPair(base, below, offset[2], offset[3], _mm256_shuffle_epi32(topW, 0x55),
-                                        _mm256_shuffle_epi32(bottomW, 0x55), C);
-        const __m256i q2 = BilinearPair(base, below, offset[4], offset[5], _mm256_shuffle_epi32(topW, 0xAA),
-                                        _mm256_shuffle_epi32(bottomW, 0xAA), C);
-        const __m256i q3 = BilinearPair(base, below, offset[6], offset[7], _mm256_shuffle_epi32(topW, 0xFF),
-                                        _mm256_shuffle_epi32(bottomW, 0xFF), C);
+        const __m256i q0 =
+            BilinearPair<C>(base, below, offset[0], offset[1], _mm256_shuffle_epi32(columnW, 0x00),
+                            _mm256_shuffle_epi32(rowW, 0x00));
+        const __m256i q1 =
+            BilinearPair<C>(base, below, offset[2], offset[3], _mm256_shuffle_epi32(columnW, 0x55),
+                            _mm256_shuffle_epi32(rowW, 0x55));
+        const __m256i q2 =
+            BilinearPair<C>(base, below, offset[4], offset[5], _mm256_shuffle_epi32(columnW, 0xAA),
+                            _mm256_shuffle_epi32(rowW, 0xAA));
+        const __m256i q3 =
+            BilinearPair<C>(base, below, offset[6], offset[7], _mm256_shuffle_epi32(columnW, 0xFF),
+                            _mm256_shuffle_epi32(rowW, 0xFF));
         // Halves hold (0 2 4 6) and (1 3 5 7) after the packs: put the pixels back in order.
         const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(q0, q1), _mm256_packs_epi32(q2, q3));
         const __m256i eight = _mm256_or_si256(_mm256_permutevar8x32_epi32(packed, order), opaque);
