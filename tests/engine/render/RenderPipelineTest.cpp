@@ -192,3 +192,38 @@ TEST(RenderPipelineTest, RenderTargetsClipAndBlendWhatIsDrawn) {
     EXPECT_EQ(Color(), target.GetPixel(1, 1));
 }
 
+// The screen starts each frame black wherever the first camera's clear leaves it: the last
+// frame never shows through, whether or not that clear covers the whole screen.
+TEST(RenderPipelineTest, WhatTheFirstCameraDoesNotClearStartsBlack) {
+    struct Case {
+        const char* name;
+        CameraClearFlags clear;
+        Rect rect;
+        bool ownTarget;
+        Color left, right;  // expected at (1, 1) and (8, 1)
+    };
+    const Color green = Color::green(), black = Color::black();
+    const Case cases[] = {
+        {"solid, whole screen", CameraClearFlags::SolidColor, {0, 0, 1, 1}, false, green, green},
+        {"solid, left half", CameraClearFlags::SolidColor, {0, 0, 0.5f, 1}, false, green, black},
+        {"sky without a picture", CameraClearFlags::Skybox, {0, 0, 1, 1}, false, green, green},
+        {"depth only", CameraClearFlags::Depth, {0, 0, 1, 1}, false, black, black},
+        {"into its own texture", CameraClearFlags::SolidColor, {0, 0, 1, 1}, true, black, black},
+    };
+    Screen::SetResolution(10, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Camera* last = SolidCamera(Color::red(), 0);
+        RenderPipeline::RenderFrame();
+        ASSERT_EQ(Color::red(), ScreenAt(8, 1));
+        last->gameObject()->SetActive(false);
+        Camera* cam = SolidCamera(green, 1);
+        cam->SetClearFlags(c.clear);
+        cam->SetRect(c.rect);
+        if (c.ownTarget) cam->SetTargetTexture(std::make_shared<RenderTexture>(10, 4));
+        RenderPipeline::RenderFrame();
+        EXPECT_EQ(c.left, ScreenAt(1, 1));
+        EXPECT_EQ(c.right, ScreenAt(8, 1));
+        cam->gameObject()->SetActive(false);
+    }
+}
