@@ -330,6 +330,39 @@ TEST(PanoramaRenderTest, ATurningViewReadsItsKeptPositionsMovedAlongTheRows) {
     }
 }
 
+// A level view keeps the positions of its left half (and the middle column of an odd width)
+// only, the right half being their mirror image: its kept, read and copied frames are the bytes
+// of the one computed afresh, at any width, and a rolled view (not mirrored) keeps them all.
+TEST(PanoramaRenderTest, AMirroredViewsKeptHalfDrawsTheWholeRow) {
+    auto pano = std::make_shared<Texture2D>(512, 256, TextureFormat::RGB24);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x)
+            pano->SetPixel(x, y,
+                           Color((x * 5 % 256) / 255.0f, (y * 3 % 256) / 255.0f, ((x ^ y) & 31) / 31.0f, 1));
+    pano->Apply();
+    for (float roll : {0.0f, 10.0f})
+        for (int width : {1, 2, 41, 64}) {
+            SCOPED_TRACE(testing::Message() << "roll " << roll << " width " << width);
+            const Quaternion q = Quaternion::Euler(-20, 37, roll);
+            PanoramaView view;
+            view.right = q * Vector3::right();
+            view.up = q * Vector3::up();
+            view.forward = q * Vector3::forward();
+            view.tanX = 1.1f;
+            view.tanY = 0.6f;
+            PanoramaView other = view;
+            other.tanX = 2;
+            auto draw = [&](const PanoramaView& v) {
+                PixelBuffer out(width, 9, PixelLayout::RGBA8);
+                PanoramaSampler::Draw(*pano, v, out, {0, 0, width, 9});
+                return out.bytes();
+            };
+            draw(other);
+            const std::vector<uint8_t> fresh = draw(view);
+            for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(fresh, draw(view)) << "frame " << frame;
+        }
+}
+
 // Sample positions are fixed-point: a picture too wide for them (a malformed file, say) leaves
 // the view as it was rather than reading outside the image.
 TEST(PanoramaRenderTest, APictureTooWideForTheSamplerIsNotDrawn) {
