@@ -4,6 +4,7 @@
 // images that show it behind themselves. The copy is made when it is first read in a frame and
 // reused for the rest of that frame, so headless frames pay nothing until someone reads it.
 #include <memory>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Rect.h"
@@ -41,11 +42,21 @@ public:
     // so a copy never shows an older copy of itself.
     static bool IsMakingCopy();
 
+    // The float planes a blur works in, kept by the caller so that a blur each frame allocates
+    // nothing once they have grown.
+    struct BlurBuffers {
+        std::vector<float> a, b;
+    };
+
     // `area` of `src`, averaged over blocks of 2^downsample pixels (a partial block at the top or
     // right averages what it has), then `iterations` passes of a 3 x 3 box blur with clamped
     // edges. `out` becomes RGBA8 of ceil(area / 2^downsample).
     static void Blur(const PixelBuffer& src, PixelRect area, int downsample, int iterations,
                      PixelBuffer& out);
+    static void Blur(const PixelBuffer& src, PixelRect area, int downsample, int iterations, PixelBuffer& out,
+                     BlurBuffers& buffers);
+    // The vector paths on (default) or off, for comparing them with the plain ones.
+    static void SetWide(bool wide);
 
     static void Reflect(TypeBuilder<TranslucentImageSource>& t);
 
