@@ -277,8 +277,21 @@ const Texture2D* TranslucentImageSource::BlurredScreen() {
         m_copy = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32);
         m_copy->wrapMode = TextureWrapMode::Clamp;  // images reaching past the camera read its edge
     }
-    Blur(m_scratch->pixelBuffer(), area, downsample, iteration, m_copy->pixelBuffer());
-    m_copy->MarkUpdated();
+    // A scene that rendered to the very bytes the copy was made of keeps its copy, unmarked, so
+    // what caches the copy's texture stays valid too.
+    const bool unchanged = !m_blurAfresh && m_blurredScene && m_blurredArea == area &&
+                           m_blurredDownsample == downsample && m_blurredIteration == iteration &&
+                           m_blurredScene->pixelBuffer().bytes() == m_scratch->pixelBuffer().bytes();
+    if (!unchanged) {
+        Blur(m_scratch->pixelBuffer(), area, downsample, iteration, m_copy->pixelBuffer(), m_buffers);
+        m_copy->MarkUpdated();
+        ++m_blursMade;
+        m_blurAfresh = false;
+        m_blurredArea = area;
+        m_blurredDownsample = downsample;
+        m_blurredIteration = iteration;
+        std::swap(m_scratch, m_blurredScene);  // the next frame renders into the older one
+    }
     m_madeFrame = Time::frameCount();
     ++m_copiesMade;
     return m_copy.get();

@@ -34,9 +34,16 @@ public:
     bool HasScreen() const;
     // The copy's pixels inside `rect` (copy pixels, clipped to the copy), rows bottom-up.
     PixelBuffer ReadRect(PixelRect rect);
-    // The next read makes a new copy even within the same frame.
-    void Invalidate() { m_madeFrame = -1; }
+    // The next read makes a new copy even within the same frame, blurred afresh even when the
+    // camera renders what it rendered before.
+    void Invalidate() {
+        m_madeFrame = -1;
+        m_blurAfresh = true;
+    }
     int copiesMade() const { return m_copiesMade; }
+    // Copies actually blurred: a frame whose camera renders the same bytes as the last blurred
+    // one keeps that copy.
+    int blursMade() const { return m_blursMade; }
 
     // True while some source renders its camera for a copy: translucent images draw nothing then,
     // so a copy never shows an older copy of itself.
@@ -65,8 +72,16 @@ private:
 
     std::shared_ptr<Texture2D> m_copy;
     std::shared_ptr<Texture2D> m_scratch;
+    // What the copy was last blurred from, and how.
+    std::shared_ptr<Texture2D> m_blurredScene;
+    PixelRect m_blurredArea;
+    int m_blurredDownsample = 0;
+    int m_blurredIteration = 0;
+    bool m_blurAfresh = false;
+    BlurBuffers m_buffers;
     int m_madeFrame = -1;
     int m_copiesMade = 0;
+    int m_blursMade = 0;
 };
 
 }  // namespace Engine

@@ -208,6 +208,41 @@ TEST_F(TranslucentSourceTest, TheCopyIsMadeWhenReadAndOncePerFrame) {
     EXPECT_EQ(nullptr, source->BlurredScreen());
 }
 
+TEST_F(TranslucentSourceTest, AStillSceneIsBlurredOnceAndAChangeBehindOnTheNextFrame) {
+    Camera* camera = MakeCamera("Main", Color::blue());
+    auto* source = camera->gameObject()->AddComponent<TranslucentImageSource>();
+    Canvas* canvas = UiTest::MakeCanvas("Canvas");
+    UiTest::MakeRect("Backdrop", canvas->transform(), {0, 0, 8, 4})
+        ->AddComponent<TranslucentImage>()
+        ->SetSource(source);
+    auto frame = [&] {
+        world().Tick();
+        return ScreenPixel(1, 1);
+    };
+    ExpectColor(Color::blue(), frame(), "first");
+    const Texture2D* copy = source->BlurredScreen();
+    const auto version = copy->updateCount();
+    for (int i = 0; i < 4; ++i) ExpectColor(Color::blue(), frame(), "still");
+    EXPECT_EQ(5, source->copiesMade());
+    EXPECT_EQ(1, source->blursMade());
+    EXPECT_EQ(version, copy->updateCount());  // the copy's texture is not marked changed
+
+    camera->SetBackgroundColor(Color::green());
+    ExpectColor(Color::green(), frame(), "changed");
+    EXPECT_EQ(2, source->blursMade());
+    EXPECT_NE(version, copy->updateCount());
+    frame();
+    camera->SetBackgroundColor(Color::blue());  // back to what an older copy was made of
+    ExpectColor(Color::blue(), frame(), "back");
+    EXPECT_EQ(3, source->blursMade());
+    source->iteration = 0;  // the same scene blurred another way
+    ExpectColor(Color::blue(), frame(), "other blur");
+    EXPECT_EQ(4, source->blursMade());
+    source->Invalidate();  // asks for a blur afresh
+    source->BlurredScreen();
+    EXPECT_EQ(5, source->blursMade());
+}
+
 TEST_F(TranslucentSourceTest, ATranslucentImageShowsItsCameraUnderWhatCoversIt) {
     Camera* main = MakeCamera("Main", Color::blue());
     MakeCamera("Cover", Color::red(), {0.5f, 0, 0.5f, 1}, 1);  // the right half, drawn later
