@@ -154,13 +154,31 @@ __attribute__((target("avx2"))) inline __m256 TwoPixelFloats(const uint8_t* p, c
 // half of the register); returns the first column left.
 __attribute__((target("avx2"))) int DownsampleRowByTwo(const PixelBuffer& src, PixelRect area, int f, int y,
                                                        int whole, float* row) {
-    const __m256 n = _mm256_set1_ps(static_cast<float>(f * f));
-    const size_t step = static_cast<size_t>(f) * 4;
+    const __m256 n = _mm256_set1_ps(static_cast<float>(f * f)), scale = _mm256_set1_ps(255.0f);
+    const size_t step = static_cast<size_t>(f) * 4, stride = static_cast<size_t>(src.width()) * 4;
+    const uint8_t* base = src.Row8(area.y + y * f) + static_cast<size_t>(area.x) * 4;
     int x = 0;
+    if (f == 2) {
+        // Four pixels of a row at a time: the halves of (0 1) and (2 3) regrouped as (0 2), (1 3).
+        for (; x + 2 <= whole; x += 2) {
+            __m256 acc = _mm256_setzero_ps();
+            for (int r = 0; r < 2; ++r) {
+                const __m128i four = _mm_loadu_si128(
+                    reinterpret_cast<const __m128i*>(base + r * stride + static_cast<size_t>(x) * 8));
+                const __m256 a = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(four)), scale);
+                const __m256 b =
+                    _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_srli_si128(four, 8))), scale);
+                acc = _mm256_add_ps(acc, _mm256_permute2f128_ps(a, b, 0x20));
+                acc = _mm256_add_ps(acc, _mm256_permute2f128_ps(a, b, 0x31));
+            }
+            _mm256_storeu_ps(row + static_cast<size_t>(x) * 4, _mm256_div_ps(acc, n));
+        }
+        return x;
+    }
     for (; x + 2 <= whole; x += 2) {
         __m256 acc = _mm256_setzero_ps();
-        for (int sy = area.y + y * f; sy < area.y + (y + 1) * f; ++sy) {
-            const uint8_t* px = src.Row8(sy) + static_cast<size_t>(area.x + x * f) * 4;
+        for (int r = 0; r < f; ++r) {
+            const uint8_t* px = base + r * stride + static_cast<size_t>(x) * step;
             for (int j = 0; j < f; ++j, px += 4) acc = _mm256_add_ps(acc, TwoPixelFloats(px, px + step));
         }
         _mm256_storeu_ps(row + static_cast<size_t>(x) * 4, _mm256_div_ps(acc, n));
