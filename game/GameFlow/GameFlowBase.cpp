@@ -220,6 +220,7 @@ GameFlowInfo* GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info
             c.first = link;
         c.last = link;
     };
+    if (!info->RelockIds.empty()) ++m_relockers;
     append(m_byStep, StepKey(id), false);
     for (int32_t unlock : info->UnlockIds) append(m_byUnlock, unlock, true);
     return info.get();
@@ -690,7 +691,7 @@ void GameFlowBase::Enter(const std::shared_ptr<ActionEvent>& message) {
         GetNextStep();
         // An automatic action is entered from inside its own start, before it is marked.
         if (!action->IsTrigger()) ApplyItemsAndDisplays(action, FlowMode::Enter);
-        PreloadResources(NextFlows, false);
+        PreloadNextFlowsOnEnter();
     });
 }
 
@@ -810,6 +811,7 @@ void GameFlowBase::RelockFlows(const IdPtr& id) {
     GameFlowInfo* info = Node(id);
     if (!info || info->IsRelock()) return;
     info->SetIsRelock(true);
+    if (m_relockers == 0) return;
     auto relocked = [&](const IdPtr& other) {
         GameFlowInfo* otherInfo = Node(other);
         return otherInfo && Contains(otherInfo->RelockIds, id->Id);
@@ -849,6 +851,8 @@ void GameFlowBase::Clear() {
     m_byUnlock.Clear();
     m_chains.clear();
     m_links.clear();
+    m_relockers = 0;
+    m_preloadedNext.count = SIZE_MAX;
     CurrentFlows.clear();
     NextFlows.clear();
     EnteringStepId = CurrentStepId = NextStepId = PrevStepId = nullptr;
@@ -948,6 +952,36 @@ void GameFlowBase::PreloadCurrentFlows() {
 
 void GameFlowBase::PreloadNextFlows() {
     PreloadResources(NextFlows, false);
+}
+
+void GameFlowBase::PreloadNextFlowsOnEnter() {
+    PreloadedNext& memo = m_preloadedNext;
+    const size_t count = NextFlows.size();
+    if (memo.count == count) {
+        bool same = true;
+        for (size_t i = 0; i < count && same; ++i) {
+            const GameFlowId* id = NextFlows[i].get();
+            // Another engine on the graph may have cleared the mark meanwhile.
+            same = id == memo.ids[i] && id->Pointer() == memo.pointers[i] &&
+                   (!memo.actions[i] || memo.actions[i]->IsPreload());
+        }
+        if (same) return;
+    }
+    memo.count = SIZE_MAX;
+    PreloadResources(NextFlows, false);
+    if (count > PreloadedNext::kMax) return;
+    for (size_t i = 0; i < count; ++i) {
+        // Only nodes' own ids, found by their slot: the node keeps them, and with them their
+        // actions, alive (and no other id is looked up a second time).
+        const GameFlowId* id = NextFlows[i].get();
+        const auto slot = id ? static_cast<size_t>(id->TableSlot()) : m_infos.size();
+        GameFlowInfo* info = slot < m_infos.size() ? m_infos[slot].get() : nullptr;
+        if (!info || info->GameFlowId.get() != id) return;
+        memo.ids[i] = id;
+        memo.pointers[i] = id->Pointer();
+        memo.actions[i] = Current(info).get();
+    }
+    memo.count = count;
 }
 
 void GameFlowBase::PreloadCinema(const std::string& key) {

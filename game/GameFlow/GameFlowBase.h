@@ -201,6 +201,9 @@ private:
     void UnlockFlows(const IdPtr& id);
     void ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode);
     void RaiseSaveData(bool isRecord);
+    // Enter's preloading of the next nodes, which has nothing to do while they stand as the last
+    // Enter left them.
+    void PreloadNextFlowsOnEnter();
     // The node the table holds for the info's id: the info itself when its id is new.
     GameFlowInfo* AddToTable(const std::shared_ptr<GameFlowInfo>& info);
     std::shared_ptr<GameFlowInfo> Find(int32_t id) const;
@@ -262,6 +265,18 @@ private:
     IdIndex m_byUnlock;  // awaited id to its chain in m_chains
     std::vector<Chain> m_chains;
     std::vector<Link> m_links;
+    // Nodes of the table that another node's end withdraws; none in most graphs.
+    size_t m_relockers = 0;
+    // The next nodes as the last preload left them: each one's own id, its progress and its
+    // current action (preloaded then). Most steps have a handful of nodes; a longer list is
+    // preloaded every time.
+    struct PreloadedNext {
+        static constexpr size_t kMax = 8;
+        size_t count = SIZE_MAX;  // none
+        const GameFlowId* ids[kMax] = {};
+        int32_t pointers[kMax] = {};
+        const GameFlowAction* actions[kMax] = {};
+    } m_preloadedNext;
     Engine::Lifetime m_lifetime;
 
     int m_depth = 0;
