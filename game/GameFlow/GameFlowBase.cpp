@@ -194,6 +194,7 @@ void GameFlowBase::ReserveTable() {
     m_byUnlock.Reserve(waits);
     m_chains.reserve(nodes + waits);
     m_links.reserve(nodes + waits);
+    m_byChapter.reserve(nodes);
 }
 
 GameFlowInfo* GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
@@ -220,6 +221,7 @@ GameFlowInfo* GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info
             c.first = link;
         c.last = link;
     };
+    if (!info->RelockIds.empty()) ++m_relockers;
     append(m_byStep, StepKey(id), false);
     for (int32_t unlock : info->UnlockIds) append(m_byUnlock, unlock, true);
     return info.get();
@@ -252,14 +254,53 @@ GameFlowInfo* GameFlowBase::Node(int32_t id) {
     return number ? m_infos[*number].get() : nullptr;
 }
 
-void GameFlowBase::LoadChapter(Common::Chapter chapter) {
-    if (m_setting) {
-        // The graph's nodes of the chapter in their order, read in place.
-        for (const auto& info : m_setting->Infos) {
-            if (!info || !info->GameFlowId || info->Chapter() != chapter) continue;
-            AddToTable(info)->Init(0);
+void GameFlowBase::IndexChapters() {
+    const auto& infos = m_setting->Infos;
+    m_byChapter.clear();
+    for (size_t i = 0; i < infos.size(); ++i) {
+        const auto& info = infos[i];
+        if (!info || !info->GameFlowId) continue;
+        m_byChapter.push_back(
+            ChapterEntry{static_cast<int32_t>(info->Chapter()), static_cast<int32_t>(i), info.get()});
+    }
+    // Each chapter's nodes stay in the graph's order; graphs are mostly written in chapter order.
+    auto before = [](const ChapterEntry& a, const ChapterEntry& b) {
+        return a.chapter != b.chapter ? a.chapter < b.chapter : a.position < b.position;
+    };
+    if (!std::is_sorted(m_byChapter.begin(), m_byChapter.end(), before))
+        std::sort(m_byChapter.begin(), m_byChapter.end(), before);
+    m_byChapterOf = infos.data();
+    m_byChapterCount = infos.size();
+}
+
+template <class Each>
+void GameFlowBase::EachChapterNode(Common::Chapter chapter, Each&& each) {
+    const auto& infos = m_setting->Infos;
+    if (m_byChapterOf != infos.data() || m_byChapterCount != infos.size()) IndexChapters();
+    const auto key = static_cast<int32_t>(chapter);
+    auto firstOf = [&] {
+        return std::lower_bound(m_byChapter.begin(), m_byChapter.end(), key,
+                                [](const ChapterEntry& e, int32_t k) { return e.chapter < k; });
+    };
+    auto first = firstOf();
+    // A list changed in place (a sort, a node replaced) is indexed afresh.
+    for (auto it = first; it != m_byChapter.end() && it->chapter == key; ++it) {
+        const auto& info = infos[static_cast<size_t>(it->position)];
+        if (info.get() != it->info || !info->GameFlowId || info->Chapter() != chapter) {
+            IndexChapters();
+            first = firstOf();
+            break;
         }
     }
+    for (auto it = first; it != m_byChapter.end() && it->chapter == key; ++it)
+        each(infos[static_cast<size_t>(it->position)]);
+}
+
+void GameFlowBase::LoadChapter(Common::Chapter chapter) {
+    // The graph's nodes of the chapter in their order, read in place.
+    if (m_setting)
+        EachChapterNode(chapter,
+                        [&](const std::shared_ptr<GameFlowInfo>& info) { AddToTable(info)->Init(0); });
     Datatable::DatatableManager::I()->SetValue(UI::GamepadFlagNames::Gamepad_Is_Chapter1,
                                                chapter == Common::Chapter::Ch1);
 }
@@ -267,13 +308,11 @@ void GameFlowBase::LoadChapter(Common::Chapter chapter) {
 void GameFlowBase::LoadChapter(const Common::FlowData& record) {
     Common::Chapter chapter = record.Chapter();
     int32_t recordId = record.RecordId->Id;
-    if (m_setting) {
-        for (const auto& info : m_setting->Infos) {
-            if (!info || !info->GameFlowId || info->Chapter() != chapter) continue;
+    if (m_setting)
+        EachChapterNode(chapter, [&](const std::shared_ptr<GameFlowInfo>& info) {
             const int32_t id = info->GameFlowId->Id;
             AddToTable(info)->Init(id == recordId ? record.Pointer() : 0);
-        }
-    }
+        });
     Datatable::DatatableManager::I()->SetValue(UI::GamepadFlagNames::Gamepad_Is_Chapter1,
                                                chapter == Common::Chapter::Ch1);
 }
@@ -690,7 +729,7 @@ void GameFlowBase::Enter(const std::shared_ptr<ActionEvent>& message) {
         GetNextStep();
         // An automatic action is entered from inside its own start, before it is marked.
         if (!action->IsTrigger()) ApplyItemsAndDisplays(action, FlowMode::Enter);
-        PreloadResources(NextFlows, false);
+        PreloadNextFlowsOnEnter();
     });
 }
 
@@ -810,6 +849,7 @@ void GameFlowBase::RelockFlows(const IdPtr& id) {
     GameFlowInfo* info = Node(id);
     if (!info || info->IsRelock()) return;
     info->SetIsRelock(true);
+    if (m_relockers == 0) return;
     auto relocked = [&](const IdPtr& other) {
         GameFlowInfo* otherInfo = Node(other);
         return otherInfo && Contains(otherInfo->RelockIds, id->Id);
@@ -849,6 +889,8 @@ void GameFlowBase::Clear() {
     m_byUnlock.Clear();
     m_chains.clear();
     m_links.clear();
+    m_relockers = 0;
+    m_preloadedNext.count = SIZE_MAX;
     CurrentFlows.clear();
     NextFlows.clear();
     EnteringStepId = CurrentStepId = NextStepId = PrevStepId = nullptr;
@@ -948,6 +990,36 @@ void GameFlowBase::PreloadCurrentFlows() {
 
 void GameFlowBase::PreloadNextFlows() {
     PreloadResources(NextFlows, false);
+}
+
+void GameFlowBase::PreloadNextFlowsOnEnter() {
+    PreloadedNext& memo = m_preloadedNext;
+    const size_t count = NextFlows.size();
+    if (memo.count == count) {
+        bool same = true;
+        for (size_t i = 0; i < count && same; ++i) {
+            const GameFlowId* id = NextFlows[i].get();
+            // Another engine on the graph may have cleared the mark meanwhile.
+            same = id == memo.ids[i] && id->Pointer() == memo.pointers[i] &&
+                   (!memo.actions[i] || memo.actions[i]->IsPreload());
+        }
+        if (same) return;
+    }
+    memo.count = SIZE_MAX;
+    PreloadResources(NextFlows, false);
+    if (count > PreloadedNext::kMax) return;
+    for (size_t i = 0; i < count; ++i) {
+        // Only nodes' own ids, found by their slot: the node keeps them, and with them their
+        // actions, alive (and no other id is looked up a second time).
+        const GameFlowId* id = NextFlows[i].get();
+        const auto slot = id ? static_cast<size_t>(id->TableSlot()) : m_infos.size();
+        GameFlowInfo* info = slot < m_infos.size() ? m_infos[slot].get() : nullptr;
+        if (!info || info->GameFlowId.get() != id) return;
+        memo.ids[i] = id;
+        memo.pointers[i] = id->Pointer();
+        memo.actions[i] = Current(info).get();
+    }
+    memo.count = count;
 }
 
 void GameFlowBase::PreloadCinema(const std::string& key) {

@@ -201,6 +201,9 @@ private:
     void UnlockFlows(const IdPtr& id);
     void ApplyItemsAndDisplays(const ActionPtr& action, FlowMode mode);
     void RaiseSaveData(bool isRecord);
+    // Enter's preloading of the next nodes, which has nothing to do while they stand as the last
+    // Enter left them.
+    void PreloadNextFlowsOnEnter();
     // The node the table holds for the info's id: the info itself when its id is new.
     GameFlowInfo* AddToTable(const std::shared_ptr<GameFlowInfo>& info);
     std::shared_ptr<GameFlowInfo> Find(int32_t id) const;
@@ -218,6 +221,10 @@ private:
     }
     GameFlowInfo* Node(int32_t id);
     void ReserveTable();
+    // Calls `each` with the graph's nodes of the chapter in the graph's order.
+    template <class Each>
+    void EachChapterNode(Common::Chapter chapter, Each&& each);
+    void IndexChapters();
     // GetFlows and GetNextFlows into a list whose room is reused.
     void CollectFlows(Common::Chapter chapter, int32_t step, IdList& out);
     void CollectNextFlows(IdList& out);
@@ -262,6 +269,30 @@ private:
     IdIndex m_byUnlock;  // awaited id to its chain in m_chains
     std::vector<Chain> m_chains;
     std::vector<Link> m_links;
+    // The graph's nodes by chapter, each chapter's in the graph's order, so that loading a
+    // chapter reads its own nodes only. Taken afresh when the graph's list is another (its room
+    // or its length) or one of the chapter's entries changed (a sort moves them); node ids do
+    // not change in a walk.
+    struct ChapterEntry {
+        int32_t chapter;
+        int32_t position;
+        const GameFlowInfo* info;
+    };
+    std::vector<ChapterEntry> m_byChapter;
+    const std::shared_ptr<GameFlowInfo>* m_byChapterOf = nullptr;
+    size_t m_byChapterCount = 0;
+    // Nodes of the table that another node's end withdraws; none in most graphs.
+    size_t m_relockers = 0;
+    // The next nodes as the last preload left them: each one's own id, its progress and its
+    // current action (preloaded then). Most steps have a handful of nodes; a longer list is
+    // preloaded every time.
+    struct PreloadedNext {
+        static constexpr size_t kMax = 8;
+        size_t count = SIZE_MAX;  // none
+        const GameFlowId* ids[kMax] = {};
+        int32_t pointers[kMax] = {};
+        const GameFlowAction* actions[kMax] = {};
+    } m_preloadedNext;
     Engine::Lifetime m_lifetime;
 
     int m_depth = 0;

@@ -345,4 +345,23 @@ TEST(GameFlowBaseTables, TwoEnginesOnOneGraphEachFindTheirOwnNodes) {
     EXPECT_FALSE(other.IsCurrentFlow(Type::Talk, "T1"));
 }
 
+// A chapter loads the graph's nodes as the list stands then: sorted in place or grown after the
+// engine first loaded a chapter.
+TEST(GameFlowBaseTables, AChapterLoadsTheGraphAsItStandsWhenItLoads) {
+    Engine::LogCapture log;
+    ASSERT_NE(LoadDemo(), nullptr);
+    auto graph = Graph({{20101, {{Type::Talk, "T3"}}},
+                        {10102, {{Type::NP_Click, "N2"}}},
+                        {10101, {{Type::NP_Click, "N1"}}}});
+    GameFlowBase flow(Branchs::Branch::Production, graph);
+    flow.LoadChapter(Common::Chapter::Ch2);
+    graph->Sort();
+    flow.Init(std::make_shared<Common::FlowData>());
+    std::vector<int32_t> open;
+    for (const auto& id : flow.CurrentFlows) open.push_back(id->Id);
+    EXPECT_EQ(open, (std::vector<int32_t>{10101, 10102}));
+    graph->Infos.push_back(Graph({{20102, {{Type::NP_Click, "N4"}}}})->Infos[0]);
+    EXPECT_EQ(flow.GetInfo(20102), graph->Infos[3]);
+}
+
 }  // namespace

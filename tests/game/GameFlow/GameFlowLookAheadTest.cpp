@@ -119,6 +119,34 @@ TEST_F(GameFlowLookAheadTest, PreloadingSkipsAutomaticActionsOnceAndLoadsCinemas
     EXPECT_TRUE(graph->Infos[0]->Actions[0]->IsPreload());
 }
 
+TEST_F(GameFlowLookAheadTest, EnterPreloadsTheNextNodesAgainOnlyWhenTheyOrTheirMarksChanged) {
+    auto graph = Graph({{10101, {{Type::NP_Click, "N1"}, {Type::NP_Click, "N2"}}},
+                        {10201, {{Type::Talk, "Next"}}},
+                        {10202, {{Type::Talk, "Other"}}},
+                        {10301, {{Type::Talk, "Later"}}}});
+    const char* music[] = {"Music/Ch1/Hall", "Music/Ch1/Study", "Music/Ch1/Stinger"};
+    for (size_t i = 0; i < 3; ++i)
+        graph->Infos[i + 1]->Actions[0]->Audios = {Audio("Start", Utilities::AudioAction::PlayBGM, music[i])};
+    auto flow = Start(graph);
+    ASSERT_EQ(flow->NextFlows.size(), 2u);
+    auto tap = std::make_shared<Common::ActionEvent>(ActionType::NP_Click, ActionState::Start, "N1");
+    const std::vector<std::string> both = {"PreloadAudio Music/Ch1/Hall", "PreloadAudio Music/Ch1/Study"};
+    flow->Enter(tap);
+    flow->Enter(tap);
+    EXPECT_EQ(audio, both);
+    // A second engine on the graph loads the chapter afresh, which clears the marks.
+    auto other = Start(graph);
+    audio.clear();
+    flow->Enter(tap);
+    EXPECT_EQ(audio, both);
+    // A next list changed in place from outside.
+    flow->NextFlows.back() = graph->Infos[3]->GameFlowId;
+    audio.clear();
+    flow->Enter(tap);
+    flow->Enter(tap);
+    EXPECT_EQ(audio, (std::vector<std::string>{"PreloadAudio Music/Ch1/Stinger"}));
+}
+
 TEST_F(GameFlowLookAheadTest, AudioMomentsReachTheOpenActionsByName) {
     auto graph = Graph({{10101, {{Type::NP_Click, "N"}}}, {10201, {{Type::Talk, "Later"}}}});
     graph->Infos[0]->Actions[0]->Audios = {
