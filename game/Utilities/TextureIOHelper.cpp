@@ -1,5 +1,7 @@
 #include "game/Utilities/TextureIOHelper.h"
 
+#include <unistd.h>
+
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -33,6 +35,7 @@ std::shared_ptr<Engine::Texture2D> ReadPicture(const std::string& path, std::str
 struct PictureRead {
     enum class State { Queued, Running, Done, Taken };
     std::string path;
+    pid_t owner = ::getpid();  // a forked child's copy has no worker reading it
     Engine::ImageConversion::Decoded image;
     bool ok = false;
     std::string error;
@@ -76,7 +79,7 @@ bool TakeReadAhead(const std::string& path, std::shared_ptr<Engine::Texture2D>& 
     std::shared_ptr<PictureRead> read = std::move(it->second);
     reads.erase(it);
     std::unique_lock lock(read->mutex);
-    if (read->state == PictureRead::State::Queued) {
+    if (read->state == PictureRead::State::Queued || read->owner != ::getpid()) {
         read->state = PictureRead::State::Taken;
         return false;
     }
