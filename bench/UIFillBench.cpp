@@ -4,6 +4,12 @@
 // colours into a frame of the same size (x_base, limit 1.5) when pixman is installed
 // (tools/install-deps.sh --bench), and against a memcpy of the frame (x_copy). pixman's frame is
 // its a8r8g8b8 format, the one its SIMD paths serve; the order of the channels costs nothing.
+//
+// The blurred backdrop: a picture of a quarter of the screen (960 x 540, opaque, bilinear) drawn
+// half transparent and upscaled over the whole 1920 x 1080 frame, on one core and in four row
+// bands. Against pixman's bilinear "over" of the same picture scaled by the same transform (its
+// texels premultiplied by the half alpha, so it takes its plain bilinear path), banded alike, and
+// against a memcpy of the frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,10 +27,12 @@
 #include "engine/loop/World.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRenderer.h"
 
@@ -158,5 +166,96 @@ void BM_PeerPixmanHudFills(benchmark::State& state) {
 }
 BENCHMARK(BM_PeerPixmanHudFills)->Unit(benchmark::kMicrosecond);
 #endif
+
+constexpr int kBackdropWidth = kWidth / 2, kBackdropHeight = kHeight / 2;
+constexpr float kBackdropAlpha = 0.5f;
+
+// Soft gradients and a slow ripple, as a blurred room looks.
+Color BackdropTexel(int x, int y) {
+    const float fx = static_cast<float>(x) / kBackdropWidth, fy = static_cast<float>(y) / kBackdropHeight;
+    return {0.2f + 0.6f * fx, 0.3f + 0.4f * fy, 0.5f + 0.3f * std::sin(fx * 9.0f + fy * 5.0f), 1.0f};
+}
+
+#if TARN_HAVE_PIXMAN
+struct PixmanBackdrop {
+    std::vector<uint32_t> texels =
+        std::vector<uint32_t>(static_cast<size_t>(kBackdropWidth) * kBackdropHeight);
+    std::vector<uint32_t> pixels = std::vector<uint32_t>(static_cast<size_t>(kWidth) * kHeight, 0xFF403020u);
+    pixman_image_t* picture = nullptr;
+    pixman_image_t* frame = nullptr;
+    PixmanBackdrop() {
+        for (int y = 0; y < kBackdropHeight; ++y)
+            for (int x = 0; x < kBackdropWidth; ++x) {
+                const Color c = BackdropTexel(x, y) * kBackdropAlpha;
+                auto ch = [](float v) {
+                    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+                };
+                texels[static_cast<size_t>(y) * kBackdropWidth + x] =
+                    ch(c.a) << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
+            }
+        picture = pixman_image_create_bits(PIXMAN_a8r8g8b8, kBackdropWidth, kBackdropHeight, texels.data(),
+                                           kBackdropWidth * 4);
+        pixman_transform_t half;
+        pixman_transform_init_scale(&half, pixman_double_to_fixed(0.5), pixman_double_to_fixed(0.5));
+        pixman_image_set_transform(picture, &half);
+        pixman_image_set_filter(picture, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(picture, PIXMAN_REPEAT_PAD);
+        frame = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, pixels.data(), kWidth * 4);
+        Rows(0, kHeight);  // the images' properties are worked out once, before any band reads them
+    }
+    ~PixmanBackdrop() {
+        pixman_image_unref(picture);
+        pixman_image_unref(frame);
+    }
+    void Rows(int first, int end) {
+        pixman_image_composite32(PIXMAN_OP_OVER, picture, nullptr, frame, 0, first, 0, 0, 0, first, kWidth,
+                                 end - first);
+    }
+    void operator()() {
+        RowBands::Run(kHeight, [this](int first, int end) { Rows(first, end); });
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+};
+#endif
+
+// Arg: the number of row bands.
+void BM_UpscaledBackdrop(benchmark::State& state) {
+    World::Get().Reset();
+    const int bands = RowBands::count();
+    RowBands::SetCount(static_cast<int>(state.range(0)));
+    Screen::SetResolution(kWidth, kHeight);
+    auto* canvas = GameObject::Create<RectTransform>("Backdrop")->AddComponent<Canvas>();
+    auto picture = std::make_shared<Texture2D>(kBackdropWidth, kBackdropHeight);
+    picture->wrapMode = TextureWrapMode::Clamp;
+    for (int y = 0; y < kBackdropHeight; ++y)
+        for (int x = 0; x < kBackdropWidth; ++x) picture->SetPixel(x, y, BackdropTexel(x, y));
+    picture->Apply();
+    auto* raw = Place("Blurred", canvas->transform(), {0, 0, kWidth, kHeight})
+                    ->gameObject()
+                    ->AddComponent<RawImage>();
+    raw->SetTexture(picture);
+    raw->SetColor({1, 1, 1, kBackdropAlpha});
+    RenderTexture frame(kWidth, kHeight);
+    frame.pixelBuffer().Fill({0.25f, 0.19f, 0.13f, 1});
+    auto subject = [&] {
+        RenderTarget target(frame);
+        UIRenderer::DrawCanvas(target, *canvas, nullptr);
+        benchmark::DoNotOptimize(frame.pixelBuffer().Row8(0));
+        benchmark::ClobberMemory();
+    };
+    for (auto _ : state) subject();
+    TarnBench::FrameCopy copy(kWidth, kHeight);
+    state.counters["x_copy"] = Bench::Measure(subject, copy).Ratio();
+#if TARN_HAVE_PIXMAN
+    PixmanBackdrop peer;
+    state.counters["x_pixman"] = Bench::Measure(subject, peer).Ratio();
+#else
+    state.SetLabel("pixman not installed: no x_pixman");
+#endif
+    RowBands::SetCount(bands);
+    World::Get().Reset();
+}
+BENCHMARK(BM_UpscaledBackdrop)->ArgName("bands")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -163,6 +163,13 @@ bool ReadRows(Decoder& d, png_bytep* rows) {
 
 bool ImageConversion::TryLoadImage(Texture2D& texture, const uint8_t* data, size_t size, std::string& error,
                                    bool markNonReadable) {
+    Decoded image;
+    if (!TryDecode(data, size, image, error)) return false;
+    LoadDecoded(texture, image, markNonReadable);
+    return true;
+}
+
+bool ImageConversion::TryDecode(const uint8_t* data, size_t size, Decoded& out, std::string& error) {
     if (!data || size == 0) {
         error = "not a PNG image (no data)";
         return false;
@@ -210,14 +217,21 @@ bool ImageConversion::TryLoadImage(Texture2D& texture, const uint8_t* data, size
         error = std::string("broken PNG image (") + d.message + ")";
         return false;
     }
-    const int w = static_cast<int>(d.width), h = static_cast<int>(d.height);
-    texture.Reinitialize(w, h, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
+    out.width = static_cast<int>(d.width);
+    out.height = static_cast<int>(d.height);
+    out.alpha = alpha;
+    out.bytes = std::move(buffer);
+    return true;
+}
+
+void ImageConversion::LoadDecoded(Texture2D& texture, const Decoded& image, bool markNonReadable) {
+    texture.Reinitialize(image.width, image.height,
+                         image.alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
                          texture.mipmapCount() > 1);
     PixelBuffer& p = texture.pixelBuffer();
-    std::memcpy(p.Row8(0), buffer.data(), buffer.size());
+    std::memcpy(p.Row8(0), image.bytes.data(), image.bytes.size());
     texture.m_readable = true;
     texture.Apply(true, markNonReadable);
-    return true;
 }
 
 bool ImageConversion::LoadImage(Texture2D& texture, const uint8_t* data, size_t size, bool markNonReadable) {

@@ -26,6 +26,18 @@ public:
     static bool TryLoadImage(Texture2D& texture, const uint8_t* data, size_t size, std::string& error,
                              bool markNonReadable = false);
 
+    // A PNG file's pixels, rows bottom-up: RGBA when it has alpha, else RGB (8 bits a channel).
+    struct Decoded {
+        int width = 0, height = 0;
+        bool alpha = false;
+        std::vector<uint8_t> bytes;
+    };
+    // TryLoadImage's decoding alone: it logs nothing and touches no shared state, so it may run
+    // off the main thread; false with the reason in `error`.
+    static bool TryDecode(const uint8_t* data, size_t size, Decoded& out, std::string& error);
+    // Gives the texture the decoded image, as TryLoadImage does.
+    static void LoadDecoded(Texture2D& texture, const Decoded& image, bool markNonReadable = false);
+
     // Larger images are refused rather than allocated.
     static constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/UIRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -10,6 +11,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TARN_UI_AVX2 1
 #endif
 
 #include "engine/core/GameObject.h"
@@ -188,6 +193,10 @@ public:
           m_stride(static_cast<size_t>(m_pixels.width()) * 4) {}
 
     bool direct() const { return m_fast; }
+    // The bytes of pixel (x, y) (direct() only); a row's pixels follow one another.
+    uint8_t* At(int x, int y) const {
+        return m_base + static_cast<size_t>(m_vp.y + y) * m_stride + static_cast<size_t>(m_vp.x + x) * 4;
+    }
 
     [[gnu::always_inline]] void Blend(int x, int y, Color c) {
         if (!m_fast) {
@@ -207,29 +216,6 @@ public:
         d[2] = Byte(c.b * a + static_cast<float>(d[2]) * k);
         d[3] = Byte(a + static_cast<float>(d[3]) * k);
     }
-
-#if defined(__SSE2__)
-    // Blend of a colour held as (r, g, b, a) in a vector, straight on the bytes (direct() only):
-    // the same products and sums as Blend, lane by lane, rounded as it rounds.
-    [[gnu::always_inline]] void BlendDirect(int x, int y, __m128 c) {
-        const float a = _mm_cvtss_f32(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)));
-        if (a <= 0.0f) return;
-        uint8_t* d = At(x, y);
-        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), full = _mm_set1_ps(255.0f);
-        if (!(a >= 1.0f)) {
-            const float k = (1.0f - a) * (1.0f / 255.0f);
-            int32_t was;
-            std::memcpy(&was, d, 4);
-            const __m128i none = _mm_setzero_si128();
-            const __m128 dst =
-                _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(was), none), none));
-            c = _mm_add_ps(_mm_mul_ps(c, _mm_setr_ps(a, a, a, 1.0f)), _mm_mul_ps(dst, _mm_set1_ps(k)));
-        }
-        const __m128i v = _mm_cvtps_epi32(_mm_mul_ps(_mm_min_ps(_mm_max_ps(c, zero), one), full));
-        const int32_t px = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(v, v), v));
-        std::memcpy(d, &px, 4);
-    }
-#endif
 
     // One colour over the pixels [x0, x1) of row y, the same bytes as Blend of each: an opaque
     // colour is stored, a translucent one blended four pixels at a time in the same float steps
@@ -308,9 +294,6 @@ public:
     }
 
 private:
-    uint8_t* At(int x, int y) const {
-        return m_base + static_cast<size_t>(m_vp.y + y) * m_stride + static_cast<size_t>(m_vp.x + x) * 4;
-    }
     static uint8_t Byte(float v) {
         return FloatBlendByte(v);
     }
@@ -375,6 +358,10 @@ public:
     Axis AlongU(float u) const { return Along(u, m_w); }
     Axis AlongV(float v) const { return Along(v, m_h); }
     bool empty() const { return m_w <= 0 || m_h <= 0; }
+    // The bytes of texel row y when the texture is 8-bit RGBA read straight (else null).
+    const uint8_t* Rgba8Row(int y) const {
+        return m_fast && m_channels == 4 && !m_floats ? m_base + static_cast<size_t>(y) * m_stride : nullptr;
+    }
     bool point() const { return m_fast ? m_point : m_texture.filterMode == FilterMode::Point; }
     Color TexelWrapped(int x, int y) const {
         if (m_floats) {  // as PixelBuffer::Get reads an RGBA float texel
@@ -417,6 +404,215 @@ private:
     size_t m_stride;
     const float* m_floats = m_pixels.layout() == PixelLayout::RGBAF ? m_pixels.RowF(0) : nullptr;
 };
+
+// One column of an upright textured rectangle: its pixel and where its u lands in the texture.
+struct PatchColumn {
+    int x;
+    Sampler::Axis u;
+};
+
+#if defined(TARN_UI_AVX2)
+std::atomic<bool> g_wide{true};
+
+bool Wide() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && g_wide.load(std::memory_order_relaxed);
+}
+#endif
+
+// A texel row's two texels of each column blended, as Color::LerpUnclamped of the texels' floats
+// (byte * (1 / 255)) does it: first + (second - first) * weight, channel by channel.
+void LerpTexelRowScalar(const uint8_t* row, const PatchColumn* columns, size_t begin, size_t end,
+                        Color* out) {
+    constexpr float k = 1.0f / 255.0f;
+    for (size_t i = begin; i < end; ++i) {
+        const Sampler::Axis& u = columns[i].u;
+        const uint8_t* p = row + static_cast<size_t>(u.first) * 4;
+        const uint8_t* q = row + static_cast<size_t>(u.second) * 4;
+        const Color a{p[0] * k, p[1] * k, p[2] * k, p[3] * k}, b{q[0] * k, q[1] * k, q[2] * k, q[3] * k};
+        out[i] = Color::LerpUnclamped(a, b, u.weight);
+    }
+}
+
+#if defined(__SSE2__)
+inline __m128 TexelFloats(const uint8_t* p) {
+    int32_t v;
+    std::memcpy(&v, p, 4);
+    const __m128i none = _mm_setzero_si128();
+    const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), none), none);
+    return _mm_mul_ps(_mm_cvtepi32_ps(wide), _mm_set1_ps(1.0f / 255.0f));
+}
+
+size_t LerpTexelRowByOne(const uint8_t* row, const PatchColumn* columns, size_t n, Color* out) {
+    static_assert(sizeof(Color) == 4 * sizeof(float));
+    for (size_t i = 0; i < n; ++i) {
+        const Sampler::Axis& u = columns[i].u;
+        const __m128 a = TexelFloats(row + static_cast<size_t>(u.first) * 4);
+        const __m128 b = TexelFloats(row + static_cast<size_t>(u.second) * 4);
+        _mm_storeu_ps(&out[i].r, _mm_add_ps(a, _mm_mul_ps(_mm_sub_ps(b, a), _mm_set1_ps(u.weight))));
+    }
+    return n;
+}
+#endif
+
+#if defined(TARN_UI_AVX2)
+__attribute__((target("avx2"))) inline __m256 TwoTexelFloats(const uint8_t* p, const uint8_t* q) {
+    int32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, q, 4);
+    const __m256i wide = _mm256_cvtepu8_epi32(_mm_unpacklo_epi32(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(wide), _mm256_set1_ps(1.0f / 255.0f));
+}
+
+// Two columns at a time; returns how many it blended.
+__attribute__((target("avx2"))) size_t LerpTexelRowByTwo(const uint8_t* row, const PatchColumn* columns,
+                                                         size_t n, Color* out) {
+    size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const Sampler::Axis &u = columns[i].u, &v = columns[i + 1].u;
+        const __m256 a =
+            TwoTexelFloats(row + static_cast<size_t>(u.first) * 4, row + static_cast<size_t>(v.first) * 4);
+        const __m256 b =
+            TwoTexelFloats(row + static_cast<size_t>(u.second) * 4, row + static_cast<size_t>(v.second) * 4);
+        const __m256 w = _mm256_setr_m128(_mm_set1_ps(u.weight), _mm_set1_ps(v.weight));
+        _mm256_storeu_ps(&out[i].r, _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), w)));
+    }
+    return i;
+}
+#endif
+
+// The blended texel row `row` of every column into `out`.
+void LerpTexelRow(const uint8_t* row, const std::vector<PatchColumn>& columns, Color* out) {
+    const size_t n = columns.size();
+    size_t i = 0;
+#if defined(TARN_UI_AVX2)
+    if (Wide()) i = LerpTexelRowByTwo(row, columns.data(), n, out);
+#endif
+#if defined(__SSE2__)
+    i += LerpTexelRowByOne(row, columns.data() + i, n - i, out + i);
+#endif
+    LerpTexelRowScalar(row, columns.data(), i, n, out);
+}
+
+// Pixels [0, n) of a row of an RGBA8 target (`d`), each the blend of its column's bottom and top
+// texel-row colours at `weight`, tinted, then blended over the pixel as Writer::Blend does: left
+// alone when its alpha is 0 or less, stored when 1 or more, else c * a + d * (1 - a) / 255 (alpha:
+// a + d * (1 - a) / 255), clamped to [0, 1], times 255 and rounded to nearest, halves to even. The
+// same products and sums in the same order (no fused multiply-add), so the same bytes.
+void BlendTexelPairsScalar(const Color* bottom, const Color* top, size_t begin, size_t n, float weight,
+                           Color tint, uint8_t* d) {
+    for (size_t i = begin; i < n; ++i) {
+        const Color c = Color::LerpUnclamped(bottom[i], top[i], weight) * tint;
+        const float a = c.a;
+        if (a <= 0.0f) continue;
+        uint8_t* p = d + i * 4;
+        if (a >= 1.0f) {
+            p[0] = FloatBlendByte(c.r), p[1] = FloatBlendByte(c.g), p[2] = FloatBlendByte(c.b), p[3] = 255;
+            continue;
+        }
+        const float k = (1.0f - a) * (1.0f / 255.0f);
+        p[0] = FloatBlendByte(c.r * a + static_cast<float>(p[0]) * k);
+        p[1] = FloatBlendByte(c.g * a + static_cast<float>(p[1]) * k);
+        p[2] = FloatBlendByte(c.b * a + static_cast<float>(p[2]) * k);
+        p[3] = FloatBlendByte(a + static_cast<float>(p[3]) * k);
+    }
+}
+
+#if defined(__SSE2__)
+// One pixel of BlendTexelPairsScalar without branches: a stored colour is c * 1 + d * 0, which is
+// c itself; a pixel left alone rounds its own bytes back.
+inline __m128i BlendTexelPairPixel(__m128 bottom, __m128 top, __m128 weight, __m128 tint, const uint8_t* p) {
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 c = _mm_mul_ps(_mm_add_ps(bottom, _mm_mul_ps(_mm_sub_ps(top, bottom), weight)), tint);
+    const __m128 a = _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128 blend = _mm_cmpnge_ps(a, one), alone = _mm_cmple_ps(a, zero);
+    int32_t was;
+    std::memcpy(&was, p, 4);
+    const __m128i none = _mm_setzero_si128();
+    const __m128 dst =
+        _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(was), none), none));
+    const __m128 k = _mm_and_ps(blend, _mm_mul_ps(_mm_sub_ps(one, a), _mm_set1_ps(1.0f / 255.0f)));
+    // (a, a, a, 1) where blended, else 1.
+    const __m128 aaa1 = _mm_or_ps(_mm_and_ps(a, _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0))),
+                                  _mm_and_ps(one, _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1))));
+    const __m128 mul = _mm_or_ps(_mm_and_ps(blend, aaa1), _mm_andnot_ps(blend, one));
+    const __m128 mixed = _mm_add_ps(_mm_mul_ps(c, mul), _mm_mul_ps(dst, k));
+    __m128 v = _mm_mul_ps(_mm_min_ps(_mm_max_ps(mixed, zero), one), _mm_set1_ps(255.0f));
+    v = _mm_or_ps(_mm_and_ps(alone, dst), _mm_andnot_ps(alone, v));
+    return _mm_cvtps_epi32(v);
+}
+
+size_t BlendTexelPairsByFour(const Color* bottom, const Color* top, size_t n, float weight, Color tint,
+                             uint8_t* d) {
+    const __m128 w = _mm_set1_ps(weight), t = _mm_loadu_ps(&tint.r);
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint8_t* p = d + i * 4;
+        __m128i px[4];
+        for (int j = 0; j < 4; ++j)
+            px[j] = BlendTexelPairPixel(_mm_loadu_ps(&bottom[i + j].r), _mm_loadu_ps(&top[i + j].r), w, t,
+                                        p + j * 4);
+        const __m128i out = _mm_packus_epi16(_mm_packs_epi32(px[0], px[1]), _mm_packs_epi32(px[2], px[3]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
+    }
+    return i;
+}
+#endif
+
+#if defined(TARN_UI_AVX2)
+// BlendTexelPairPixel for two pixels, one in each half.
+__attribute__((target("avx2"))) inline __m256i BlendTexelPairTwo(const float* bottom, const float* top,
+                                                                 __m256 weight, __m256 tint,
+                                                                 const uint8_t* p) {
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 b = _mm256_loadu_ps(bottom);
+    const __m256 c =
+        _mm256_mul_ps(_mm256_add_ps(b, _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(top), b), weight)), tint);
+    const __m256 a = _mm256_permute_ps(c, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256 blend = _mm256_cmp_ps(a, one, _CMP_NGE_UQ), alone = _mm256_cmp_ps(a, zero, _CMP_LE_OQ);
+    long long was;
+    std::memcpy(&was, p, 8);
+    const __m256 dst = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(was)));
+    const __m256 k =
+        _mm256_and_ps(blend, _mm256_mul_ps(_mm256_sub_ps(one, a), _mm256_set1_ps(1.0f / 255.0f)));
+    const __m256 mul = _mm256_blendv_ps(one, _mm256_blend_ps(a, one, 0x88), blend);
+    const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(c, mul), _mm256_mul_ps(dst, k));
+    const __m256 v = _mm256_mul_ps(_mm256_min_ps(_mm256_max_ps(mixed, zero), one), _mm256_set1_ps(255.0f));
+    return _mm256_cvtps_epi32(_mm256_blendv_ps(v, dst, alone));
+}
+
+__attribute__((target("avx2"))) size_t BlendTexelPairsByFourWide(const Color* bottom, const Color* top,
+                                                                 size_t n, float weight, Color tint,
+                                                                 uint8_t* d) {
+    const __m256 w = _mm256_set1_ps(weight);
+    const __m128 t4 = _mm_loadu_ps(&tint.r);
+    const __m256 t = _mm256_setr_m128(t4, t4);
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint8_t* p = d + i * 4;
+        const __m256i lo = BlendTexelPairTwo(&bottom[i].r, &top[i].r, w, t, p);
+        const __m256i hi = BlendTexelPairTwo(&bottom[i + 2].r, &top[i + 2].r, w, t, p + 8);
+        // Lanes hold pixels (0, 1) and (2, 3); packing within halves then ordering the quarters.
+        const __m256i words = _mm256_packs_epi32(lo, hi);  // p0 p2 | p1 p3
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        const __m128i out =
+            _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
+    }
+    return i;
+}
+#endif
+
+void BlendTexelPairs(const Color* bottom, const Color* top, size_t n, float weight, Color tint, uint8_t* d) {
+    size_t i = 0;
+#if defined(TARN_UI_AVX2)
+    if (Wide()) i = BlendTexelPairsByFourWide(bottom, top, n, weight, tint, d);
+#endif
+#if defined(__SSE2__)
+    i += BlendTexelPairsByFour(bottom + i, top + i, n - i, weight, tint, d + i * 4);
+#endif
+    BlendTexelPairsScalar(bottom, top, i, n, weight, tint, d);
+}
 
 constexpr long long kBandedPixels = 1 << 16;
 
@@ -503,12 +699,8 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
     // all the rows between the same texel rows. The same sums as the general loop, so the same
     // pixels.
     if (sample && !keep && ax.y == 0.0f && ay.x == 0.0f && !sample->empty()) {
-        struct Column {
-            int x;
-            Sampler::Axis u;
-        };
-        static thread_local std::vector<Column> columnsOfThisThread;  // kept between frames
-        std::vector<Column>& columns = columnsOfThisThread;
+        static thread_local std::vector<PatchColumn> columnsOfThisThread;  // kept between frames
+        std::vector<PatchColumn>& columns = columnsOfThisThread;
         columns.clear();
         {
             const float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y0) + 0.5f - o.y;
@@ -519,8 +711,12 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
         if (columns.empty()) return;
         const Sampler& read = *sample;
         const bool point = read.point();
+        // Columns side by side (s steps one way, so they are unless rounding skips one) blend
+        // whole rows of pixels at once.
+        const bool side = columns.back().x - columns.front().x + 1 == static_cast<int>(columns.size());
+        const bool rows8 = read.Rgba8Row(0) != nullptr;
         InBands(rows, [&](int firstRow, int endRow) {
-            // The blended texel rows last used by this band (row -1: none).
+            // The blended texel rows last used by this band (row -1: none); kept between calls.
             struct Blended {
                 int row = -1;
                 std::vector<Color> colours;
@@ -534,10 +730,14 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
                 for (Blended& b : kept)
                     if (b.row == texelRow) return b.colours.data();
                 Blended& b = kept[0].row == other ? kept[1] : kept[0];
-                for (size_t i = 0; i < columns.size(); ++i) {
-                    const Sampler::Axis& u = columns[i].u;
-                    b.colours[i] = Color::LerpUnclamped(read.TexelWrapped(u.first, texelRow),
-                                                        read.TexelWrapped(u.second, texelRow), u.weight);
+                if (rows8) {
+                    LerpTexelRow(read.Rgba8Row(texelRow), columns, b.colours.data());
+                } else {
+                    for (size_t i = 0; i < columns.size(); ++i) {
+                        const Sampler::Axis& u = columns[i].u;
+                        b.colours[i] = Color::LerpUnclamped(read.TexelWrapped(u.first, texelRow),
+                                                            read.TexelWrapped(u.second, texelRow), u.weight);
+                    }
                 }
                 b.row = texelRow;
                 return b.colours.data();
@@ -548,26 +748,18 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
                 if (t < 0 || t >= 1) continue;
                 const Sampler::Axis v = read.AlongV(uv.y + t * uv.height);
                 if (point) {
-                    for (const Column& c : columns)
+                    for (const PatchColumn& c : columns)
                         out.Blend(c.x, y, read.TexelWrapped(c.u.first, v.first) * tint);
                     continue;
                 }
                 const Color* bottom = blended(v.first, v.second);
                 const Color* top = blended(v.second, v.first);
-                size_t i = 0;
-#if defined(__SSE2__)
-                if (out.direct()) {
-                    static_assert(sizeof(Color) == 4 * sizeof(float));
-                    const __m128 weight = _mm_set1_ps(v.weight), tinted = _mm_loadu_ps(&tint.r);
-                    for (; i < columns.size(); ++i) {
-                        const __m128 b = _mm_loadu_ps(&bottom[i].r), t = _mm_loadu_ps(&top[i].r);
-                        out.BlendDirect(
-                            columns[i].x, y,
-                            _mm_mul_ps(_mm_add_ps(b, _mm_mul_ps(_mm_sub_ps(t, b), weight)), tinted));
-                    }
+                if (out.direct() && side) {
+                    BlendTexelPairs(bottom, top, columns.size(), v.weight, tint,
+                                    out.At(columns.front().x, y));
+                    continue;
                 }
-#endif
-                for (; i < columns.size(); ++i)
+                for (size_t i = 0; i < columns.size(); ++i)
                     out.Blend(columns[i].x, y, Color::LerpUnclamped(bottom[i], top[i], v.weight) * tint);
             }
         });
@@ -872,6 +1064,14 @@ void DrawGraphic(RenderTarget& target, Camera* camera, const Graphic& g, const T
 UIRenderer& UIRenderer::Instance() {
     static UIRenderer renderer;
     return renderer;
+}
+
+void UIRenderer::SetWideBlending(bool on) {
+#if defined(TARN_UI_AVX2)
+    g_wide.store(on, std::memory_order_relaxed);
+#else
+    (void)on;
+#endif
 }
 
 void UIRenderer::Install() {

@@ -53,6 +53,8 @@ public:
     // no file and yields none for a file that cannot be decoded.
     Engine::Task<void> Save(const Engine::Texture2D* texture) { return _photoLinkHelper->Save(texture); }
     Engine::Task<std::shared_ptr<Engine::Texture2D>> Load() { return _photoLinkHelper->Load(); }
+    // Starts reading the picture ahead of a Load (off the frame loop); Load gives the same.
+    void Prefetch() { _photoLinkHelper->Prefetch(); }
     // Removes the picture's file when there is one.
     void Delete();
     // A new picture and new metadata for the same entry; an entry without a file yet (a seeded

@@ -31,6 +31,8 @@ public:
     virtual Engine::Task<std::shared_ptr<Engine::Texture2D>> Load() {
         throw NotImplementedException("PhotoLinkHandlerBase.Load");
     }
+    // Starts reading the picture ahead of a Load, where it is kept somewhere slow to read.
+    virtual void Prefetch() {}
     virtual void UpdatePhoto(const Engine::Texture2D*) {
         throw NotImplementedException("PhotoLinkHandlerBase.UpdatePhoto");
     }

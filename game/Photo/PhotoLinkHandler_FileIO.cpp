@@ -61,6 +61,10 @@ Engine::Task<std::shared_ptr<Engine::Texture2D>> PhotoLinkHandler_FileIO::Load()
     co_return co_await Utilities::TextureIOHelper::LoadTex2DViaWebRequest_Async(Path());
 }
 
+void PhotoLinkHandler_FileIO::Prefetch() {
+    if (!IsWriting() && IsOnDisk()) Utilities::TextureIOHelper::PrefetchTex2D(Path());
+}
+
 void PhotoLinkHandler_FileIO::UpdatePhoto(const Engine::Texture2D* newPhoto) {
     Save(newPhoto).Forget();
 }
@@ -69,6 +73,7 @@ void PhotoLinkHandler_FileIO::Delete() {
     if (IsWriting()) Utilities::TextureIOHelper::WaitForPictureWrites();
     std::string path = Path();
     if (path.empty()) return;
+    Utilities::TextureIOHelper::ForgetPrefetchedTex2D(path);
     std::string error;
     if (!Engine::AtomicFile::Remove(path, &error)) throw std::runtime_error(error);
 }

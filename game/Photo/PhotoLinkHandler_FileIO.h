@@ -33,6 +33,7 @@ public:
     // "Exception: Target photo path doesn't exist" when there is no file (or the name is
     // refused); none when the file cannot be decoded.
     Engine::Task<std::shared_ptr<Engine::Texture2D>> Load() override;
+    void Prefetch() override;
     // Writes the new picture over the file without waiting for it.
     void UpdatePhoto(const Engine::Texture2D* newPhoto) override;
     // Waits for a picture on its way first, so no write lands after the removal. Throws

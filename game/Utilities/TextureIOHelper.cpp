@@ -1,5 +1,10 @@
 #include "game/Utilities/TextureIOHelper.h"
 
+#include <unistd.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/async/NextFrame.h"
@@ -25,7 +30,102 @@ std::shared_ptr<Engine::Texture2D> ReadPicture(const std::string& path, std::str
     return texture;
 }
 
+// A file read and decoded ahead on the worker. The loop takes it from the queue (state Queued:
+// the worker skips it), waits while the worker decodes it (Running), or takes its picture (Done).
+struct PictureRead {
+    enum class State { Queued, Running, Done, Taken };
+    std::string path;
+    pid_t owner = ::getpid();  // a forked child's copy has no worker reading it
+    Engine::ImageConversion::Decoded image;
+    bool ok = false;
+    std::string error;
+    std::mutex mutex;
+    std::condition_variable finished;
+    State state = State::Queued;
+};
+
+// By path; touched on the frame loop only (jobs hold their own share of an entry).
+std::map<std::string, std::shared_ptr<PictureRead>>& ReadsAhead() {
+    static std::map<std::string, std::shared_ptr<PictureRead>> reads;
+    return reads;
+}
+
+void ReadAhead(PictureRead& read) {
+    {
+        std::lock_guard lock(read.mutex);
+        if (read.state != PictureRead::State::Queued) return;  // taken or dropped before its turn
+        read.state = PictureRead::State::Running;
+    }
+    std::string bytes, error;
+    bool ok = Engine::AtomicFile::Read(read.path, bytes, &error);
+    Engine::ImageConversion::Decoded image;
+    if (ok)
+        ok = Engine::ImageConversion::TryDecode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                                                image, error);
+    std::lock_guard lock(read.mutex);
+    read.image = std::move(image);
+    read.ok = ok;
+    read.error = std::move(error);
+    read.state = PictureRead::State::Done;
+    read.finished.notify_all();
+}
+
+// The picture read ahead from the file: true with `texture` (none after `error`) when there was
+// one the worker had started; false when the file is to be read here.
+bool TakeReadAhead(const std::string& path, std::shared_ptr<Engine::Texture2D>& texture, std::string& error) {
+    auto& reads = ReadsAhead();
+    auto it = reads.find(path);
+    if (it == reads.end()) return false;
+    std::shared_ptr<PictureRead> read = std::move(it->second);
+    reads.erase(it);
+    std::unique_lock lock(read->mutex);
+    if (read->state == PictureRead::State::Queued || read->owner != ::getpid()) {
+        read->state = PictureRead::State::Taken;
+        return false;
+    }
+    read->finished.wait(lock, [&] { return read->state == PictureRead::State::Done; });
+    read->state = PictureRead::State::Taken;
+    if (!read->ok) {
+        error = read->error;
+        return true;
+    }
+    texture = std::make_shared<Engine::Texture2D>(2, 2);
+    Engine::ImageConversion::LoadDecoded(*texture, read->image);
+    return true;
+}
+
+void Drop(std::shared_ptr<PictureRead>& read) {
+    std::lock_guard lock(read->mutex);
+    if (read->state == PictureRead::State::Queued) read->state = PictureRead::State::Taken;
+}
+
 }  // namespace
+
+void PrefetchTex2D(const std::string& path) {
+    auto& reads = ReadsAhead();
+    if (path.empty() || reads.contains(path)) return;
+    auto read = std::make_shared<PictureRead>();
+    read->path = path;
+    reads.emplace(path, read);
+    Engine::FileWorker::Post([read] { ReadAhead(*read); });
+}
+
+void DropPrefetchedTex2D() {
+    for (auto& [path, read] : ReadsAhead()) Drop(read);
+    ReadsAhead().clear();
+}
+
+void ForgetPrefetchedTex2D(const std::string& path) {
+    auto& reads = ReadsAhead();
+    if (auto it = reads.find(path); it != reads.end()) {
+        Drop(it->second);
+        reads.erase(it);
+    }
+}
+
+size_t PrefetchedTex2DCount() {
+    return ReadsAhead().size();
+}
 
 bool SaveTex2DPNG(const Engine::Texture2D* texture, const std::string& path) {
     if (!texture) {
@@ -34,6 +134,7 @@ bool SaveTex2DPNG(const Engine::Texture2D* texture, const std::string& path) {
     }
     std::vector<uint8_t> bytes = Engine::ImageConversion::EncodeToPNG(*texture);
     if (bytes.empty()) return false;  // the encoder has logged why
+    ForgetPrefetchedTex2D(path);
     FileHelper::CreateDirectoryIfNotExist(path);
     std::string error;
     if (!Engine::AtomicFile::Write(
@@ -49,6 +150,7 @@ std::shared_ptr<const PictureWrite> QueueTex2DPNG(const Engine::Texture2D* textu
         Engine::Debug::LogError("No texture to save to " + path);
         return nullptr;
     }
+    ForgetPrefetchedTex2D(path);
     auto write = std::make_shared<PictureWrite>();
     write->pixels = texture->pixelBuffer();
     write->format = texture->format();
@@ -123,7 +225,8 @@ bool SaveRenTex2DPNG(const std::shared_ptr<Engine::RenderTexture>& renderTexture
 
 std::shared_ptr<Engine::Texture2D> LoadTex2D(const std::string& path) {
     std::string error;
-    std::shared_ptr<Engine::Texture2D> texture = ReadPicture(path, error);
+    std::shared_ptr<Engine::Texture2D> texture;
+    if (!TakeReadAhead(path, texture, error)) texture = ReadPicture(path, error);
     if (!texture) Engine::Debug::LogError("Failed to load texture from " + path + ": " + error);
     return texture;
 }

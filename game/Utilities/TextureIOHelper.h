@@ -46,6 +46,18 @@ std::shared_ptr<Engine::Texture2D> TextureOf(const PictureWrite& write);
 // A copy of the render texture written as above.
 bool SaveRenTex2DPNG(const std::shared_ptr<Engine::RenderTexture>& renderTexture, const std::string& path);
 
+// Reads and decodes the file on the file worker ahead of its LoadTex2D, which then takes the
+// decoded picture (waiting for it when the worker is at it, or reading the file itself when the
+// worker has not started it yet): the same texture and log lines as without, sooner. A queued
+// write or a removal of the file drops what was read ahead of it.
+void PrefetchTex2D(const std::string& path);
+// Drops every picture read ahead and not taken (an album closing).
+void DropPrefetchedTex2D();
+// Drops the picture read ahead from the file, if any (the file is about to change).
+void ForgetPrefetchedTex2D(const std::string& path);
+// Pictures read ahead and not taken yet.
+size_t PrefetchedTex2DCount();
+
 // The picture in the file; none (logged) when the file cannot be read or decoded.
 std::shared_ptr<Engine::Texture2D> LoadTex2D(const std::string& path);
 // The same as a task; it completes at once.

@@ -22,6 +22,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRenderer.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace Engine;
@@ -527,31 +528,37 @@ TEST_F(UIRendererTest, AFrameOfBigPatchesIsTheSameInOneBandAndInFour) {
 
 // An upright picture stretched over the screen reads each pixel as the texture's own Sample at
 // the pixel's centre, blended as one-colour fills are: 8-bit and float textures, bilinear and
-// point reads, clamped and repeated edges, opaque and translucent pictures and tints.
+// point reads, clamped and repeated edges, opaque and translucent pictures and tints, and rows
+// whose pixels are by turns untouched, blended and stored; with and without the wide blend.
 TEST_F(UIRendererTest, UprightPicturesAreTheTexturesSampleAtEachPixelCentre) {
-    constexpr int kW = 32, kH = 16;
+    constexpr int kW = 35, kH = 16;  // rows of whole fours and a few pixels more
     Screen::SetResolution(kW, kH);
     Canvas* canvas = MakeCanvas("Canvas");
     MakeImage("under", canvas->transform(), {0, 0, kW, kH}, Color(0.2f, 0.5f, 0.7f, 1));
     auto* raw = MakeRect("picture", canvas->transform(), {0, 0, kW, kH})->AddComponent<RawImage>();
     const Rect uv{-0.25f, 0.125f, 1.5f, 1};  // reads past both side edges
     raw->SetUVRect(uv);
+    enum class Alpha { Opaque, Translucent, Mixed };  // Mixed: 0, 0.5, 1, 1 along a texel row
     struct Case {
-        bool floats, opaque;
+        bool floats;
+        Alpha alpha;
         FilterMode filter;
         TextureWrapMode wrap;
         Color tint;
     };
     const Case cases[] = {
-        {true, true, FilterMode::Bilinear, TextureWrapMode::Clamp, Color::white()},
-        {true, false, FilterMode::Bilinear, TextureWrapMode::Repeat, Color(1, 0.8f, 0.6f, 0.7f)},
-        {true, true, FilterMode::Point, TextureWrapMode::Repeat, Color::white()},
-        {false, true, FilterMode::Bilinear, TextureWrapMode::Repeat, Color::white()},
-        {false, false, FilterMode::Bilinear, TextureWrapMode::Clamp, Color(0.9f, 1, 0.5f, 0.6f)},
-        {false, false, FilterMode::Point, TextureWrapMode::Mirror, Color::white()},
+        {true, Alpha::Opaque, FilterMode::Bilinear, TextureWrapMode::Clamp, Color::white()},
+        {true, Alpha::Translucent, FilterMode::Bilinear, TextureWrapMode::Repeat, Color(1, 0.8f, 0.6f, 0.7f)},
+        {true, Alpha::Opaque, FilterMode::Point, TextureWrapMode::Repeat, Color::white()},
+        {false, Alpha::Opaque, FilterMode::Bilinear, TextureWrapMode::Repeat, Color::white()},
+        {false, Alpha::Translucent, FilterMode::Bilinear, TextureWrapMode::Clamp, Color(0.9f, 1, 0.5f, 0.6f)},
+        {false, Alpha::Translucent, FilterMode::Point, TextureWrapMode::Mirror, Color::white()},
+        {false, Alpha::Mixed, FilterMode::Bilinear, TextureWrapMode::Clamp, Color(0.7f, 0.9f, 1, 1)},
+        {true, Alpha::Mixed, FilterMode::Bilinear, TextureWrapMode::Repeat, Color::white()},
     };
-    for (size_t n = 0; n < std::size(cases); ++n) {
-        const Case& c = cases[n];
+    for (size_t n = 0; n < 2 * std::size(cases); ++n) {
+        const Case& c = cases[n % std::size(cases)];
+        UIRenderer::SetWideBlending(n < std::size(cases));
         std::shared_ptr<Texture> picture;
         if (c.floats)
             picture = std::make_shared<RenderTexture>(4, 2, 0, RenderTextureFormat::ARGBHalf);
@@ -561,7 +568,9 @@ TEST_F(UIRendererTest, UprightPicturesAreTheTexturesSampleAtEachPixelCentre) {
             for (int x = 0; x < 4; ++x)
                 picture->pixelBuffer().Set(x, y,
                                            Color(x / 3.0f, 0.3f + 0.6f * y, ((x + y) % 3) / 2.0f,
-                                                 c.opaque ? 1.0f : 0.4f + 0.15f * x));
+                                                 c.alpha == Alpha::Opaque        ? 1.0f
+                                                 : c.alpha == Alpha::Translucent ? 0.4f + 0.15f * x
+                                                                                 : std::min(1.0f, x * 0.5f)));
         picture->filterMode = c.filter;
         picture->wrapMode = c.wrap;
         raw->SetTexture(picture);
@@ -583,8 +592,9 @@ TEST_F(UIRendererTest, UprightPicturesAreTheTexturesSampleAtEachPixelCentre) {
                 const float add[4] = {s.r * s.a, s.g * s.a, s.b * s.a, s.a};
                 for (int ch = 0; ch < 4; ++ch) {
                     const size_t i = (static_cast<size_t>(y) * kW + x) * 4 + ch;
-                    const uint8_t want = s.a >= 1.0f ? (ch == 3 ? 255 : byte(s[ch]))
-                                                     : byte(add[ch] + static_cast<float>(before[i]) * k);
+                    const uint8_t want = s.a <= 0.0f   ? before[i]
+                                         : s.a >= 1.0f ? (ch == 3 ? 255 : byte(s[ch]))
+                                                       : byte(add[ch] + static_cast<float>(before[i]) * k);
                     if (after[i] != want && ++wrong <= 3)
                         ADD_FAILURE() << "case " << n << " pixel " << x << "," << y << " channel " << ch
                                       << ": " << int(after[i]) << " for " << int(want);
@@ -592,4 +602,5 @@ TEST_F(UIRendererTest, UprightPicturesAreTheTexturesSampleAtEachPixelCentre) {
             }
         EXPECT_EQ(wrong, 0) << "case " << n;
     }
+    UIRenderer::SetWideBlending(true);
 }

@@ -151,6 +151,11 @@ void PhotoBookControllerBase::RemoveTexture(const PhotoPtr& photo) {
     cache.erase(it);
 }
 
+void PhotoBookControllerBase::PrefetchPhotos() const {
+    for (const PhotoPtr& photo : m_photos)
+        if (photo && (photo->IsDirty() || !IsCached(photo->key())) && photo->IsExist()) photo->Prefetch();
+}
+
 bool PhotoBookControllerBase::IsCached(const std::string& key) {
     return TextureCache().contains(key);
 }

@@ -60,6 +60,9 @@ public:
     static void RemoveTexture(const PhotoPtr& photo);
     // Whether the cache holds a texture for the key.
     static bool IsCached(const std::string& key);
+    // Starts reading the album's pictures that are not in the cache off the frame loop, so
+    // showing them later costs the frame little.
+    void PrefetchPhotos() const;
     static size_t CachedCount();
     // Drops every texture: the end of a run, as a restart of the game sees it.
     static void ClearTextureCache();

@@ -31,6 +31,7 @@
 #include "game/UI/UIManager.h"
 #include "game/UI/Widgets/UIElementHelper.h"
 #include "game/Utilities/DomainEvent/DomainEvents.h"
+#include "game/Utilities/TextureIOHelper.h"
 
 namespace Tarn::UI {
 
@@ -145,6 +146,10 @@ void PhotoCollectionUI::Show() {
     if (Inputs::InputManager* input = Input()) input->AddLock(*m_inputLock);
     RefreshData(PhotoType::Landscape);
     RefreshData(PhotoType::EasterEgg);
+    // Both albums' pictures are decoded on the file worker meanwhile; a tab's first frame then
+    // takes them ready instead of decoding every one of them itself.
+    for (PhotoType type : {PhotoType::EasterEgg, PhotoType::Landscape})
+        if (PhotoBookControllerBase* album = Controller(type)) album->PrefetchPhotos();
     if (m_photoType == PhotoType::Unknown)
         OnClickTab(PhotoType::Landscape, true);
     else
@@ -158,6 +163,7 @@ void PhotoCollectionUI::Show() {
 
 void PhotoCollectionUI::Hide() {
     RecordAndResetRedPoints();
+    Utilities::TextureIOHelper::DropPrefetchedTex2D();  // pictures read ahead and never shown
     if (m_inputLock) {
         if (Inputs::InputManager* input = Input()) input->RemoveLock(*m_inputLock);
         m_inputLock.reset();

@@ -564,6 +564,59 @@ struct HeldWorker {
 };
 }  // namespace
 
+// A picture read ahead on the file worker loads as its file does, whether the worker has read it,
+// has not started it, or was overtaken by a write; a bad file loads as none after the same line.
+TEST_F(PhotoIndexTest, PicturesReadAheadLoadAsTheirFilesDo) {
+    namespace IO = Tarn::Utilities::TextureIOHelper;
+    Start(Chapter::Ch1);
+    for (int x = 0; x < m_picture.width(); ++x) m_picture.SetPixel(x, 1, Engine::Color(1, 0.5f, 0, 1));
+    DeviceCacher::SaveLandscape(&m_picture);
+    DeviceCacher::FinishPhotoWrites();
+    auto photo = DeviceCacher::GetAllLandscape().at(0);
+    const std::string path = PhotoFile("photo_landscape_Ch1_0").string();
+    const auto pixels = m_picture.GetPixels32();
+
+    photo->Prefetch();  // read by the worker before the load
+    IO::WaitForPictureWrites();
+    EXPECT_EQ(IO::PrefetchedTex2DCount(), 1u);
+    Loaded read = LoadOf(*photo);
+    ASSERT_TRUE(read.texture);
+    EXPECT_EQ(read.texture->GetPixels32(), pixels);
+    EXPECT_EQ(IO::PrefetchedTex2DCount(), 0u);
+    {
+        HeldWorker held;  // the worker has not started the read when the load comes
+        photo->Prefetch();
+        Loaded here = LoadOf(*photo);
+        ASSERT_TRUE(here.texture);
+        EXPECT_EQ(here.texture->GetPixels32(), pixels);
+        held.Release();
+    }
+    IO::WaitForPictureWrites();
+    photo->Prefetch();  // a new picture of the same file drops what was read ahead
+    IO::WaitForPictureWrites();
+    photo->ReplacePhoto(&m_otherPicture, "", "Ch1");
+    EXPECT_EQ(IO::PrefetchedTex2DCount(), 0u);
+    IO::WaitForPictureWrites();
+    Engine::World::Get().Tick();
+    Loaded replaced = LoadOf(*photo);
+    ASSERT_TRUE(replaced.texture);
+    EXPECT_EQ(replaced.texture->width(), m_otherPicture.width());
+
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a picture";
+    photo->Prefetch();
+    IO::WaitForPictureWrites();
+    Engine::LogCapture log;
+    EXPECT_EQ(LoadOf(*photo).texture, nullptr);
+    ASSERT_EQ(log.Messages(Engine::LogType::Error).size(), 1u);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error)[0].rfind(
+                  "Failed to load texture from " + path + ": not a PNG", 0),
+              0u);
+    photo->Prefetch();  // an album closing lets go of what it never showed
+    IO::DropPrefetchedTex2D();
+    EXPECT_EQ(IO::PrefetchedTex2DCount(), 0u);
+    IO::WaitForPictureWrites();
+}
+
 // The picture is encoded and written off the frame loop: the photo counts and loads at once, the
 // stored index lists it once its file is written, told on the frame after.
 TEST_F(PhotoIndexTest, APhotoCountsAtOnceAndIsListedOnceItsPictureIsWritten) {
