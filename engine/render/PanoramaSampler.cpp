@@ -1,7 +1,6 @@
 #include "engine/render/PanoramaSampler.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +8,7 @@
 
 #include "engine/loop/WorldReset.h"
 #include "engine/render/RowBands.h"
+#include "engine/render/WidePaths.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -589,12 +589,6 @@ __attribute__((target("avx2"))) int SampleRowByEight(const uint8_t* base, size_t
     return i;
 }
 
-std::atomic<bool> g_wide{true};
-
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has && g_wide.load(std::memory_order_relaxed);
-}
 #endif
 
 // Bilinear reads of an 8-bit panorama with `C` channels for one row; opaque output.
@@ -605,7 +599,7 @@ void SampleRow(const PixelBuffer& src, const RowTaps& r, int count, uint8_t* out
     const size_t stride = static_cast<size_t>(w) * C;
     int i = 0;
 #if defined(TARN_SAMPLER_AVX2)
-    if (HasAvx2()) i = SampleRowByEight<C, OutChannels>(base, stride, w, h, r, count, out);
+    if (WidePaths::Avx2()) i = SampleRowByEight<C, OutChannels>(base, stride, w, h, r, count, out);
 #endif
 #if defined(__SSE2__)
     const RowTaps rest{r.fx + i, r.fy + i, r.shift, r.wrap};
@@ -620,13 +614,6 @@ void SampleRow(const PixelBuffer& src, const RowTaps& r, int count, uint8_t* out
 
 }  // namespace
 
-void PanoramaSampler::SetWideSampling(bool on) {
-#if defined(TARN_SAMPLER_AVX2)
-    g_wide.store(on, std::memory_order_relaxed);
-#else
-    (void)on;
-#endif
-}
 
 float PanoramaSampler::FastAtan2(float y, float x) {
     return Atan2Fast(y, x);

@@ -34,9 +34,6 @@ public:
     // Image coordinates of a direction: u = 0.5 + longitude / 360, v = 0.5 + latitude / 180.
     static Vector2 DirectionToUV(Vector3 direction);
     static float FastAtan2(float y, float x);
-    // Eight pixels at a time where the processor has AVX2 (on by default), else four; both give
-    // the same pixels (tests compare them).
-    static void SetWideSampling(bool on);
 };
 
 }  // namespace Engine

@@ -1,13 +1,13 @@
 #include "engine/render/PixelResample.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/RowBands.h"
+#include "engine/render/WidePaths.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -17,8 +17,6 @@
 namespace Engine::PixelResample {
 
 namespace {
-
-std::atomic<bool> g_wide{true};
 
 // The floats Color(Color32) makes of each byte.
 struct ByteFloats {
@@ -79,11 +77,6 @@ inline void BilinearPixel(const uint8_t* a0, const uint8_t* a1, const uint8_t* b
 }
 
 #if defined(TARN_RESAMPLE_AVX2)
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has && g_wide.load(std::memory_order_relaxed);
-}
-
 __attribute__((target("avx2"))) inline __m256 TwoPixels(const uint8_t* p, const uint8_t* q) {
     uint32_t a, b;
     std::memcpy(&a, p, 4);
@@ -183,7 +176,7 @@ void Resample(const Texture& source, FilterMode filter, PixelBuffer& out) {
             }
             int x = 0;
 #if defined(TARN_RESAMPLE_AVX2)
-            if (HasAvx2()) x = BilinearRowByTwo(rowA, rowB, xs, ys.weight[y], w, dst);
+            if (WidePaths::Avx2()) x = BilinearRowByTwo(rowA, rowB, xs, ys.weight[y], w, dst);
 #endif
             for (; x < w; ++x) {
                 const size_t a = static_cast<size_t>(xs.first[x]) * 4,
@@ -208,15 +201,11 @@ void Mix(const PixelBuffer& sharp, const PixelBuffer& blurred, float t, PixelBuf
             uint8_t* o = out.Row8(y);
             size_t i = 0;
 #if defined(TARN_RESAMPLE_AVX2)
-            if (!std::isnan(t) && HasAvx2()) i = MixByThirtyTwo(s, b, t, rowBytes, o);
+            if (!std::isnan(t) && WidePaths::Avx2()) i = MixByThirtyTwo(s, b, t, rowBytes, o);
 #endif
             for (; i < rowBytes; ++i) o[i] = mix(s[i], b[i]);
         }
     });
-}
-
-void SetWide(bool wide) {
-    g_wide.store(wide, std::memory_order_relaxed);
 }
 
 }  // namespace Engine::PixelResample

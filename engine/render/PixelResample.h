@@ -20,7 +20,4 @@ void Resample(const Texture& source, FilterMode filter, PixelBuffer& out);
 // 8-bit RGBA of one size (out may be sharp). Rows mix in bands.
 void Mix(const PixelBuffer& sharp, const PixelBuffer& blurred, float t, PixelBuffer& out);
 
-// The wide paths on (default) or off, for comparing them with the narrow ones.
-void SetWide(bool wide);
-
 }  // namespace Engine::PixelResample

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RowBands.h"
 #include "engine/render/Shader.h"
+#include "engine/render/WidePaths.h"
 
 namespace Engine::PostEffectShaders {
 
@@ -77,11 +78,6 @@ __attribute__((target("avx2"))) int ZoomRowByEight(const uint32_t* const* sample
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + x), pixel);
     }
     return x;
-}
-
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
 }
 
 }  // namespace
@@ -171,7 +167,7 @@ void ZoomBlur(const Texture& source, float power, int detail, Vector2 focusFromC
                         sampleRows[i] = base + static_cast<size_t>(sy >> 16) * static_cast<size_t>(w);
                 }
                 const int done =
-                    inside && HasAvx2() ? ZoomRowByEight(sampleRows, samples, w, fx, step, inv, o) : 0;
+                    inside && WidePaths::Avx2() ? ZoomRowByEight(sampleRows, samples, w, fx, step, inv, o) : 0;
                 for (int x = done; x < w; ++x) {
                     const float px = static_cast<float>(x) + 0.5f;
                     const int32_t dx = static_cast<int32_t>((fx - px) * step * kFix);

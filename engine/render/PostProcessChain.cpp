@@ -18,6 +18,7 @@
 #include "engine/render/RowBands.h"
 #include "engine/render/volume/PostEffects.h"
 #include "engine/render/volume/VolumeStack.h"
+#include "engine/render/WidePaths.h"
 
 namespace Engine::PostProcessChain {
 
@@ -100,11 +101,6 @@ void BoxRow8(const uint8_t* line, uint8_t* row, int w, int radius, const uint8_t
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TARN_GRAIN_AVX2 1
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
 // Hash, eight at a time.
 __attribute__((target("avx2"))) inline __m256i Hash8(__m256i x) {
     x = _mm256_xor_si256(x, _mm256_srli_epi32(x, 16));
@@ -341,7 +337,7 @@ void ApplyFilmGrain(Texture& target, float intensity, uint32_t seed) {
                 const uint32_t rowSeed = base ^ (static_cast<uint32_t>(y) * 0x27D4EB2FU);
                 int x = 0;
 #if defined(TARN_GRAIN_AVX2)
-                if (ch == 4 && HasAvx2()) {
+                if (ch == 4 && WidePaths::Avx2()) {
                     x = GrainRowByEight(row, p.width(), rowSeed, amp);
                     row += static_cast<size_t>(x) * 4;
                 }

@@ -1,7 +1,6 @@
 #include "engine/render/TranslucentImageSource.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "engine/render/RowBands.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/WidePaths.h"
 
 namespace Engine {
 
@@ -44,16 +44,6 @@ PixelRect ViewportIn(const Camera& camera, int width, int height) {
     return PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, width, height});
 }
 
-std::atomic<bool> g_wide{true};
-
-bool HasAvx2() {
-#if defined(TARN_BLUR_AVX2)
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has && g_wide.load(std::memory_order_relaxed);
-#else
-    return false;
-#endif
-}
 
 #if !defined(__SSE2__)
 // The floats Color(Color32) makes of each byte.
@@ -246,10 +236,6 @@ __attribute__((target("avx2"))) int BytesRowByFour(const float* p, int w, uint8_
 #endif
 }  // namespace
 
-void TranslucentImageSource::SetWide(bool wide) {
-    g_wide.store(wide, std::memory_order_relaxed);
-}
-
 void TranslucentImageSource::Reflect(TypeBuilder<TranslucentImageSource>& t) {
     t.Field("downsample", &TranslucentImageSource::downsample);
     t.Field("iteration", &TranslucentImageSource::iteration);
@@ -352,7 +338,7 @@ void TranslucentImageSource::Blur(const PixelBuffer& src, PixelRect area, int do
     float* a = buffers.a.data();
     float* b = buffers.b.data();
     const bool bytes = src.layout() == PixelLayout::RGBA8;
-    const bool wide = HasAvx2();
+    const bool wide = WidePaths::Avx2();
     // Output columns whose blocks lie whole in the area, and rows likewise.
     const int wholeX = area.width / f, wholeY = area.height / f;
     RowBands::Run(h, [&](int first, int end) {

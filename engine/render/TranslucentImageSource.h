@@ -62,8 +62,6 @@ public:
                      PixelBuffer& out);
     static void Blur(const PixelBuffer& src, PixelRect area, int downsample, int iterations, PixelBuffer& out,
                      BlurBuffers& buffers);
-    // The vector paths on (default) or off, for comparing them with the plain ones.
-    static void SetWide(bool wide);
 
     static void Reflect(TypeBuilder<TranslucentImageSource>& t);
 

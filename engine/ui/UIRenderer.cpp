@@ -1,7 +1,6 @@
 #include "engine/ui/UIRenderer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -28,6 +27,7 @@
 #include "engine/render/RowBands.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TranslucentImageSource.h"
+#include "engine/render/WidePaths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -411,14 +411,6 @@ struct PatchColumn {
     Sampler::Axis u;
 };
 
-#if defined(TARN_UI_AVX2)
-std::atomic<bool> g_wide{true};
-
-bool Wide() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has && g_wide.load(std::memory_order_relaxed);
-}
-#endif
 
 // A texel row's two texels of each column blended, as Color::LerpUnclamped of the texels' floats
 // (byte * (1 / 255)) does it: first + (second - first) * weight, channel by channel.
@@ -486,7 +478,7 @@ void LerpTexelRow(const uint8_t* row, const std::vector<PatchColumn>& columns, C
     const size_t n = columns.size();
     size_t i = 0;
 #if defined(TARN_UI_AVX2)
-    if (Wide()) i = LerpTexelRowByTwo(row, columns.data(), n, out);
+    if (WidePaths::Avx2()) i = LerpTexelRowByTwo(row, columns.data(), n, out);
 #endif
 #if defined(__SSE2__)
     i += LerpTexelRowByOne(row, columns.data() + i, n - i, out + i);
@@ -606,7 +598,7 @@ __attribute__((target("avx2"))) size_t BlendTexelPairsByFourWide(const Color* bo
 void BlendTexelPairs(const Color* bottom, const Color* top, size_t n, float weight, Color tint, uint8_t* d) {
     size_t i = 0;
 #if defined(TARN_UI_AVX2)
-    if (Wide()) i = BlendTexelPairsByFourWide(bottom, top, n, weight, tint, d);
+    if (WidePaths::Avx2()) i = BlendTexelPairsByFourWide(bottom, top, n, weight, tint, d);
 #endif
 #if defined(__SSE2__)
     i += BlendTexelPairsByFour(bottom + i, top + i, n - i, weight, tint, d + i * 4);
@@ -1066,13 +1058,6 @@ UIRenderer& UIRenderer::Instance() {
     return renderer;
 }
 
-void UIRenderer::SetWideBlending(bool on) {
-#if defined(TARN_UI_AVX2)
-    g_wide.store(on, std::memory_order_relaxed);
-#else
-    (void)on;
-#endif
-}
 
 void UIRenderer::Install() {
     CanvasRendererRegistry::Register(&Instance());

@@ -25,10 +25,6 @@ public:
     // Draws one root canvas (and the canvases nested in it) into the target as `camera` sees
     // it (null: the screen, one pixel per canvas unit at its scale).
     static void DrawCanvas(RenderTarget& target, Canvas& root, Camera* camera);
-
-    // Pictures blend eight floats at a time where the processor has AVX2 (on by default), else
-    // four; both give the same bytes (tests compare them).
-    static void SetWideBlending(bool on);
 };
 
 }  // namespace Engine

@@ -15,6 +15,7 @@
 #include "engine/loop/World.h"
 #include "engine/platform/sdl/SdlGamepadButtons.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/WidePaths.h"
 #include "engine/ui/Screen.h"
 
 namespace Engine::Sdl {
@@ -91,8 +92,7 @@ __attribute__((target("avx2"))) int SwapRedBlueByEight(const uint8_t* src, uint8
 }
 
 void SwapRedBlue(const uint8_t* src, uint8_t* dst, int w) {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    int x = avx2 ? SwapRedBlueByEight(src, dst, w) : 0;
+    int x = WidePaths::Avx2() ? SwapRedBlueByEight(src, dst, w) : 0;
     for (; x < w; ++x) {
         dst[4 * x] = src[4 * x + 2];
         dst[4 * x + 1] = src[4 * x + 1];

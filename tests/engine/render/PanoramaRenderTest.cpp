@@ -10,6 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/WidePaths.h"
 
 using namespace Engine;
 
@@ -450,12 +451,12 @@ TEST(PanoramaRenderTest, WideAndNarrowSamplingDrawTheSameBytes) {
                 view.tanY = 0.7f;
                 std::vector<uint8_t> drawn[2];
                 for (int wide = 0; wide < 2; ++wide) {
-                    PanoramaSampler::SetWideSampling(wide == 1);
+                    WidePaths::SetEnabled(wide == 1);
                     PixelBuffer out(93, 40, layout);
                     PanoramaSampler::Draw(*pano, view, out, {0, 0, 93, 40});
                     drawn[wide] = out.bytes();
                 }
-                PanoramaSampler::SetWideSampling(true);
+                WidePaths::SetEnabled(true);
                 EXPECT_EQ(drawn[0], drawn[1]) << "yaw " << l.yaw << " pitch " << l.pitch << " texel channels "
                                               << (format == TextureFormat::RGB24 ? 3 : 4);
             }

@@ -16,6 +16,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TranslucentImageSource.h"
+#include "engine/render/WidePaths.h"
 #include "tests/FreshWorld.h"
 
 using namespace Engine;
@@ -24,7 +25,7 @@ namespace {
 
 class PixelResampleTest : public TarnTest::FreshWorld {
 protected:
-    void TearDown() override { PixelResample::SetWide(true); }
+    void TearDown() override { WidePaths::SetEnabled(true); }
 };
 
 std::shared_ptr<Texture2D> Noise(int w, int h, unsigned seed) {
@@ -61,7 +62,7 @@ TEST_F(PixelResampleTest, TheResampleStoresWhatAPlainBlitStores) {
         auto blitted = RenderTexture::GetTemporary(c.w, c.h);
         Graphics::Blit(*source, blitted);
         for (bool wide : {true, false}) {
-            PixelResample::SetWide(wide);
+            WidePaths::SetEnabled(wide);
             ASSERT_TRUE(PixelResample::CanResample(*source));
             PixelBuffer out(c.w, c.h, PixelLayout::RGBA8);
             PixelResample::Resample(*source, c.filter, out);
@@ -90,7 +91,7 @@ TEST_F(PixelResampleTest, TheMixRoundsEveryBytePairAsTheFloatLerpDoes) {
                 static_cast<uint8_t>(std::clamp(std::lround(s + t * (b - s)), 0L, 255L));
         }
         for (bool wide : {true, false}) {
-            PixelResample::SetWide(wide);
+            WidePaths::SetEnabled(wide);
             PixelBuffer out(128, 128, PixelLayout::RGBA8);
             PixelResample::Mix(sharp, blurred, t, out);
             EXPECT_EQ(out.bytes(), want) << "t " << t << (wide ? " wide" : " narrow");

@@ -11,6 +11,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TranslucentImageSource.h"
+#include "engine/render/WidePaths.h"
 #include "engine/ui/TranslucentImage.h"
 #include "tests/FreshWorld.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -120,7 +121,7 @@ PixelBuffer Noise(int w, int h, PixelLayout layout, uint32_t seed) {
 
 class TranslucentBlurPathsTest : public ::testing::Test {
 protected:
-    void TearDown() override { TranslucentImageSource::SetWide(true); }
+    void TearDown() override { WidePaths::SetEnabled(true); }
 };
 
 // The vector paths, the plain ones and the loops above make the same bytes: odd sizes leave
@@ -149,7 +150,7 @@ TEST_F(TranslucentBlurPathsTest, EveryPathMakesThePlainLoopsBytes) {
             for (int iterations : {0, 1, 2, 3}) {
                 const PixelBuffer want = PlainBlur(c.src, c.area, downsample, iterations);
                 for (bool wide : {true, false}) {
-                    TranslucentImageSource::SetWide(wide);
+                    WidePaths::SetEnabled(wide);
                     PixelBuffer out;
                     TranslucentImageSource::Blur(c.src, c.area, downsample, iterations, out, buffers);
                     ASSERT_EQ(want.width(), out.width());

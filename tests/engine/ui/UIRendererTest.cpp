@@ -19,6 +19,7 @@
 #include "engine/render/RowBands.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/WidePaths.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -558,7 +559,7 @@ TEST_F(UIRendererTest, UprightPicturesAreTheTexturesSampleAtEachPixelCentre) {
     };
     for (size_t n = 0; n < 2 * std::size(cases); ++n) {
         const Case& c = cases[n % std::size(cases)];
-        UIRenderer::SetWideBlending(n < std::size(cases));
+        WidePaths::SetEnabled(n < std::size(cases));
         std::shared_ptr<Texture> picture;
         if (c.floats)
             picture = std::make_shared<RenderTexture>(4, 2, 0, RenderTextureFormat::ARGBHalf);
@@ -602,5 +603,5 @@ TEST_F(UIRendererTest, UprightPicturesAreTheTexturesSampleAtEachPixelCentre) {
             }
         EXPECT_EQ(wrong, 0) << "case " << n;
     }
-    UIRenderer::SetWideBlending(true);
+    WidePaths::SetEnabled(true);
 }
