@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileWorker.h"
+#include "engine/loop/WorldReset.h"
 #include "engine/render/ImageConversion.h"
 #include "game/Utilities/FileHelper.h"
 #include "game/Utilities/TextureConverter.h"
@@ -47,6 +48,7 @@ struct PictureRead {
 // By path; touched on the frame loop only (jobs hold their own share of an entry).
 std::map<std::string, std::shared_ptr<PictureRead>>& ReadsAhead() {
     static std::map<std::string, std::shared_ptr<PictureRead>> reads;
+    [[maybe_unused]] static const bool reset = Engine::WorldReset::Register([] { DropPrefetchedTex2D(); });
     return reads;
 }
 
