@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <utility>
+#include <set>
 
 #include "engine/files/FileFaults.h"
+#include "engine/files/FileWorker.h"
 
 namespace Engine::AtomicFile {
 namespace {
@@ -113,6 +117,67 @@ bool WriteWhole(const std::filesystem::path& path, std::string_view bytes, std::
     return true;
 }
 }  // namespace
+
+namespace {
+// The files whose flush waits on the flush thread, and what the flushes could not do.
+// A forked child makes its own: the parent's copy may hold a lock no thread of the child frees.
+struct Flushes {
+    const pid_t owner = ::getpid();
+    std::mutex mutex;
+    std::set<std::filesystem::path> queued;
+    std::vector<std::string> failures;
+};
+Flushes& TheFlushes() {
+    static auto* flushes = new Flushes;  // outlives the flush thread, which is joined at exit
+    if (flushes->owner != ::getpid()) flushes = new Flushes;
+    return *flushes;
+}
+
+void FlushNow(const std::filesystem::path& path) {
+    Flushes& flushes = TheFlushes();
+    {
+        std::lock_guard lock(flushes.mutex);
+        flushes.queued.erase(path);  // a write from now on queues its own flush
+    }
+    std::string failure;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        // Removed or replaced by then: what stands there now has its own write.
+        if (errno != ENOENT) failure = Errno("cannot open to flush", path, errno);
+    } else {
+        if (::fsync(fd) != 0) failure = Errno("cannot flush", path, errno);
+        ::close(fd);
+    }
+    if (failure.empty())
+        if (int err = SyncFolder(path.parent_path()); err != 0 && err != ENOENT)
+            failure = Errno("cannot flush the folder", path.parent_path(), err);
+    if (!failure.empty()) {
+        std::lock_guard lock(flushes.mutex);
+        flushes.failures.push_back(std::move(failure));
+    }
+}
+}  // namespace
+
+bool WriteFlushedLater(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    if (!WriteWhole(path, bytes, error, false)) return false;
+    Flushes& flushes = TheFlushes();
+    {
+        std::lock_guard lock(flushes.mutex);
+        if (!flushes.queued.insert(path).second) return true;
+    }
+    FileWorker::PostFlush([path] { FlushNow(path); });
+    return true;
+}
+
+void WaitForFlushes() {
+    FileWorker::DrainFlushes();
+}
+
+std::vector<std::string> TakeFlushFailures() {
+    Flushes& flushes = TheFlushes();
+    std::lock_guard lock(flushes.mutex);
+    return std::exchange(flushes.failures, {});
+}
 
 bool Read(const std::filesystem::path& path, std::string& out, std::string* error) {
     out.clear();

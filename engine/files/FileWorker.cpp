@@ -71,8 +71,9 @@ private:
     std::thread m_thread;
 };
 
-// The worker of this process. A forked child's copy of the parent's worker has no thread and
+// A worker of this process. A forked child's copy of the parent's worker has no thread and
 // possibly a held lock, so the child leaves it alone and makes its own.
+template <int Lane>
 Worker& TheWorker() {
     static Worker* worker = new Worker;
     static struct Joiner {
@@ -83,19 +84,29 @@ Worker& TheWorker() {
     if (worker->owner() != ::getpid()) worker = new Worker;
     return *worker;
 }
+constexpr int kJobs = 0;
+constexpr int kFlushes = 1;
 
 }  // namespace
 
 void FileWorker::Post(std::function<void()> job) {
-    TheWorker().Post(std::move(job));
+    TheWorker<kJobs>().Post(std::move(job));
 }
 
 void FileWorker::Drain() {
-    TheWorker().Drain();
+    TheWorker<kJobs>().Drain();
 }
 
 int FileWorker::Pending() {
-    return TheWorker().Pending();
+    return TheWorker<kJobs>().Pending();
+}
+
+void FileWorker::PostFlush(std::function<void()> job) {
+    TheWorker<kFlushes>().Post(std::move(job));
+}
+
+void FileWorker::DrainFlushes() {
+    TheWorker<kFlushes>().Drain();
 }
 
 }  // namespace Engine

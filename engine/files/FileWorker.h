@@ -6,6 +6,9 @@
 //
 // The thread starts with the first job and is joined when the process ends, after the jobs
 // posted by then have run. A forked child starts its own worker (the parent's is not in it).
+//
+// Flushes to the device (AtomicFile::WriteFlushedLater) run on a second thread of their own, so
+// that waiting for the pictures never waits for a slow disk's flushes as well.
 #include <functional>
 
 namespace Engine {
@@ -18,6 +21,10 @@ public:
     static void Drain();
     // Jobs posted and not yet finished.
     static int Pending();
+
+    // The same for the flush thread.
+    static void PostFlush(std::function<void()> job);
+    static void DrainFlushes();
 };
 
 }  // namespace Engine

@@ -261,7 +261,10 @@ bool FileBasedPrefs::Save() {
     SerializeEntries(m_entries, m_settings.scramble, fileBytes);
     const std::string_view bytes = fileBytes;
     const Writer& writer = CurrentWriter();
-    bool ok = writer ? writer(path, bytes, &error) : AtomicFile::Write(path, bytes, &error);
+    // The flush to the device runs off the frame: a save never waits for a slow disk.
+    bool ok = writer ? writer(path, bytes, &error) : AtomicFile::WriteFlushedLater(path, bytes, &error);
+    for (const std::string& failure : AtomicFile::TakeFlushFailures())
+        Debug::LogError("[FileBasedPrefs] an earlier save may not have reached the device: " + failure);
     if (!ok)
         Debug::LogError(Format("[FileBasedPrefs] could not save {0} ({1}); the previous file is kept.",
                                path.string(), error));

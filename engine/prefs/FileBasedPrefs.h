@@ -3,7 +3,8 @@
 // survive restarts (saves). One object per file; the file is read when the object is made.
 //
 // - With automatic saving on, every change writes the whole file at once, atomically
-//   (AtomicFile: temporary file, flush, rename), so a crash leaves the old file or the new one.
+//   (AtomicFile: temporary file, rename, then a flush off the frame), so a crash leaves the old
+//   file or the new one.
 // - With scrambling on, the body is turned into bytes that do not read as text. This only keeps
 //   the file from being edited by accident: it is no protection and uses no secret.
 // - A missing file is an empty store. An unreadable one (truncated, foreign bytes) is logged
@@ -72,8 +73,8 @@ public:
     // The file's bytes for these entries (used by Save; exposed for measuring).
     std::string Serialize() const;
 
-    // How files are written; AtomicFile::Write unless replaced. Tests replace it to simulate a
-    // crash in the middle of a write; null restores the default.
+    // How files are written; AtomicFile::WriteFlushedLater unless replaced. Tests replace it to
+    // simulate a crash in the middle of a write; null restores the default.
     using Writer =
         std::function<bool(const std::filesystem::path& path, std::string_view bytes, std::string* error)>;
     static void SetWriter(Writer writer);

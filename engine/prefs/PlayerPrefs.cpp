@@ -207,7 +207,11 @@ bool PlayerPrefs::Save() {
         s.corruptOnDisk = false;
     }
     std::string error;
-    if (!AtomicFile::Write(s.loadedFrom, root.dump(1, '\t', false, json::error_handler_t::replace), &error)) {
+    const bool written = AtomicFile::WriteFlushedLater(
+        s.loadedFrom, root.dump(1, '\t', false, json::error_handler_t::replace), &error);
+    for (const std::string& failure : AtomicFile::TakeFlushFailures())
+        Debug::LogError("[PlayerPrefs] an earlier save may not have reached the device: " + failure);
+    if (!written) {
         Debug::LogError("[PlayerPrefs] cannot save preferences: " + error);
         return false;
     }

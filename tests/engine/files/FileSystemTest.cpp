@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 
 #include "engine/core/Debug.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/FileWorker.h"
 #include "tests/TempFolder.h"
 
 using namespace Engine;
@@ -86,6 +88,35 @@ TEST_F(FileSystemTest, FailedRenameSaysWhy) {
     EXPECT_NE(error.find("cannot rename"), std::string::npos) << error;
     EXPECT_EQ(error.find("Success"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathFor(target)));
+}
+
+TEST_F(FileSystemTest, AWriteFlushedLaterIsInPlaceAtOnceAndAFailedFlushIsReportedOnce) {
+    const auto target = m_folder.Path() / "save.json";
+    const auto other = m_folder.Path() / "other.json";
+    ASSERT_TRUE(AtomicFile::Write(other, "untouched"));
+    // The flush thread is held until the file has been swapped for a link, which the flush
+    // must not follow.
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    FileWorker::PostFlush([open] { open.wait(); });
+    for (const char* text : {"new", "newer"}) {
+        ASSERT_TRUE(AtomicFile::WriteFlushedLater(target, text));
+        std::string read;
+        ASSERT_TRUE(AtomicFile::Read(target, read));
+        EXPECT_EQ(read, text);
+        EXPECT_FALSE(fs::exists(AtomicFile::TempPathFor(target)));
+    }
+    fs::remove(target);
+    fs::create_symlink(other, target);
+    gate.set_value();
+    AtomicFile::WaitForFlushes();
+    const std::vector<std::string> failures = AtomicFile::TakeFlushFailures();
+    ASSERT_EQ(failures.size(), 1u);  // two writes waiting together are flushed once
+    EXPECT_NE(failures[0].find("cannot open to flush " + target.string()), std::string::npos) << failures[0];
+    EXPECT_TRUE(AtomicFile::TakeFlushFailures().empty());
+    std::string read;
+    ASSERT_TRUE(AtomicFile::Read(other, read));
+    EXPECT_EQ(read, "untouched");
 }
 
 TEST_F(FileSystemTest, PathsNamingTheFolderItselfAreRefused) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileFaults.h"
+#include "engine/files/FileWorker.h"
 #include "engine/prefs/FileBasedPrefs.h"
 #include "tests/TempFolder.h"
 
@@ -127,6 +129,26 @@ TEST_F(FileBasedPrefsTest, KeepAsideNeverReplacesAnEarlierCopy) {
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);
     EXPECT_NE(ReadAll(*first), ReadAll(*second));
+}
+
+TEST_F(FileBasedPrefsTest, AFlushThatFailedOffTheFrameIsLoggedByTheNextSave) {
+    FileBasedPrefs prefs(Settings());
+    const fs::path file = prefs.FilePath();
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    Engine::FileWorker::PostFlush([open] { open.wait(); });
+    prefs.SetInt("Progress", 1);
+    // Replaced by a link before its flush runs: the flush refuses it and says so.
+    fs::rename(file, m_temp.Path() / "moved");
+    fs::create_symlink(m_temp.Path() / "moved", file);
+    gate.set_value();
+    Engine::AtomicFile::WaitForFlushes();
+    Engine::LogCapture log;
+    prefs.SetInt("Progress", 2);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "an earlier save may not have reached the device"));
+    EXPECT_EQ(FileBasedPrefs(Settings()).GetInt("Progress"), 2);
+    Engine::AtomicFile::WaitForFlushes();
+    EXPECT_TRUE(Engine::AtomicFile::TakeFlushFailures().empty());
 }
 
 TEST_F(FileBasedPrefsTest, WriterStoppedBeforeTheRenameLeavesTheOldFile) {
