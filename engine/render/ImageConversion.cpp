@@ -1,16 +1,168 @@
 #include "engine/render/ImageConversion.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/Debug.h"
 
 namespace Engine {
+
+namespace {
+
+// A PNG chunk: length, type, data, and the CRC of type and data.
+void PutChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, size_t size, uint32_t crc) {
+    auto put32 = [&](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    put32(static_cast<uint32_t>(size));
+    out.insert(out.end(), type, type + 4);
+    if (size) out.insert(out.end(), data, data + size);
+    put32(crc);
+}
+
+uint32_t ChunkCrc(const char type[4], const uint8_t* data, size_t size) {
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    // No data: crc32 of a null buffer would give the starting value instead.
+    return static_cast<uint32_t>(size ? crc32_z(crc, data, size) : crc);
+}
+
+// One band of rows, filtered (type 0: none) and deflated as a piece of the image's one zlib
+// stream: the pieces before the last end on a byte boundary (a sync flush), each starts with the
+// previous band's last 32 KiB as its dictionary, as if one compressor had run through them all.
+struct Band {
+    int firstRow = 0, rows = 0;
+    std::vector<uint8_t> raw, packed;
+    uLong adler = 1;
+    bool ok = false;
+};
+
+void PackBand(Band& band, const std::vector<uint8_t>* dictionary, bool last) {
+    band.adler = adler32_z(1, band.raw.data(), band.raw.size());
+    z_stream z{};
+    // Level 3 and no row filters: photos are written often, read rarely, and must not keep the
+    // record that lists them waiting.
+    if (deflateInit2(&z, 3, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    if (dictionary && !dictionary->empty()) {
+        const size_t keep = std::min<size_t>(dictionary->size(), 32768);
+        deflateSetDictionary(&z, dictionary->data() + dictionary->size() - keep, static_cast<uInt>(keep));
+    }
+    band.packed.resize(deflateBound(&z, band.raw.size()) + 16);
+    z.next_in = band.raw.data();
+    z.avail_in = static_cast<uInt>(band.raw.size());
+    z.next_out = band.packed.data();
+    z.avail_out = static_cast<uInt>(band.packed.size());
+    const int done = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+    band.ok = last ? done == Z_STREAM_END : done == Z_OK && z.avail_in == 0;
+    band.packed.resize(band.packed.size() - z.avail_out);
+    deflateEnd(&z);
+}
+
+// The rows of the band from `firstRow`, each after its filter byte (0: none).
+void FilterRows(std::vector<uint8_t>& raw, const uint8_t* pixels, int width, int height, int channels,
+                int firstRow, int rows) {
+    const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(channels);
+    raw.resize(static_cast<size_t>(rows) * (rowBytes + 1));
+    uint8_t* at = raw.data();
+    for (int r = 0; r < rows; ++r) {
+        // Rows are stored bottom-up: the image's first row is the buffer's last.
+        const int y = height - 1 - (firstRow + r);
+        *at++ = 0;
+        std::memcpy(at, pixels + static_cast<size_t>(y) * rowBytes, rowBytes);
+        at += rowBytes;
+    }
+}
+
+// Bands are compressed side by side; their number depends only on the picture's height, so the
+// same pixels always give the same file.
+std::vector<uint8_t> WritePNG(const uint8_t* pixels, int width, int height, int channels, std::string& error) {
+    if (width <= 0 || height <= 0 || width > (1 << 24) || height > (1 << 24)) {
+        error = "EncodeToPNG failed: no pixels to encode";
+        return {};
+    }
+    const int bands = std::clamp(height / 128, 1, 4);
+    std::vector<Band> band(static_cast<size_t>(bands));
+    for (int i = 0, row = 0; i < bands; ++i) {
+        Band& b = band[static_cast<size_t>(i)];
+        b.firstRow = row;
+        b.rows = height / bands + (i < height % bands ? 1 : 0);
+        row += b.rows;
+    }
+    // A band's dictionary is the end of the rows before it, which its own thread filters again.
+    auto pack = [&](int i) {
+        Band& b = band[static_cast<size_t>(i)];
+        FilterRows(b.raw, pixels, width, height, channels, b.firstRow, b.rows);
+        std::vector<uint8_t> before;
+        if (i > 0) {
+            const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(channels) + 1;
+            const int rows = static_cast<int>(
+                std::min<size_t>(static_cast<size_t>(band[static_cast<size_t>(i) - 1].rows),
+                                 (32768 + rowBytes - 1) / rowBytes));
+            FilterRows(before, pixels, width, height, channels, b.firstRow - rows, rows);
+        }
+        PackBand(b, i > 0 ? &before : nullptr, i == bands - 1);
+    };
+    std::vector<std::thread> threads;
+    int started = 0;
+    try {
+        for (int i = 1; i < bands; ++i, ++started) threads.emplace_back(pack, i);
+    } catch (const std::system_error&) {
+        // No thread to be had: the rest are packed here.
+    }
+    pack(0);
+    for (int i = started + 1; i < bands; ++i) pack(i);
+    for (std::thread& t : threads) t.join();
+
+    std::vector<uint8_t> idat;
+    size_t packed = 2 + 4;
+    for (const Band& b : band) {
+        if (!b.ok) {
+            error = "EncodeToPNG failed: the compressor refused the pixels";
+            return {};
+        }
+        packed += b.packed.size();
+    }
+    idat.reserve(packed);
+    idat.push_back(0x78);  // deflate, 32 KiB window
+    idat.push_back(0x5E);  // level 2 to 5, no preset dictionary (the header's check bits included)
+    uLong adler = 1;
+    for (const Band& b : band) {
+        idat.insert(idat.end(), b.packed.begin(), b.packed.end());
+        adler = adler32_combine(adler, b.adler, static_cast<z_off_t>(b.raw.size()));
+    }
+    for (int shift = 24; shift >= 0; shift -= 8) idat.push_back(static_cast<uint8_t>(adler >> shift));
+
+    static const uint8_t kSignature[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
+    uint8_t header[13];
+    auto be32 = [](uint8_t* at, uint32_t v) {
+        at[0] = static_cast<uint8_t>(v >> 24);
+        at[1] = static_cast<uint8_t>(v >> 16);
+        at[2] = static_cast<uint8_t>(v >> 8);
+        at[3] = static_cast<uint8_t>(v);
+    };
+    be32(header, static_cast<uint32_t>(width));
+    be32(header + 4, static_cast<uint32_t>(height));
+    header[8] = 8;                       // bits per channel
+    header[9] = channels == 3 ? 2 : 6;  // RGB or RGBA
+    header[10] = header[11] = header[12] = 0;  // deflate, the five row filters, no interlacing
+    std::vector<uint8_t> out;
+    out.reserve(8 + 25 + 12 + idat.size() + 12);
+    out.insert(out.end(), kSignature, kSignature + 8);
+    PutChunk(out, "IHDR", header, sizeof header, ChunkCrc("IHDR", header, sizeof header));
+    PutChunk(out, "IDAT", idat.data(), idat.size(), ChunkCrc("IDAT", idat.data(), idat.size()));
+    PutChunk(out, "IEND", nullptr, 0, ChunkCrc("IEND", nullptr, 0));
+    return out;
+}
+
+}  // namespace
 
 std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     if (!texture.isReadable()) {
@@ -44,24 +196,7 @@ std::vector<uint8_t> ImageConversion::EncodePixelsToPNG(const PixelBuffer& p, bo
         pixels = converted.data();
     }
 
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(p.width());
-    image.height = static_cast<png_uint_32>(p.height());
-    image.format = rgb ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    // Rows are stored bottom-up: a negative stride tells libpng so.
-    const png_int_32 stride = -static_cast<png_int_32>(p.width() * channels);
-    std::vector<uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(image));
-    png_alloc_size_t size = out.size();
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, stride, nullptr)) {
-        error = std::string("EncodeToPNG failed: ") + image.message;
-        png_image_free(&image);
-        return {};
-    }
-    out.resize(size);
-    return out;
+    return WritePNG(pixels, p.width(), p.height(), channels, error);
 }
 
 bool ImageConversion::LoadImage(Texture2D& texture, const std::vector<uint8_t>& data, bool markNonReadable) {

@@ -55,6 +55,41 @@ TEST(ImageConversionTest, RoundTripsKeepPixelsFormatAndOrientation) {
     }
 }
 
+TEST(ImageConversionTest, LargePicturesCompressedInBandsReadBackWholeAndTheSameEveryTime) {
+    // Heights below, at and past the band sizes, odd widths, and noise that barely compresses
+    // beside flat runs that compress to nearly nothing.
+    const struct {
+        int width, height;
+        TextureFormat format;
+    } cases[] = {{1, 1, TextureFormat::RGB24},    {5, 255, TextureFormat::RGBA32},
+                 {7, 256, TextureFormat::RGB24},  {301, 515, TextureFormat::RGBA32},
+                 {640, 360, TextureFormat::RGB24}, {1280, 720, TextureFormat::RGBA32}};
+    uint32_t seed = 12345;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Texture2D picture(c.width, c.height, c.format);
+        std::vector<Color32> pixels(static_cast<size_t>(c.width) * static_cast<size_t>(c.height));
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const bool flat = (i / static_cast<size_t>(c.width)) % 3 == 0;
+            pixels[i] = flat ? Color32{10, 20, 30, 255}
+                             : Color32{static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16),
+                                       static_cast<uint8_t>(seed >> 8),
+                                       c.format == TextureFormat::RGB24 ? uint8_t{255} : static_cast<uint8_t>(seed)};
+        }
+        picture.SetPixels32(pixels);
+        std::vector<uint8_t> png = ImageConversion::EncodeToPNG(picture);
+        ASSERT_FALSE(png.empty());
+        EXPECT_EQ(png, ImageConversion::EncodeToPNG(picture));
+        Texture2D loaded(1, 1);
+        ASSERT_TRUE(ImageConversion::LoadImage(loaded, png));
+        ASSERT_EQ(c.width, loaded.width());
+        ASSERT_EQ(c.height, loaded.height());
+        EXPECT_EQ(c.format, loaded.format());
+        EXPECT_TRUE(loaded.GetPixels32() == pixels);
+    }
+}
+
 TEST(ImageConversionTest, FloatTexturesAreWrittenAsEightBitRgba) {
     Texture2D hdr(1, 1, TextureFormat::RGBAFloat);
     hdr.SetPixel(0, 0, Color(2.0f, 0.2f, -1.0f, 1.0f));
