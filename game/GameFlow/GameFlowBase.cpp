@@ -194,9 +194,9 @@ void GameFlowBase::ReserveTable() {
 
 GameFlowInfo* GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
     int32_t id = info->GameFlowId->Id;
-    if (const int32_t* held = m_byId.Find(id)) return m_infos[*held].get();  // the first node of an id wins
     const auto number = static_cast<int32_t>(m_infos.size());
-    m_byId.Insert(id, number);
+    const int32_t held = m_byId.Insert(id, number);
+    if (held != number) return m_infos[held].get();  // the first node of an id wins
     m_infos.push_back(info);
     info->GameFlowId->SetTableSlot(number);
     // Appends the node to the chain of `key` in `index` unless it is on it already.
@@ -549,19 +549,28 @@ void GameFlowBase::RunStart(GameFlowInfo* own, const IdPtr& held, GameFlowAction
 void GameFlowBase::DrainOutbox() {
     m_draining = true;
     while (m_outboxHead < m_outbox.size()) {
-        Posted next = std::move(m_outbox[m_outboxHead++]);
+        // Only what the entry holds is taken out: running it may post more and move the outbox.
+        Posted& entry = m_outbox[m_outboxHead++];
         // One message that fails must not keep the rest of the completion from being raised.
         try {
-            switch (next.kind) {
-                case Posted::Kind::Call:
-                    next.call();
+            switch (entry.kind) {
+                case Posted::Kind::Call: {
+                    std::function<void()> call = std::move(entry.call);
+                    call();
                     break;
-                case Posted::Kind::Start:
-                    RunStart(next.own, next.id, next.action);
+                }
+                case Posted::Kind::Start: {
+                    GameFlowInfo* own = entry.own;
+                    GameFlowAction* action = entry.action;
+                    IdPtr held = std::move(entry.id);
+                    RunStart(own, held, action);
                     break;
-                case Posted::Kind::Raise:
-                    DomainEvents::Raise(next.message);
+                }
+                case Posted::Kind::Raise: {
+                    std::shared_ptr<ActionEvent> message = std::move(entry.message);
+                    DomainEvents::Raise(message);
                     break;
+                }
                 case Posted::Kind::Save:
                     RunSave();
                     break;
