@@ -30,6 +30,14 @@ public:
     bool IsRecord = true;  // kept in the graph; nothing reads it
     bool IsOverPass = false;
     bool IsAnalytic = false;  // kept in the graph; nothing reads it
+
+private:
+    // Next to the fields the walk reads with them, so that a scan touches one line of an action.
+    GameFlowActionMode m_mode = GameFlowActionMode::Waiting;
+    bool m_isTrigger = false;
+    bool m_isPreload = false;
+
+public:
     std::vector<Items::ItemFlowAction> Gettings;
     std::vector<Items::ItemFlowAction> Usings;
     std::vector<Common::ResultEvent> Results;
@@ -55,11 +63,6 @@ public:
     Common::ActionType GetActionTypeOfLetterBox() const;
 
     static void Reflect(Engine::TypeBuilder<GameFlowAction>& t);
-
-private:
-    GameFlowActionMode m_mode = GameFlowActionMode::Waiting;
-    bool m_isTrigger = false;
-    bool m_isPreload = false;
 };
 
 }  // namespace Tarn::GameFlow

@@ -38,11 +38,6 @@ bool HoldsId(const GameFlowBase::IdList& ids, int32_t id) {
     return std::any_of(ids.begin(), ids.end(), [id](const auto& x) { return x && x->Id == id; });
 }
 
-void RemoveId(GameFlowBase::IdList& ids, int32_t id) {
-    auto it = std::find_if(ids.begin(), ids.end(), [id](const auto& x) { return x && x->Id == id; });
-    if (it != ids.end()) ids.erase(it);
-}
-
 int32_t StepKey(int32_t id) {
     return id / GameFlowId::OFFSET_STEP;
 }
@@ -163,7 +158,7 @@ size_t GameFlowBase::IdIndex::SlotOf(int32_t key) const {
 }
 
 const int32_t* GameFlowBase::IdIndex::Find(int32_t key) const {
-    if (m_slots.empty()) return nullptr;
+    if (m_count == 0) return nullptr;
     const Slot& slot = m_slots[SlotOf(key)];
     return slot.used ? &slot.value : nullptr;
 }
@@ -199,9 +194,9 @@ void GameFlowBase::ReserveTable() {
 
 GameFlowInfo* GameFlowBase::AddToTable(const std::shared_ptr<GameFlowInfo>& info) {
     int32_t id = info->GameFlowId->Id;
-    if (const int32_t* held = m_byId.Find(id)) return m_infos[*held].get();  // the first node of an id wins
     const auto number = static_cast<int32_t>(m_infos.size());
-    m_byId.Insert(id, number);
+    const int32_t held = m_byId.Insert(id, number);
+    if (held != number) return m_infos[held].get();  // the first node of an id wins
     m_infos.push_back(info);
     info->GameFlowId->SetTableSlot(number);
     // Appends the node to the chain of `key` in `index` unless it is on it already.
@@ -462,6 +457,14 @@ GameFlowBase::Open GameFlowBase::FindOpen(const ActionEvent& message) {
     return {};
 }
 
+void GameFlowBase::RemoveOpen(int32_t id) {
+    for (size_t i = 0; i < CurrentFlows.size(); ++i)
+        if (CurrentFlows[i] && CurrentFlows[i]->Id == id) {
+            CurrentFlows.erase(CurrentFlows.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
 GameFlowBase::IdList GameFlowBase::GetUnlockFlowId(const IdPtr& id) {
     IdList list;
     if (!id) return list;
@@ -496,47 +499,80 @@ void GameFlowBase::RunToCompletion(Body&& body) {
 
 void GameFlowBase::Post(std::function<void()> raise) {
     if (IsRunning())
-        m_outbox.push_back(Posted{Posted::Kind::Call, std::move(raise), nullptr, nullptr, nullptr});
+        m_outbox.emplace_back().call = std::move(raise);
     else
         raise();
 }
 
-void GameFlowBase::PostStart(const IdPtr& id, const ActionPtr& action) {
-    if (IsRunning())
-        m_outbox.push_back(Posted{Posted::Kind::Start, nullptr, id, action, nullptr});
-    else
-        RunStart(id, action);
+void GameFlowBase::PostStart(GameFlowInfo* own, IdPtr held, GameFlowAction* action) {
+    if (IsRunning()) {
+        Posted& posted = m_outbox.emplace_back();
+        posted.kind = Posted::Kind::Start;
+        posted.own = own;
+        posted.action = action;
+        posted.id = std::move(held);
+    } else {
+        RunStart(own, held, action);
+    }
 }
 
 void GameFlowBase::PostRaise(const std::shared_ptr<ActionEvent>& message) {
-    if (IsRunning())
-        m_outbox.push_back(Posted{Posted::Kind::Raise, nullptr, nullptr, nullptr, message});
-    else
+    if (IsRunning()) {
+        Posted& posted = m_outbox.emplace_back();
+        posted.kind = Posted::Kind::Raise;
+        posted.message = message;
+    } else {
         DomainEvents::Raise(message);
+    }
 }
 
-void GameFlowBase::RunStart(const IdPtr& id, const ActionPtr& action) {
-    std::erase(m_starting, action.get());
-    if (!IsOpenWith(id, action) || action->IsTrigger()) return;
-    StartAction(action);
+void GameFlowBase::PostSave() {
+    if (IsRunning())
+        m_outbox.emplace_back().kind = Posted::Kind::Save;
+    else
+        RunSave();
+}
+
+void GameFlowBase::RunSave() {
+    m_savePending = false;
+    if (m_data) SaveDataEvent.Invoke(m_data, m_saveIsRecord);
+}
+
+void GameFlowBase::RunStart(GameFlowInfo* own, const IdPtr& held, GameFlowAction* action) {
+    std::erase(m_starting, action);
+    const ActionPtr* current = OpenWith(own ? own->GameFlowId : held, action);
+    if (!current || action->IsTrigger()) return;
+    StartAction(*current);
     action->SetIsTrigger(true);
 }
 
 void GameFlowBase::DrainOutbox() {
     m_draining = true;
     while (m_outboxHead < m_outbox.size()) {
-        Posted next = std::move(m_outbox[m_outboxHead++]);
+        // Only what the entry holds is taken out: running it may post more and move the outbox.
+        Posted& entry = m_outbox[m_outboxHead++];
         // One message that fails must not keep the rest of the completion from being raised.
         try {
-            switch (next.kind) {
-                case Posted::Kind::Call:
-                    next.call();
+            switch (entry.kind) {
+                case Posted::Kind::Call: {
+                    std::function<void()> call = std::move(entry.call);
+                    call();
                     break;
-                case Posted::Kind::Start:
-                    RunStart(next.id, next.action);
+                }
+                case Posted::Kind::Start: {
+                    GameFlowInfo* own = entry.own;
+                    GameFlowAction* action = entry.action;
+                    IdPtr held = std::move(entry.id);
+                    RunStart(own, held, action);
                     break;
-                case Posted::Kind::Raise:
-                    DomainEvents::Raise(next.message);
+                }
+                case Posted::Kind::Raise: {
+                    std::shared_ptr<ActionEvent> message = std::move(entry.message);
+                    DomainEvents::Raise(message);
+                    break;
+                }
+                case Posted::Kind::Save:
+                    RunSave();
                     break;
             }
         } catch (const std::exception& e) {
@@ -548,10 +584,10 @@ void GameFlowBase::DrainOutbox() {
     m_draining = false;
 }
 
-bool GameFlowBase::IsOpenWith(const IdPtr& id, const ActionPtr& action) {
-    if (!id || !HoldsId(CurrentFlows, id->Id)) return false;
-    const GameFlowInfo* info = Node(id);
-    return info && Current(info) == action;
+const GameFlowBase::ActionPtr* GameFlowBase::OpenWith(const IdPtr& id, const GameFlowAction* action) {
+    if (!id || !HoldsId(CurrentFlows, id->Id)) return nullptr;
+    const ActionPtr& current = Current(Node(id));
+    return current && current.get() == action ? &current : nullptr;
 }
 
 // ---- walking
@@ -622,10 +658,7 @@ void GameFlowBase::RaiseSaveData(bool isRecord) {
     m_saveIsRecord = isRecord;
     if (m_savePending) return;
     m_savePending = true;
-    Post([this] {
-        m_savePending = false;
-        if (m_data) SaveDataEvent.Invoke(m_data, m_saveIsRecord);
-    });
+    PostSave();
 }
 
 void GameFlowBase::ActionCurrentFlows() {
@@ -638,15 +671,10 @@ void GameFlowBase::ActionCurrentFlows() {
         // A completion inside the pass may drop the id from the list: a node's own id lives on
         // in its node (as do its actions, which the walk never changes); any other is held.
         IdPtr held;
-        const IdPtr* idp = &CurrentFlows[i];
-        GameFlowInfo* info = Node(*idp);
-        if (info && info->GameFlowId.get() == idp->get()) {
-            idp = &info->GameFlowId;
-        } else {
-            held = *idp;
-            idp = &held;
-        }
-        const IdPtr& id = *idp;
+        GameFlowInfo* info = Node(CurrentFlows[i]);
+        GameFlowInfo* own = info && info->GameFlowId.get() == CurrentFlows[i].get() ? info : nullptr;
+        if (!own) held = CurrentFlows[i];
+        const IdPtr& id = own ? own->GameFlowId : held;
         const ActionPtr& action = Current(info);
         RaiseIfHeard<Analytics::Demo::FlowStartAnalyticsEvent>(id, action);
         if (!action || action->IsTrigger() ||
@@ -660,7 +688,10 @@ void GameFlowBase::ActionCurrentFlows() {
             OnGameFlowEnd(id, action);
         } else if (action->IsAuto) {
             m_starting.push_back(action.get());
-            m_startList.emplace_back(id, action);
+            Gathered& gathered = m_startList.emplace_back();
+            gathered.own = own;
+            gathered.action = action.get();
+            if (!own) gathered.held = held;
         }
         EnterFlowEvent.Invoke(id, action);
         // The completion moved to another step, and its own scan has covered that one.
@@ -669,8 +700,8 @@ void GameFlowBase::ActionCurrentFlows() {
     if (serial == m_stepSerial) HoldSteps();
     // Taken out of the list: a start run at once could stack more onto it.
     for (size_t i = startBase; i < m_startList.size(); ++i) {
-        auto [id, action] = std::move(m_startList[i]);
-        PostStart(id, action);
+        Gathered gathered = std::move(m_startList[i]);
+        PostStart(gathered.own, std::move(gathered.held), gathered.action);
     }
     m_startList.resize(startBase);
 }
@@ -812,7 +843,7 @@ void GameFlowBase::ActionResult(const IdPtr& id, const std::vector<Common::Resul
         }
     GameFlowInfo* info = Node(id);
     if (info && !Current(info)) {
-        RemoveId(CurrentFlows, id->Id);
+        RemoveOpen(id->Id);
         m_data->PassGroups.push_back(id->Id);
         RaiseSaveData(info->IsRecord);
     }
@@ -860,7 +891,7 @@ void GameFlowBase::RelockFlows(const IdPtr& id) {
         if (!relocked(other)) continue;
         Engine::Debug::Log("移除 " + std::to_string(other->Id));
         SkipCurrentFlows(other);
-        RemoveId(CurrentFlows, other->Id);
+        RemoveOpen(other->Id);
     }
 }
 

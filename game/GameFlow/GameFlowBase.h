@@ -165,11 +165,16 @@ private:
     void Post(std::function<void()> raise);
     // The two posts of every node, kept out of std::function so that they allocate nothing: an
     // automatic action's start, and a message's raise.
-    void PostStart(const IdPtr& id, const ActionPtr& action);
+    // A start names the node by the node itself when the id is the node's own (the node keeps
+    // its id and actions alive), and holds any other id.
+    void PostStart(GameFlowInfo* own, IdPtr held, GameFlowAction* action);
     void PostRaise(const std::shared_ptr<Common::ActionEvent>& message);
-    void RunStart(const IdPtr& id, const ActionPtr& action);
+    void PostSave();
+    void RunStart(GameFlowInfo* own, const IdPtr& held, GameFlowAction* action);
+    void RunSave();
     void DrainOutbox();
-    bool IsOpenWith(const IdPtr& id, const ActionPtr& action);
+    // The open node's current action when the id is open with that action current; else null.
+    const ActionPtr* OpenWith(const IdPtr& id, const GameFlowAction* action);
     void NextFlowNow(int32_t targetId);
     // GetTargetFlow and GetGameFlowId without copies: the open node a message is for, its id
     // (the node's own, or one held here) and its current action; no id when none is.
@@ -182,6 +187,8 @@ private:
         const IdPtr& Id() const { return own ? *own : held; }
     };
     Open FindOpen(const Common::ActionEvent& message);
+    // Drops the first open entry of that id.
+    void RemoveOpen(int32_t id);
     // The end of a scan: CurrentStepId from the open nodes, then GetNextStep, in one pass.
     void HoldSteps();
     void UpdateFlowData(const IdPtr& next, int32_t targetId);
@@ -298,17 +305,23 @@ private:
     int m_depth = 0;
     bool m_draining = false;
     struct Posted {
-        enum class Kind { Call, Start, Raise } kind = Kind::Call;
-        std::function<void()> call;
+        enum class Kind { Call, Start, Raise, Save } kind = Kind::Call;
+        GameFlowInfo* own = nullptr;
+        GameFlowAction* action = nullptr;
         IdPtr id;
-        ActionPtr action;
         std::shared_ptr<Common::ActionEvent> message;
+        std::function<void()> call;
     };
     // Drained from m_outboxHead on; emptied once drained, its room kept.
     std::vector<Posted> m_outbox;
     size_t m_outboxHead = 0;
     // The gathered starts of the scans running (nested scans stack theirs on top).
-    std::vector<std::pair<IdPtr, ActionPtr>> m_startList;
+    struct Gathered {
+        GameFlowInfo* own = nullptr;
+        IdPtr held;
+        GameFlowAction* action = nullptr;
+    };
+    std::vector<Gathered> m_startList;
     // Start messages kept for reuse.
     std::vector<std::shared_ptr<Common::ActionEvent>> m_startMessages;
     // Counts step changes (and resets): a scan stops when a completion inside it moved on.

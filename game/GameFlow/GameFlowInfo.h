@@ -24,9 +24,10 @@ public:
     virtual ~GameFlowInfo() = default;
 
     std::shared_ptr<GameFlow::GameFlowId> GameFlowId = std::make_shared<GameFlow::GameFlowId>();
+    // The actions come right after the id: the walk reads the two together.
+    std::vector<std::shared_ptr<GameFlowAction>> Actions;
     std::vector<int32_t> UnlockIds;
     std::vector<int32_t> RelockIds;
-    std::vector<std::shared_ptr<GameFlowAction>> Actions;
     bool IsRecord = true;
 
     Common::Chapter Chapter() const { return GameFlowId->Chapter(); }

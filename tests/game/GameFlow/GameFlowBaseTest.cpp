@@ -365,3 +365,52 @@ TEST(GameFlowBaseTables, AChapterLoadsTheGraphAsItStandsWhenItLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// An End is matched by its Exit and again by its completion. The list and the nodes' pointers
+// are public: a change made between the two calls is what the completion must see. Both nodes
+// wait on an "N".
+struct BetweenCase {
+    const char* name;
+    std::function<void(GameFlowBase&)> change;
+    std::vector<int32_t> completed;  // the nodes whose "N" the completion completed
+};
+
+const BetweenCase kBetween[] = {
+    {"NothingChanged", [](GameFlowBase&) {}, {10101}},
+    // 10101 moved on to "M": the End of "N" is 10102's.
+    {"PointerMoved", [](GameFlowBase& f) { f.CurrentFlows[0]->SetPointer(1); }, {10102}},
+    // Same list room and length, other order: the first match is now 10102.
+    {"EntriesSwapped", [](GameFlowBase& f) { std::swap(f.CurrentFlows[0], f.CurrentFlows[1]); }, {10102}},
+    // An id of 10101 that is not the node's own still finds the node.
+    {"OwnIdReplaced",
+     [](GameFlowBase& f) { f.CurrentFlows[0] = std::make_shared<GameFlow::GameFlowId>(10101); },
+     {10101}},
+};
+
+class GameFlowBaseBetween : public ::testing::TestWithParam<BetweenCase> {};
+
+TEST_P(GameFlowBaseBetween, TheCompletionSeesChangesMadeAfterTheExit) {
+    Engine::LogCapture log;
+    ASSERT_NE(LoadDemo(), nullptr);
+    auto graph = Graph({{10101, {{Type::NP_Click, "N"}, {Type::NP_Click, "M"}}},
+                        {10102, {{Type::NP_Click, "N"}, {Type::NP_Click, "M2"}}}});
+    GameFlowBase flow(Branchs::Branch::Production, graph);
+    flow.Init(std::make_shared<Common::FlowData>());
+    ASSERT_EQ(flow.CurrentFlows.size(), 2u);
+    auto end = std::make_shared<ActionEvent>(ActionType::NP_Click, ActionState::End, "N");
+    flow.Exit(end);
+    GetParam().change(flow);
+    flow.OnCompleted(end);
+    std::vector<int32_t> completed;
+    for (const auto& info : graph->Infos)
+        if (info->Actions[0]->Mode() == GameFlow::GameFlowActionMode::Completed)
+            completed.push_back(info->GameFlowId->Id);
+    EXPECT_EQ(completed, GetParam().completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneStep, GameFlowBaseBetween, ::testing::ValuesIn(kBetween),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
