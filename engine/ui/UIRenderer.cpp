@@ -1178,12 +1178,22 @@ void DrawText(RenderTarget& target, const Placement& at, const Text& text, Pixel
         color.a *= groupAlpha;
         if (color.a <= 0) continue;
         int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(c.size) * scale)));
-        const GlyphBitmap* glyph = font->GetGlyphBitmap(c.ch, px, c.style);
-        if (!glyph) continue;
         // The pen on a whole pixel keeps glyphs as sharp as FreeType drew them.
         Vector2 pen = at.At(starts[c.line] + c.x, baselines[c.line]);
-        int ox = static_cast<int>(std::lround(pen.x)) + glyph->left;
-        int oy = static_cast<int>(std::lround(pen.y)) + glyph->top - 1;
+        const int penX = static_cast<int>(std::lround(pen.x)), penY = static_cast<int>(std::lround(pen.y));
+        if (px > Font::kLargeGlyphPixels) {
+            // A large glyph takes milliseconds to draw, and a text zoomed past the screen asks for
+            // a new size each frame: one wholly outside the clip is passed over undrawn.
+            Font::GlyphBounds bounds;
+            if (!font->GetGlyphBounds(c.ch, px, c.style, bounds) || penX + bounds.xMin >= clip.xMax() ||
+                penX + bounds.xMax <= clip.x || penY + bounds.yMin >= clip.yMax() ||
+                penY + bounds.yMax <= clip.y)
+                continue;
+        }
+        const GlyphBitmap* glyph = font->GetGlyphBitmap(c.ch, px, c.style);
+        if (!glyph) continue;
+        int ox = penX + glyph->left;
+        int oy = penY + glyph->top - 1;
         for (int gy = 0; gy < glyph->rows; ++gy) {
             const uint8_t* cov = glyph->coverage.data() + static_cast<size_t>(gy) * glyph->width;
             const int y = oy - gy;

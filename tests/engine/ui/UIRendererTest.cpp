@@ -263,6 +263,65 @@ TEST_F(UIRendererTest, GiantGlyphsAreRefusedAndLargeOnesAreNotKeptForever) {
     EXPECT_EQ(small, font->GetGlyphBitmap(U'A', 20));  // the small glyph is still the one kept
 }
 
+// A large glyph wholly outside the clip is passed over undrawn, so its bounds must hold every
+// pixel FreeType covers, for every style and size, thin and empty glyphs included.
+TEST_F(UIRendererTest, GlyphBoundsHoldEveryPixelOfTheGlyph) {
+    auto font = Font::Default();
+    const FontStyle styles[] = {FontStyle::Normal, FontStyle::Bold, FontStyle::Italic,
+                                FontStyle::BoldAndItalic};
+    for (char32_t c : {U'A', U'g', U'i', U'.', U'W', U'j', U'|', U' '})
+        for (int size : {1, 3, 12, 40, 257, 900})
+            for (FontStyle style : styles) {
+                Font::GlyphBounds b;
+                ASSERT_TRUE(font->GetGlyphBounds(c, size, style, b));
+                const GlyphBitmap* g = font->GetGlyphBitmap(c, size, style);
+                ASSERT_NE(nullptr, g);
+                if (g->width == 0 || g->rows == 0) continue;
+                const std::string what = "glyph " + std::to_string(c) + " size " + std::to_string(size) +
+                                         " style " + std::to_string(static_cast<int>(style));
+                EXPECT_LE(b.xMin, g->left) << what;
+                EXPECT_GE(b.xMax, g->left + g->width) << what;
+                EXPECT_LE(b.yMin, g->top - g->rows) << what;
+                EXPECT_GE(b.yMax, g->top) << what;
+                // Near enough to pass over what lies just outside.
+                EXPECT_GE(b.xMin, g->left - 3) << what;
+                EXPECT_LE(b.yMax, g->top + 3) << what;
+            }
+    Font::GlyphBounds b;
+    EXPECT_FALSE(font->GetGlyphBounds(U'A', 12000, FontStyle::Normal, b));  // refused, as its bitmap is
+    EXPECT_FALSE(font->GetGlyphBounds(U'\u6F22', 300, FontStyle::Normal, b));  // not in the font
+}
+
+// A large text cut by the screen's edges: the glyph partly inside shows its coverage where it
+// lies, the one wholly outside nothing.
+TEST_F(UIRendererTest, ALargeTextCutByTheScreenShowsThePartsInside) {
+    Screen::SetResolution(80, 60);
+    Canvas* canvas = MakeCanvas("Canvas");
+    Text* text = MakeRect("label", canvas->transform(), {-30, -200, 600, 500})->AddComponent<Text>();
+    text->SetFontSize(400);
+    text->SetText("IW");
+    Frame();
+    auto font = Font::Default();
+    const GlyphBitmap* glyph = font->GetGlyphBitmap(U'I', 400);
+    ASSERT_NE(nullptr, glyph);
+    const int penX = -30, penY = static_cast<int>(std::lround(300 - font->Ascent(400)));
+    std::vector<float> want(80 * 60, 0.0f);
+    int inside = 0;
+    for (int gy = 0; gy < glyph->rows; ++gy)
+        for (int gx = 0; gx < glyph->width; ++gx) {
+            const int x = penX + glyph->left + gx, y = penY + glyph->top - 1 - gy;
+            if (x < 0 || x >= 80 || y < 0 || y >= 60) continue;
+            want[y * 80 + x] = glyph->coverage[gy * glyph->width + gx] / 255.0f;
+            inside += want[y * 80 + x] > 0;
+        }
+    ASSERT_GT(inside, 100);  // the I is cut by the bottom edge and shows
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const float c = want[y * 80 + x];
+            ExpectPixel(x, y, {c, c, c, 1});
+        }
+}
+
 TEST_F(UIRendererTest, TextFollowsAlignmentWrappingAndColourTags) {
     Screen::SetResolution(120, 60);
     Canvas* canvas = MakeCanvas("Canvas");
