@@ -288,7 +288,7 @@ TEST_F(UIRendererTest, GlyphBoundsHoldEveryPixelOfTheGlyph) {
                 EXPECT_LE(b.yMax, g->top + 3) << what;
             }
     Font::GlyphBounds b;
-    EXPECT_FALSE(font->GetGlyphBounds(U'A', 12000, FontStyle::Normal, b));  // refused, as its bitmap is
+    EXPECT_FALSE(font->GetGlyphBounds(U'A', 12000, FontStyle::Normal, b));     // refused, as its bitmap is
     EXPECT_FALSE(font->GetGlyphBounds(U'\u6F22', 300, FontStyle::Normal, b));  // not in the font
 }
 
