@@ -10,6 +10,12 @@
 // bands. Against pixman's bilinear "over" of the same picture scaled by the same transform (its
 // texels premultiplied by the half alpha, so it takes its plain bilinear path), banded alike, and
 // against a memcpy of the frame.
+//
+// A turned picture: 1024 x 512 texels (opaque, bilinear) on a 1280 x 640 rectangle turned 17
+// degrees about the screen's centre, drawn at three-quarter alpha, on one core and in four row
+// bands. Against pixman's bilinear "over" of the same picture through the same turn and scale
+// over the same box (texels premultiplied by the alpha), banded alike, and against a memcpy of
+// the frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +31,7 @@
 #include "bench/PairedRatio.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RowBands.h"
@@ -257,5 +264,115 @@ void BM_UpscaledBackdrop(benchmark::State& state) {
     World::Get().Reset();
 }
 BENCHMARK(BM_UpscaledBackdrop)->ArgName("bands")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+constexpr int kTurnedWidth = 1024, kTurnedHeight = 512;
+constexpr float kTurnedScale = 1.25f, kTurnedDegrees = 17, kTurnedAlpha = 0.75f;
+
+Color TurnedTexel(int x, int y) {
+    const float fx = static_cast<float>(x) / kTurnedWidth, fy = static_cast<float>(y) / kTurnedHeight;
+    return {0.1f + 0.8f * fx, 0.7f - 0.5f * fy, 0.5f + 0.4f * std::sin(fx * 31.0f) * std::cos(fy * 17.0f),
+            1.0f};
+}
+
+// The turned rectangle's box on the screen, top-down rows as pixman counts them.
+PixelRect TurnedBox() {
+    const double a = kTurnedDegrees * 3.14159265358979323846 / 180.0;
+    const double w = kTurnedWidth * kTurnedScale, h = kTurnedHeight * kTurnedScale;
+    const int bw = static_cast<int>(std::ceil(w * std::cos(a) + h * std::sin(a)));
+    const int bh = static_cast<int>(std::ceil(w * std::sin(a) + h * std::cos(a)));
+    return {(kWidth - bw) / 2, (kHeight - bh) / 2, bw, bh};
+}
+
+#if TARN_HAVE_PIXMAN
+struct PixmanTurned {
+    std::vector<uint32_t> texels = std::vector<uint32_t>(static_cast<size_t>(kTurnedWidth) * kTurnedHeight);
+    std::vector<uint32_t> pixels = std::vector<uint32_t>(static_cast<size_t>(kWidth) * kHeight, 0xFF403020u);
+    pixman_image_t* picture = nullptr;
+    pixman_image_t* frame = nullptr;
+    PixelRect box = TurnedBox();
+    PixmanTurned() {
+        for (int y = 0; y < kTurnedHeight; ++y)
+            for (int x = 0; x < kTurnedWidth; ++x) {
+                const Color c = TurnedTexel(x, y) * kTurnedAlpha;
+                auto ch = [](float v) {
+                    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+                };
+                texels[static_cast<size_t>(kTurnedHeight - 1 - y) * kTurnedWidth + x] =
+                    ch(c.a) << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
+            }
+        picture = pixman_image_create_bits(PIXMAN_a8r8g8b8, kTurnedWidth, kTurnedHeight, texels.data(),
+                                           kTurnedWidth * 4);
+        // Screen to texels: about the centre, turned back, scaled down, to the picture's centre.
+        pixman_f_transform f;
+        pixman_f_transform_init_identity(&f);
+        pixman_f_transform_translate(&f, nullptr, -kWidth / 2.0, -kHeight / 2.0);
+        const double a = kTurnedDegrees * 3.14159265358979323846 / 180.0;
+        pixman_f_transform_rotate(&f, nullptr, std::cos(a), std::sin(a));
+        pixman_f_transform_scale(&f, nullptr, 1.0 / kTurnedScale, 1.0 / kTurnedScale);
+        pixman_f_transform_translate(&f, nullptr, kTurnedWidth / 2.0, kTurnedHeight / 2.0);
+        pixman_transform_t t;
+        pixman_transform_from_pixman_f_transform(&t, &f);
+        pixman_image_set_transform(picture, &t);
+        pixman_image_set_filter(picture, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        frame = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, pixels.data(), kWidth * 4);
+        Rows(0, box.height);  // the images' properties are worked out once, before any band reads them
+    }
+    ~PixmanTurned() {
+        pixman_image_unref(picture);
+        pixman_image_unref(frame);
+    }
+    void Rows(int first, int end) {
+        pixman_image_composite32(PIXMAN_OP_OVER, picture, nullptr, frame, box.x, box.y + first, 0, 0, box.x,
+                                 box.y + first, box.width, end - first);
+    }
+    void operator()() {
+        RowBands::Run(box.height, [this](int first, int end) { Rows(first, end); });
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+};
+#endif
+
+// Arg: the number of row bands.
+void BM_TurnedPicture(benchmark::State& state) {
+    World::Get().Reset();
+    const int bands = RowBands::count();
+    RowBands::SetCount(static_cast<int>(state.range(0)));
+    Screen::SetResolution(kWidth, kHeight);
+    auto* canvas = GameObject::Create<RectTransform>("Turned")->AddComponent<Canvas>();
+    auto picture = std::make_shared<Texture2D>(kTurnedWidth, kTurnedHeight);
+    picture->wrapMode = TextureWrapMode::Clamp;
+    for (int y = 0; y < kTurnedHeight; ++y)
+        for (int x = 0; x < kTurnedWidth; ++x) picture->SetPixel(x, y, TurnedTexel(x, y));
+    picture->Apply();
+    RectTransform* rt = Place("Picture", canvas->transform(),
+                              {0, 0, kTurnedWidth * kTurnedScale, kTurnedHeight * kTurnedScale});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetAnchoredPosition({kWidth / 2.0f, kHeight / 2.0f});
+    rt->SetLocalRotation(Quaternion::Euler(0, 0, kTurnedDegrees));
+    auto* raw = rt->gameObject()->AddComponent<RawImage>();
+    raw->SetTexture(picture);
+    raw->SetColor({1, 1, 1, kTurnedAlpha});
+    RenderTexture frame(kWidth, kHeight);
+    frame.pixelBuffer().Fill({0.25f, 0.19f, 0.13f, 1});
+    auto subject = [&] {
+        RenderTarget target(frame);
+        UIRenderer::DrawCanvas(target, *canvas, nullptr);
+        benchmark::DoNotOptimize(frame.pixelBuffer().Row8(0));
+        benchmark::ClobberMemory();
+    };
+    for (auto _ : state) subject();
+    TarnBench::FrameCopy copy(kWidth, kHeight);
+    state.counters["x_copy"] = Bench::Measure(subject, copy).Ratio();
+#if TARN_HAVE_PIXMAN
+    PixmanTurned peer;
+    state.counters["x_pixman"] = Bench::Measure(subject, peer).Ratio();
+#else
+    state.SetLabel("pixman not installed: no x_pixman");
+#endif
+    RowBands::SetCount(bands);
+    World::Get().Reset();
+}
+BENCHMARK(BM_TurnedPicture)->ArgName("bands")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

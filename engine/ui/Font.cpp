@@ -31,6 +31,26 @@ long BoldStrength(int size) {
     return std::max<long>(32, static_cast<long>(size) * 64 / 20);
 }
 
+// The glyph's outline at `size`, bold and italic applied, in the face's glyph slot; null when the
+// font lacks it.
+FT_Outline* LoadOutline(FT_Face face, char32_t c, int size, FontStyle style) {
+    FT_UInt glyph = FT_Get_Char_Index(face, c);
+    if (glyph == 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0 ||
+        FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return nullptr;
+    FT_Outline* outline = &face->glyph->outline;
+    bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+    bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+    // The font has one face: bold and italic are drawn from it.
+    if (bold) FT_Outline_Embolden(outline, static_cast<FT_Pos>(BoldStrength(size)));
+    if (italic) {
+        FT_Matrix shear{0x10000, static_cast<FT_Fixed>(0.21 * 0x10000), 0, 0x10000};
+        FT_Outline_Transform(outline, &shear);
+    }
+    return outline;
+}
+
 struct DefaultFont {
     std::shared_ptr<Font> font;
     std::string path = "content/fonts/DejaVuSans.ttf";
@@ -158,7 +178,6 @@ bool Font::GetCharacterInfo(char32_t c, CharacterInfo& info, int size, FontStyle
 }
 
 namespace {
-constexpr int kLargeGlyphPixels = 256;
 constexpr size_t kLargeGlyphBytesKept = size_t{64} << 20;
 // Past this a glyph is taller than any screen we draw: a text scaled this far shows nothing
 // legible, and its coverage alone would take hundreds of megabytes a glyph.
@@ -169,7 +188,7 @@ const GlyphBitmap* Font::GetGlyphBitmap(char32_t c, int size, FontStyle style) c
     if (size <= 0) size = m_fontSize;
     if (size > kMaxGlyphPixels) return nullptr;
     auto key = std::make_tuple(size, static_cast<int>(style), c);
-    auto& kept = size > kLargeGlyphPixels ? m_largeBitmaps : m_bitmaps;
+    auto& kept = size > Font::kLargeGlyphPixels ? m_largeBitmaps : m_bitmaps;
     auto it = kept.find(key);
     if (it != kept.end()) return it->second.get();
     std::unique_ptr<GlyphBitmap> bitmap = RenderGlyph(c, size, style);
@@ -184,34 +203,37 @@ const GlyphBitmap* Font::GetGlyphBitmap(char32_t c, int size, FontStyle style) c
     return kept.emplace(key, std::move(bitmap)).first->second.get();
 }
 
+bool Font::GetGlyphBounds(char32_t c, int size, FontStyle style, GlyphBounds& out) const {
+    if (size <= 0) size = m_fontSize;
+    if (size > kMaxGlyphPixels) return false;
+    FT_Outline* outline = LoadOutline(m_face->face, c, size, style);
+    if (!outline) return false;
+    FT_BBox box;
+    FT_Outline_Get_CBox(outline, &box);
+    // The rasteriser's box is this one rounded out to whole pixels (widened to one pixel when
+    // thinner); a pixel more on every side holds it either way.
+    out.xMin = static_cast<int>(std::floor(static_cast<double>(box.xMin) / 64.0)) - 1;
+    out.yMin = static_cast<int>(std::floor(static_cast<double>(box.yMin) / 64.0)) - 1;
+    out.xMax = static_cast<int>(std::ceil(static_cast<double>(box.xMax) / 64.0)) + 1;
+    out.yMax = static_cast<int>(std::ceil(static_cast<double>(box.yMax) / 64.0)) + 1;
+    return true;
+}
+
 std::unique_ptr<GlyphBitmap> Font::RenderGlyph(char32_t c, int size, FontStyle style) const {
     std::unique_ptr<GlyphBitmap> bitmap;
     FT_Face face = m_face->face;
-    FT_UInt glyph = FT_Get_Char_Index(face, c);
-    if (glyph != 0 && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) == 0 &&
-        FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
-        face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-        FT_Outline* outline = &face->glyph->outline;
-        bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
-        bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
-        // The font has one face: bold and italic are drawn from it.
-        if (bold) FT_Outline_Embolden(outline, static_cast<FT_Pos>(BoldStrength(size)));
-        if (italic) {
-            FT_Matrix shear{0x10000, static_cast<FT_Fixed>(0.21 * 0x10000), 0, 0x10000};
-            FT_Outline_Transform(outline, &shear);
-        }
-        if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
-            const FT_Bitmap& b = face->glyph->bitmap;
-            bitmap = std::make_unique<GlyphBitmap>();
-            bitmap->width = static_cast<int>(b.width);
-            bitmap->rows = static_cast<int>(b.rows);
-            bitmap->left = face->glyph->bitmap_left;
-            bitmap->top = face->glyph->bitmap_top;
-            bitmap->coverage.resize(static_cast<size_t>(bitmap->width) * bitmap->rows);
-            for (int y = 0; y < bitmap->rows; ++y)
-                for (int x = 0; x < bitmap->width; ++x)
-                    bitmap->coverage[static_cast<size_t>(y) * bitmap->width + x] = b.buffer[y * b.pitch + x];
-        }
+    if (LoadOutline(m_face->face, c, size, style) &&
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+        const FT_Bitmap& b = face->glyph->bitmap;
+        bitmap = std::make_unique<GlyphBitmap>();
+        bitmap->width = static_cast<int>(b.width);
+        bitmap->rows = static_cast<int>(b.rows);
+        bitmap->left = face->glyph->bitmap_left;
+        bitmap->top = face->glyph->bitmap_top;
+        bitmap->coverage.resize(static_cast<size_t>(bitmap->width) * bitmap->rows);
+        for (int y = 0; y < bitmap->rows; ++y)
+            for (int x = 0; x < bitmap->width; ++x)
+                bitmap->coverage[static_cast<size_t>(y) * bitmap->width + x] = b.buffer[y * b.pitch + x];
     }
     return bitmap;
 }

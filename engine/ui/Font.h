@@ -65,6 +65,16 @@ public:
     // character the font lacks or a size past any screen. A large glyph's pointer holds only
     // until the next large glyph is asked for.
     const GlyphBitmap* GetGlyphBitmap(char32_t c, int size, FontStyle style = FontStyle::Normal) const;
+    // Pixels from the pen (x right, y up) that hold every pixel of GetGlyphBitmap's coverage: x in
+    // [xMin, xMax), y in [yMin, yMax). Found from the glyph's outline without drawing it, so a
+    // caller can pass over a large glyph that lands outside what it draws. False where
+    // GetGlyphBitmap gives null.
+    struct GlyphBounds {
+        int xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    };
+    bool GetGlyphBounds(char32_t c, int size, FontStyle style, GlyphBounds& out) const;
+    // Glyphs above this size are costly to draw and kept only a few at a time.
+    static constexpr int kLargeGlyphPixels = 256;
     // Distance between baselines, ascent above and descent below the baseline, at `size` pixels.
     float LineHeight(int size) const;
     float Ascent(int size) const;

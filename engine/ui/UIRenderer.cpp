@@ -358,6 +358,9 @@ public:
     Axis AlongU(float u) const { return Along(u, m_w); }
     Axis AlongV(float v) const { return Along(v, m_h); }
     bool empty() const { return m_w <= 0 || m_h <= 0; }
+    int width() const { return m_w; }
+    int height() const { return m_h; }
+    TextureWrapMode wrap() const { return m_texture.wrapMode; }
     // The bytes of texel row y when the texture is 8-bit RGBA read straight (else null).
     const uint8_t* Rgba8Row(int y) const {
         return m_fast && m_channels == 4 && !m_floats ? m_base + static_cast<size_t>(y) * m_stride : nullptr;
@@ -410,7 +413,6 @@ struct PatchColumn {
     int x;
     Sampler::Axis u;
 };
-
 
 // A texel row's two texels of each column blended, as Color::LerpUnclamped of the texels' floats
 // (byte * (1 / 255)) does it: first + (second - first) * weight, channel by channel.
@@ -606,6 +608,195 @@ void BlendTexelPairs(const Color* bottom, const Color* top, size_t n, float weig
     BlendTexelPairsScalar(bottom, top, i, n, weight, tint, d);
 }
 
+// The pixels of one row of a turned, sheared or swept patch that lie inside it, found by stepping
+// s and t along the row from its first pixel; their s and t are the ones stepped there.
+struct InsidePixels {
+    std::vector<int> xs;
+    std::vector<float> ss, ts;
+    int count = 0;
+    void Reserve(int n) {
+        if (static_cast<int>(xs.size()) >= n) return;
+        xs.resize(static_cast<size_t>(n));
+        ss.resize(static_cast<size_t>(n));
+        ts.resize(static_cast<size_t>(n));
+    }
+};
+
+// What a patch reads of an RGBA8 texture: pixel (s, t) of the patch samples (ux + s * uw, vy + t * vh).
+struct PatchRead {
+    const Sampler* read;
+    float ux, uw, vy, vh;
+    Color tint;
+};
+
+#if defined(__SSE2__)
+// One pixel sampled as Sampler::operator() reads an RGBA8 texture, tinted and blended over `p`:
+// the texels' bilinear blend along u, then BlendTexelPairPixel's along v, tint and blend.
+inline void SampleBlendPixel(const PatchRead& r, float s, float t, __m128 tint, uint8_t* p) {
+    const Sampler& read = *r.read;
+    const Sampler::Axis u = read.AlongU(r.ux + s * r.uw), v = read.AlongV(r.vy + t * r.vh);
+    const uint8_t* lo = read.Rgba8Row(v.first);
+    __m128 bottom, top, weight;
+    if (read.point()) {
+        // c + (c - c) * 0 is c.
+        bottom = top = TexelFloats(lo + static_cast<size_t>(u.first) * 4);
+        weight = _mm_setzero_ps();
+    } else {
+        const uint8_t* hi = read.Rgba8Row(v.second);
+        const __m128 w = _mm_set1_ps(u.weight);
+        const __m128 c00 = TexelFloats(lo + static_cast<size_t>(u.first) * 4);
+        const __m128 c10 = TexelFloats(lo + static_cast<size_t>(u.second) * 4);
+        const __m128 c01 = TexelFloats(hi + static_cast<size_t>(u.first) * 4);
+        const __m128 c11 = TexelFloats(hi + static_cast<size_t>(u.second) * 4);
+        bottom = _mm_add_ps(c00, _mm_mul_ps(_mm_sub_ps(c10, c00), w));
+        top = _mm_add_ps(c01, _mm_mul_ps(_mm_sub_ps(c11, c01), w));
+        weight = _mm_set1_ps(v.weight);
+    }
+    const __m128i px = BlendTexelPairPixel(bottom, top, weight, tint, p);
+    const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(px, px), px));
+    std::memcpy(p, &bytes, 4);
+}
+
+void SampleBlendPixels(const PatchRead& r, const InsidePixels& in, int begin, Writer& out, int y) {
+    const __m128 tint = _mm_loadu_ps(&r.tint.r);
+    for (int i = begin; i < in.count; ++i) SampleBlendPixel(r, in.ss[i], in.ts[i], tint, out.At(in.xs[i], y));
+}
+#endif
+
+#if defined(TARN_UI_AVX2)
+// static_cast<int>(std::floor(f)) for each lane, 0 outside (-1e9, 1e9) and for NaN, as Sampler's
+// Floor.
+__attribute__((target("avx2"))) inline __m256i FloorLanes(__m256 f) {
+    const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(f, _mm256_set1_ps(-1.0e9f), _CMP_GT_OQ),
+                                    _mm256_cmp_ps(f, _mm256_set1_ps(1.0e9f), _CMP_LT_OQ));
+    return _mm256_and_si256(_mm256_cvttps_epi32(_mm256_floor_ps(f)), _mm256_castps_si256(ok));
+}
+
+// Channel `shift / 8` of eight RGBA8 texels as floats (byte * (1 / 255)).
+template <int shift>
+__attribute__((target("avx2"))) inline __m256 ChannelLanes(__m256i texels) {
+    __m256i c = shift ? _mm256_srli_epi32(texels, shift) : texels;
+    if (shift < 24) c = _mm256_and_si256(c, _mm256_set1_epi32(0xFF));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(c), _mm256_set1_ps(1.0f / 255.0f));
+}
+
+// One channel of eight bilinear reads: Color::LerpUnclamped along u on both texel rows, then along v.
+template <int shift>
+__attribute__((target("avx2"))) inline __m256 BilinearLanes(__m256i g00, __m256i g10, __m256i g01,
+                                                            __m256i g11, __m256 tx, __m256 ty) {
+    const __m256 c00 = ChannelLanes<shift>(g00), c10 = ChannelLanes<shift>(g10);
+    const __m256 c01 = ChannelLanes<shift>(g01), c11 = ChannelLanes<shift>(g11);
+    const __m256 bottom = _mm256_add_ps(c00, _mm256_mul_ps(_mm256_sub_ps(c10, c00), tx));
+    const __m256 top = _mm256_add_ps(c01, _mm256_mul_ps(_mm256_sub_ps(c11, c01), tx));
+    return _mm256_add_ps(bottom, _mm256_mul_ps(_mm256_sub_ps(top, bottom), ty));
+}
+
+// One channel of eight pixels blended over their bytes `was`: c * mul + was * k, clamped, times 255
+// and rounded to nearest; `was` itself where `alone`.
+__attribute__((target("avx2"))) inline __m256i BlendLanes(__m256 c, __m256 mul, __m256 k, __m256 alone,
+                                                          __m256i was) {
+    const __m256 zero = _mm256_setzero_ps(), full = _mm256_set1_ps(1.0f);
+    const __m256 dst = _mm256_cvtepi32_ps(was);
+    const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(c, mul), _mm256_mul_ps(dst, k));
+    const __m256 v = _mm256_mul_ps(_mm256_min_ps(_mm256_max_ps(mixed, zero), full), _mm256_set1_ps(255.0f));
+    return _mm256_cvtps_epi32(_mm256_blendv_ps(v, dst, alone));
+}
+
+// Eight pixels side by side starting at `p`, sampled at (s, t) lane by lane as SampleBlendPixel
+// does one: the same products and sums, channel by channel in lanes of pixels. False, and nothing
+// written, when a texel falls outside a texture that neither clamps nor holds it.
+__attribute__((target("avx2"))) bool SampleBlendEight(const PatchRead& r, const float* ss, const float* ts,
+                                                      uint8_t* p) {
+    const Sampler& read = *r.read;
+    const int w = read.width(), h = read.height();
+    const bool point = read.point();
+    const __m256 fu =
+        _mm256_add_ps(_mm256_set1_ps(r.ux), _mm256_mul_ps(_mm256_loadu_ps(ss), _mm256_set1_ps(r.uw)));
+    const __m256 fv =
+        _mm256_add_ps(_mm256_set1_ps(r.vy), _mm256_mul_ps(_mm256_loadu_ps(ts), _mm256_set1_ps(r.vh)));
+    __m256 fx = _mm256_mul_ps(fu, _mm256_set1_ps(static_cast<float>(w)));
+    __m256 fy = _mm256_mul_ps(fv, _mm256_set1_ps(static_cast<float>(h)));
+    if (!point) {
+        fx = _mm256_sub_ps(fx, _mm256_set1_ps(0.5f));
+        fy = _mm256_sub_ps(fy, _mm256_set1_ps(0.5f));
+    }
+    const __m256i one = _mm256_set1_epi32(1);
+    __m256i x0 = FloorLanes(fx), y0 = FloorLanes(fy);
+    const __m256 tx = _mm256_sub_ps(fx, _mm256_cvtepi32_ps(x0)),
+                 ty = _mm256_sub_ps(fy, _mm256_cvtepi32_ps(y0));
+    __m256i x1 = _mm256_add_epi32(x0, one), y1 = _mm256_add_epi32(y0, one);
+    const __m256i wide = _mm256_set1_epi32(w), high = _mm256_set1_epi32(h), none = _mm256_setzero_si256();
+    // Every lane's texels inside: x0 > -1, w > x1 (x0 < w for a point read), the same for y.
+    const __m256i xEnd = point ? x0 : x1, yEnd = point ? y0 : y1;
+    const __m256i inside = _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(wide, xEnd)),
+        _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(high, yEnd)));
+    if (_mm256_movemask_epi8(inside) != -1) {
+        if (read.wrap() != TextureWrapMode::Clamp) return false;
+        const __m256i lastX = _mm256_sub_epi32(wide, one), lastY = _mm256_sub_epi32(high, one);
+        x0 = _mm256_min_epi32(_mm256_max_epi32(x0, none), lastX);
+        x1 = _mm256_min_epi32(_mm256_max_epi32(x1, none), lastX);
+        y0 = _mm256_min_epi32(_mm256_max_epi32(y0, none), lastY);
+        y1 = _mm256_min_epi32(_mm256_max_epi32(y1, none), lastY);
+    }
+    const int* base = reinterpret_cast<const int*>(read.Rgba8Row(0));
+    const __m256i row0 = _mm256_mullo_epi32(y0, wide);
+    const __m256i g00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0, x0), 4);
+    __m256 c[4];
+    if (point) {
+        c[0] = ChannelLanes<0>(g00), c[1] = ChannelLanes<8>(g00);
+        c[2] = ChannelLanes<16>(g00), c[3] = ChannelLanes<24>(g00);
+    } else {
+        const __m256i row1 = _mm256_mullo_epi32(y1, wide);
+        const __m256i g10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row0, x1), 4);
+        const __m256i g01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1, x0), 4);
+        const __m256i g11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(row1, x1), 4);
+        c[0] = BilinearLanes<0>(g00, g10, g01, g11, tx, ty);
+        c[1] = BilinearLanes<8>(g00, g10, g01, g11, tx, ty);
+        c[2] = BilinearLanes<16>(g00, g10, g01, g11, tx, ty);
+        c[3] = BilinearLanes<24>(g00, g10, g01, g11, tx, ty);
+    }
+    for (int ch = 0; ch < 4; ++ch) c[ch] = _mm256_mul_ps(c[ch], _mm256_set1_ps(r.tint[ch]));
+    // Blended as Writer::Blend: a stored colour is c * 1 + d * 0, a pixel left alone keeps its bytes.
+    const __m256 zero = _mm256_setzero_ps(), full = _mm256_set1_ps(1.0f);
+    const __m256 a = c[3];
+    const __m256 blend = _mm256_cmp_ps(a, full, _CMP_NGE_UQ), alone = _mm256_cmp_ps(a, zero, _CMP_LE_OQ);
+    const __m256 k =
+        _mm256_and_ps(blend, _mm256_mul_ps(_mm256_sub_ps(full, a), _mm256_set1_ps(1.0f / 255.0f)));
+    const __m256 mul = _mm256_blendv_ps(full, a, blend);
+    const __m256i was = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i ff = _mm256_set1_epi32(0xFF);
+    __m256i bytes = BlendLanes(c[0], mul, k, alone, _mm256_and_si256(was, ff));
+    bytes = _mm256_or_si256(
+        bytes, _mm256_slli_epi32(
+                   BlendLanes(c[1], mul, k, alone, _mm256_and_si256(_mm256_srli_epi32(was, 8), ff)), 8));
+    bytes = _mm256_or_si256(
+        bytes, _mm256_slli_epi32(
+                   BlendLanes(c[2], mul, k, alone, _mm256_and_si256(_mm256_srli_epi32(was, 16), ff)), 16));
+    bytes = _mm256_or_si256(
+        bytes, _mm256_slli_epi32(BlendLanes(c[3], full, k, alone, _mm256_srli_epi32(was, 24)), 24));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), bytes);
+    return true;
+}
+
+// The row's inside pixels eight at a time where eight lie side by side, the rest one by one.
+__attribute__((target("avx2"))) void SampleBlendPixelsWide(const PatchRead& r, const InsidePixels& in,
+                                                           Writer& out, int y) {
+    const __m128 tint = _mm_loadu_ps(&r.tint.r);
+    int i = 0;
+    while (i < in.count) {
+        uint8_t* p = out.At(in.xs[i], y);
+        if (i + 8 <= in.count && in.xs[i + 7] - in.xs[i] == 7 &&
+            SampleBlendEight(r, &in.ss[i], &in.ts[i], p)) {
+            i += 8;
+            continue;
+        }
+        SampleBlendPixel(r, in.ss[i], in.ts[i], tint, p);
+        ++i;
+    }
+}
+#endif
+
 constexpr long long kBandedPixels = 1 << 16;
 
 // A part of the local rectangle (`patch`, local units) filled with the texture read at `uv`
@@ -757,16 +948,57 @@ void FillPatch(RenderTarget& target, const Placement& at, const Rect& patch, con
         });
         return;
     }
+    // A turned, sheared or swept patch: each row's inside pixels are found first, then filled as
+    // one-colour spans, or sampled eight at a time from an RGBA8 texture.
+    const bool wide = sample && out.direct() && sample->Rgba8Row(0) != nullptr;
+    const PatchRead patchRead{sample ? &*sample : nullptr, uv.x, uv.width, uv.y, uv.height, tint};
+    const IntegerBlend* fit = !sample && tint.a < 1.0f && x1 - x0 >= 16 ? &FitIntegerBlend(tint) : nullptr;
     InBands(rows, [&](int firstRow, int endRow) {
+        static thread_local InsidePixels insideOfThisThread;  // kept between rows and frames
+        InsidePixels& in = insideOfThisThread;
+        in.Reserve(x1 - x0);
         for (int y = y0 + firstRow; y < y0 + endRow; ++y) {
             float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
             float s = (px * ay.y - py * ay.x) * inv;
             float t = (ax.x * py - ax.y * px) * inv;
+            in.count = 0;
             for (int x = x0; x < x1; ++x, s += dsx, t += dtx) {
-                if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+                if (s < 0 || s >= 1 || t < 0 || t >= 1) {
+                    // A rounded sum never moves against its step, so once s or t has left the square
+                    // the way it steps, no later pixel of the row is inside.
+                    if ((s >= 1 && dsx >= 0) || (s < 0 && dsx <= 0) || (t >= 1 && dtx >= 0) ||
+                        (t < 0 && dtx <= 0))
+                        break;
+                    continue;
+                }
                 if (keep && !(*keep)(patch.x + s * patch.width, patch.y + t * patch.height)) continue;
-                out.Blend(x, y, sample ? (*sample)(uv.x + s * uv.width, uv.y + t * uv.height) * tint : tint);
+                in.xs[in.count] = x, in.ss[in.count] = s, in.ts[in.count] = t;
+                ++in.count;
             }
+            if (!sample) {
+                for (int i = 0; i < in.count;) {
+                    int j = i + 1;
+                    while (j < in.count && in.xs[j] == in.xs[j - 1] + 1) ++j;
+                    out.BlendSpan(in.xs[i], in.xs[j - 1] + 1, y, tint, fit);
+                    i = j;
+                }
+                continue;
+            }
+            if (wide) {
+#if defined(TARN_UI_AVX2)
+                if (WidePaths::Avx2()) {
+                    SampleBlendPixelsWide(patchRead, in, out, y);
+                    continue;
+                }
+#endif
+#if defined(__SSE2__)
+                SampleBlendPixels(patchRead, in, 0, out, y);
+                continue;
+#endif
+            }
+            for (int i = 0; i < in.count; ++i)
+                out.Blend(in.xs[i], y,
+                          (*sample)(uv.x + in.ss[i] * uv.width, uv.y + in.ts[i] * uv.height) * tint);
         }
     });
 }
@@ -946,12 +1178,22 @@ void DrawText(RenderTarget& target, const Placement& at, const Text& text, Pixel
         color.a *= groupAlpha;
         if (color.a <= 0) continue;
         int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(c.size) * scale)));
-        const GlyphBitmap* glyph = font->GetGlyphBitmap(c.ch, px, c.style);
-        if (!glyph) continue;
         // The pen on a whole pixel keeps glyphs as sharp as FreeType drew them.
         Vector2 pen = at.At(starts[c.line] + c.x, baselines[c.line]);
-        int ox = static_cast<int>(std::lround(pen.x)) + glyph->left;
-        int oy = static_cast<int>(std::lround(pen.y)) + glyph->top - 1;
+        const int penX = static_cast<int>(std::lround(pen.x)), penY = static_cast<int>(std::lround(pen.y));
+        if (px > Font::kLargeGlyphPixels) {
+            // A large glyph takes milliseconds to draw, and a text zoomed past the screen asks for
+            // a new size each frame: one wholly outside the clip is passed over undrawn.
+            Font::GlyphBounds bounds;
+            if (!font->GetGlyphBounds(c.ch, px, c.style, bounds) || penX + bounds.xMin >= clip.xMax() ||
+                penX + bounds.xMax <= clip.x || penY + bounds.yMin >= clip.yMax() ||
+                penY + bounds.yMax <= clip.y)
+                continue;
+        }
+        const GlyphBitmap* glyph = font->GetGlyphBitmap(c.ch, px, c.style);
+        if (!glyph) continue;
+        int ox = penX + glyph->left;
+        int oy = penY + glyph->top - 1;
         for (int gy = 0; gy < glyph->rows; ++gy) {
             const uint8_t* cov = glyph->coverage.data() + static_cast<size_t>(gy) * glyph->width;
             const int y = oy - gy;
@@ -1057,7 +1299,6 @@ UIRenderer& UIRenderer::Instance() {
     static UIRenderer renderer;
     return renderer;
 }
-
 
 void UIRenderer::Install() {
     CanvasRendererRegistry::Register(&Instance());

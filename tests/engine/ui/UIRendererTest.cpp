@@ -263,6 +263,65 @@ TEST_F(UIRendererTest, GiantGlyphsAreRefusedAndLargeOnesAreNotKeptForever) {
     EXPECT_EQ(small, font->GetGlyphBitmap(U'A', 20));  // the small glyph is still the one kept
 }
 
+// A large glyph wholly outside the clip is passed over undrawn, so its bounds must hold every
+// pixel FreeType covers, for every style and size, thin and empty glyphs included.
+TEST_F(UIRendererTest, GlyphBoundsHoldEveryPixelOfTheGlyph) {
+    auto font = Font::Default();
+    const FontStyle styles[] = {FontStyle::Normal, FontStyle::Bold, FontStyle::Italic,
+                                FontStyle::BoldAndItalic};
+    for (char32_t c : {U'A', U'g', U'i', U'.', U'W', U'j', U'|', U' '})
+        for (int size : {1, 3, 12, 40, 257, 900})
+            for (FontStyle style : styles) {
+                Font::GlyphBounds b;
+                ASSERT_TRUE(font->GetGlyphBounds(c, size, style, b));
+                const GlyphBitmap* g = font->GetGlyphBitmap(c, size, style);
+                ASSERT_NE(nullptr, g);
+                if (g->width == 0 || g->rows == 0) continue;
+                const std::string what = "glyph " + std::to_string(c) + " size " + std::to_string(size) +
+                                         " style " + std::to_string(static_cast<int>(style));
+                EXPECT_LE(b.xMin, g->left) << what;
+                EXPECT_GE(b.xMax, g->left + g->width) << what;
+                EXPECT_LE(b.yMin, g->top - g->rows) << what;
+                EXPECT_GE(b.yMax, g->top) << what;
+                // Near enough to pass over what lies just outside.
+                EXPECT_GE(b.xMin, g->left - 3) << what;
+                EXPECT_LE(b.yMax, g->top + 3) << what;
+            }
+    Font::GlyphBounds b;
+    EXPECT_FALSE(font->GetGlyphBounds(U'A', 12000, FontStyle::Normal, b));     // refused, as its bitmap is
+    EXPECT_FALSE(font->GetGlyphBounds(U'\u6F22', 300, FontStyle::Normal, b));  // not in the font
+}
+
+// A large text cut by the screen's edges: the glyph partly inside shows its coverage where it
+// lies, the one wholly outside nothing.
+TEST_F(UIRendererTest, ALargeTextCutByTheScreenShowsThePartsInside) {
+    Screen::SetResolution(80, 60);
+    Canvas* canvas = MakeCanvas("Canvas");
+    Text* text = MakeRect("label", canvas->transform(), {-30, -200, 600, 500})->AddComponent<Text>();
+    text->SetFontSize(400);
+    text->SetText("IW");
+    Frame();
+    auto font = Font::Default();
+    const GlyphBitmap* glyph = font->GetGlyphBitmap(U'I', 400);
+    ASSERT_NE(nullptr, glyph);
+    const int penX = -30, penY = static_cast<int>(std::lround(300 - font->Ascent(400)));
+    std::vector<float> want(80 * 60, 0.0f);
+    int inside = 0;
+    for (int gy = 0; gy < glyph->rows; ++gy)
+        for (int gx = 0; gx < glyph->width; ++gx) {
+            const int x = penX + glyph->left + gx, y = penY + glyph->top - 1 - gy;
+            if (x < 0 || x >= 80 || y < 0 || y >= 60) continue;
+            want[y * 80 + x] = glyph->coverage[gy * glyph->width + gx] / 255.0f;
+            inside += want[y * 80 + x] > 0;
+        }
+    ASSERT_GT(inside, 100);  // the I is cut by the bottom edge and shows
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const float c = want[y * 80 + x];
+            ExpectPixel(x, y, {c, c, c, 1});
+        }
+}
+
 TEST_F(UIRendererTest, TextFollowsAlignmentWrappingAndColourTags) {
     Screen::SetResolution(120, 60);
     Canvas* canvas = MakeCanvas("Canvas");
@@ -488,8 +547,8 @@ TEST_F(UIRendererTest, OneColourRectanglesBlendEveryDestinationByteAsPixelByPixe
     }
 }
 
-// Big patches fill in row bands on the workers: a frame of sampled, sliced, rotated, swept and
-// one-colour images comes out byte for byte as in one band.
+// Big patches fill in row bands on the workers: a frame of sampled, sliced, rotated (plain and
+// sampled), swept and one-colour images comes out byte for byte as in one band.
 TEST_F(UIRendererTest, AFrameOfBigPatchesIsTheSameInOneBandAndInFour) {
     Screen::SetResolution(480, 320);
     Canvas* canvas = MakeCanvas("Canvas");
@@ -510,6 +569,10 @@ TEST_F(UIRendererTest, AFrameOfBigPatchesIsTheSameInOneBandAndInFour) {
     Image* turned =
         MakeImage("turned", canvas->transform(), {60, 30, 300, 260}, Color(0.9f, 0.2f, 0.1f, 0.5f));
     turned->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 17));
+    Image* turnedPicture =
+        MakeImage("turned picture", canvas->transform(), {80, 10, 330, 240}, Color(1, 1, 1, 0.7f));
+    turnedPicture->SetSprite(sprite);
+    turnedPicture->transform()->SetLocalRotation(Quaternion::Euler(0, 0, -24));
     Image* swept =
         MakeImage("swept", canvas->transform(), {100, 20, 300, 280}, Color(0.1f, 0.8f, 0.3f, 0.45f));
     swept->SetSprite(sprite);
@@ -604,4 +667,222 @@ TEST_F(UIRendererTest, UprightPicturesAreTheTexturesSampleAtEachPixelCentre) {
         EXPECT_EQ(wrong, 0) << "case " << n;
     }
     WidePaths::SetEnabled(true);
+}
+
+namespace {
+
+// What a turned or sheared picture on an overlay canvas must show: s and t stepped along each row
+// from the first column of the picture's box, as every patch steps them, the texture's own Sample
+// at (uv.x + s * uv.width, uv.y + t * uv.height) where both lie in [0, 1), tinted and blended over
+// `before` as one-colour fills are. Without a texture, the tint alone.
+std::vector<uint8_t> SteppedPicture(const RawImage& raw, const Texture* texture, Color tint,
+                                    const std::vector<uint8_t>& before, int width, int height) {
+    const Rect r = raw.rectTransform()->rect(), uv = raw.uvRect();
+    const auto corners = raw.rectTransform()->GetWorldCorners();
+    const Vector2 bl{corners[0].x, corners[0].y}, tl{corners[1].x, corners[1].y},
+        br{corners[3].x, corners[3].y};
+    const Vector2 ex = (br - bl) / r.width, ey = (tl - bl) / r.height;
+    const Vector2 origin = bl - ex * r.x - ey * r.y;
+    const Vector2 o = origin + ex * r.x + ey * r.y, ax = ex * r.width, ay = ey * r.height;
+    const float inv = 1.0f / (ax.x * ay.y - ax.y * ay.x);
+    float minX = o.x, maxX = o.x, minY = o.y, maxY = o.y;
+    for (const Vector2& c : {o + ax, o + ay, o + ax + ay}) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX))),
+              x1 = std::min(width, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY))),
+              y1 = std::min(height, static_cast<int>(std::ceil(maxY)));
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lrint(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    std::vector<uint8_t> want = before;
+    for (int y = y0; y < y1; ++y) {
+        const float px = static_cast<float>(x0) + 0.5f - o.x, py = static_cast<float>(y) + 0.5f - o.y;
+        float s = (px * ay.y - py * ay.x) * inv, t = (ax.x * py - ax.y * px) * inv;
+        for (int x = x0; x < x1; ++x, s += ay.y * inv, t += -ax.y * inv) {
+            if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+            const Color c =
+                texture ? texture->Sample(uv.x + s * uv.width, uv.y + t * uv.height) * tint : tint;
+            if (c.a <= 0) continue;
+            const float k = (1.0f - c.a) * (1.0f / 255.0f);
+            const float add[4] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+            for (int ch = 0; ch < 4; ++ch) {
+                uint8_t& d = want[(static_cast<size_t>(y) * width + x) * 4 + ch];
+                d = c.a >= 1 ? (ch == 3 ? 255 : byte(c[ch])) : byte(add[ch] + static_cast<float>(d) * k);
+            }
+        }
+    }
+    return want;
+}
+
+}  // namespace
+
+// A turned or sheared picture reads each pixel inside it as the texture's own Sample where the
+// stepped s and t put it, blended as one-colour fills are: bilinear and point reads, clamped,
+// repeated and mirrored edges, opaque, translucent and mixed texels and tints, parts off the
+// screen, one-colour patches, and rows of whole eights and odd pixels; with and without the wide
+// paths. A swept picture comes out the same on both paths.
+TEST_F(UIRendererTest, TurnedPicturesAreTheTexturesSampleAtEachSteppedPixel) {
+    constexpr int kW = 61, kH = 47;
+    Screen::SetResolution(kW, kH);
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto ramp = std::make_shared<Texture2D>(kW, kH);
+    ramp->filterMode = FilterMode::Point;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            ramp->SetPixel(
+                x, y,
+                Color32{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - y * 5),
+                        static_cast<uint8_t>((x * 7 + y * 13) & 255), static_cast<uint8_t>(128 + x)});
+    ramp->Apply();
+    MakeRect("under", canvas->transform(), {0, 0, kW, kH})->AddComponent<RawImage>()->SetTexture(ramp);
+    GameObject* holder = MakeRect("holder", canvas->transform(), {0, 0, kW, kH});
+    auto* raw = MakeRect("picture", holder->transform(), {0, 0, 1, 1})->AddComponent<RawImage>();
+    enum class Alpha { Opaque, Translucent, Mixed };  // Mixed: 0, 0.5, 1 and more along a texel row
+    struct Case {
+        bool textured;
+        FilterMode filter;
+        TextureWrapMode wrap;
+        Alpha alpha;
+        Color tint;
+        Rect rect, uv;
+        float angle;
+        Vector3 holderScale;  // non-uniform: the turned picture is sheared
+    };
+    const Case cases[] = {
+        {true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         Alpha::Opaque,
+         Color::white(),
+         {14, 3, 40, 30},
+         {0, 0, 1, 1},
+         17,
+         {1, 1, 1}},
+        {true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         Alpha::Translucent,
+         Color(1, 0.8f, 0.6f, 0.7f),
+         {20, -6, 70, 36},
+         {-0.2f, 0.1f, 1.4f, 0.9f},
+         33,
+         {1, 1, 1}},
+        {true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Repeat,
+         Alpha::Mixed,
+         Color::white(),
+         {50, 10, 45, 40},
+         {-0.5f, -0.25f, 2, 1.5f},
+         118,
+         {1, 1, 1}},
+        {true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Mirror,
+         Alpha::Translucent,
+         Color(0.9f, 1, 0.5f, 0.6f),
+         {8, 2, 40, 25},
+         {0.3f, -0.4f, -1.7f, 1.8f},
+         -21,
+         {1.6f, 0.7f, 1}},
+        {true,
+         FilterMode::Point,
+         TextureWrapMode::Clamp,
+         Alpha::Mixed,
+         Color(0.7f, 0.9f, 1, 1),
+         {10, 4, 50, 30},
+         {-0.1f, -0.1f, 1.2f, 1.2f},
+         9,
+         {1, 1, 1}},
+        {true,
+         FilterMode::Point,
+         TextureWrapMode::Repeat,
+         Alpha::Opaque,
+         Color::white(),
+         {30, 20, 60, 40},
+         {0.1f, 0.2f, 3, 2},
+         200,
+         {1.3f, 0.8f, 1}},
+        {true,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         Alpha::Mixed,
+         Color(1, 1, 1, 0.5f),
+         {-30, -20, 160, 120},
+         {0, 0, 0.5f, 1},
+         41,
+         {1, 1, 1}},
+        {false,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         Alpha::Opaque,
+         Color(0.3f, 0.6f, 0.9f, 0.45f),
+         {12, 5, 44, 33},
+         {0, 0, 1, 1},
+         27,
+         {1, 1, 1}},
+        {false,
+         FilterMode::Bilinear,
+         TextureWrapMode::Clamp,
+         Alpha::Opaque,
+         Color(0.8f, 0.1f, 0.2f, 1),
+         {5, 30, 60, 20},
+         {0, 0, 1, 1},
+         -48,
+         {0.9f, 1.4f, 1}},
+    };
+    auto picture = std::make_shared<Texture2D>(7, 5);
+    for (size_t n = 0; n < 2 * std::size(cases); ++n) {
+        const Case& c = cases[n % std::size(cases)];
+        WidePaths::SetEnabled(n < std::size(cases));
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                picture->SetPixel(
+                    x, y,
+                    Color(x / 6.0f, 0.2f + 0.15f * y, ((x * 3 + y) % 5) / 4.0f,
+                          c.alpha == Alpha::Opaque        ? 1.0f
+                          : c.alpha == Alpha::Translucent ? 0.35f + 0.09f * x
+                                                          : std::min(1.0f, ((x + y) % 4) * 0.5f)));
+        picture->Apply();
+        picture->filterMode = c.filter;
+        picture->wrapMode = c.wrap;
+        raw->SetTexture(c.textured ? picture : nullptr);
+        raw->SetUVRect(c.uv);
+        raw->SetColor(c.tint);
+        holder->transform()->SetLocalScale(c.holderScale);
+        auto* rt = raw->rectTransform();
+        rt->SetSizeDelta({c.rect.width, c.rect.height});
+        rt->SetAnchoredPosition({c.rect.x, c.rect.y});
+        rt->SetLocalRotation(Quaternion::Euler(0, 0, c.angle));
+        raw->gameObject()->SetActive(false);
+        const std::vector<uint8_t> before = Frame().bytes();
+        raw->gameObject()->SetActive(true);
+        const std::vector<uint8_t> after = Frame().bytes();
+        const std::vector<uint8_t> want =
+            SteppedPicture(*raw, c.textured ? picture.get() : nullptr, c.tint, before, kW, kH);
+        EXPECT_NE(before, want) << "case " << n << " draws nothing";
+        int wrong = 0;
+        for (size_t i = 0; i < want.size(); ++i)
+            if (after[i] != want[i] && ++wrong <= 3)
+                ADD_FAILURE() << "case " << n << " pixel " << (i / 4) % kW << "," << i / 4 / kW << " channel "
+                              << i % 4 << ": " << int(after[i]) << " for " << int(want[i]);
+        EXPECT_EQ(wrong, 0) << "case " << n;
+    }
+    raw->gameObject()->SetActive(false);
+    Image* swept = MakeImage("swept", canvas->transform(), {6, 4, 50, 40}, Color(0.9f, 0.8f, 1, 0.8f));
+    picture->wrapMode = TextureWrapMode::Clamp;
+    swept->SetSprite(Sprite::Create(picture, {0, 0, 7, 5}, {0.5f, 0.5f}, 100));
+    swept->SetType(Image::Type::Filled);
+    swept->SetFillMethod(Image::FillMethod::Radial360);
+    swept->SetFillAmount(0.63f);
+    std::vector<uint8_t> frames[2];
+    for (int wide = 0; wide < 2; ++wide) {
+        WidePaths::SetEnabled(wide == 1);
+        frames[wide] = Frame().bytes();
+    }
+    WidePaths::SetEnabled(true);
+    EXPECT_TRUE(frames[0] == frames[1]);
+    swept->gameObject()->SetActive(false);
+    EXPECT_NE(Frame().bytes(), frames[1]);
 }
