@@ -59,7 +59,8 @@ class ListenerList {
 public:
     using Listener = Callback<Args...>;
 
-    constexpr explicit ListenerList(WalkRule rule = WalkRule::Live) : m_rule(rule) {}
+    constexpr explicit ListenerList(WalkRule rule = WalkRule::Live)
+        : m_rule(rule), m_skip(rule == WalkRule::Live ? kNever - 1 : 0) {}
     ListenerList(const ListenerList&) = delete;
     ListenerList& operator=(const ListenerList&) = delete;
 
@@ -158,64 +159,52 @@ private:
     struct Leave {
         ListenerList& list;
         ~Leave() {
-            if (--list.m_depth == 0 && list.m_holes > 0) list.Compact();
-        }
-    };
-    // The outermost walk's: nested walks have restored the depth to 1 by the time it ends.
-    struct LeaveOutermost {
-        ListenerList& list;
-        ~LeaveOutermost() {
-            list.m_depth = 0;
-            if (list.m_holes > 0) [[unlikely]]
+            if (--list.m_depth == 0 && list.m_holes > 0) [[unlikely]]
                 list.Compact();
         }
     };
 
-    // `call(c)` calls the listener of `c`.
+    // `call(c)` calls the listener of `c`. Inlined into each raise, the walk's setup and its
+    // loop are a few instructions; as a call of its own they cost as much again.
+    //
+    // Entries stay in the order they were added and marks are compacted away when the
+    // outermost walk ends, so a walk reaches the first entries, as many as there were when it
+    // began (deferred: when the outermost walk began), and a nested walk costs what the
+    // outermost one does. Only the live rule reads removals (`m_skip` is then every stamp);
+    // the others skip the dead alone (a target once gone stays gone, so its flag is enough).
+    // What is left: a nested walk of a snapshot list after removals or deaths, which skips
+    // those marked before it began, and the walk by index.
     template <class F>
-    void Run(const F& call) {
-        if (m_depth == 0 && m_rule != WalkRule::ByIndex)
-            WalkOutermost(call);
-        else
-            WalkNested(call);
-    }
-    // The outermost walk, the common case: every entry is reached (none is marked yet, since
-    // marks are compacted away when an outermost walk ends), and only the live rule looks at
-    // removals made during it. A listener may add entries, which can move the vectors: the
-    // walk finds its place afresh after every call.
-    template <class F>
-    void WalkOutermost(const F& call) {
-        const size_t n = m_calls.size();
-        m_outerSize = n;
-        m_depth = 1;
-        LeaveOutermost leave{*this};
-        // By byte offset, so that re-reading where the vector is costs a single load.
-        const size_t end = n * sizeof(Call);
-        if (m_rule == WalkRule::Live) {
-            for (size_t at = 0; at != end; at += sizeof(Call)) {
-                Call& c = CallAt(at);
-                if (c.removed != kNever) continue;
-                if (!c.alive->alive) [[unlikely]] {
-                    MarkDead(c);
-                    continue;
-                }
-                call(c);
+    [[gnu::always_inline]] inline void Run(const F& call) {
+        const int depth = m_depth;
+        // By byte offset, so that re-reading where the vector is (a listener may add entries,
+        // which can move it) costs a single load.
+        size_t end = m_calls.size() * sizeof(Call);
+        if (depth == 0) {
+            if (m_rule == WalkRule::ByIndex) [[unlikely]]
+                return WalkElse(call, end);
+            m_outerEnd = end;
+        } else if (m_rule != WalkRule::Live) {
+            if (m_rule == WalkRule::Deferred)
+                end = m_outerEnd;
+            else if (m_holes != 0 || m_rule == WalkRule::ByIndex) [[unlikely]]
+                return WalkElse(call, end);
+        }
+        m_depth = depth + 1;
+        Leave leave{*this};
+        const uint64_t skip = m_skip;
+        for (size_t at = 0; at != end; at += sizeof(Call)) {
+            Call& c = CallAt(at);
+            if (c.removed <= skip) continue;
+            if (!c.alive->alive) [[unlikely]] {
+                MarkDead(c);
+                continue;
             }
-        } else {
-            for (size_t at = 0; at != end; at += sizeof(Call)) {
-                Call& c = CallAt(at);
-                if (!c.alive->alive) [[unlikely]] {
-                    MarkDead(c);
-                    continue;
-                }
-                call(c);
-            }
+            call(c);
         }
     }
     template <class F>
-    [[gnu::noinline]] void WalkNested(const F& call) {
-        // Stamps advance on changes only: every entry added before this walk has a stamp up
-        // to `start`, every change made during it a later one.
+    [[gnu::noinline]] void WalkElse(const F& call, size_t end) {
         const uint64_t start = m_clock;
         ++m_depth;
         Leave leave{*this};
@@ -223,16 +212,10 @@ private:
             WalkByIndex(call);
             return;
         }
-        // Entries stay in the order they were added: the walk reaches the first `n`, and of
-        // those the ones removed after `threshold` (under the live rule: the ones not removed).
-        // A nested walk of a deferred list sees what the outermost one sees: the entries present
-        // when it began, removed since or not (the list had no marks then), the dead ones aside.
-        const bool deferred = m_rule == WalkRule::Deferred;
-        const size_t n = deferred ? m_outerSize : m_calls.size();
-        const uint64_t threshold = m_rule == WalkRule::Live ? kNever - 1 : deferred ? 0 : start;
-        for (size_t i = 0; i < n; ++i) {
-            Call& c = m_calls[i];
-            if (c.removed <= threshold) continue;
+        // Snapshot: removals stamped up to now are skipped, the ones made from here on are not.
+        for (size_t at = 0; at != end; at += sizeof(Call)) {
+            Call& c = CallAt(at);
+            if (c.removed <= start) continue;
             if (!c.alive->alive) {
                 MarkDead(c);
                 continue;
@@ -316,7 +299,8 @@ private:
     WalkRule m_rule;
     uint64_t m_clock = 0;
     uint64_t m_removals = 0;
-    size_t m_outerSize = 0;  // entries when the outermost walk began
+    uint64_t m_skip;        // a walk skips the entries marked up to this stamp (see Run)
+    size_t m_outerEnd = 0;  // bytes of entries when the outermost walk began
     size_t m_count = 0;
     size_t m_holes = 0;
     int m_depth = 0;

@@ -238,22 +238,29 @@ private:
     public:
         using Callback = Engine::Callback<const std::shared_ptr<T>&>;
 
-        static void Add(const Callback& cb) { Delegate().Combine(cb); }
-        static void Remove(const Callback& cb) { Delegate().Remove(cb); }
+        static void Add(const Callback& cb) {
+            if (!s_resetRegistered) {
+                Engine::WorldReset::Register([] { s_handlers.delegate.SetTarget(std::nullopt); });
+                s_resetRegistered = true;
+            }
+            s_handlers.delegate.Combine(cb);
+        }
+        static void Remove(const Callback& cb) { s_handlers.delegate.Remove(cb); }
         // Calls the live handlers in place, as a snapshot would (no copy of the list).
-        static void Invoke(const std::shared_ptr<T>& args) { Delegate().Invoke(args); }
-        static size_t Count() { return Delegate().Count(); }
+        static void Invoke(const std::shared_ptr<T>& args) { s_handlers.delegate.Invoke(args); }
+        static size_t Count() { return s_handlers.delegate.Count(); }
 
     private:
-        // Made on first use, so that the world's reset can forget this type's handlers.
-        static WeakDelegate<Callback>& Delegate() {
-            static WeakDelegate<Callback>& delegate = []() -> WeakDelegate<Callback>& {
-                static WeakDelegate<Callback> weakDelegate;
-                Engine::WorldReset::Register([] { weakDelegate.SetTarget(std::nullopt); });
-                return weakDelegate;
-            }();
-            return delegate;
-        }
+        // As the value lists: ready before any code runs (a raise tests no guard), never
+        // destroyed, and forgotten by the world's reset, which is registered with the first
+        // handler.
+        union Handlers {
+            constexpr Handlers() : delegate() {}
+            ~Handlers() {}
+            WeakDelegate<Callback> delegate;
+        };
+        static inline constinit Handlers s_handlers;
+        static inline constinit bool s_resetRegistered = false;
     };
 };
 

@@ -126,6 +126,34 @@ TEST(ListenerListTest, ChangesDuringAWalkFollowTheListsRule) {
            {"A1 A9 C9 B1 C1 ", "A2 C2 "},
            {"A1 A9 B9 C9 B1 C1 ", "A2 C2 "},
            {"A1 A9 C9 C1 ", "A2 C2 "}}}},
+        {"a listener walks again inside, where the next one removes the last",
+         "ABC",
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n == 1) c.Walk(9);
+             };
+             c['B'].action = [&c](int n) {
+                 if (n == 9) c.Remove('C');
+             };
+         },
+         {{{"A1 A9 B9 B1 ", "A2 B2 "},
+           {"A1 A9 B9 C9 B1 C1 ", "A2 B2 "},
+           {"A1 A9 B9 C9 B1 C1 ", "A2 B2 "},
+           {"A1 A9 B9 B1 ", "A2 B2 "}}}},
+        {"a listener finds a gone target, adds one and walks again inside",
+         "ABC",
+         [](Ctx& c) {
+             c['A'].action = [&c](int n) {
+                 if (n != 1) return;
+                 c.ls.erase('B');
+                 c.Add('D');
+                 c.Walk(9);
+             };
+         },
+         {{{"A1 A9 C9 D9 C1 ", "A2 C2 D2 "},
+           {"A1 A9 C9 D9 C1 ", "A2 C2 D2 "},
+           {"A1 A9 C9 C1 ", "A2 C2 D2 "},
+           {"A1 A9 C9 D9 C1 D1 ", "A2 C2 D2 "}}}},
         {"a listener removes one and adds it again",
          "ABC",
          [](Ctx& c) {
