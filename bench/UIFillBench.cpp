@@ -226,6 +226,37 @@ struct PixmanBackdrop {
 };
 #endif
 
+#if !TARN_HAVE_PIXMAN
+// Named only: without pixman no peer is measured.
+struct PixmanBackdrop;
+struct PixmanTurned;
+#endif
+
+// Draws the canvas over a 1920x1080 frame for the timed loop, then against a frame copy and
+// the pixman peer; puts the band count back and resets the world.
+template <class Peer>
+void TimeCanvas(benchmark::State& state, Canvas& canvas, int bandsBefore) {
+    RenderTexture frame(kWidth, kHeight);
+    frame.pixelBuffer().Fill({0.25f, 0.19f, 0.13f, 1});
+    auto subject = [&] {
+        RenderTarget target(frame);
+        UIRenderer::DrawCanvas(target, canvas, nullptr);
+        benchmark::DoNotOptimize(frame.pixelBuffer().Row8(0));
+        benchmark::ClobberMemory();
+    };
+    for (auto _ : state) subject();
+    TarnBench::FrameCopy copy(kWidth, kHeight);
+    state.counters["x_copy"] = Bench::Measure(subject, copy).Ratio();
+#if TARN_HAVE_PIXMAN
+    Peer peer;
+    state.counters["x_pixman"] = Bench::Measure(subject, peer).Ratio();
+#else
+    state.SetLabel("pixman not installed: no x_pixman");
+#endif
+    RowBands::SetCount(bandsBefore);
+    World::Get().Reset();
+}
+
 // Arg: the number of row bands.
 void BM_UpscaledBackdrop(benchmark::State& state) {
     World::Get().Reset();
@@ -243,25 +274,7 @@ void BM_UpscaledBackdrop(benchmark::State& state) {
                     ->AddComponent<RawImage>();
     raw->SetTexture(picture);
     raw->SetColor({1, 1, 1, kBackdropAlpha});
-    RenderTexture frame(kWidth, kHeight);
-    frame.pixelBuffer().Fill({0.25f, 0.19f, 0.13f, 1});
-    auto subject = [&] {
-        RenderTarget target(frame);
-        UIRenderer::DrawCanvas(target, *canvas, nullptr);
-        benchmark::DoNotOptimize(frame.pixelBuffer().Row8(0));
-        benchmark::ClobberMemory();
-    };
-    for (auto _ : state) subject();
-    TarnBench::FrameCopy copy(kWidth, kHeight);
-    state.counters["x_copy"] = Bench::Measure(subject, copy).Ratio();
-#if TARN_HAVE_PIXMAN
-    PixmanBackdrop peer;
-    state.counters["x_pixman"] = Bench::Measure(subject, peer).Ratio();
-#else
-    state.SetLabel("pixman not installed: no x_pixman");
-#endif
-    RowBands::SetCount(bands);
-    World::Get().Reset();
+    TimeCanvas<PixmanBackdrop>(state, *canvas, bands);
 }
 BENCHMARK(BM_UpscaledBackdrop)->ArgName("bands")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
@@ -353,25 +366,7 @@ void BM_TurnedPicture(benchmark::State& state) {
     auto* raw = rt->gameObject()->AddComponent<RawImage>();
     raw->SetTexture(picture);
     raw->SetColor({1, 1, 1, kTurnedAlpha});
-    RenderTexture frame(kWidth, kHeight);
-    frame.pixelBuffer().Fill({0.25f, 0.19f, 0.13f, 1});
-    auto subject = [&] {
-        RenderTarget target(frame);
-        UIRenderer::DrawCanvas(target, *canvas, nullptr);
-        benchmark::DoNotOptimize(frame.pixelBuffer().Row8(0));
-        benchmark::ClobberMemory();
-    };
-    for (auto _ : state) subject();
-    TarnBench::FrameCopy copy(kWidth, kHeight);
-    state.counters["x_copy"] = Bench::Measure(subject, copy).Ratio();
-#if TARN_HAVE_PIXMAN
-    PixmanTurned peer;
-    state.counters["x_pixman"] = Bench::Measure(subject, peer).Ratio();
-#else
-    state.SetLabel("pixman not installed: no x_pixman");
-#endif
-    RowBands::SetCount(bands);
-    World::Get().Reset();
+    TimeCanvas<PixmanTurned>(state, *canvas, bands);
 }
 BENCHMARK(BM_TurnedPicture)->ArgName("bands")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
