@@ -62,7 +62,7 @@ const Rect kTalk{120, 45, 1680, 255};
 const Rect kBarRect{0, 1040, 1920, 40};
 
 // The rectangles the HUD fills, in drawing order: the nine patches of the panel.
-std::vector<Fill> Fills() {
+[[maybe_unused]] std::vector<Fill> Fills() {
     std::vector<Fill> f;
     f.push_back({{0, 0, kWidth, kHeight}, kDim});
     const float xs[4] = {kTalk.x, kTalk.x + kBorder, kTalk.xMax() - kBorder, kTalk.xMax()};
@@ -288,7 +288,7 @@ Color TurnedTexel(int x, int y) {
 }
 
 // The turned rectangle's box on the screen, top-down rows as pixman counts them.
-PixelRect TurnedBox() {
+[[maybe_unused]] PixelRect TurnedBox() {
     const double a = kTurnedDegrees * 3.14159265358979323846 / 180.0;
     const double w = kTurnedWidth * kTurnedScale, h = kTurnedHeight * kTurnedScale;
     const int bw = static_cast<int>(std::ceil(w * std::cos(a) + h * std::sin(a)));
