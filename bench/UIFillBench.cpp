@@ -226,6 +226,16 @@ struct PixmanBackdrop {
 };
 #endif
 
+// A clamped picture of `texel(x, y)`.
+std::shared_ptr<Texture2D> ClampedPicture(int width, int height, Color (*texel)(int, int)) {
+    auto picture = std::make_shared<Texture2D>(width, height);
+    picture->wrapMode = TextureWrapMode::Clamp;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture->SetPixel(x, y, texel(x, y));
+    picture->Apply();
+    return picture;
+}
+
 #if !TARN_HAVE_PIXMAN
 // Named only: without pixman no peer is measured.
 struct PixmanBackdrop;
@@ -264,11 +274,7 @@ void BM_UpscaledBackdrop(benchmark::State& state) {
     RowBands::SetCount(static_cast<int>(state.range(0)));
     Screen::SetResolution(kWidth, kHeight);
     auto* canvas = GameObject::Create<RectTransform>("Backdrop")->AddComponent<Canvas>();
-    auto picture = std::make_shared<Texture2D>(kBackdropWidth, kBackdropHeight);
-    picture->wrapMode = TextureWrapMode::Clamp;
-    for (int y = 0; y < kBackdropHeight; ++y)
-        for (int x = 0; x < kBackdropWidth; ++x) picture->SetPixel(x, y, BackdropTexel(x, y));
-    picture->Apply();
+    auto picture = ClampedPicture(kBackdropWidth, kBackdropHeight, BackdropTexel);
     auto* raw = Place("Blurred", canvas->transform(), {0, 0, kWidth, kHeight})
                     ->gameObject()
                     ->AddComponent<RawImage>();
@@ -353,11 +359,7 @@ void BM_TurnedPicture(benchmark::State& state) {
     RowBands::SetCount(static_cast<int>(state.range(0)));
     Screen::SetResolution(kWidth, kHeight);
     auto* canvas = GameObject::Create<RectTransform>("Turned")->AddComponent<Canvas>();
-    auto picture = std::make_shared<Texture2D>(kTurnedWidth, kTurnedHeight);
-    picture->wrapMode = TextureWrapMode::Clamp;
-    for (int y = 0; y < kTurnedHeight; ++y)
-        for (int x = 0; x < kTurnedWidth; ++x) picture->SetPixel(x, y, TurnedTexel(x, y));
-    picture->Apply();
+    auto picture = ClampedPicture(kTurnedWidth, kTurnedHeight, TurnedTexel);
     RectTransform* rt = Place("Picture", canvas->transform(),
                               {0, 0, kTurnedWidth * kTurnedScale, kTurnedHeight * kTurnedScale});
     rt->SetPivot({0.5f, 0.5f});

@@ -125,6 +125,22 @@ inline uint8_t FloatBlendByte(float v) {
 #endif
 }
 
+// Colour c over the RGBA8 pixel at d: left alone when its alpha is 0 or less, stored when 1 or
+// more, else c * a + d * (1 - a) / 255 per channel (alpha: a + d * (1 - a) / 255).
+[[gnu::always_inline]] inline void BlendOverBytes(uint8_t* d, Color c) {
+    const float a = c.a;
+    if (a <= 0.0f) return;
+    if (a >= 1.0f) {
+        d[0] = FloatBlendByte(c.r), d[1] = FloatBlendByte(c.g), d[2] = FloatBlendByte(c.b), d[3] = 255;
+        return;
+    }
+    const float k = (1.0f - a) * (1.0f / 255.0f);
+    d[0] = FloatBlendByte(c.r * a + static_cast<float>(d[0]) * k);
+    d[1] = FloatBlendByte(c.g * a + static_cast<float>(d[1]) * k);
+    d[2] = FloatBlendByte(c.b * a + static_cast<float>(d[2]) * k);
+    d[3] = FloatBlendByte(a + static_cast<float>(d[3]) * k);
+}
+
 // The step for one channel whose float blend is FloatBlendByte(add + d * k); false when none of
 // the steps near the nominal one gives every byte.
 bool FitChannel(float add, float k, float keep, uint16_t& mulOut, uint16_t& addOut) {
@@ -203,18 +219,7 @@ public:
             m_target.BlendPixel(x, y, c);
             return;
         }
-        const float a = c.a;
-        if (a <= 0.0f) return;
-        uint8_t* d = At(x, y);
-        if (a >= 1.0f) {
-            d[0] = Byte(c.r), d[1] = Byte(c.g), d[2] = Byte(c.b), d[3] = 255;
-            return;
-        }
-        const float k = (1.0f - a) * (1.0f / 255.0f);
-        d[0] = Byte(c.r * a + static_cast<float>(d[0]) * k);
-        d[1] = Byte(c.g * a + static_cast<float>(d[1]) * k);
-        d[2] = Byte(c.b * a + static_cast<float>(d[2]) * k);
-        d[3] = Byte(a + static_cast<float>(d[3]) * k);
+        BlendOverBytes(At(x, y), c);
     }
 
     // One colour over the pixels [x0, x1) of row y, the same bytes as Blend of each: an opaque
@@ -489,26 +494,13 @@ void LerpTexelRow(const uint8_t* row, const std::vector<PatchColumn>& columns, C
 }
 
 // Pixels [0, n) of a row of an RGBA8 target (`d`), each the blend of its column's bottom and top
-// texel-row colours at `weight`, tinted, then blended over the pixel as Writer::Blend does: left
-// alone when its alpha is 0 or less, stored when 1 or more, else c * a + d * (1 - a) / 255 (alpha:
-// a + d * (1 - a) / 255), clamped to [0, 1], times 255 and rounded to nearest, halves to even. The
-// same products and sums in the same order (no fused multiply-add), so the same bytes.
+// texel-row colours at `weight`, tinted, then blended over the pixel (BlendOverBytes, as
+// Writer::Blend does). The vector paths take the same products and sums in the same order (no
+// fused multiply-add), so the same bytes.
 void BlendTexelPairsScalar(const Color* bottom, const Color* top, size_t begin, size_t n, float weight,
                            Color tint, uint8_t* d) {
     for (size_t i = begin; i < n; ++i) {
-        const Color c = Color::LerpUnclamped(bottom[i], top[i], weight) * tint;
-        const float a = c.a;
-        if (a <= 0.0f) continue;
-        uint8_t* p = d + i * 4;
-        if (a >= 1.0f) {
-            p[0] = FloatBlendByte(c.r), p[1] = FloatBlendByte(c.g), p[2] = FloatBlendByte(c.b), p[3] = 255;
-            continue;
-        }
-        const float k = (1.0f - a) * (1.0f / 255.0f);
-        p[0] = FloatBlendByte(c.r * a + static_cast<float>(p[0]) * k);
-        p[1] = FloatBlendByte(c.g * a + static_cast<float>(p[1]) * k);
-        p[2] = FloatBlendByte(c.b * a + static_cast<float>(p[2]) * k);
-        p[3] = FloatBlendByte(a + static_cast<float>(p[3]) * k);
+        BlendOverBytes(d + i * 4, Color::LerpUnclamped(bottom[i], top[i], weight) * tint);
     }
 }
 
