@@ -76,13 +76,13 @@ void BM_HomeIdleFrame(benchmark::State& state) {
     root->SetActive(true);
     world.Tick(kFrame);
 
-    // Each batch switches the root to its side first (the switch itself is outside the
-    // comparison's steady state only once a batch).
+    // Each batch switches the root to its side first. The switch is no part of an idle frame:
+    // batches of 20 ms keep it under half a percent of a batch.
     auto frameWith = [&](bool active) {
         if (root->activeSelf() != active) root->SetActive(active);
         world.Tick(kFrame);
     };
-    const Bench::Paired p = Bench::Measure([&] { frameWith(true); }, [&] { frameWith(false); });
+    const Bench::Paired p = Bench::Measure([&] { frameWith(true); }, [&] { frameWith(false); }, 9, 2e-2);
     state.counters["us_subject"] = p.subjectSeconds * 1e6;
     state.counters["us_base"] = p.baselineSeconds * 1e6;
     Bench::ReportTimeRatio(state, p, 1.1);

@@ -32,6 +32,8 @@ public:
         return m_ptr;
     }
     bool IsSet() const { return m_ptr != nullptr; }
+    // Whether an engine object's life stands behind the handle (else it is taken as it is).
+    bool Tracked() const { return m_hasLife; }
 
 private:
     I* m_ptr = nullptr;

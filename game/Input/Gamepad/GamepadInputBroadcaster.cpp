@@ -25,24 +25,35 @@ void GamepadInputBroadcaster::Tick() {
     if (DisableBroadcast || NotAllowInput()) return;
     // A receiver may change the list (it is replaced only by the collector, between frames, but
     // a receiver's callback could run the collector): walk by index over the live list.
-    const auto& list = m_gamepadHandler->recieverCollector()->recieverRefs();
+    const GamepadReceiverCollector& collector = *m_gamepadHandler->recieverCollector();
+    const auto& list = collector.recieverRefs();
+    const auto& kinds = collector.recieverKinds();
     for (size_t i = 0; i < list.size(); ++i)
-        if (IGamepadInputReciever* r = list[i].get()) SendInputTo(r);
+        if (IGamepadInputReciever* r = list[i].get()) {
+            if (i < kinds.size())
+                Send(r, kinds[i].additional, kinds[i].completed);
+            else
+                SendInputTo(r);
+        }
 }
 
 void GamepadInputBroadcaster::SendInputTo(IGamepadInputReciever* r) {
+    auto* additional = dynamic_cast<IAdditionalButtonGamepadReciever*>(r);
+    Send(r, additional, additional ? dynamic_cast<ICompletedGamepadReciever*>(additional) : nullptr);
+}
+
+void GamepadInputBroadcaster::Send(IGamepadInputReciever* r, IAdditionalButtonGamepadReciever* more,
+                                   ICompletedGamepadReciever* all) {
     InputActions& a = *m_inputActions;
     r->OnRightStick(a.RightStick().value());
     r->OnLeftStick(a.LeftStick().value());
     if (a.DPad().wasPressedThisFrame()) r->OnDPad(a.DPad().value());
     if (a.TriggerButton().wasPressedThisFrame()) r->OnTrigger();
     if (a.TriggerButton().wasReleased()) r->OnTriggerRelease();
-    auto* more = dynamic_cast<IAdditionalButtonGamepadReciever*>(r);
     if (!more) return;
     if (a.NorthButton().wasPressedThisFrame()) more->OnNorthButton();
     if (a.WestButton().wasPressedThisFrame()) more->OnWestButton();
     if (a.OptionButton().wasPressedThisFrame()) more->OnOptionButton();
-    auto* all = dynamic_cast<ICompletedGamepadReciever*>(r);
     if (!all) return;
     if (a.LeftButton().wasPressedThisFrame()) all->OnLeftButtonPress();
     if (a.LeftButton().wasReleased()) all->OnLeftButtonRelease();

@@ -10,6 +10,8 @@ namespace Tarn::Inputs {
 class GamepadHandler;
 class InputActions;
 class IGamepadInputReciever;
+class IAdditionalButtonGamepadReciever;
+class ICompletedGamepadReciever;
 
 class GamepadInputBroadcaster {
 public:
@@ -24,6 +26,9 @@ public:
     void SendInputTo(IGamepadInputReciever* reciever);
 
 private:
+    void Send(IGamepadInputReciever* reciever, IAdditionalButtonGamepadReciever* additional,
+              ICompletedGamepadReciever* completed);
+
     GamepadHandler* m_gamepadHandler;
     InputActions* m_inputActions;
 };

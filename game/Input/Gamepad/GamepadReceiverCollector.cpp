@@ -53,42 +53,69 @@ UI::GamepadOverlayHandler* GamepadReceiverCollector::overlayUI() const {
 }
 
 void GamepadReceiverCollector::SetRecievers(IGamepadInputReciever* only) {
+    m_lastRecievers.swap(m_recievers);
+    m_lastRecieverRefs.swap(m_recieverRefs);
+    m_lastRecieverKinds.swap(m_recieverKinds);
     m_recievers.clear();
     m_recieverRefs.clear();
+    m_recieverKinds.clear();
     if (only) AddReciever(only);
 }
 
 void GamepadReceiverCollector::AddReciever(IGamepadInputReciever* r) {
     m_recievers.push_back(r);
+    // The collection is worked out again every 0.1 s, mostly to the same receivers.
+    for (size_t i = 0; i < m_lastRecievers.size(); ++i)
+        if (m_lastRecievers[i] == r && m_lastRecieverRefs[i].Tracked() && m_lastRecieverRefs[i].get() == r) {
+            m_recieverRefs.push_back(m_lastRecieverRefs[i]);
+            m_recieverKinds.push_back(m_lastRecieverKinds[i]);
+            return;
+        }
     m_recieverRefs.emplace_back(r);
+    auto* additional = dynamic_cast<IAdditionalButtonGamepadReciever*>(r);
+    m_recieverKinds.push_back(
+        RecieverKinds{additional, additional ? dynamic_cast<ICompletedGamepadReciever*>(additional) : nullptr});
+}
+
+const GamepadReceiverCollector::TopKinds& GamepadReceiverCollector::KindsOf(IBackTarget* top) {
+    if (top && top == m_top.top)
+        if (auto life = m_top.life.lock(); life && life->alive) return m_top;
+    m_top = TopKinds{};
+    m_top.top = top;
+    if (!top) return m_top;
+    m_top.component = dynamic_cast<Engine::MonoBehaviour*>(top);
+    m_top.reciever = dynamic_cast<IGamepadInputReciever*>(top);
+    if (auto* object = dynamic_cast<Engine::Object*>(top)) m_top.life = object->State();
+    return m_top;
 }
 
 void GamepadReceiverCollector::GatherRecieversFromBackTarget() {
-    IBackTarget* top = BackManager::I()->PeekRaw();
-    if (auto* component = dynamic_cast<Engine::MonoBehaviour*>(top)) {
+    const TopKinds& top = KindsOf(BackManager::I()->PeekRaw());
+    if (top.component) {
         m_cachedPotentialRecieverObjects.clear();
-        m_cachedPotentialRecieverObjects.emplace_back(component);
-    } else if (auto* r = dynamic_cast<IGamepadInputReciever*>(top)) {
-        SetRecievers(r);
+        m_cachedPotentialRecieverObjects.emplace_back(top.component);
+        m_cachedPotentialRecievers.assign(1, top.reciever);
+    } else if (top.reciever) {
+        SetRecievers(top.reciever);
     }
     UpdateRecieversCollection();
 }
 
 void GamepadReceiverCollector::UpdateRecieversCollection() {
-    IBackTarget* top = BackManager::I()->PeekRaw();
+    const TopKinds& top = KindsOf(BackManager::I()->PeekRaw());
     std::vector<std::string>& keys = m_keyPool;
     keys.clear();
-    if (dynamic_cast<Engine::MonoBehaviour*>(top)) {
+    if (top.component) {
         SetRecievers(nullptr);
-        for (const auto& cached : m_cachedPotentialRecieverObjects) {
-            Engine::MonoBehaviour* c = cached.get();
+        for (size_t i = 0; i < m_cachedPotentialRecieverObjects.size(); ++i) {
+            Engine::MonoBehaviour* c = m_cachedPotentialRecieverObjects[i].get();
             if (!c || !c->isActiveAndEnabled()) continue;
-            auto* r = dynamic_cast<IGamepadInputReciever*>(c);
+            IGamepadInputReciever* r = m_cachedPotentialRecievers[i];
             if (!r) continue;
             AddReciever(r);
             CheckAndUpdateDisplayKeys(r, keys);
         }
-    } else if (auto* r = dynamic_cast<IGamepadInputReciever*>(top)) {
+    } else if (IGamepadInputReciever* r = top.reciever) {
         SetRecievers(r);
         CheckAndUpdateDisplayKeys(r, keys);
     } else {
@@ -102,17 +129,27 @@ void GamepadReceiverCollector::UpdateRecieversCollection() {
 
 void GamepadReceiverCollector::CheckAndUpdateDisplayKeys(IGamepadInputReciever* reciever,
                                                          std::vector<std::string>& keys) const {
-    const std::vector<std::string>* types = Engine::TypeNameChains::Of(*reciever);
-    if (!types) return;
-    for (const std::string& type : *types) {
-        auto it = m_overlayDisplayKeys.find(type);
-        if (it == m_overlayDisplayKeys.end()) continue;
-        for (const DisplayKey& k : it->second) {
-            if (std::find(keys.begin(), keys.end(), k.key) != keys.end()) continue;
-            if (IsOverlayKeyConstrained(k)) continue;
-            keys.push_back(k.key);
-        }
-        if (!it->second.empty()) return;
+    // The first of the type's names with keys gives them; the table does not change, so the
+    // answer is kept per type.
+    const std::type_index type(typeid(*reciever));
+    auto known = m_keysOfType.find(type);
+    if (known == m_keysOfType.end()) {
+        const std::vector<DisplayKey>* found = nullptr;
+        if (const std::vector<std::string>* names = Engine::TypeNameChains::Find(typeid(*reciever)))
+            for (const std::string& name : *names) {
+                auto it = m_overlayDisplayKeys.find(name);
+                if (it != m_overlayDisplayKeys.end() && !it->second.empty()) {
+                    found = &it->second;
+                    break;
+                }
+            }
+        known = m_keysOfType.emplace(type, found).first;
+    }
+    if (!known->second) return;
+    for (const DisplayKey& k : *known->second) {
+        if (std::find(keys.begin(), keys.end(), k.key) != keys.end()) continue;
+        if (IsOverlayKeyConstrained(k)) continue;
+        keys.push_back(k.key);
     }
 }
 

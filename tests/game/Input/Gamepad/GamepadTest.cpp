@@ -180,6 +180,39 @@ TEST_F(GamepadTest, AnInactiveComponentTopReceivesAgainWithinATenthOfASecond) {
                 pad->recieverCollector()->recieverRefs()[0].get() == nullptr);
 }
 
+// Receivers of different kinds take turns at the top: each gets what its kind takes, also when
+// it comes back.
+TEST_F(GamepadTest, ReceiversTakingTurnsEachGetWhatTheirKindTakes) {
+    Recv view("view", BackPriority::View);
+    auto* panelObject = Engine::GameObject::Create("Panel");
+    Panel* panel = panelObject->AddComponent<Panel>();
+    Engine::GamepadState north;
+    north.buttons[static_cast<size_t>(Engine::GamepadButton::North)] = true;
+    auto press = [&] {
+        Engine::Gamepad::PushState(north);
+        world().Tick();
+        Engine::Gamepad::PushState({});
+        world().Tick();
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        back->Push_Function(&view);
+        Settle();
+        view.log.clear();
+        press();
+        EXPECT_NE(std::find(view.log.begin(), view.log.end(), "N"), view.log.end()) << "turn " << turn;
+
+        back->Push_Function(panel);
+        Settle();
+        view.log.clear();
+        panel->sticks = 0;
+        press();  // the panel takes sticks only; the view below gets nothing
+        EXPECT_GT(panel->sticks, 0) << "turn " << turn;
+        EXPECT_TRUE(view.log.empty()) << "turn " << turn;
+        back->Pop_Function(panel);
+        back->Pop_Function(&view);
+    }
+}
+
 TEST_F(GamepadTest, VirtualMouseFollowsTheStickOnTheScreenAndTheTriggerClicks) {
     Engine::Mouse* mouse = pad->virtualMouseHandler()->virtualMouse();
     EXPECT_EQ("VirtualMouse", mouse->name());
