@@ -418,7 +418,8 @@ void RunLoad(AssetOperationState& op) {
     }
     if (op.typeName == TypeName<Sprite>()) asset = SpriteOver(s, op.key, std::move(asset));
     if (op.accept && !op.accept(asset.get())) {
-        const TypeInfo* actual = FindType(typeid(*asset));
+        const Object& loaded = *asset;
+        const TypeInfo* actual = FindType(typeid(loaded));
         Fail(op, "[Content] The asset at '" + op.key + "' is a " +
                      std::string(actual ? actual->Name() : asset->GetTypeName()) + ", not a " + op.typeName);
         return;

@@ -272,7 +272,8 @@ void WriteNode(GameObject* go, Json& out, int depth = 0) {
     Json comps = Json::array();
     for (auto& c : go->Components()) {
         if (c.get() == tr || !c->IsAlive()) continue;
-        const ComponentEntry* entry = FindComponentEntry(typeid(*c));
+        const Component& comp = *c;
+        const ComponentEntry* entry = FindComponentEntry(typeid(comp));
         if (!entry) {
             Debug::LogWarning("[Content] " + std::string(c->GetTypeName()) + " on '" + go->name() +
                               "' is not a registered component type and is not copied");
@@ -366,7 +367,8 @@ Object* ResolveSceneRef(const Json& in, bool (*accept)(const Object*)) {
         if (!c->IsAlive() || !accept(c.get())) continue;
         if (component.empty() || c->GetTypeName() == component) return c.get();
         if (wanted) {
-            const ComponentEntry* e = FindComponentEntry(typeid(*c));
+            const Component& comp = *c;
+            const ComponentEntry* e = FindComponentEntry(typeid(comp));
             if (e && e->type->IsA(*wanted)) return c.get();
         }
     }

@@ -13,7 +13,8 @@ std::shared_ptr<Sprite> LoadSpriteAt(const std::string& address) {
     if (!asset) return nullptr;  // the load has logged why
     auto sprite = std::dynamic_pointer_cast<Sprite>(asset);
     if (!sprite) {
-        const TypeInfo* actual = detail::RegisteredDynamicType(typeid(*asset));
+        const Object& loaded = *asset;
+        const TypeInfo* actual = detail::RegisteredDynamicType(typeid(loaded));
         Debug::LogError("[Content] The asset at '" + address + "' is a " +
                         std::string(actual ? actual->Name() : asset->GetTypeName()) + ", not a Sprite");
     }

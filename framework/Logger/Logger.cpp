@@ -36,7 +36,8 @@ void Logger::Init(ILoggerSettings* debugSetting) {
 }
 
 bool Logger::HasSetting() {
-    return typeid(*Installed()) == typeid(EmptyLoggerSettings);
+    const ILoggerSettings* installed = Installed();
+    return typeid(*installed) == typeid(EmptyLoggerSettings);
 }
 
 void Logger::Log(int filter, const Engine::Object* context, std::string_view message) {

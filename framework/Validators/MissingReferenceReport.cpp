@@ -24,7 +24,8 @@ void* ComponentOf(const Engine::GameObject* go, const Engine::TypeInfo& type) {
     if (!go) return nullptr;
     for (const auto& c : go->Components()) {
         if (!c->IsAlive()) continue;
-        const Engine::TypeInfo* own = Engine::FindType(typeid(*c));
+        const Engine::Component& comp = *c;
+        const Engine::TypeInfo* own = Engine::FindType(typeid(comp));
         if (!own || !own->IsA(type)) continue;
         return own->UpcastTo(type, dynamic_cast<void*>(c.get()));
     }

@@ -46,8 +46,10 @@ void VolumeStack::Resolve(std::type_index type, Entry& e) const {
         const Volume* v = ref.get();
         if (!v || !v->profile) continue;
         for (const auto& c : v->profile->components) {
-            if (!c || !c->active || std::type_index(typeid(*c)) != type) continue;
-            std::vector<const VolumeParameterBase*> in = std::as_const(*c).parameters();
+            if (!c || !c->active) continue;
+            const VolumeComponent& effect = *c;
+            if (std::type_index(typeid(effect)) != type) continue;
+            std::vector<const VolumeParameterBase*> in = effect.parameters();
             for (size_t i = 0; i < out.size() && i < in.size(); ++i) {
                 if (!in[i]->overrideState) continue;
                 out[i]->SetValueFrom(*in[i]);

@@ -19,7 +19,8 @@ void VolumeProfile::OnAfterDeserialize() {
     std::vector<std::shared_ptr<VolumeComponent>> kept;
     for (auto& c : components) {
         if (!c) continue;
-        if (!seen.insert(typeid(*c)).second) {
+        const VolumeComponent& effect = *c;
+        if (!seen.insert(typeid(effect)).second) {
             Debug::LogError("VolumeProfile: a second effect of one type is ignored (" + std::string(name()) +
                             ")");
             continue;

@@ -17,7 +17,8 @@ public:
     std::string GetButton(std::string_view gamepadName, std::string_view buttonName) const;
 
 private:
-    const GamepadSetting* m_gamepadSetting;
+    // The settings the icon map was copied from; lookups read the map only.
+    [[maybe_unused]] const GamepadSetting* m_gamepadSetting;
     std::map<std::string, GamepadButtonData, std::less<>> m_iconSpriteDatas;
 };
 

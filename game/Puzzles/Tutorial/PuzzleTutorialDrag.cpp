@@ -6,6 +6,12 @@
 
 namespace Tarn::Puzzles {
 
+namespace {
+// The rotation-event overload of OnRightStick, the one the domain events bind.
+constexpr void (PuzzleTutorialDrag::*kOnRightStickEvent)(const Inputs::RightStickEvent&) =
+    &PuzzleTutorialDrag::OnRightStick;
+}  // namespace
+
 void PuzzleTutorialDrag::Reflect(Engine::TypeBuilder<PuzzleTutorialDrag>& t) {
     t.Base<PuzzleBase>();
     t.Field("targetDragDelta", &PuzzleTutorialDrag::targetDragDelta);
@@ -16,7 +22,7 @@ void PuzzleTutorialDrag::Init() {
     if (m_registered) return;
     m_registered = true;
     Utilities::DomainEvents::Register<&PuzzleTutorialDrag::OnDrag>(this);
-    Utilities::DomainEvents::Register<&PuzzleTutorialDrag::OnRightStick>(this);
+    Utilities::DomainEvents::Register<kOnRightStickEvent>(this);
 }
 
 Engine::Task<void> PuzzleTutorialDrag::OnCompleted() {
@@ -32,7 +38,7 @@ void PuzzleTutorialDrag::Unregister() {
     if (!m_registered) return;
     m_registered = false;
     Utilities::DomainEvents::Unregister<&PuzzleTutorialDrag::OnDrag>(this);
-    Utilities::DomainEvents::Unregister<&PuzzleTutorialDrag::OnRightStick>(this);
+    Utilities::DomainEvents::Unregister<kOnRightStickEvent>(this);
 }
 
 void PuzzleTutorialDrag::OnDrag(const Inputs::DragEvent& e) {

@@ -19,6 +19,8 @@ public:
     void OnDestroy() override;
 
     void OnDrag(const Inputs::DragEvent& e);
+    // The stick's rotation event, beside the gamepad receiver's own (empty) stick hook.
+    using PuzzleBase::OnRightStick;
     void OnRightStick(const Inputs::RightStickEvent& e);
 
     float dragDeltaSum() const { return m_dragDeltaSum; }

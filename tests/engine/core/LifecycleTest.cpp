@@ -80,7 +80,7 @@ TEST(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesReadNull) {
     EXPECT_TRUE(ref.IsDestroyed());
     EXPECT_FALSE(never.IsDestroyed());
     EXPECT_TRUE(never == nullptr);
-    EXPECT_THROW(probe->id, MissingReferenceException);
+    EXPECT_THROW((void)probe->id, MissingReferenceException);
     EXPECT_THROW(never->name(), NullReferenceException);
     EXPECT_EQ("b.OnDisable", g_events[g_events.size() - 2]);
     EXPECT_EQ("b.OnDestroy", g_events.back());
