@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/files/FileSystem.h"
 #include "engine/loop/World.h"
 #include "engine/reflection/Registration.h"
@@ -68,7 +69,10 @@ void BM_FrameWithUnchangedDictionaries(benchmark::State& state) {
         allocations += g_allocations.load() - before;
         frames += 100;
     }
-    // The baseline is the same frame with the dictionaries gone.
+    // The baseline is the same frame with the dictionaries gone. Opening them wrote them back:
+    // their flushes to the disk run on the file worker and are let finish first, as they would
+    // on a quiet device long before this many frames.
+    Engine::AtomicFile::WaitForFlushes();
     Bench::Paired withThem = Bench::Measure(subject, subject);
     record.reset();
     flows.reset();
