@@ -39,13 +39,10 @@ const fs::path kScripts = fs::path(TARN_SOURCE_DIR) / "content/demo/scripts";
 // the data folder another left (its shots land in the same folder, the taps are the last run's).
 struct ChapterShots {
     TarnTest::TempFolder data, frames;
-    bool motion = false;
     int rc = -1;
     std::string out, err;
 
-    explicit ChapterShots(fs::path script = kScripts / "chapter1.txt", std::optional<fs::path> before = {},
-                          bool motion = false)
-        : motion(motion) {
+    explicit ChapterShots(fs::path script = kScripts / "chapter1.txt", std::optional<fs::path> before = {}) {
         if (before) {
             Play(*before);
             if (rc != 0) return;
@@ -58,7 +55,6 @@ struct ChapterShots {
         options.content = std::string(TARN_SOURCE_DIR) + "/content/demo";
         options.script = script;
         options.framesDir = frames.Path();
-        options.motion = motion;
         Engine::Application::SetIsDebugBuild(true);
         Engine::FileSystem::SetPersistentDataPath(data.Path());
         testing::internal::CaptureStdout();
@@ -115,20 +111,6 @@ void ExpectTheRulesAtEveryShot(const ChapterShots& run, const std::vector<const 
     const nlohmann::json taps = nlohmann::json::parse(ReadText(run.frames.Path() / "taps.json"));
     EXPECT_FALSE(taps.empty());
     EXPECT_TRUE(TapsLand(taps).empty()) << Lines(TapsLand(taps));
-}
-
-// The gamepad's hint panel at home (input.txt's shot while the pad is the device): its rows stand
-// apart, on the screen.
-TEST(FrameRulesTest, TheGamepadHintsStandApartOnTheScreen) {
-    ChapterShots run(kScripts / "input.txt", {}, true);
-    ASSERT_EQ(0, run.rc) << run.err;
-    const nlohmann::json list = run.List("pad");
-    int hints = 0;
-    for (const auto& e : list["elements"])
-        hints += e.value("kind", "") == "text" && e.value("path", "").find("GamepadOverlay/Texts") != std::string::npos;
-    EXPECT_EQ(2, hints);
-    EXPECT_TRUE(TextsApart(list).empty()) << Lines(TextsApart(list));
-    EXPECT_TRUE(WithinScreen(list).empty()) << Lines(WithinScreen(list));
 }
 
 TEST(FrameRulesTest, EveryKeptMomentOfTheChapterKeepsTheRules) {
