@@ -29,17 +29,12 @@ void GamepadInputBroadcaster::Tick() {
     const auto& list = collector.recieverRefs();
     const auto& kinds = collector.recieverKinds();
     for (size_t i = 0; i < list.size(); ++i)
-        if (IGamepadInputReciever* r = list[i].get()) {
-            if (i < kinds.size())
-                Send(r, kinds[i].additional, kinds[i].completed);
-            else
-                SendInputTo(r);
-        }
+        if (IGamepadInputReciever* r = list[i].get()) Send(r, kinds[i].additional, kinds[i].completed);
 }
 
 void GamepadInputBroadcaster::SendInputTo(IGamepadInputReciever* r) {
-    auto* additional = dynamic_cast<IAdditionalButtonGamepadReciever*>(r);
-    Send(r, additional, additional ? dynamic_cast<ICompletedGamepadReciever*>(additional) : nullptr);
+    const auto kinds = GamepadReceiverCollector::RecieverKinds::Of(r);
+    Send(r, kinds.additional, kinds.completed);
 }
 
 void GamepadInputBroadcaster::Send(IGamepadInputReciever* r, IAdditionalButtonGamepadReciever* more,

@@ -53,7 +53,6 @@ UI::GamepadOverlayHandler* GamepadReceiverCollector::overlayUI() const {
 }
 
 void GamepadReceiverCollector::SetRecievers(IGamepadInputReciever* only) {
-    m_lastRecievers.swap(m_recievers);
     m_lastRecieverRefs.swap(m_recieverRefs);
     m_lastRecieverKinds.swap(m_recieverKinds);
     m_recievers.clear();
@@ -65,16 +64,21 @@ void GamepadReceiverCollector::SetRecievers(IGamepadInputReciever* only) {
 void GamepadReceiverCollector::AddReciever(IGamepadInputReciever* r) {
     m_recievers.push_back(r);
     // The collection is worked out again every 0.1 s, mostly to the same receivers.
-    for (size_t i = 0; i < m_lastRecievers.size(); ++i)
-        if (m_lastRecievers[i] == r && m_lastRecieverRefs[i].Tracked() && m_lastRecieverRefs[i].get() == r) {
+    // A handle that reads the receiver still is its own object's, alive.
+    for (size_t i = 0; i < m_lastRecieverRefs.size(); ++i)
+        if (m_lastRecieverRefs[i].Tracked() && m_lastRecieverRefs[i].get() == r) {
             m_recieverRefs.push_back(m_lastRecieverRefs[i]);
             m_recieverKinds.push_back(m_lastRecieverKinds[i]);
             return;
         }
     m_recieverRefs.emplace_back(r);
+    m_recieverKinds.push_back(RecieverKinds::Of(r));
+}
+
+GamepadReceiverCollector::RecieverKinds GamepadReceiverCollector::RecieverKinds::Of(
+    IGamepadInputReciever* r) {
     auto* additional = dynamic_cast<IAdditionalButtonGamepadReciever*>(r);
-    m_recieverKinds.push_back(
-        RecieverKinds{additional, additional ? dynamic_cast<ICompletedGamepadReciever*>(additional) : nullptr});
+    return {additional, additional ? dynamic_cast<ICompletedGamepadReciever*>(additional) : nullptr};
 }
 
 const GamepadReceiverCollector::TopKinds& GamepadReceiverCollector::KindsOf(IBackTarget* top) {

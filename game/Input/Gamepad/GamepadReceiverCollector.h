@@ -17,7 +17,7 @@
 namespace Engine {
 class MonoBehaviour;
 struct ObjState;
-}
+}  // namespace Engine
 
 namespace Tarn::UI {
 class GamepadOverlayHandler;
@@ -45,11 +45,13 @@ public:
     const std::vector<Engine::InterfaceRef<IGamepadInputReciever>>& recieverRefs() const {
         return m_recieverRefs;
     }
-    // Each receiver's wider interfaces (null when it has none), worked out as it joins: a cast
-    // per frame costs more than the rest of an idle frame's input.
+    // Each receiver's wider interfaces (null when it has none), entry for entry beside
+    // recieverRefs(), worked out as it joins: a cast per frame costs more than the rest of an
+    // idle frame's input.
     struct RecieverKinds {
         IAdditionalButtonGamepadReciever* additional = nullptr;
         ICompletedGamepadReciever* completed = nullptr;
+        static RecieverKinds Of(IGamepadInputReciever* reciever);
     };
     const std::vector<RecieverKinds>& recieverKinds() const { return m_recieverKinds; }
     const std::vector<std::string>& overlayKeys() const { return m_overlayKeys; }
@@ -86,7 +88,6 @@ private:
     std::vector<IGamepadInputReciever*> m_cachedPotentialRecievers;
     TopKinds m_top;
     // The receivers the last change replaced: one that stays keeps its handle and kinds.
-    std::vector<IGamepadInputReciever*> m_lastRecievers;
     std::vector<Engine::InterfaceRef<IGamepadInputReciever>> m_lastRecieverRefs;
     std::vector<RecieverKinds> m_lastRecieverKinds;
     std::vector<std::string> m_overlayKeys;
